@@ -1,0 +1,40 @@
+# Two entry points: `make play` builds and starts the game, `make test` builds and runs
+# every test. Both install the Debian packages they need first.
+BUILD ?= build
+BUILD_TYPE ?= Release
+CMAKE_FLAGS ?=
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev \
+           libepoxy-dev libglm-dev libstb-dev libcairo2-dev libpango1.0-dev libvorbis-dev \
+           fonts-noto-cjk libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dri libegl1
+
+.PHONY: play test build deps clean bench
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "installing:" $$missing; \
+	  if [ "$$(id -u)" = 0 ]; then sudo=; else sudo=sudo; fi; \
+	  $$sudo apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y -qq $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+# The working directory stays the repository root, so Save/ and Replay/ live here,
+# outside the build folder.
+play: build
+	./$(BUILD)/quorvane
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+bench: build
+	./$(BUILD)/bench/qv_bench
+
+clean:
+	rm -rf $(BUILD)

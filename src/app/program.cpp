@@ -1,0 +1,133 @@
+#include "app/program.h"
+
+#include <cstdio>
+
+#include "app/menu_system.h"
+#include "assets/fonts.h"
+#include "assets/registry.h"
+#include "input/buttons.h"
+#include "persist/random.h"
+#include "persist/settings.h"
+#include "platform/audio.h"
+#include "platform/debug_text.h"
+#include "platform/files.h"
+#include "platform/font.h"
+#include "platform/gfx.h"
+#include "sound/sound.h"
+#include "stage/game_flow.h"
+#include "stage/play_field.h"
+
+namespace qv {
+
+AppState app;
+
+namespace {
+
+constexpr const char* kWindowTitle = "Quorvane - ver1.00";
+constexpr const char* kWindowIcon = "data\\img\\System\\WindowIcon.png";
+
+struct PlatformClock final : PaceClock {
+  int Now() override { return plat::NowMs(); }
+  void Sleep(int ms) override { plat::SleepMs(ms); }
+};
+
+// Start-up step 6: the display mode from the settings; false when the player cancels.
+bool ChooseDisplayMode(bool mayAsk) {
+  switch (Settings.windowMode) {
+    case 0:
+    case 1:
+      app.WindowMode = Settings.windowMode;
+      return true;
+    case 2: {
+      plat::Answer a = mayAsk ? plat::AskYesNoCancel("屏幕设置", "是否启动全屏模式？") : plat::Answer::No;
+      if (a == plat::Answer::Cancel) return false;
+      app.WindowMode = a == plat::Answer::Yes ? 0 : 1;
+      return true;
+    }
+    default:
+      app.WindowMode = 0;
+      return true;
+  }
+}
+
+void DrawFrameRate() {
+  if (Settings.showFrameRate == 0 || app.AverageFrameMs == 0) return;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", 1000 / app.AverageFrameMs);
+  plat::SetBlend(plat::kBlendAlpha, 255);
+  plat::SetBright(255, 255, 255);
+  plat::DrawString(0, 588, text, plat::Rgb(255, 255, 255), Fonts[0].handle);
+}
+
+}  // namespace
+
+void LoadEverything() {
+  plat::MakeDir("replay");
+  LoadFonts();
+  LoadAllImages();
+  LoadSounds();
+  ResetSound();
+  ResetInput();
+  // The pad word never carries keyboard keys on this platform, so there is no merge to undo.
+}
+
+void ChangeWindowMode(int mode) {
+  if (mode == 2 || mode == app.WindowMode) return;
+  plat::SetFullscreen(mode == 0);
+  app.WindowMode = mode;
+  LoadAllImages();
+  LoadFonts();
+}
+
+void RunFrame(const ProgramOptions& options) {
+  if (options.beforeFrame) options.beforeFrame(app.frameCount);
+  PollInput();
+  GameTick();
+  MenuSystem.Update();
+  if (game.InGame) DrawPlayField();
+  MenuSystem.Draw();
+  app.FlickerScale = (Random(20) + 90) / 100.0;
+  ScreenFadeStep();
+  UpdateSound();
+  PendingTransitionStep();
+  PlatformClock clock;
+  if (PaceFrame(app.frameWindow, app.AverageFrameMs, clock)) Settings.playTime += 1;
+  DrawFrameRate();
+  plat::DrawDebugText();
+  if (options.afterDraw) options.afterDraw(app.frameCount);
+  plat::Present();
+  app.frameCount += 1;
+}
+
+int RunProgram(const ProgramOptions& options) {
+  app = AppState{};
+  plat::UseVirtualClock(options.virtualClock);
+  SeedRandom(plat::StartupSeed());
+  LoadSettings(Settings);
+  if (!ChooseDisplayMode(options.askAtStart && options.backend == plat::Backend::GL)) return 0;
+  plat::WindowOptions window;
+  window.title = kWindowTitle;
+  window.fullscreen = app.WindowMode == 0;
+  window.iconPath = kWindowIcon;
+  if (!plat::Init(options.backend, window)) return -1;
+  plat::InitAudio(options.backend == plat::Backend::Null);
+  plat::MakeDir("Save");
+  plat::MakeDir("Replay");
+  MenuSystem.Reset();
+  MenuSystem.settings = &Settings;
+  MenuSystem.Initialize();
+  LoadEverything();
+  while (plat::ProcessMessages() && !app.QuitRequested) {
+    RunFrame(options);
+    if (options.stopAfter && options.stopAfter(app.frameCount - 1)) break;
+  }
+  SaveSettings(Settings);
+  MenuSystem.Reset();
+  plat::DeleteAllFonts();
+  plat::ReleaseAllImages();
+  plat::ShutdownAudio();
+  plat::Shutdown();
+  return 0;
+}
+
+}  // namespace qv

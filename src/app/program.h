@@ -1,0 +1,45 @@
+// The program: start-up, loading, the frame loop in its fixed order, shutdown.
+#pragma once
+#include <functional>
+
+#include "app/frame_pacer.h"
+#include "platform/platform.h"
+
+namespace qv {
+
+struct AppState {
+  int WindowMode = 0;  // 0 full screen, 1 window
+  bool QuitRequested = false;
+  double FlickerScale = 1.0;
+  double AverageFrameMs = 0;
+  FrameWindow frameWindow;
+  int frameCount = 0;  // iterations run since start-up
+};
+
+extern AppState app;
+
+struct ProgramOptions {
+  plat::Backend backend = plat::Backend::GL;
+  bool virtualClock = false;
+  // Whether the start-up question may be shown; without it the answer is No (a window).
+  bool askAtStart = true;
+  // Called at the start of every iteration, before input is polled (the simulator's
+  // scripted buttons), and after the scene has been drawn (its screenshots).
+  std::function<void(int frame)> beforeFrame;
+  std::function<void(int frame)> afterDraw;
+  // Ends the loop after the iteration when it returns true.
+  std::function<bool(int frame)> stopAfter;
+};
+
+// Returns 0 on a normal end (also when the start-up question is cancelled), -1 when the
+// platform cannot be initialised.
+int RunProgram(const ProgramOptions& options);
+
+// Loads every picture, font, sound and model, in the game's order.
+void LoadEverything();
+// 0 full screen, 1 window; 2, or the mode already in use, changes nothing.
+void ChangeWindowMode(int mode);
+// One iteration of the frame loop.
+void RunFrame(const ProgramOptions& options);
+
+}  // namespace qv

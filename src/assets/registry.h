@@ -1,0 +1,72 @@
+// The asset registry: image table, animation sets and system pictures, addressed by id.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/gfx.h"
+
+namespace qv {
+
+struct ImageEntry {
+  std::vector<plat::Image> handles;  // row-major: frame f of colour row c at f + c * frames
+  int total = 0, frames = 0, rows = 0;
+  int width = 0, height = 0;
+  int hitW = 0, hitH = 0;
+  int spin = 0;
+};
+
+struct AnimSet {
+  std::vector<plat::Image> white, black, damage;  // damage empty when the set has none
+  int frameCount = 0;
+  int hitW = 0, hitH = 0;
+  int spin = 0;
+  bool hasAnims = false;
+  std::array<std::pair<uint8_t, uint8_t>, 7> anims{};  // (start, count)
+};
+
+struct SysImage {
+  std::vector<plat::Image> handles;
+  int count = 0;
+};
+
+constexpr int kImageIds = 26;
+constexpr int kAnimIds = 31;
+constexpr int kSysIds = 75;
+
+struct AssetTables {
+  std::array<ImageEntry, kImageIds> images;
+  std::array<AnimSet, kAnimIds> anims;
+  std::array<SysImage, kSysIds> sys;
+};
+
+extern AssetTables assets;
+
+// Attribute of an animation-set lookup.
+enum AnimAttr : int { kAttrWhite = 0, kAttrBlack = 1, kAttrDamage = 2 };
+
+// Each reports its fault in the debug text and returns the invalid handle.
+plat::Image ImageHandle(int id, int frame, int colour);
+plat::Image AnimHandle(int set, int frame, int attribute, int anim);
+plat::Image SysHandle(int id, int index);
+
+// Loading in the game's order; each frees what its records held before.
+void LoadSystemImages();
+void LoadImageTable();
+void LoadAnimSets();
+// All three, in that order.
+void LoadAllImages();
+
+// System picture ids the menus and scenes name.
+enum SysId : int {
+  kSysWeakup = 0,
+  kSysTitleStr = 1,
+  kSysCircleStr = 2,
+  kSysVer = 3,
+  kSysIcon = 4,
+  kSysBackObj1 = 5,  // BackObj1..5 are 5..9
+  kSysFlame = 10,
+};
+
+}  // namespace qv

@@ -1,0 +1,101 @@
+#include "input/key_config.h"
+
+#include <algorithm>
+
+#include "persist/bytes.h"
+#include "platform/files.h"
+
+namespace qv {
+
+KeyBindings KeyConfig;
+
+namespace {
+
+constexpr int32_t kDefaultPad[kButtonCount] = {0, 1, 2, 3, 4, 5, 7, 9, 11, 12, 4, 5, 13};
+constexpr int32_t kDefaultKey[kButtonCount] = {208, 203, 205, 200, 44, 30, 45, 46, 42, 1, 44, 45, 16};
+constexpr size_t kPadOffset = 0, kKeyOffset = 52, kSlowOffset = 104;
+
+// Buttons that may not share a binding: binding one takes the binding of the other.
+void SwapGroup(int button, int& first, int& last) {
+  if (button == 4 || button == 5 || button == 6 || button == 8) {
+    first = 4;
+    last = 8;
+  } else if (button >= 9 && button <= 11) {
+    first = 9;
+    last = 11;
+  } else {
+    first = last = -1;  // 7 and 12 take the binding without displacing anyone
+  }
+}
+
+void Bind(int32_t (&table)[kButtonCount], int button, int32_t value) {
+  if (button < 4 || button >= kButtonCount) return;  // directions cannot be rebound
+  int first, last;
+  SwapGroup(button, first, last);
+  for (int j = first; first >= 0 && j <= last; ++j) {
+    if (table[j] == value) {
+      table[j] = table[button];
+      break;
+    }
+  }
+  table[button] = value;
+}
+
+}  // namespace
+
+void ResetBindings() {
+  ResetInput();
+  std::copy(std::begin(kDefaultPad), std::end(kDefaultPad), KeyConfig.padBit);
+  std::copy(std::begin(kDefaultKey), std::end(kDefaultKey), KeyConfig.keyCode);
+}
+
+std::vector<uint8_t> EncodeKeyConfig(const KeyBindings& k) {
+  std::vector<uint8_t> b(KeyBindings::kBytes, 0);
+  for (int i = 0; i < kButtonCount; ++i) {
+    PutI32(&b[kPadOffset + 4 * size_t(i)], k.padBit[i]);
+    PutI32(&b[kKeyOffset + 4 * size_t(i)], k.keyCode[i]);
+  }
+  b[kSlowOffset] = k.slowType;
+  return b;
+}
+
+void DecodeKeyConfig(const uint8_t* bytes, size_t size, KeyBindings& k) {
+  std::vector<uint8_t> b = EncodeKeyConfig(k);
+  std::copy(bytes, bytes + std::min(size, b.size()), b.begin());
+  for (int i = 0; i < kButtonCount; ++i) {
+    k.padBit[i] = GetI32(&b[kPadOffset + 4 * size_t(i)]);
+    k.keyCode[i] = GetI32(&b[kKeyOffset + 4 * size_t(i)]);
+  }
+  k.slowType = b[kSlowOffset] == 1 ? 1 : 0;
+}
+
+void LoadKeyConfig(const std::string& path) {
+  ResetBindings();
+  KeyConfig.slowType = 0;
+  std::vector<uint8_t> file;
+  if (plat::ReadFile(path, file)) DecodeKeyConfig(file.data(), file.size(), KeyConfig);
+}
+
+bool SaveKeyConfig(const std::string& path) {
+  std::vector<uint8_t> b = EncodeKeyConfig(KeyConfig);
+  return plat::WriteFileAtomic(path, b.data(), b.size());
+}
+
+void CapturePad(int button, uint32_t padWord) {
+  for (int bit = 4; bit <= 27; ++bit) {
+    if ((padWord >> bit) & 1u) {
+      Bind(KeyConfig.padBit, button, bit);
+      return;
+    }
+  }
+}
+
+void CaptureKey(int button, const uint8_t keys[256]) {
+  for (int code = 0; code < 256; ++code) {
+    if (!keys[code] || code == 200 || code == 203 || code == 205 || code == 208) continue;
+    Bind(KeyConfig.keyCode, button, code);
+    return;
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,139 @@
+#include "persist/settings.h"
+
+#include <algorithm>
+
+#include "persist/bytes.h"
+#include "persist/name_codec.h"
+#include "persist/scramble.h"
+#include "platform/files.h"
+
+namespace qv {
+
+SettingsRecord Settings;
+
+namespace {
+
+// Offsets of the record's fields.
+constexpr size_t kProgress = 0, kName = 4, kNameLength = 25, kCategory = 28, kLives = 32,
+                 kPracticeChapter = 36, kWindowMode = 40, kShowFrameRate = 44, kMusicVolume = 48,
+                 kSeVolume = 52, kHistory = 56, kNoShotClears = 6456, kPlayTime = 6460,
+                 kPlayCount = 6464, kClearCount = 6504, kContinueCount = 6544,
+                 kAchievementFlags = 6584;
+constexpr size_t kEntryBytes = 64, kNameField = 21;
+
+void EncodeEntry(const HistoryEntry& e, uint8_t* p) {
+  PutI64(p, e.score);
+  NameToField(e.name, p + 8, kNameField);
+  for (int i = 0; i < 6; ++i) PutI32(p + 32 + 4 * i, e.savedAt[size_t(i)]);
+  PutI32(p + 56, e.valueA);
+  PutI32(p + 60, e.valueB);
+}
+
+HistoryEntry DecodeEntry(const uint8_t* p) {
+  HistoryEntry e;
+  e.score = GetI64(p);
+  e.name = NameFromField(p + 8, kNameField);
+  for (int i = 0; i < 6; ++i) e.savedAt[size_t(i)] = GetI32(p + 32 + 4 * i);
+  e.valueA = GetI32(p + 56);
+  e.valueB = GetI32(p + 60);
+  return e;
+}
+
+void PutCounts(uint8_t* p, const std::array<int32_t, 10>& v) {
+  for (size_t i = 0; i < v.size(); ++i) PutI32(p + 4 * i, v[i]);
+}
+
+void GetCounts(const uint8_t* p, std::array<int32_t, 10>& v) {
+  for (size_t i = 0; i < v.size(); ++i) v[i] = GetI32(p + 4 * i);
+}
+
+// A damaged file may hold anything; these fields index tables or set counts.
+void BringIntoRange(SettingsRecord& s) {
+  const SettingsRecord d;
+  s.progress = std::clamp(s.progress, 0, 7);
+  s.category = std::clamp(s.category, 0, 2);
+  if (!((s.lives >= 0 && s.lives <= 9) || s.lives == 99)) s.lives = d.lives;
+  s.practiceChapter = std::clamp(s.practiceChapter, 1, 5);
+  if (s.windowMode < 0 || s.windowMode > 2) s.windowMode = d.windowMode;
+  s.showFrameRate = std::clamp(s.showFrameRate, 0, 1);
+  s.musicVolume = std::clamp(s.musicVolume, 0, 250);
+  s.seVolume = std::clamp(s.seVolume, 0, 250);
+  for (uint8_t& a : s.achievements) a = a ? 1 : 0;
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodeSettings(const SettingsRecord& s) {
+  std::vector<uint8_t> b(SettingsRecord::kBytes, 0);
+  uint8_t* p = b.data();
+  PutI32(p + kProgress, s.progress);
+  NameToField(s.name, p + kName, kNameField);
+  p[kNameLength] = s.nameLength;
+  PutI32(p + kCategory, s.category);
+  PutI32(p + kLives, s.lives);
+  PutI32(p + kPracticeChapter, s.practiceChapter);
+  PutI32(p + kWindowMode, s.windowMode);
+  PutI32(p + kShowFrameRate, s.showFrameRate);
+  PutI32(p + kMusicVolume, s.musicVolume);
+  PutI32(p + kSeVolume, s.seVolume);
+  for (size_t c = 0; c < s.history.size(); ++c)
+    for (size_t r = 0; r < s.history[c].size(); ++r)
+      EncodeEntry(s.history[c][r], p + kHistory + (c * 10 + r) * kEntryBytes);
+  PutI32(p + kNoShotClears, s.noShotClears);
+  PutI32(p + kPlayTime, s.playTime);
+  PutCounts(p + kPlayCount, s.playCount);
+  PutCounts(p + kClearCount, s.clearCount);
+  PutCounts(p + kContinueCount, s.continueCount);
+  std::copy(s.achievements.begin(), s.achievements.end(), p + kAchievementFlags);
+  return b;
+}
+
+SettingsRecord DecodeSettings(const uint8_t* bytes, size_t size) {
+  std::vector<uint8_t> b = EncodeSettings(SettingsRecord{});
+  std::copy(bytes, bytes + std::min(size, b.size()), b.begin());
+  const uint8_t* p = b.data();
+  SettingsRecord s;
+  s.progress = GetI32(p + kProgress);
+  s.name = NameFromField(p + kName, kNameField);
+  s.nameLength = p[kNameLength];
+  s.category = GetI32(p + kCategory);
+  s.lives = GetI32(p + kLives);
+  s.practiceChapter = GetI32(p + kPracticeChapter);
+  s.windowMode = GetI32(p + kWindowMode);
+  s.showFrameRate = GetI32(p + kShowFrameRate);
+  s.musicVolume = GetI32(p + kMusicVolume);
+  s.seVolume = GetI32(p + kSeVolume);
+  for (size_t c = 0; c < s.history.size(); ++c)
+    for (size_t r = 0; r < s.history[c].size(); ++r)
+      s.history[c][r] = DecodeEntry(p + kHistory + (c * 10 + r) * kEntryBytes);
+  s.noShotClears = GetI32(p + kNoShotClears);
+  s.playTime = GetI32(p + kPlayTime);
+  GetCounts(p + kPlayCount, s.playCount);
+  GetCounts(p + kClearCount, s.clearCount);
+  GetCounts(p + kContinueCount, s.continueCount);
+  std::copy(p + kAchievementFlags, p + kAchievementFlags + s.achievements.size(), s.achievements.begin());
+  BringIntoRange(s);
+  return s;
+}
+
+void LoadSettings(SettingsRecord& s, const std::string& path) {
+  std::vector<uint8_t> file;
+  if (!plat::ReadFile(path, file) || file.empty()) {
+    s = SettingsRecord{};
+    return;
+  }
+  std::vector<uint8_t> body(file.begin() + 1, file.begin() + std::min(file.size(), SettingsRecord::kBytes + 1));
+  ApplyKeystream(file[0], body.data(), body.size());
+  s = DecodeSettings(body.data(), body.size());
+}
+
+bool SaveSettings(const SettingsRecord& s, const std::string& path) {
+  std::vector<uint8_t> file(1 + SettingsRecord::kBytes);
+  file[0] = DrawSeedByte();
+  std::vector<uint8_t> body = EncodeSettings(s);
+  ApplyKeystream(file[0], body.data(), body.size());
+  std::copy(body.begin(), body.end(), file.begin() + 1);
+  return plat::WriteFileAtomic(path, file.data(), file.size());
+}
+
+}  // namespace qv

@@ -1,0 +1,59 @@
+// The settings record: options, progress, score history, statistics and achievement flags,
+// kept in "Save/System.zolb" (a seed byte, then the 6616-byte record scrambled).
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+struct HistoryEntry {
+  int64_t score = 0;
+  std::string name = "Calith";
+  std::array<int32_t, 6> savedAt = {2014, 8, 15, 0, 0, 0};  // year, month, day, hour, min, sec
+  int32_t valueA = 0;
+  int32_t valueB = 0;
+};
+
+struct SettingsRecord {
+  static constexpr size_t kBytes = 6616;
+  static constexpr int kCategories = 10;
+  static constexpr int kHistoryRows = 10;
+  static constexpr int kAchievements = 30;
+
+  int32_t progress = 0;
+  std::string name = "Calith";
+  uint8_t nameLength = 7;
+  int32_t category = 1;
+  int32_t lives = 2;
+  int32_t practiceChapter = 1;
+  int32_t windowMode = 2;
+  int32_t showFrameRate = 1;
+  int32_t musicVolume = 250;
+  int32_t seVolume = 200;
+  std::array<std::array<HistoryEntry, kHistoryRows>, kCategories> history{};
+  int32_t noShotClears = 0;
+  int32_t playTime = 0;
+  std::array<int32_t, kCategories> playCount{};
+  std::array<int32_t, kCategories> clearCount{};
+  std::array<int32_t, kCategories> continueCount{};
+  std::array<uint8_t, kAchievements> achievements{};
+};
+
+extern SettingsRecord Settings;
+
+inline constexpr const char* kSettingsPath = "Save/System.zolb";
+
+// The record's bytes as the file holds them (before scrambling).
+std::vector<uint8_t> EncodeSettings(const SettingsRecord& s);
+// The defaults overlaid with the bytes given (a short record keeps the defaults for the
+// rest), then every field that indexes a table or sets a count brought back into range.
+SettingsRecord DecodeSettings(const uint8_t* bytes, size_t size);
+
+// Fills `s` from the file, or with the defaults when it cannot be read.
+void LoadSettings(SettingsRecord& s, const std::string& path = kSettingsPath);
+// Writes the file through a temporary file; false (and nothing changed) on failure.
+bool SaveSettings(const SettingsRecord& s, const std::string& path = kSettingsPath);
+
+}  // namespace qv

@@ -1,0 +1,65 @@
+// Internal to the platform: the texture table and the sprite batch shared by images,
+// glyphs and off-screen targets. On the null back end textures keep only their sizes.
+#pragma once
+#include <cstdint>
+
+namespace plat { struct Image; }
+
+namespace plat::detail {
+
+struct Vertex {
+  float x, y, u, v;
+  uint8_t r, g, b, a;
+};
+
+struct TextureRec {
+  unsigned gl = 0;
+  unsigned fbo = 0;
+  int w = 0, h = 0;
+  bool flipV = false;     // render targets hold their top row at v = 1
+  bool hasWhite = false;  // a white 4 x 4 block at the origin, for untextured shapes
+  bool alive = false;
+};
+
+bool GLActive();
+// The batch runs (and counts its draw calls) without sending anything: benchmarks of the
+// batch itself on the null back end.
+bool BatchRecording();
+bool StartGL(void* sdlWindow);  // after the context exists
+void StopGL();
+
+// Texture ids are index + 1 into the table; 0 is no texture.
+uint32_t NewTexture(int w, int h, bool renderTarget);
+void UploadTexture(uint32_t id, int x, int y, int w, int h, const uint8_t* rgba);
+void FreeTexture(uint32_t id);
+const TextureRec* Texture(uint32_t id);
+
+// Batch state; a change of any of these flushes what is queued.
+struct BatchKey {
+  uint32_t tex = 0;
+  int blend = 1;
+  int clip[4] = {0, 0, 800, 600};
+  uint32_t target = 0;  // texture id of the target, 0 for the game picture
+  bool operator==(const BatchKey&) const = default;
+};
+void BatchQuad(const BatchKey& key, const Vertex quad[4]);
+void BatchFlush();
+// The white texel reserved in every texture page, for boxes, circles and lines.
+void WhiteUV(uint32_t tex, float& u, float& v);
+void ClearTarget(uint32_t target, float r, float g, float b, float a);
+void PresentGL(int windowW, int windowH);
+bool ReadTarget(uint32_t target, int w, int h, uint8_t* rgbaTopFirst);
+uint32_t GameTargetTexture();
+uint32_t WhiteTexture();
+uint32_t CurrentBatchTexture();
+int DrawCallsSinceReset();
+int QuadsSinceReset();
+void ResetCounters();
+
+}  // namespace plat::detail
+
+namespace plat::detail {
+// An image drawn top-left at (x, y) with its colour multiplied by rgb and the current
+// brightness, under the current blend, clip and target (text glyphs).
+void DrawTinted(double x, double y, const struct ::plat::Image& image, uint32_t rgb);
+}  // namespace plat::detail

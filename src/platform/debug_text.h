@@ -1,0 +1,18 @@
+// The on-screen debug text: recent lines drawn over the screen for a few seconds each,
+// every line also written to stderr (and to a log file when one is set).
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+void DebugLine(std::string_view line);
+void SetDebugLogFile(const std::string& path);
+// Draws the lines still showing; called by the frame loop before the page flip.
+void DrawDebugText();
+// Every line written since start-up (tests and the simulator read it).
+const std::vector<std::string>& DebugHistory();
+void ClearDebugHistory();
+
+}  // namespace plat

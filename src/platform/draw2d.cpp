@@ -1,0 +1,266 @@
+// The 2D drawing calls: each becomes quads in the sprite batch under the current state.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <stb_image_write.h>
+
+#include "platform/backend.h"
+#include "platform/gfx.h"
+#include "platform/platform.h"
+
+namespace plat {
+namespace {
+
+using detail::Vertex;
+
+struct DrawState {
+  int blend = kBlendAlpha;
+  int param = 255;
+  int bright[3] = {255, 255, 255};
+  int clip[4] = {0, 0, kScreenW, kScreenH};
+  uint32_t target = 0;
+  bool enabled = true;
+};
+
+DrawState s;
+
+bool Active() { return s.enabled && detail::BatchRecording(); }
+
+detail::BatchKey Key(uint32_t tex) {
+  detail::BatchKey k;
+  k.tex = tex;
+  k.blend = s.blend;
+  std::copy(std::begin(s.clip), std::end(s.clip), k.clip);
+  k.target = s.target;
+  return k;
+}
+
+uint8_t Alpha() { return uint8_t(s.blend == kBlendNone ? 255 : std::clamp(s.param, 0, 255)); }
+
+struct Rgba {
+  uint8_t r, g, b, a;
+};
+
+Rgba Colour(uint32_t rgb) {
+  return {uint8_t(((rgb >> 16) & 255) * std::clamp(s.bright[0], 0, 255) / 255),
+          uint8_t(((rgb >> 8) & 255) * std::clamp(s.bright[1], 0, 255) / 255),
+          uint8_t((rgb & 255) * std::clamp(s.bright[2], 0, 255) / 255), Alpha()};
+}
+
+void Paint(Vertex& v, Rgba c) {
+  v.r = c.r;
+  v.g = c.g;
+  v.b = c.b;
+  v.a = c.a;
+}
+
+// The texture an untextured shape samples: the batch's own page when it has a white block.
+uint32_t ShapeTexture() {
+  uint32_t cur = detail::CurrentBatchTexture();
+  const detail::TextureRec* t = detail::Texture(cur);
+  return t && t->hasWhite ? cur : detail::WhiteTexture();
+}
+
+void ImageUV(const Image& img, float uv[4]) {
+  const detail::TextureRec* t = detail::Texture(img.tex);
+  float tw = float(t->w), th = float(t->h);
+  uv[0] = img.x / tw;
+  uv[2] = (img.x + img.w) / tw;
+  if (t->flipV) {
+    uv[1] = 1.0f - img.y / th;
+    uv[3] = 1.0f - (img.y + img.h) / th;
+  } else {
+    uv[1] = img.y / th;
+    uv[3] = (img.y + img.h) / th;
+  }
+}
+
+// Corners given in order top-left, top-right, bottom-right, bottom-left.
+void ImageQuad(const Image& img, const double px[4], const double py[4], uint32_t rgb = 0xFFFFFF) {
+  if (!detail::Texture(img.tex)) return;
+  float uv[4];
+  ImageUV(img, uv);
+  Vertex q[4];
+  const float us[4] = {uv[0], uv[2], uv[2], uv[0]};
+  const float vs[4] = {uv[1], uv[1], uv[3], uv[3]};
+  Rgba c = Colour(rgb);
+  for (int i = 0; i < 4; ++i) {
+    q[i].x = float(px[i]);
+    q[i].y = float(py[i]);
+    q[i].u = us[i];
+    q[i].v = vs[i];
+    Paint(q[i], c);
+  }
+  detail::BatchQuad(Key(img.tex), q);
+}
+
+void ShapeQuad(const double px[4], const double py[4], uint32_t colour) {
+  uint32_t tex = ShapeTexture();
+  float u, v;
+  detail::WhiteUV(tex, u, v);
+  Vertex q[4];
+  Rgba c = Colour(colour);
+  for (int i = 0; i < 4; ++i) {
+    q[i] = {float(px[i]), float(py[i]), u, v, 0, 0, 0, 0};
+    Paint(q[i], c);
+  }
+  detail::BatchQuad(Key(tex), q);
+}
+
+}  // namespace
+
+void detail::DrawTinted(double x, double y, const Image& img, uint32_t rgb) {
+  if (!Active() || !img.valid()) return;
+  const double px[4] = {x, x + img.w, x + img.w, x};
+  const double py[4] = {y, y, y + img.h, y + img.h};
+  ImageQuad(img, px, py, rgb);
+}
+
+void SetBlend(int mode, int param) {
+  s.blend = mode;
+  s.param = param;
+}
+
+void SetBright(int r, int g, int b) {
+  s.bright[0] = r;
+  s.bright[1] = g;
+  s.bright[2] = b;
+}
+
+void SetClip(int x1, int y1, int x2, int y2) {
+  s.clip[0] = x1;
+  s.clip[1] = y1;
+  s.clip[2] = x2;
+  s.clip[3] = y2;
+}
+
+void ResetClip() {
+  const detail::TextureRec* t = detail::Texture(s.target);
+  SetClip(0, 0, t ? t->w : kScreenW, t ? t->h : kScreenH);
+}
+
+void DrawImage(double x, double y, Image img, bool /*trans*/) {
+  if (!Active() || !img.valid()) return;
+  const double px[4] = {x, x + img.w, x + img.w, x};
+  const double py[4] = {y, y, y + img.h, y + img.h};
+  ImageQuad(img, px, py);
+}
+
+void DrawRotaPivot(double x, double y, double cx, double cy, double sx, double sy, double angle,
+                   Image img, bool /*trans*/) {
+  if (!Active() || !img.valid()) return;
+  const double lx[4] = {-cx, img.w - cx, img.w - cx, -cx};
+  const double ly[4] = {-cy, -cy, img.h - cy, img.h - cy};
+  double c = std::cos(angle), sn = std::sin(angle);
+  double px[4], py[4];
+  for (int i = 0; i < 4; ++i) {
+    double ax = lx[i] * sx, ay = ly[i] * sy;
+    px[i] = x + ax * c - ay * sn;
+    py[i] = y + ax * sn + ay * c;
+  }
+  ImageQuad(img, px, py);
+}
+
+void DrawRota(double x, double y, double scale, double angle, Image img, bool trans) {
+  DrawRotaPivot(x, y, img.w / 2.0, img.h / 2.0, scale, scale, angle, img, trans);
+}
+
+void DrawStretch(double x1, double y1, double x2, double y2, Image img, bool /*trans*/) {
+  if (!Active() || !img.valid()) return;
+  const double px[4] = {x1, x2, x2, x1};
+  const double py[4] = {y1, y1, y2, y2};
+  ImageQuad(img, px, py);
+}
+
+void DrawBox(double x1, double y1, double x2, double y2, uint32_t colour, bool fill) {
+  if (!Active()) return;
+  if (fill) {
+    const double px[4] = {x1, x2, x2, x1};
+    const double py[4] = {y1, y1, y2, y2};
+    ShapeQuad(px, py, colour);
+    return;
+  }
+  DrawBox(x1, y1, x2, y1 + 1, colour, true);
+  DrawBox(x1, y2 - 1, x2, y2, colour, true);
+  DrawBox(x1, y1 + 1, x1 + 1, y2 - 1, colour, true);
+  DrawBox(x2 - 1, y1 + 1, x2, y2 - 1, colour, true);
+}
+
+void DrawCircle(double x, double y, double r, uint32_t colour, bool fill) {
+  if (!Active() || r <= 0) return;
+  int segs = std::clamp(int(r * 0.8) + 12, 12, 96);
+  const double step = 6.283185307179586 / segs;
+  for (int i = 0; i < segs; ++i) {
+    double a0 = i * step, a1 = (i + 1) * step;
+    if (fill) {
+      const double px[4] = {x, x + r * std::cos(a0), x + r * std::cos(a1), x};
+      const double py[4] = {y, y + r * std::sin(a0), y + r * std::sin(a1), y};
+      ShapeQuad(px, py, colour);
+    } else {
+      double ri = r - 1;
+      const double px[4] = {x + ri * std::cos(a0), x + r * std::cos(a0), x + r * std::cos(a1),
+                            x + ri * std::cos(a1)};
+      const double py[4] = {y + ri * std::sin(a0), y + r * std::sin(a0), y + r * std::sin(a1),
+                            y + ri * std::sin(a1)};
+      ShapeQuad(px, py, colour);
+    }
+  }
+}
+
+void DrawLine(double x1, double y1, double x2, double y2, uint32_t colour, double thickness) {
+  if (!Active()) return;
+  double dx = x2 - x1, dy = y2 - y1;
+  double len = std::sqrt(dx * dx + dy * dy);
+  if (len <= 0) return;
+  double nx = -dy / len * thickness / 2, ny = dx / len * thickness / 2;
+  const double px[4] = {x1 + nx, x2 + nx, x2 - nx, x1 - nx};
+  const double py[4] = {y1 + ny, y2 + ny, y2 - ny, y1 - ny};
+  ShapeQuad(px, py, colour);
+}
+
+Screen MakeScreen(int w, int h, bool /*alpha*/) {
+  Screen sc;
+  sc.id = detail::NewTexture(w, h, true);
+  sc.image = Image{sc.id, 0, 0, uint16_t(w), uint16_t(h)};
+  return sc;
+}
+
+void DeleteScreen(Screen& screen) {
+  if (!screen.valid()) return;
+  if (s.target == screen.id) SetDrawScreen(nullptr);
+  detail::FreeTexture(screen.id);
+  screen = Screen{};
+}
+
+void SetDrawScreen(const Screen* screen) {
+  s.target = screen ? screen->id : 0;
+  ResetClip();
+}
+
+void ClearDrawScreen(uint32_t colour, int alpha) {
+  if (!detail::GLActive()) return;
+  detail::ClearTarget(s.target, ((colour >> 16) & 255) / 255.0f, ((colour >> 8) & 255) / 255.0f,
+                      (colour & 255) / 255.0f, std::clamp(alpha, 0, 255) / 255.0f);
+}
+
+bool ReadScreenPixels(std::vector<uint8_t>& rgba) {
+  rgba.assign(size_t(kScreenW) * kScreenH * 4, 0);
+  return detail::ReadTarget(0, kScreenW, kScreenH, rgba.data());
+}
+
+bool SaveScreenPng(const std::string& path) {
+  std::vector<uint8_t> rgba;
+  if (!ReadScreenPixels(rgba)) return false;
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the shown picture is opaque
+  return stbi_write_png(path.c_str(), kScreenW, kScreenH, 4, rgba.data(), kScreenW * 4) != 0;
+}
+
+void SetDrawingEnabled(bool on) { s.enabled = on; }
+bool DrawingEnabled() { return Active(); }
+
+DrawStats FrameDrawStats() { return {detail::DrawCallsSinceReset(), detail::QuadsSinceReset()}; }
+void ResetDrawStats() { detail::ResetCounters(); }
+void FlushDrawing() { detail::BatchFlush(); }
+
+}  // namespace plat

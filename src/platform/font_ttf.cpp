@@ -1,0 +1,177 @@
+// Fonts through SDL_ttf: glyphs rendered once into atlas pages of their own, then drawn as
+// sprites through the batch.
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/files.h"
+#include "platform/font.h"
+#include "platform/gfx.h"
+
+namespace plat {
+namespace {
+
+constexpr int kGlyphPage = 1024;
+
+struct Glyph {
+  Image image;
+  int advance = 0;
+};
+
+struct FontRec {
+  uint32_t id = 0;
+  int size = 0;
+  TTF_Font* ttf = nullptr;
+  std::unordered_map<char32_t, Glyph> glyphs;
+  std::vector<uint32_t> pages;
+  int px = 0, py = 0, shelfH = 0;
+};
+
+std::vector<std::unique_ptr<FontRec>> g_fonts;
+uint32_t g_nextId = 1;
+bool g_ttfReady = false;
+
+FontRec* Find(Font f) {
+  for (auto& r : g_fonts)
+    if (r->id == f.id) return r.get();
+  return nullptr;
+}
+
+// Decodes one UTF-8 sequence; malformed bytes read as U+FFFD one byte at a time.
+char32_t NextCodepoint(std::string_view s, size_t& i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+  if (len == 0 || i + size_t(len) > s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+  for (int k = 1; k < len; ++k) {
+    unsigned char cc = static_cast<unsigned char>(s[i + size_t(k)]);
+    if ((cc >> 6) != 2) {
+      ++i;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (cc & 0x3F);
+  }
+  i += size_t(len);
+  return cp;
+}
+
+Image PlaceGlyph(FontRec& f, SDL_Surface* rgba) {
+  int w = rgba->w, h = rgba->h;
+  if (w + 2 > kGlyphPage || h + 2 > kGlyphPage) return {};
+  if (f.pages.empty() || f.px + w + 2 > kGlyphPage) {
+    f.px = 6;
+    f.py += f.shelfH + 2;
+    f.shelfH = 0;
+  }
+  if (f.pages.empty() || f.py + h + 2 > kGlyphPage) {
+    f.pages.push_back(detail::NewTexture(kGlyphPage, kGlyphPage, false));
+    f.px = 6;
+    f.py = 0;
+    f.shelfH = 4;
+  }
+  uint32_t tex = f.pages.back();
+  std::vector<uint8_t> px(size_t(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    std::memcpy(&px[size_t(y) * w * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(w) * 4);
+  detail::UploadTexture(tex, f.px, f.py, w, h, px.data());
+  Image img{tex, uint16_t(f.px), uint16_t(f.py), uint16_t(w), uint16_t(h)};
+  f.px += w + 2;
+  f.shelfH = std::max(f.shelfH, h);
+  return img;
+}
+
+const Glyph& GlyphOf(FontRec& f, char32_t cp) {
+  auto it = f.glyphs.find(cp);
+  if (it != f.glyphs.end()) return it->second;
+  Glyph g;
+  int minx, maxx, miny, maxy, adv;
+  if (TTF_GlyphMetrics32(f.ttf, Uint32(cp), &minx, &maxx, &miny, &maxy, &adv) == 0) g.advance = adv;
+  if (cp != ' ' && cp != 0x3000) {
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(f.ttf, Uint32(cp), SDL_Color{255, 255, 255, 255});
+    if (s) {
+      SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+      if (conv) {
+        g.image = PlaceGlyph(f, conv);
+        SDL_FreeSurface(conv);
+      }
+      SDL_FreeSurface(s);
+    }
+  }
+  return f.glyphs.emplace(cp, g).first->second;
+}
+
+// Width of a character when no font is open (the null back end): half a cell for ASCII.
+int ApproxAdvance(char32_t cp, int size) { return cp < 0x80 ? size / 2 : size; }
+
+}  // namespace
+
+Font CreateFont(const std::string& dataPath, int size) {
+  auto rec = std::make_unique<FontRec>();
+  rec->size = size;
+  if (detail::GLActive()) {
+    if (!g_ttfReady) g_ttfReady = TTF_Init() == 0;
+    std::string real = ResolveDataPath(dataPath);
+    if (!g_ttfReady || real.empty()) return {};
+    rec->ttf = TTF_OpenFontIndex(real.c_str(), size, 0);
+    if (!rec->ttf) return {};
+    TTF_SetFontHinting(rec->ttf, TTF_HINTING_LIGHT);
+  } else if (ResolveDataPath(dataPath).empty()) {
+    return {};
+  }
+  rec->id = g_nextId++;
+  Font f{rec->id};
+  g_fonts.push_back(std::move(rec));
+  return f;
+}
+
+void DeleteAllFonts() {
+  for (auto& r : g_fonts) {
+    for (uint32_t p : r->pages) detail::FreeTexture(p);
+    if (r->ttf) TTF_CloseFont(r->ttf);
+  }
+  g_fonts.clear();
+}
+
+void DrawString(double x, double y, std::string_view text, uint32_t colour, Font font) {
+  FontRec* f = Find(font);
+  if (!f || !f->ttf || !DrawingEnabled()) return;
+  double pen = x;
+  for (size_t i = 0; i < text.size();) {
+    char32_t cp = NextCodepoint(text, i);
+    if (cp == '\n') continue;
+    const Glyph& g = GlyphOf(*f, cp);
+    if (g.image.valid()) detail::DrawTinted(pen, y, g.image, colour);
+    pen += g.advance;
+  }
+}
+
+int StringWidth(std::string_view text, Font font) {
+  FontRec* f = Find(font);
+  if (!f) return 0;
+  int w = 0;
+  for (size_t i = 0; i < text.size();) {
+    char32_t cp = NextCodepoint(text, i);
+    if (f->ttf) {
+      int minx, maxx, miny, maxy, adv = 0;
+      if (TTF_GlyphMetrics32(f->ttf, Uint32(cp), &minx, &maxx, &miny, &maxy, &adv) == 0) w += adv;
+    } else {
+      w += ApproxAdvance(cp, f->size);
+    }
+  }
+  return w;
+}
+
+int FontSize(Font font) {
+  FontRec* f = Find(font);
+  return f ? f->size : 0;
+}
+
+}  // namespace plat

@@ -1,0 +1,94 @@
+// 2D drawing: images cut into atlas cells, one sprite batch, blend modes, off-screen targets.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// A cell of an atlas texture. tex 0 is the invalid handle: drawing it shows nothing.
+struct Image {
+  uint32_t tex = 0;
+  uint16_t x = 0, y = 0, w = 0, h = 0;
+  bool valid() const { return tex != 0; }
+  bool operator==(const Image&) const = default;
+};
+
+// Blend mode numbers as the game stores them in its objects.
+enum BlendMode : int {
+  kBlendNone = 0,
+  kBlendAlpha = 1,
+  kBlendAdd = 2,
+  kBlendSub = 3,
+  kBlendInvert = 4,  // destination-inverting, weighted by the parameter
+  kBlendPetal = 9,   // darkens the destination by the picture (the menu backdrop's petals)
+};
+
+constexpr uint32_t Rgb(int r, int g, int b) {
+  return (uint32_t(r & 255) << 16) | (uint32_t(g & 255) << 8) | uint32_t(b & 255);
+}
+
+// Loads a whole picture; invalid when the file is missing or not a picture.
+Image LoadImage(const std::string& dataPath);
+// Cuts a picture into `total` cells of w x h, `cols` per row, row-major. Cells the file
+// lacks, and every cell of a file that cannot be read, are invalid. Returns false then.
+bool LoadDivImage(const std::string& dataPath, int total, int cols, int rows, int w, int h,
+                  std::vector<Image>& out);
+// A picture from RGBA pixels (top row first), packed like a loaded one.
+Image MakeImage(int w, int h, const uint8_t* rgba);
+// Drops every loaded picture; every Image made before is then invalid to draw.
+void ReleaseAllImages();
+
+void SetBlend(int mode, int param);
+void SetBright(int r, int g, int b);
+void SetClip(int x1, int y1, int x2, int y2);  // right and bottom exclusive
+void ResetClip();
+
+// Top-left at (x, y), unscaled.
+void DrawImage(double x, double y, Image image, bool trans);
+// Centred at (x, y), scaled, rotated by `angle` radians.
+void DrawRota(double x, double y, double scale, double angle, Image image, bool trans);
+// The pivot (cx, cy) of the picture placed at (x, y), separate scales, rotated about the pivot.
+void DrawRotaPivot(double x, double y, double cx, double cy, double sx, double sy, double angle,
+                   Image image, bool trans);
+// The picture stretched over the rectangle (x1, y1)-(x2, y2).
+void DrawStretch(double x1, double y1, double x2, double y2, Image image, bool trans);
+void DrawBox(double x1, double y1, double x2, double y2, uint32_t colour, bool fill);
+void DrawCircle(double x, double y, double r, uint32_t colour, bool fill);
+void DrawLine(double x1, double y1, double x2, double y2, uint32_t colour, double thickness);
+
+// Off-screen pictures usable as draw targets and as images.
+struct Screen {
+  uint32_t id = 0;
+  Image image;
+  bool valid() const { return id != 0; }
+};
+Screen MakeScreen(int w, int h, bool alpha);
+void DeleteScreen(Screen& screen);
+// nullptr selects the game picture.
+void SetDrawScreen(const Screen* screen);
+void ClearDrawScreen(uint32_t colour, int alpha);
+
+// Writes the game picture as drawn so far this frame.
+bool SaveScreenPng(const std::string& path);
+// Reads back the game picture (RGBA, top row first); false on the null back end.
+bool ReadScreenPixels(std::vector<uint8_t>& rgba);
+
+// The simulator draws only the frames it captures: drawing never changes game state.
+void SetDrawingEnabled(bool on);
+bool DrawingEnabled();
+
+struct DrawStats {
+  int drawCalls = 0;
+  int quads = 0;
+};
+// Counts since the last Present (or the last reset).
+DrawStats FrameDrawStats();
+void ResetDrawStats();
+// Runs the sprite batch on the null back end without a GPU, counting what it would send
+// (the batch's own cost, measured apart from any driver).
+void SetBatchRecordOnly(bool on);
+// Sends what the batch holds to the GPU (tests and benchmarks; Present does it itself).
+void FlushDrawing();
+
+}  // namespace plat

@@ -1,0 +1,389 @@
+// OpenGL 3.3 core: the texture table, the sprite batch and the final scaled blit.
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/debug_text.h"
+#include "platform/gfx.h"
+#include "platform/platform.h"
+
+namespace plat::detail {
+namespace {
+
+constexpr int kMaxQuads = 16384;
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aCol;
+uniform vec2 uTarget;
+out vec2 vUV;
+out vec4 vCol;
+void main() {
+  vUV = aUV;
+  vCol = aCol;
+  gl_Position = vec4(aPos.x / uTarget.x * 2.0 - 1.0, 1.0 - aPos.y / uTarget.y * 2.0, 0.0, 1.0);
+}
+)";
+
+// uMode: 0 straight colour, 1 premultiplied (destination-inverting), 2 petal darkening,
+// 3 no blending (transparent texels are cut out).
+const char* kFragmentShader = R"(#version 330 core
+uniform sampler2D uTex;
+uniform int uMode;
+in vec2 vUV;
+in vec4 vCol;
+out vec4 oCol;
+void main() {
+  vec4 t = texture(uTex, vUV) * vCol;
+  if (uMode == 1) {
+    oCol = vec4(t.rgb * t.a, t.a);
+  } else if (uMode == 2) {
+    oCol = vec4(mix(vec3(1.0), t.rgb, t.a), 1.0);
+  } else if (uMode == 3) {
+    if (t.a < 0.004) discard;
+    oCol = vec4(t.rgb, 1.0);
+  } else {
+    oCol = t;
+  }
+}
+)";
+
+struct GLState {
+  bool active = false;
+  SDL_Window* window = nullptr;
+  GLuint program = 0, vao = 0, vbo = 0, ibo = 0;
+  GLint uTarget = -1, uMode = -1, uTex = -1;
+  uint32_t gameTarget = 0;
+  uint32_t whiteTex = 0;
+};
+
+GLState g;
+std::vector<TextureRec> g_textures;
+std::vector<Vertex> g_queue;
+BatchKey g_key;
+bool g_keyValid = false;
+int g_drawCalls = 0;
+int g_quads = 0;
+
+GLuint Compile(GLenum type, const char* text) {
+  GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &text, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024];
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    DebugLine(std::string("shader: ") + log);
+  }
+  return s;
+}
+
+void ApplyBlend(int mode) {
+  int shaderMode = 0;
+  glEnable(GL_BLEND);
+  switch (mode) {
+    case kBlendNone:
+      glDisable(GL_BLEND);
+      shaderMode = 3;
+      break;
+    case kBlendAdd:
+      glBlendEquation(GL_FUNC_ADD);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      break;
+    case kBlendSub:
+      glBlendEquationSeparate(GL_FUNC_REVERSE_SUBTRACT, GL_FUNC_ADD);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      break;
+    case kBlendInvert:
+      glBlendEquation(GL_FUNC_ADD);
+      glBlendFuncSeparate(GL_ONE_MINUS_DST_COLOR, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE);
+      shaderMode = 1;
+      break;
+    case kBlendPetal:
+      glBlendEquation(GL_FUNC_ADD);
+      glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+      shaderMode = 2;
+      break;
+    default:  // alpha, and any other number the game passes through
+      glBlendEquation(GL_FUNC_ADD);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+  }
+  glUniform1i(g.uMode, shaderMode);
+}
+
+void BindTarget(uint32_t target) {
+  const TextureRec* t = Texture(target ? target : g.gameTarget);
+  glBindFramebuffer(GL_FRAMEBUFFER, t ? t->fbo : 0);
+  int w = t ? t->w : kScreenW, h = t ? t->h : kScreenH;
+  glViewport(0, 0, w, h);
+  glUniform2f(g.uTarget, float(w), float(h));
+}
+
+void ApplyClip(const BatchKey& key) {
+  const TextureRec* t = Texture(key.target ? key.target : g.gameTarget);
+  int h = t ? t->h : kScreenH;
+  glEnable(GL_SCISSOR_TEST);
+  int x1 = key.clip[0], y1 = key.clip[1], x2 = key.clip[2], y2 = key.clip[3];
+  glScissor(x1, h - y2, x2 > x1 ? x2 - x1 : 0, y2 > y1 ? y2 - y1 : 0);
+}
+
+}  // namespace
+
+bool g_recordOnly = false;
+
+bool GLActive() { return g.active; }
+bool BatchRecording() { return g.active || g_recordOnly; }
+
+bool StartGL(void* sdlWindow) {
+  g.window = static_cast<SDL_Window*>(sdlWindow);
+  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+  g.program = glCreateProgram();
+  glAttachShader(g.program, vs);
+  glAttachShader(g.program, fs);
+  glLinkProgram(g.program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(g.program, GL_LINK_STATUS, &ok);
+  if (!ok) return false;
+  glUseProgram(g.program);
+  g.uTarget = glGetUniformLocation(g.program, "uTarget");
+  g.uMode = glGetUniformLocation(g.program, "uMode");
+  g.uTex = glGetUniformLocation(g.program, "uTex");
+  glUniform1i(g.uTex, 0);
+
+  glGenVertexArrays(1, &g.vao);
+  glBindVertexArray(g.vao);
+  glGenBuffers(1, &g.vbo);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * 4 * kMaxQuads, nullptr, GL_STREAM_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, x));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, u));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), (void*)offsetof(Vertex, r));
+  std::vector<GLuint> idx(size_t(kMaxQuads) * 6);
+  for (GLuint q = 0; q < GLuint(kMaxQuads); ++q) {
+    GLuint b = q * 4;
+    GLuint* p = &idx[q * 6];
+    p[0] = b; p[1] = b + 1; p[2] = b + 2; p[3] = b; p[4] = b + 2; p[5] = b + 3;
+  }
+  glGenBuffers(1, &g.ibo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * sizeof(GLuint), idx.data(), GL_STATIC_DRAW);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  g.active = true;
+
+  g.whiteTex = NewTexture(4, 4, false);
+  g.gameTarget = NewTexture(kScreenW, kScreenH, true);
+  ClearTarget(0, 0, 0, 0, 1);
+  g_queue.reserve(size_t(kMaxQuads) * 4);
+  return true;
+}
+
+void StopGL() {
+  if (!g.active) return;
+  for (TextureRec& t : g_textures) {
+    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+    if (t.gl) glDeleteTextures(1, &t.gl);
+  }
+  g_textures.clear();
+  glDeleteBuffers(1, &g.vbo);
+  glDeleteBuffers(1, &g.ibo);
+  glDeleteVertexArrays(1, &g.vao);
+  glDeleteProgram(g.program);
+  g = GLState{};
+  g_keyValid = false;
+}
+
+uint32_t NewTexture(int w, int h, bool renderTarget) {
+  TextureRec t;
+  t.w = w;
+  t.h = h;
+  t.flipV = renderTarget;
+  t.alive = true;
+  if (g.active) {
+    glGenTextures(1, &t.gl);
+    glBindTexture(GL_TEXTURE_2D, t.gl);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (renderTarget) {
+      glGenFramebuffers(1, &t.fbo);
+      glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.gl, 0);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      g_keyValid = false;
+    } else {
+      // Untextured shapes sample this block, so they batch with the page's sprites.
+      std::vector<uint8_t> white(4 * 4 * 4, 255);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 4, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+      t.hasWhite = true;
+    }
+  } else {
+    t.hasWhite = !renderTarget;
+  }
+  for (size_t i = 0; i < g_textures.size(); ++i) {
+    if (!g_textures[i].alive) {
+      g_textures[i] = t;
+      return uint32_t(i + 1);
+    }
+  }
+  g_textures.push_back(t);
+  return uint32_t(g_textures.size());
+}
+
+void UploadTexture(uint32_t id, int x, int y, int w, int h, const uint8_t* rgba) {
+  const TextureRec* t = Texture(id);
+  if (!g.active || !t || !rgba) return;
+  glBindTexture(GL_TEXTURE_2D, t->gl);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void FreeTexture(uint32_t id) {
+  if (id == 0 || id > g_textures.size()) return;
+  if (g_keyValid && (g_key.tex == id || g_key.target == id)) BatchFlush();
+  TextureRec& t = g_textures[id - 1];
+  if (g.active) {
+    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+    if (t.gl) glDeleteTextures(1, &t.gl);
+  }
+  t = TextureRec{};
+  if (g_key.tex == id || g_key.target == id) g_keyValid = false;
+}
+
+const TextureRec* Texture(uint32_t id) {
+  if (id == 0 || id > g_textures.size() || !g_textures[id - 1].alive) return nullptr;
+  return &g_textures[id - 1];
+}
+
+void WhiteUV(uint32_t tex, float& u, float& v) {
+  const TextureRec* t = Texture(tex);
+  if (!t) {
+    u = v = 0;
+    return;
+  }
+  u = 2.0f / float(t->w);
+  v = 2.0f / float(t->h);
+}
+
+uint32_t WhiteTexture() { return g.whiteTex; }
+uint32_t CurrentBatchTexture() { return g_keyValid ? g_key.tex : 0; }
+
+void BatchFlush() {
+  if (g_queue.empty()) return;
+  if (!g.active) {
+    if (g_recordOnly) ++g_drawCalls;
+    g_queue.clear();
+    return;
+  }
+  const TextureRec* t = Texture(g_key.tex);
+  glBindTexture(GL_TEXTURE_2D, t ? t->gl : 0);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * 4 * kMaxQuads, nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, g_queue.size() * sizeof(Vertex), g_queue.data());
+  glDrawElements(GL_TRIANGLES, GLsizei(g_queue.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+  ++g_drawCalls;
+  g_queue.clear();
+}
+
+void BatchQuad(const BatchKey& key, const Vertex quad[4]) {
+  if (!BatchRecording()) return;
+  if (!g_keyValid || !(key == g_key) || g_queue.size() >= size_t(kMaxQuads) * 4) {
+    BatchFlush();
+    bool targetChanged = !g_keyValid || key.target != g_key.target;
+    bool blendChanged = !g_keyValid || key.blend != g_key.blend;
+    g_key = key;
+    g_keyValid = true;
+    if (g.active) {
+      if (targetChanged) BindTarget(key.target);
+      if (blendChanged) ApplyBlend(key.blend);
+      ApplyClip(key);
+    }
+  }
+  g_queue.insert(g_queue.end(), quad, quad + 4);
+  ++g_quads;
+}
+
+void ClearTarget(uint32_t target, float r, float gr, float b, float a) {
+  if (!g.active) return;
+  BatchFlush();
+  BindTarget(target);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(r, gr, b, a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  g_keyValid = false;
+}
+
+void PresentGL(int windowW, int windowH) {
+  BatchFlush();
+  // Letterbox: the largest 4:3 rectangle that fits, centred.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, windowW, windowH);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  double scale = std::min(double(windowW) / kScreenW, double(windowH) / kScreenH);
+  float w = float(kScreenW * scale), h = float(kScreenH * scale);
+  float x0 = (float(windowW) - w) / 2, y0 = (float(windowH) - h) / 2;
+  glUniform2f(g.uTarget, float(windowW), float(windowH));
+  glDisable(GL_BLEND);
+  glUniform1i(g.uMode, 0);
+  const TextureRec* t = Texture(g.gameTarget);
+  glBindTexture(GL_TEXTURE_2D, t->gl);
+  Vertex q[4] = {{x0, y0, 0, 1, 255, 255, 255, 255},
+                 {x0 + w, y0, 1, 1, 255, 255, 255, 255},
+                 {x0 + w, y0 + h, 1, 0, 255, 255, 255, 255},
+                 {x0, y0 + h, 0, 0, 255, 255, 255, 255}};
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof q, q);
+  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+  SDL_GL_SwapWindow(g.window);
+  g_keyValid = false;
+  ClearTarget(0, 0, 0, 0, 1);
+}
+
+bool ReadTarget(uint32_t target, int w, int h, uint8_t* rgba) {
+  if (!g.active) return false;
+  BatchFlush();
+  const TextureRec* t = Texture(target ? target : g.gameTarget);
+  if (!t) return false;
+  glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  std::vector<uint8_t> rows(size_t(w) * h * 4);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  for (int y = 0; y < h; ++y)
+    std::memcpy(rgba + size_t(y) * w * 4, rows.data() + size_t(h - 1 - y) * w * 4, size_t(w) * 4);
+  g_keyValid = false;
+  return true;
+}
+
+uint32_t GameTargetTexture() { return g.gameTarget; }
+int DrawCallsSinceReset() { return g_drawCalls; }
+int QuadsSinceReset() { return g_quads; }
+void ResetCounters() {
+  g_drawCalls = 0;
+  g_quads = 0;
+}
+
+}  // namespace plat::detail
+
+namespace plat {
+void SetBatchRecordOnly(bool on) {
+  detail::g_recordOnly = on;
+  if (on) detail::g_queue.reserve(size_t(detail::kMaxQuads) * 4);
+}
+}  // namespace plat

@@ -1,0 +1,134 @@
+// Picture loading: decode with stb_image, cut into cells, pack the cells into atlas pages.
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/backend.h"
+#include "platform/files.h"
+#include "platform/gfx.h"
+
+namespace plat {
+namespace {
+
+constexpr int kPageSize = 4096;
+constexpr int kPad = 2;       // transparent gutter so bilinear sampling never bleeds
+constexpr int kReserved = 4;  // the white block at each page's origin
+
+struct Page {
+  uint32_t tex = 0;
+  int x = kReserved + kPad, y = 0, shelfH = kReserved;
+};
+
+std::vector<Page> g_pages;
+std::vector<uint32_t> g_ownTextures;  // cells too large for a page
+
+struct Decoded {
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;  // empty on the null back end: only the size is known
+  bool ok = false;
+};
+
+Decoded Decode(const std::string& dataPath) {
+  Decoded d;
+  std::vector<uint8_t> bytes;
+  if (!ReadDataFile(dataPath, bytes) || bytes.empty()) return d;
+  int comp = 0;
+  if (!detail::GLActive()) {
+    d.ok = stbi_info_from_memory(bytes.data(), int(bytes.size()), &d.w, &d.h, &comp) == 1;
+    return d;
+  }
+  stbi_uc* px = stbi_load_from_memory(bytes.data(), int(bytes.size()), &d.w, &d.h, &comp, 4);
+  if (!px) return d;
+  d.rgba.assign(px, px + size_t(d.w) * d.h * 4);
+  stbi_image_free(px);
+  d.ok = true;
+  return d;
+}
+
+// Places a w x h cell, returning its handle; pixels may be null (null back end).
+Image Place(int w, int h, const uint8_t* pixels) {
+  Image img;
+  img.w = uint16_t(w);
+  img.h = uint16_t(h);
+  if (w + 2 * kPad > kPageSize || h + 2 * kPad + kReserved > kPageSize) {
+    // A texture of its own still keeps its white block, so the picture starts past it.
+    uint32_t tex = detail::NewTexture(w + kReserved + kPad, h, false);
+    detail::UploadTexture(tex, kReserved + kPad, 0, w, h, pixels);
+    g_ownTextures.push_back(tex);
+    img.tex = tex;
+    img.x = uint16_t(kReserved + kPad);
+    return img;
+  }
+  if (g_pages.empty()) g_pages.push_back({detail::NewTexture(kPageSize, kPageSize, false)});
+  Page* p = &g_pages.back();
+  if (p->x + w + kPad > kPageSize) {
+    p->x = kPad;
+    p->y += p->shelfH + 2 * kPad;
+    p->shelfH = 0;
+  }
+  if (p->y + h + kPad > kPageSize) {
+    g_pages.push_back({detail::NewTexture(kPageSize, kPageSize, false)});
+    p = &g_pages.back();
+    if (p->x + w + kPad > kPageSize) {
+      p->x = kPad;
+      p->y += p->shelfH + 2 * kPad;
+      p->shelfH = 0;
+    }
+  }
+  img.tex = p->tex;
+  img.x = uint16_t(p->x);
+  img.y = uint16_t(p->y);
+  detail::UploadTexture(p->tex, p->x, p->y, w, h, pixels);
+  p->x += w + 2 * kPad;
+  p->shelfH = std::max(p->shelfH, h);
+  return img;
+}
+
+Image PlaceCell(const Decoded& d, int cx, int cy, int w, int h) {
+  if (d.rgba.empty()) return Place(w, h, nullptr);
+  std::vector<uint8_t> cell(size_t(w) * h * 4);
+  for (int row = 0; row < h; ++row)
+    std::memcpy(&cell[size_t(row) * w * 4], &d.rgba[(size_t(cy + row) * d.w + cx) * 4], size_t(w) * 4);
+  return Place(w, h, cell.data());
+}
+
+}  // namespace
+
+Image LoadImage(const std::string& dataPath) {
+  Decoded d = Decode(dataPath);
+  if (!d.ok || d.w <= 0 || d.h <= 0) return {};
+  return PlaceCell(d, 0, 0, d.w, d.h);
+}
+
+bool LoadDivImage(const std::string& dataPath, int total, int cols, int rows, int w, int h,
+                  std::vector<Image>& out) {
+  out.assign(size_t(std::max(total, 0)), Image{});
+  Decoded d = Decode(dataPath);
+  if (!d.ok || cols <= 0 || rows <= 0 || w <= 0 || h <= 0) return false;
+  bool all = true;
+  for (int i = 0; i < total; ++i) {
+    int cx = (i % cols) * w, cy = (i / cols) * h;
+    if (i / cols >= rows || cx + w > d.w || cy + h > d.h) {
+      all = false;
+      continue;
+    }
+    out[size_t(i)] = PlaceCell(d, cx, cy, w, h);
+  }
+  return all;
+}
+
+Image MakeImage(int w, int h, const uint8_t* rgba) {
+  if (w <= 0 || h <= 0) return {};
+  return Place(w, h, detail::GLActive() ? rgba : nullptr);
+}
+
+void ReleaseAllImages() {
+  detail::BatchFlush();
+  for (const Page& p : g_pages) detail::FreeTexture(p.tex);
+  for (uint32_t t : g_ownTextures) detail::FreeTexture(t);
+  g_pages.clear();
+  g_ownTextures.clear();
+}
+
+}  // namespace plat

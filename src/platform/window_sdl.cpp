@@ -1,0 +1,197 @@
+// The SDL side of the platform: window, GL context, events, clock, local time, question box.
+#include <SDL.h>
+#include <stb_image.h>
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include "platform/backend.h"
+#include "platform/debug_text.h"
+#include "platform/files.h"
+#include "platform/gfx.h"
+#include "platform/input_internal.h"
+#include "platform/platform.h"
+
+namespace plat {
+namespace {
+
+struct WindowState {
+  bool initialised = false;
+  Backend backend = Backend::Null;
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  bool fullscreen = false;
+  bool closing = false;
+};
+
+// Kept apart from the window, which Init and Shutdown replace.
+struct ClockState {
+  bool virtualClock = false;
+  int64_t virtualMs = 0;
+};
+
+WindowState w;
+ClockState clk;
+
+void SetIcon(const std::string& dataPath) {
+  if (dataPath.empty()) return;
+  std::vector<uint8_t> bytes;
+  if (!ReadDataFile(dataPath, bytes)) return;
+  int iw, ih, comp;
+  stbi_uc* px = stbi_load_from_memory(bytes.data(), int(bytes.size()), &iw, &ih, &comp, 4);
+  if (!px) return;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px, iw, ih, 32, iw * 4, SDL_PIXELFORMAT_RGBA32);
+  if (s) {
+    SDL_SetWindowIcon(w.window, s);
+    SDL_FreeSurface(s);
+  }
+  stbi_image_free(px);
+}
+
+}  // namespace
+
+bool Init(Backend backend, const WindowOptions& options) {
+  if (w.initialised) return true;
+  w = WindowState{};
+  w.backend = backend;
+  if (backend == Backend::Null) {
+    w.initialised = true;
+    return true;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK) != 0) return false;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              kScreenW, kScreenH, flags);
+  if (!w.window) {
+    SDL_Quit();
+    return false;
+  }
+  w.context = SDL_GL_CreateContext(w.window);
+  if (!w.context) {
+    SDL_DestroyWindow(w.window);
+    SDL_Quit();
+    return false;
+  }
+  SDL_GL_SetSwapInterval(1);
+  w.fullscreen = options.fullscreen;
+  if (!detail::StartGL(w.window)) {
+    SDL_GL_DeleteContext(w.context);
+    SDL_DestroyWindow(w.window);
+    SDL_Quit();
+    return false;
+  }
+  SetIcon(options.iconPath);
+  detail::OpenPads();
+  w.initialised = true;
+  return true;
+}
+
+void Shutdown() {
+  if (!w.initialised) return;
+  if (w.backend == Backend::GL) {
+    detail::ClosePads();
+    detail::StopGL();
+    SDL_GL_DeleteContext(w.context);
+    SDL_DestroyWindow(w.window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
+  }
+  w = WindowState{};
+}
+
+Backend CurrentBackend() { return w.backend; }
+bool IsInitialised() { return w.initialised; }
+
+bool ProcessMessages() {
+  if (w.backend != Backend::GL) return !w.closing;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        w.closing = true;
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+      case SDL_CONTROLLERDEVICEREMOVED:
+      case SDL_JOYDEVICEADDED:
+      case SDL_JOYDEVICEREMOVED:
+        detail::OpenPads();
+        break;
+      default:
+        break;
+    }
+  }
+  return !w.closing;
+}
+
+void SetFullscreen(bool fullscreen) {
+  if (w.backend == Backend::GL && w.window)
+    SDL_SetWindowFullscreen(w.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  w.fullscreen = fullscreen;
+}
+
+bool IsFullscreen() { return w.fullscreen; }
+
+void Present() {
+  if (w.backend == Backend::GL && detail::GLActive()) {
+    int dw = kScreenW, dh = kScreenH;
+    SDL_GL_GetDrawableSize(w.window, &dw, &dh);
+    detail::PresentGL(dw, dh);
+  }
+  ResetDrawStats();
+}
+
+int NowMs() {
+  if (clk.virtualClock) return int(clk.virtualMs);
+  return int(SDL_GetTicks64() & 0x7FFFFFFF);
+}
+
+void SleepMs(int ms) {
+  if (ms <= 0) return;
+  if (clk.virtualClock) {
+    clk.virtualMs += ms;
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void UseVirtualClock(bool on) {
+  clk.virtualClock = on;
+  clk.virtualMs = 1;  // a stamp of 0 means "no frame yet" to the pacing
+}
+
+LocalTime NowLocal() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+Answer AskYesNoCancel(const std::string& caption, const std::string& text) {
+  // The box is asked before the window exists; it needs the video subsystem alone.
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Answer::No;
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "Yes"},
+      {0, 1, "No"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "Cancel"},
+  };
+  SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, nullptr, caption.c_str(), text.c_str(), 3,
+                          buttons, nullptr};
+  int hit = -1;
+  if (SDL_ShowMessageBox(&data, &hit) != 0 || hit < 0) return Answer::No;
+  return hit == 0 ? Answer::Yes : hit == 1 ? Answer::No : Answer::Cancel;
+}
+
+}  // namespace plat
+
+namespace plat {
+uint32_t StartupSeed() {
+  if (clk.virtualClock) return uint32_t(clk.virtualMs);
+  auto now = std::chrono::system_clock::now().time_since_epoch();
+  return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+}  // namespace plat

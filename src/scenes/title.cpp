@@ -1,0 +1,14 @@
+#include "scenes/title.h"
+
+#include "scenes/scene_factory.h"
+
+namespace qv {
+
+// The main menu comes with the menu screens; until then the title holds.
+void C_Title::Update() {}
+
+TaskPtr NewTitle(ISceneChanger* changer) { return std::make_unique<C_Title>(changer); }
+// The name prompt comes with the name-entry screens; the title stands in for it until then.
+TaskPtr NewNameAsk(ISceneChanger* changer) { return std::make_unique<C_Title>(changer); }
+
+}  // namespace qv

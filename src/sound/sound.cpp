@@ -1,0 +1,157 @@
+#include "sound/sound.h"
+
+#include <cmath>
+#include <string>
+
+#include "persist/settings.h"
+
+namespace qv {
+
+SoundState snd;
+
+namespace {
+
+const char* const kSeNames[kSeCount] = {
+    "system_se_C_03", "power33", "se_ferrowind_se_ignition02", "wind08", "gun11_r", "shoot17",
+    "se_ferrowind_element_water06", "plodeM", "don04", "warp01", "eco00", "myshipdead",
+    "voice034", "kaihou", "alarm00", "crash16_c", "puu21", "mizu04", "impact_A02", "impact_A06"};
+
+// Music 6 has no file.
+const char* const kBgmFiles[kBgmCount] = {
+    "data\\BGM\\title.ogg",      "data\\BGM\\Chapter1.ogg",       "data\\BGM\\Chapter2.ogg",
+    "data\\BGM\\Chapter3.ogg",   "data\\BGM\\Chapter4.ogg",       "data\\BGM\\ChapterF.ogg",
+    nullptr,                     "data\\BGM\\boss1.ogg",          "data\\BGM\\Stone-Like.ogg",
+    "data\\BGM\\Last Spell.ogg", "data\\BGM\\Stone-Like_old.ogg", "data\\BGM\\ED.ogg",
+    "data\\BGM\\ChapterEX.ogg",  "data\\BGM\\Veil of Dusk.ogg"};
+
+constexpr int kBuffers = 3;
+constexpr int kTitleLoopMs = 10500;
+constexpr int64_t kStoneLikeOldLoop = 3077000;
+constexpr int kSamplesPerTick = 735;   // 44100 / 60
+constexpr int kResyncTolerance = 4410; // 0.1 s
+constexpr int kMaxResyncs = 10;
+
+void SetMusicVolume(int volume) {
+  for (plat::Sound s : snd.bgmHandles) plat::SetSoundVolume(s, volume);
+}
+
+bool Looping() { return snd.musicPlayType == 3; }
+
+}  // namespace
+
+void LoadSounds() {
+  for (int i = 0; i < kSeCount; ++i)
+    snd.seHandles[i] = plat::LoadSound(std::string("data\\SE\\") + kSeNames[i] + ".wav",
+                                       plat::SoundKind::Effect, kBuffers);
+  for (int i = 0; i < kBgmCount; ++i)
+    if (kBgmFiles[i]) snd.bgmHandles[i] = plat::LoadSound(kBgmFiles[i], plat::SoundKind::Music, kBuffers);
+  plat::Sound title = snd.bgmHandles[0];
+  plat::SetLoopStart(title, int64_t(kTitleLoopMs) * plat::SoundRate(title) / 1000);
+  plat::SetLoopStart(snd.bgmHandles[10], kStoneLikeOldLoop);
+}
+
+void ResetSound() {
+  snd.musicNo = 0;
+  snd.musicPlayType = 0;
+  snd.musicFade = 0;
+  snd.musicFadeTick = 0;
+  for (PlayingSe& p : snd.playingSe) plat::ReleaseSound(p.copy);
+  snd.playingSe.clear();
+  ApplyVolumes();
+  for (bool& b : snd.sePlayedThisFrame) b = false;
+}
+
+void ApplyVolumes() {
+  SetMusicVolume(Settings.musicVolume);
+  snd.musicVolume = Settings.musicVolume;
+  for (plat::Sound s : snd.seHandles) plat::SetSoundVolume(s, Settings.seVolume);
+}
+
+void PlaySe(double x, int id) {
+  if (id < 0 || id >= kSeCount || snd.sePlayedThisFrame[id]) return;
+  plat::Sound copy = plat::DuplicateSound(snd.seHandles[id]);
+  plat::SetSoundPan(copy, (int(std::trunc(x)) - 400) * 10);
+  plat::SetSoundVolume(copy, Settings.seVolume);
+  snd.playingSe.push_back({false, copy});
+  snd.sePlayedThisFrame[id] = true;
+}
+
+void StopMusic() {
+  if (snd.musicNo >= 0 && snd.musicNo < kBgmCount && !plat::IsSoundPlaying(snd.bgmHandles[snd.musicNo]))
+    snd.musicNo = -1;
+  for (plat::Sound s : snd.bgmHandles) plat::StopSound(s);
+  snd.musicSync = false;
+}
+
+void StartMusic(int n, bool looping, bool synced) {
+  StopMusic();
+  if (n < 0 || n >= kBgmCount) return;
+  plat::Sound s = snd.bgmHandles[n];
+  plat::SetSoundPosition(s, 0);
+  plat::PlaySound(s, looping, true);
+  snd.musicPlayType = looping ? 3 : 1;
+  snd.musicNo = n;
+  snd.musicSync = snd.musicSyncSaved = synced;
+  snd.musicFrame = 0;
+  snd.musicResyncs = 0;
+}
+
+void FadeOutMusic() {
+  snd.musicFade = 2;
+  snd.musicFadeTick = 0;
+  snd.musicVolume = Settings.musicVolume;
+  SetMusicVolume(snd.musicVolume);
+}
+
+void UpdateSound() {
+  if (snd.musicFade != 0) {
+    bool step = snd.musicFadeTick == 1;
+    snd.musicFadeTick = step ? 0 : 1;
+    if (step && snd.musicFade == 1) {
+      snd.musicVolume += 1;
+      if (snd.musicVolume >= Settings.musicVolume) snd.musicFade = 0;
+    } else if (step && snd.musicFade == 2) {
+      snd.musicVolume -= 1;
+      if (snd.musicVolume <= 0) snd.musicFade = 0;
+    }
+    SetMusicVolume(snd.musicVolume);
+  }
+  for (size_t i = 0; i < snd.playingSe.size();) {
+    PlayingSe& p = snd.playingSe[i];
+    if (!p.started) {
+      plat::PlaySound(p.copy, false, true);
+      p.started = true;
+      ++i;
+    } else if (!plat::IsSoundPlaying(p.copy)) {
+      plat::ReleaseSound(p.copy);
+      snd.playingSe.erase(snd.playingSe.begin() + std::ptrdiff_t(i));
+    } else {
+      ++i;
+    }
+  }
+  for (bool& b : snd.sePlayedThisFrame) b = false;
+}
+
+void MusicSyncStep() {
+  if (!snd.musicSync || snd.musicNo < 0 || snd.musicNo >= kBgmCount) return;
+  if (snd.musicResyncs < kMaxResyncs && snd.musicFrame % 60 == 0) {
+    plat::Sound s = snd.bgmHandles[snd.musicNo];
+    int64_t expected = int64_t(snd.musicFrame) * kSamplesPerTick;
+    int64_t drift = plat::SoundPosition(s) - expected;
+    if (drift > kResyncTolerance || drift < -kResyncTolerance) {
+      plat::StopSound(s);
+      plat::SetSoundPosition(s, expected);
+      plat::PlaySound(s, Looping(), false);
+      snd.musicResyncs += 1;
+    }
+  }
+  snd.musicFrame += 1;
+}
+
+void ResumeMusic() {
+  if (snd.musicNo >= 0 && snd.musicNo < kBgmCount)
+    plat::PlaySound(snd.bgmHandles[snd.musicNo], Looping(), false);
+  snd.musicSync = snd.musicSyncSaved;
+}
+
+}  // namespace qv

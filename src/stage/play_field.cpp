@@ -1,0 +1,12 @@
+#include "stage/play_field.h"
+
+#include "platform/gfx.h"
+
+namespace qv {
+
+void DrawPlayField() {
+  plat::SetBlend(plat::kBlendAlpha, 255);
+  plat::DrawBox(188, 18, 612, 582, plat::Rgb(255, 255, 255), true);
+}
+
+}  // namespace qv

@@ -1,0 +1,104 @@
+// quorvane-sim: the game's real frame loop without a window, as fast as it can run.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "input/buttons.h"
+#include "input/key_config.h"
+#include "platform/debug_text.h"
+#include "platform/files.h"
+#include "platform/gfx.h"
+#include "platform/input_dev.h"
+#include "sim_options.h"
+
+namespace {
+
+std::string Absolute(const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  char cwd[4096];
+  if (!getcwd(cwd, sizeof cwd)) return path;
+  return std::string(cwd) + "/" + path;
+}
+
+// Holds each script line's buttons from its frame until the next line.
+void ApplyInput(const std::vector<qv::sim::InputLine>& script, int frame) {
+  const qv::sim::InputLine* active = nullptr;
+  for (const auto& line : script) {
+    if (line.frame > frame) break;
+    active = &line;
+  }
+  plat::ClearInjectedInput();
+  qv::SetInjectedButtons(active ? active->buttons : 0);
+  if (!active) return;
+  plat::SetInjectedPad(active->pad);
+  for (int k : active->keys) plat::SetInjectedKey(k, true);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qv::sim::Options opt;
+  std::string error;
+  if (!qv::sim::ParseOptions(argc, argv, opt, error)) {
+    std::fprintf(stderr, "%s\n%s", error.c_str(), qv::sim::Usage().c_str());
+    return 2;
+  }
+  std::vector<qv::sim::InputLine> script;
+  if (!opt.inputFile.empty()) {
+    std::vector<uint8_t> bytes;
+    if (!plat::ReadFile(opt.inputFile, bytes) ||
+        !qv::sim::ParseInputScript(std::string(bytes.begin(), bytes.end()), script, error)) {
+      std::fprintf(stderr, "input %s: %s\n", opt.inputFile.c_str(), error.empty() ? "cannot read" : error.c_str());
+      return 2;
+    }
+  }
+  for (auto& [frame, path] : opt.screenshots) path = Absolute(path);
+  if (!opt.logFile.empty()) plat::SetDebugLogFile(Absolute(opt.logFile));
+
+  // Never the player's folder: a fresh one unless told otherwise.
+  if (opt.workdir.empty()) {
+    char tmpl[] = "/tmp/quorvane-sim-XXXXXX";
+    if (!mkdtemp(tmpl)) {
+      std::perror("mkdtemp");
+      return 2;
+    }
+    opt.workdir = tmpl;
+  }
+  mkdir(opt.workdir.c_str(), 0755);
+  if (chdir(opt.workdir.c_str()) != 0) {
+    std::perror(opt.workdir.c_str());
+    return 2;
+  }
+
+  qv::ProgramOptions program;
+  program.virtualClock = true;
+  program.askAtStart = false;
+  program.backend = opt.screenshots.empty() ? plat::Backend::Null : plat::Backend::GL;
+  if (program.backend == plat::Backend::GL) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  program.beforeFrame = [&](int frame) {
+    ApplyInput(script, frame);
+    plat::SetDrawingEnabled(opt.screenshots.count(frame) != 0);
+  };
+  program.afterDraw = [&](int frame) {
+    auto it = opt.screenshots.find(frame);
+    if (it == opt.screenshots.end()) return;
+    if (!plat::SaveScreenPng(it->second)) std::fprintf(stderr, "cannot write %s\n", it->second.c_str());
+    else std::printf("screenshot %d %s\n", frame, it->second.c_str());
+  };
+  program.stopAfter = [&](int frame) { return frame + 1 >= opt.frames; };
+
+  qv::LoadKeyConfig();
+  int result = qv::RunProgram(program);
+  qv::SaveKeyConfig();
+  if (result != 0) {
+    std::fprintf(stderr, "the platform could not start\n");
+    return 1;
+  }
+  std::printf("frames %d workdir %s\n", qv::app.frameCount, opt.workdir.c_str());
+  return 0;
+}

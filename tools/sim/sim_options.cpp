@@ -1,0 +1,113 @@
+#include "sim_options.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+#include "input/buttons.h"
+
+namespace qv::sim {
+namespace {
+
+const char* const kButtonNames[kButtonCount] = {"down",   "left",    "right",   "up",     "shot",
+                                                "backshot", "kaihou", "switch",  "slow",   "pause",
+                                                "confirm", "cancel",  "spare"};
+
+bool ToInt(const std::string& s, int& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  long v = std::strtol(s.c_str(), &end, 10);
+  if (*end != 0 || v < 0 || v > 100000000) return false;
+  out = int(v);
+  return true;
+}
+
+bool ParseToken(const std::string& tok, InputLine& line) {
+  if (tok == "-") return true;
+  for (int i = 0; i < kButtonCount; ++i) {
+    if (tok == kButtonNames[i]) {
+      line.buttons |= 1 << i;
+      return true;
+    }
+  }
+  int n;
+  if (tok.rfind("key:", 0) == 0 && ToInt(tok.substr(4), n) && n < 256) {
+    line.keys.push_back(n);
+    return true;
+  }
+  if (tok.rfind("pad:", 0) == 0 && ToInt(tok.substr(4), n) && n < 32) {
+    line.pad |= 1u << n;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string Usage() {
+  return "usage: quorvane-sim [--frames N] [--workdir DIR] [--input FILE]\n"
+         "                    [--screenshot FRAME:FILE.png]... [--log FILE]\n";
+}
+
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& v) {
+      if (i + 1 >= argc) return false;
+      v = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--frames") {
+      if (!value(v) || !ToInt(v, out.frames)) return error = "--frames needs a count", false;
+    } else if (a == "--workdir") {
+      if (!value(out.workdir)) return error = "--workdir needs a folder", false;
+    } else if (a == "--input") {
+      if (!value(out.inputFile)) return error = "--input needs a file", false;
+    } else if (a == "--log") {
+      if (!value(out.logFile)) return error = "--log needs a file", false;
+    } else if (a == "--screenshot") {
+      size_t colon;
+      int frame;
+      if (!value(v) || (colon = v.find(':')) == std::string::npos || !ToInt(v.substr(0, colon), frame) ||
+          colon + 1 >= v.size())
+        return error = "--screenshot needs FRAME:FILE.png", false;
+      out.screenshots[frame] = v.substr(colon + 1);
+    } else {
+      error = "unknown argument: " + a;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ParseInputScript(const std::string& text, std::vector<InputLine>& out, std::string& error) {
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    if (size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+    std::istringstream words(raw);
+    std::string frameText, list;
+    if (!(words >> frameText)) continue;
+    InputLine line;
+    if (!ToInt(frameText, line.frame) || !(words >> list)) {
+      error = "line " + std::to_string(lineNo) + ": expected FRAME BUTTON,BUTTON,...";
+      return false;
+    }
+    std::istringstream toks(list);
+    std::string tok;
+    while (std::getline(toks, tok, ',')) {
+      if (!ParseToken(tok, line)) {
+        error = "line " + std::to_string(lineNo) + ": unknown button '" + tok + "'";
+        return false;
+      }
+    }
+    out.push_back(line);
+  }
+  std::stable_sort(out.begin(), out.end(), [](const InputLine& a, const InputLine& b) { return a.frame < b.frame; });
+  return true;
+}
+
+}  // namespace qv::sim

@@ -1,0 +1,30 @@
+// Command line of quorvane-sim.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qv::sim {
+
+struct InputLine {
+  int frame = 0;
+  int buttons = 0;              // virtual button mask
+  std::vector<int> keys;        // DirectInput scan codes held ("key:N")
+  unsigned pad = 0;             // raw pad bits held ("pad:N")
+};
+
+struct Options {
+  int frames = 600;
+  std::string workdir;
+  std::string inputFile;
+  std::map<int, std::string> screenshots;  // frame -> PNG path
+  std::string logFile;
+};
+
+// Parses argv; on an error returns false with a message in `error`.
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+// Parses an input script; on an error returns false with the line in `error`.
+bool ParseInputScript(const std::string& text, std::vector<InputLine>& out, std::string& error);
+std::string Usage();
+
+}  // namespace qv::sim
