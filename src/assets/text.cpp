@@ -82,12 +82,19 @@ void DrawTypedText(int n, double x, double y, std::string_view text) {
   DrawWhite(x, y, CodePagePrefix(text, 2 * n));
 }
 
-void DrawTypedLines(int n, double x, double y0, int maxLines, const std::vector<std::string>& lines) {
+std::vector<std::string_view> TypedLineParts(int n, int maxLines, const std::vector<std::string>& lines) {
+  std::vector<std::string_view> parts;
   int budget = 2 * n;
   for (int i = 0; budget > 0 && i < maxLines && i < int(lines.size()); ++i) {
-    DrawWhite(x, y0 + 30 * i, CodePagePrefix(lines[size_t(i)], budget));
+    parts.push_back(CodePagePrefix(lines[size_t(i)], budget));
     budget -= CodePageLength(lines[size_t(i)]);
   }
+  return parts;
+}
+
+void DrawTypedLines(int n, double x, double y0, int maxLines, const std::vector<std::string>& lines) {
+  std::vector<std::string_view> parts = TypedLineParts(n, maxLines, lines);
+  for (size_t i = 0; i < parts.size(); ++i) DrawWhite(x, y0 + 30 * double(i), parts[i]);
 }
 
 std::string KeyHelpText(std::string_view confirm, std::string_view cancel, std::string_view prefix) {

@@ -17,6 +17,9 @@ int CodePageLength(std::string_view text);
 std::string_view CodePagePrefix(std::string_view text, int bytes);
 
 void DrawTypedText(int n, double x, double y, std::string_view text);
+// What the typewriter shows of each line after n steps (a line starts when the one before
+// it is complete).
+std::vector<std::string_view> TypedLineParts(int n, int maxLines, const std::vector<std::string>& lines);
 void DrawTypedLines(int n, double x, double y0, int maxLines, const std::vector<std::string>& lines);
 // Empty labels are left out; the prefix may be empty.
 void DrawKeyHelp(std::string_view confirm, std::string_view cancel, std::string_view prefix);

@@ -207,6 +207,7 @@ void StopGL() {
 }
 
 uint32_t NewTexture(int w, int h, bool renderTarget) {
+  BatchFlush();
   TextureRec t;
   t.w = w;
   t.h = h;
@@ -248,6 +249,7 @@ uint32_t NewTexture(int w, int h, bool renderTarget) {
 void UploadTexture(uint32_t id, int x, int y, int w, int h, const uint8_t* rgba) {
   const TextureRec* t = Texture(id);
   if (!g.active || !t || !rgba) return;
+  if (g_keyValid && g_key.tex == id) BatchFlush();  // queued quads may sample this region
   glBindTexture(GL_TEXTURE_2D, t->gl);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -290,6 +292,11 @@ void BatchFlush() {
     g_queue.clear();
     return;
   }
+  // The whole state is applied at each flush: texture uploads and target creation in
+  // between may have changed the GL bindings.
+  BindTarget(g_key.target);
+  ApplyBlend(g_key.blend);
+  ApplyClip(g_key);
   const TextureRec* t = Texture(g_key.tex);
   glBindTexture(GL_TEXTURE_2D, t ? t->gl : 0);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
@@ -304,15 +311,8 @@ void BatchQuad(const BatchKey& key, const Vertex quad[4]) {
   if (!BatchRecording()) return;
   if (!g_keyValid || !(key == g_key) || g_queue.size() >= size_t(kMaxQuads) * 4) {
     BatchFlush();
-    bool targetChanged = !g_keyValid || key.target != g_key.target;
-    bool blendChanged = !g_keyValid || key.blend != g_key.blend;
     g_key = key;
     g_keyValid = true;
-    if (g.active) {
-      if (targetChanged) BindTarget(key.target);
-      if (blendChanged) ApplyBlend(key.blend);
-      ApplyClip(key);
-    }
   }
   g_queue.insert(g_queue.end(), quad, quad + 4);
   ++g_quads;

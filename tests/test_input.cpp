@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "input/buttons.h"
+#include "input/key_config.h"
+#include "input/key_names.h"
+#include "input/step_cursor.h"
+#include "persist/bytes.h"
+#include "platform/files.h"
+#include "platform/input_dev.h"
+#include "test_support.h"
+
+namespace qv {
+namespace {
+
+struct CursorCase {
+  int up, down, value, expected;
+  bool moved;
+};
+
+TEST(StepCursor, RepeatWrapAndUpWinning) {
+  const CursorCase cases[] = {
+      {1, 0, 3, 2, true},    // a press moves once
+      {2, 0, 3, 3, false},   // holding does not repeat at once
+      {30, 0, 3, 3, false},  // 30 is not "above 30"
+      {36, 0, 3, 2, true},   // then every 6th frame
+      {37, 0, 3, 3, false},
+      {1, 0, 0, 4, true},    // lo wraps to hi
+      {0, 1, 4, 0, true},    // hi wraps to lo
+      {0, 42, 1, 2, true},
+      {1, 1, 2, 1, true},    // both pressed: Up acts
+      {0, 0, 2, 2, false},
+  };
+  for (const CursorCase& c : cases) {
+    int v = c.value;
+    EXPECT_EQ(StepCursor(0, c.up, 4, c.down, v, 1), c.moved) << c.up << "/" << c.down;
+    EXPECT_EQ(v, c.expected) << c.up << "/" << c.down << " from " << c.value;
+  }
+  int v = 50;
+  StepCursor(0, 0, 250, 1, v, 25);
+  EXPECT_EQ(v, 75);  // steps of 25 from a value that is not a multiple
+}
+
+TEST(Input, HoldCountsCapAt999AndPressesAreOne) {
+  ResetBindings();
+  ResetInput();
+  SetInjectedButtons(1 << kBtnShot);
+  PollInput();
+  EXPECT_TRUE(Pressed(kBtnShot));
+  EXPECT_EQ(input.ButtonMask, 1 << kBtnShot);
+  for (int i = 0; i < 1200; ++i) PollInput();
+  EXPECT_EQ(input.ButtonHold[kBtnShot], 999);
+  SetInjectedButtons(0);
+  PollInput();
+  EXPECT_EQ(input.ButtonHold[kBtnShot], 0);
+  EXPECT_EQ(input.ButtonMask, 0);
+}
+
+TEST(Input, BindingsReadPadBitsAndKeys) {
+  ResetBindings();
+  ResetInput();
+  plat::ClearInjectedInput();
+  plat::SetInjectedKey(44, true);  // Z: shot forward and confirm
+  PollInput();
+  EXPECT_EQ(input.ButtonMask, (1 << kBtnShot) | (1 << kBtnConfirm));
+  plat::ClearInjectedInput();
+  plat::SetInjectedPad(1u << 12);  // pad button 9: pause
+  PollInput();
+  EXPECT_EQ(input.ButtonMask, 1 << kBtnPause);
+  plat::ClearInjectedInput();
+
+  // A damaged key file may bind codes that do not exist: such a binding is never down.
+  KeyConfig.keyCode[kBtnShot] = 4000;
+  KeyConfig.padBit[kBtnShot] = 77;
+  KeyConfig.keyCode[kBtnSlow] = -5;
+  plat::SetInjectedPad(0xFFFFFFFFu);
+  PollInput();
+  EXPECT_FALSE(input.ButtonMask & (1 << kBtnShot));
+  plat::ClearInjectedInput();
+  ResetBindings();
+}
+
+TEST(Capture, SwapGroupsAsThePlayerExpects) {
+  ResetBindings();
+  uint32_t pad = 1u << KeyConfig.padBit[kBtnSlow];  // the pad button slow movement uses
+  CapturePad(kBtnShot, pad);
+  EXPECT_EQ(KeyConfig.padBit[kBtnShot], 11);
+  EXPECT_EQ(KeyConfig.padBit[kBtnSlow], 4);  // the two swapped
+
+  ResetBindings();
+  CapturePad(kBtnSwitch, 1u << 11);  // polarity switch takes it without displacing slow
+  EXPECT_EQ(KeyConfig.padBit[kBtnSwitch], 11);
+  EXPECT_EQ(KeyConfig.padBit[kBtnSlow], 11);
+
+  ResetBindings();
+  uint8_t keys[256] = {};
+  keys[45] = 1;  // X, which cancel uses
+  CaptureKey(kBtnConfirm, keys);
+  EXPECT_EQ(KeyConfig.keyCode[kBtnConfirm], 45);
+  EXPECT_EQ(KeyConfig.keyCode[kBtnCancel], 44);  // confirm and cancel swapped
+  EXPECT_EQ(KeyConfig.keyCode[kBtnKaihou], 45);  // another group: untouched, shares X
+
+  ResetBindings();
+  keys[45] = 0;
+  keys[44] = 1;
+  CaptureKey(kBtnConfirm, keys);  // Z: shot forward's key, a different group
+  EXPECT_EQ(KeyConfig.keyCode[kBtnConfirm], 44);
+  EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 44);
+
+  // Arrow keys and directions never bind; pad bits below 4 are not buttons.
+  ResetBindings();
+  uint8_t arrows[256] = {};
+  arrows[200] = arrows[203] = arrows[205] = arrows[208] = 1;
+  CaptureKey(kBtnShot, arrows);
+  CapturePad(kBtnShot, 0xF);
+  EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 44);
+  EXPECT_EQ(KeyConfig.padBit[kBtnShot], 4);
+  CapturePad(kBtnDown, 1u << 20);
+  EXPECT_EQ(KeyConfig.padBit[kBtnDown], 0);
+}
+
+TEST(KeyFile, RoundTripsAndSurvivesDamage) {
+  TempDir dir;
+  std::string path = dir.path + "/Key.zolb";
+  ResetBindings();
+  KeyConfig.keyCode[kBtnShot] = 57;
+  KeyConfig.slowType = 1;
+  ASSERT_TRUE(SaveKeyConfig(path));
+  std::vector<uint8_t> file;
+  ASSERT_TRUE(plat::ReadFile(path, file));
+  ASSERT_EQ(file.size(), 108u);
+  EXPECT_EQ(GetI32(&file[52 + 4 * kBtnShot]), 57);
+  EXPECT_EQ(file[104], 1);
+  LoadKeyConfig(path);
+  EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 57);
+  EXPECT_EQ(KeyConfig.slowType, 1);
+
+  // Short: only the bytes it holds change (the first pad bit here).
+  std::vector<uint8_t> shortFile(4, 0);
+  PutI32(shortFile.data(), 9);
+  plat::WriteFileAtomic(path, shortFile.data(), shortFile.size());
+  LoadKeyConfig(path);
+  EXPECT_EQ(KeyConfig.padBit[kBtnDown], 9);
+  EXPECT_EQ(KeyConfig.padBit[kBtnLeft], 1);
+  EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 44);
+  EXPECT_EQ(KeyConfig.slowType, 0);
+
+  // Long or garbage: 108 bytes are read, the rest ignored; a nonsense slow type reads as 0.
+  std::vector<uint8_t> junk(300, 0xC3);
+  plat::WriteFileAtomic(path, junk.data(), junk.size());
+  LoadKeyConfig(path);
+  EXPECT_EQ(KeyConfig.slowType, 0);
+  EXPECT_EQ(KeyConfig.keyCode[kBtnShot], int32_t(0xC3C3C3C3));
+
+  LoadKeyConfig(dir.path + "/missing.zolb");
+  EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 44);
+  EXPECT_EQ(KeyConfig.padBit[kBtnKaihou], 7);
+  ResetBindings();
+}
+
+TEST(Names, PadAndKeyNames) {
+  EXPECT_EQ(PadName(1), "①");
+  EXPECT_EQ(PadName(10), "⑩");
+  EXPECT_EQ(PadName(11), "?");
+  EXPECT_EQ(PadName(0), "?");
+  EXPECT_EQ(KeyName(1), "Esc");
+  EXPECT_EQ(KeyName(43), "＼");
+  EXPECT_EQ(KeyName(125), "\\");
+  EXPECT_EQ(KeyName(209), "PgDw");
+  EXPECT_EQ(KeyName(84), "?");
+  EXPECT_EQ(KeyName(999), "?");
+}
+
+}  // namespace
+}  // namespace qv
