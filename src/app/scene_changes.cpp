@@ -22,4 +22,11 @@ void ToDummy() {
   MenuSystem.gameState = 0;
 }
 
+void ToGameOver() {
+  MenuSystem.nextScene = NewGameOver(&MenuSystem);
+  MenuSystem.FadeAlphaTo(255, 60);
+  MenuSystem.backdropOn = false;
+  MenuSystem.gameState = 3;
+}
+
 }  // namespace qv

@@ -5,5 +5,7 @@ namespace qv {
 
 void ToTitle();
 void ToDummy();
+// The player is out of lives: the game keeps running under the darkening.
+void ToGameOver();
 
 }  // namespace qv

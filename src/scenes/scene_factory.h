@@ -7,5 +7,6 @@ namespace qv {
 
 TaskPtr NewTitle(ISceneChanger* changer);
 TaskPtr NewNameAsk(ISceneChanger* changer);
+TaskPtr NewGameOver(ISceneChanger* changer);
 
 }  // namespace qv

@@ -3,18 +3,86 @@
 #include "app/menu_system.h"
 #include "app/program.h"
 #include "app/scene_changes.h"
+#include "bosses/boss.h"
+#include "input/buttons.h"
+#include "objects/obj_list.h"
+#include "persist/random.h"
 #include "platform/gfx.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
+#include "stage/stage_state.h"
 
 namespace qv {
 
 GameFlow game;
 PendingTransition transition;
 
+namespace {
+
+// The per-tick reseed: a chapter's random numbers depend only on the seed, the frame and the
+// buttons, which is what lets a replay be watched from any chapter.
+void SeedTick() { SeedRandom(uint32_t(game.seedBase) + uint32_t(stage.stageFrame)); }
+
+// The game is frozen while paused or halted; in the game-over state it keeps running.
+bool Frozen() { return MenuSystem.gameState == 1 || MenuSystem.gameState == 2; }
+
+// The game logic reads the live buttons.
+void UpdateGameInput() {
+  for (int i = 0; i < kButtonCount; ++i) input.GameHold[i] = input.ButtonHold[i];
+  input.GameMask = input.ButtonMask;
+}
+
+void RunStageScript() {
+  if (game.chapter < 0 || game.chapter >= int(stageScripts.size())) return;
+  if (StageScript script = stageScripts[size_t(game.chapter)]) script(stage);
+}
+
+void BossTimerStep() {
+  if (bossState.bossTimerOn && bossState.bossTimer > 0) bossState.bossTimer -= 1;
+}
+
+void StageCountdownStep() {
+  if (game.stageCountdown != 0) game.stageCountdown -= 1;
+}
+
+ChapterRecord SummedCounters() {
+  ChapterRecord sum = game.current;
+  for (size_t c = 1; c < game.chapterRecords.size(); ++c) {
+    const ChapterRecord& r = game.chapterRecords[c];
+    sum.springCount += r.springCount;
+    sum.absorbCount += r.absorbCount;
+    sum.killCount += r.killCount;
+    sum.kaihouCount += r.kaihouCount;
+  }
+  return sum;
+}
+
+}  // namespace
+
 void GameTick() {
   if (!game.InGame) return;
+  SeedTick();
+  if (Frozen()) return;
+  UpdateGameInput();
+  RunStageScript();
+  stage.stageFrame += 1;
+  ObjList_Update();
+  BossTimerStep();
+  MusicSyncStep();
+  StageCountdownStep();
 }
+
+int64_t TotalScore() {
+  int64_t total = game.current.score;
+  for (size_t c = 1; c < game.chapterRecords.size(); ++c) total += game.chapterRecords[c].score;
+  return total;
+}
+
+int ChapterSpringRate(const ChapterRecord& r) {
+  return r.springCount / 100 + r.absorbCount / 50 + r.killCount / 10 + r.kaihouCount / 10;
+}
+
+int TotalSpringRate() { return ChapterSpringRate(SummedCounters()); }
 
 void RequestTransition(int kind, int delay, int chapter, int replaySlot, bool white) {
   transition.pendingKind = kind;

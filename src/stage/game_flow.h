@@ -2,6 +2,7 @@
 // transitions through which games start, move on and end, and the screen fade after them.
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "stage/chapter_record.h"
 
@@ -52,6 +53,13 @@ extern PendingTransition transition;
 
 // Frame loop step 2; nothing unless a game runs.
 void GameTick();
+// The running chapter's score plus that of the closed chapters.
+int64_t TotalScore();
+// The spring rate of one record: springs / 100 + absorbed / 50 + kills / 10 + releases / 10.
+int ChapterSpringRate(const ChapterRecord& r);
+// The same over the four counters summed across the running and the closed chapters: the
+// score multiplier of the whole game.
+int TotalSpringRate();
 // A later request overwrites one that has not executed yet.
 void RequestTransition(int kind, int delay, int chapter, int replaySlot, bool white);
 void RequestTitle();

@@ -10,10 +10,12 @@
 #include "app/program.h"
 #include "input/buttons.h"
 #include "input/key_config.h"
+#include "objects/world_hash.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/input_dev.h"
+#include "sandbox.h"
 #include "sim_options.h"
 
 namespace {
@@ -81,6 +83,7 @@ int main(int argc, char** argv) {
   program.backend = opt.screenshots.empty() ? plat::Backend::Null : plat::Backend::GL;
   if (program.backend == plat::Backend::GL) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   program.beforeFrame = [&](int frame) {
+    if (frame == 0 && !opt.sandbox.empty()) qv::sim::StartSandbox(opt.sandbox);
     ApplyInput(script, frame);
     plat::SetDrawingEnabled(opt.screenshots.count(frame) != 0);
   };
@@ -100,5 +103,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("frames %d workdir %s\n", qv::app.frameCount, opt.workdir.c_str());
+  if (!opt.sandbox.empty()) std::printf("world %016llx\n", static_cast<unsigned long long>(qv::WorldHash()));
   return 0;
 }

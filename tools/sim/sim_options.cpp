@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "input/buttons.h"
+#include "sandbox.h"
 
 namespace qv::sim {
 namespace {
@@ -46,7 +47,7 @@ bool ParseToken(const std::string& tok, InputLine& line) {
 
 std::string Usage() {
   return "usage: quorvane-sim [--frames N] [--workdir DIR] [--input FILE]\n"
-         "                    [--screenshot FRAME:FILE.png]... [--log FILE]\n";
+         "                    [--screenshot FRAME:FILE.png]... [--log FILE] [--sandbox world]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -64,6 +65,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
       if (!value(out.workdir)) return error = "--workdir needs a folder", false;
     } else if (a == "--input") {
       if (!value(out.inputFile)) return error = "--input needs a file", false;
+    } else if (a == "--sandbox") {
+      if (!value(out.sandbox) || !IsSandboxName(out.sandbox)) return error = "--sandbox needs a field: world", false;
     } else if (a == "--log") {
       if (!value(out.logFile)) return error = "--log needs a file", false;
     } else if (a == "--screenshot") {

@@ -19,6 +19,7 @@ struct Options {
   std::string inputFile;
   std::map<int, std::string> screenshots;  // frame -> PNG path
   std::string logFile;
+  std::string sandbox;  // a test field instead of the title ("world")
 };
 
 // Parses argv; on an error returns false with a message in `error`.

@@ -1,0 +1,95 @@
+#include "bosses/boss.h"
+
+#include "enemies/zako_ref.h"
+#include "objects/ease.h"
+#include "objects/sweeps.h"
+#include "platform/gfx.h"
+#include "sound/sound.h"
+#include "stage/hud_state.h"
+#include "stage/score.h"
+
+namespace qv {
+
+BossGlobals bossState;
+
+void C_BossObj::Init() {
+  C_ZakoObj::Init();
+  switchFlash = 0;
+  work0 = work1 = work2 = work3 = 0;
+}
+
+void C_BossObj::MoveTo(int frames, double tx, double ty) {
+  moveFromX = x;
+  moveFromY = y;
+  moveEased = false;
+  moveTotal = 0;
+  moveLeft = frames;
+  vx = (tx - x) / frames;
+  vy = (ty - y) / frames;
+}
+
+int C_BossObj::Damage(int amount, int shotPolarity, int kind) {
+  if (invincible > 0) return 0;
+  if (shotPolarity != polarity) amount *= 2;
+  hit += amount;
+  hp -= amount;
+  lastHitPolarity = shotPolarity;
+  lastHitKind = kind;
+  hud.hpBarTarget = ZakoRef::To(this);
+  AddScore(10LL * amount);
+  PlaySe(x, 2);
+  if (bossState.sharedBossHp > 0) {
+    bossState.sharedBossHp -= hit;
+    hp = bossState.sharedBossHp;
+  }
+  return 0;
+}
+
+bool C_BossObj::Update() {
+  Routine(routineNo);
+  Animate();
+  hit = 0;
+  if (moveLeft > 0) {
+    moveLeft -= 1;
+    if (moveEased) {
+      double t = Ease(easeStart, moveTotal - moveLeft, moveTotal, easeEnd);
+      x = moveFromX + t * vx;
+      y = moveFromY + t * vy;
+    } else {
+      x += vx;
+      y += vy;
+    }
+    if (moveLeft == 0) Stop();
+  }
+  if (auraAngle != 0) auraAngle += 3;
+  if (eraseBullets) {
+    BulletsTouch(*this, nullptr, true);
+    LasersTouch(*this, nullptr, true);
+  }
+  if (hp > 0 && invincible > 0) invincible -= 1;
+  if (switchFlash != 0) {
+    switchFlash += 5;
+    if (switchFlash > 255) switchFlash = 0;
+  }
+  return alive;
+}
+
+void C_BossObj::Draw() {
+  int c = hit != 0 ? kAttrDamage : polarity;
+  if (auraOn) plat::DrawRota(x, y, auraScale, auraAngle * kDegToRad, AnimHandle(6, 0, c, 0), true);
+  int d = vx > 0.1 ? 1 : vx < -0.1 ? 2 : 0;
+  plat::SetBright(bright, bright, bright);
+  if (!animSet) return;
+  int set = AnimSetId(animSet);
+  if (switchFlash != 0 && c < 2 && alpha >= 250) {
+    plat::SetBlend(blendMode, switchFlash);
+    plat::DrawRota(x, y, scale, 0, AnimHandle(set, animFrame, c, d), true);
+    plat::SetBlend(blendMode, alpha - switchFlash);
+    plat::DrawRota(x, y, scale, 0, AnimHandle(set, animFrame, 1 - c, d), true);
+    return;
+  }
+  plat::SetBlend(blendMode, alpha);
+  plat::DrawRota(x, y, scale, 0, AnimHandle(set, animFrame, c, d), true);
+}
+
+}  // namespace qv

@@ -1,0 +1,28 @@
+// What every boss shares: the class over the enemy object and the boss-wide values the
+// phases, the head-up display and the game flow read.
+#pragma once
+#include "enemies/zako.h"
+
+namespace qv {
+
+class C_BossObj : public C_ZakoObj {
+ public:
+  bool Update() override;
+  void Draw() override;
+  void Init() override;
+  int Damage(int amount, int shotPolarity, int kind) override;
+  // Linear scripted move that stops on the target after `frames` updates.
+  void MoveTo(int frames, double tx, double ty) override;
+
+  int work0 = 0, work1 = 0, work2 = 0, work3 = 0;
+};
+
+struct BossGlobals {
+  int bossTimer = 0;
+  bool bossTimerOn = false;
+  int sharedBossHp = 0;  // hit points of a boss of several bodies; 0 = not in use
+  int bossesBeaten = 0;
+};
+extern BossGlobals bossState;
+
+}  // namespace qv

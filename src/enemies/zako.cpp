@@ -1,0 +1,303 @@
+#include "enemies/zako.h"
+
+#include <algorithm>
+
+#include "enemies/zako_ref.h"
+#include "objects/ease.h"
+#include "objects/obj_list.h"
+#include "objects/obj_routines.h"
+#include "objects/sweeps.h"
+#include "platform/debug_text.h"
+#include "platform/gfx.h"
+#include "sound/sound.h"
+#include "stage/effects.h"
+#include "stage/game_flow.h"
+#include "stage/hud_state.h"
+#include "stage/items.h"
+#include "stage/score.h"
+
+namespace qv {
+
+C_Zako zakoPool;
+ZakoGlobals zakoState;
+
+std::array<ZakoRoutine, kZakoRoutines>& ZakoRoutineTable() {
+  static std::array<ZakoRoutine, kZakoRoutines> table{};
+  return table;
+}
+
+namespace {
+
+struct KindDefaults {
+  int hp, size, itemCount, killScore, animStep;
+  bool scenery;  // invincible for good, never a target, erases what touches it
+};
+
+// By kind 0..30; kinds not named in the table are scenery or decoration.
+KindDefaults DefaultsOf(int kind) {
+  switch (kind) {
+    case 3: return {2, 1, 6, 100, 1, false};
+    case 4: return {10, 2, 12, 300, 5, false};
+    case 5: return {120, 3, 50, 1000, 7, false};
+    case 7: return {1800, 2, 100, 100000, 5, false};
+    case 8: return {60, 2, 20, 1000, 1, false};
+    case 9: return {30, 2, 20, 1000, 1, false};
+    case 10: return {2, 1, 6, 100, 1, false};
+    case 11: return {60, 2, 30, 1000, 1, false};
+    case 12: return {360, 2, 120, 10000, 1, false};
+    case 13: return {1, 1, 5, 100, 1, false};
+    case 16:
+    case 17: return {720, 3, 200, 10000, 4, false};
+    default: return {99999, 1, 0, 0, 1, true};
+  }
+}
+
+// Flash (scale, life) and particle burst (count, life, distance, scale) by size class.
+struct DeathLook {
+  double ringScale;
+  int ringLife;
+  int burstCount, burstLife;
+  double burstDistance, burstScale;
+};
+constexpr DeathLook kDeathLook[3] = {
+    {0.7, 30, 10, 60, 150, 2.0},
+    {1.0, 45, 20, 120, 200, 2.0},
+    {1.5, 60, 50, 180, 400, 2.5},
+};
+
+int QuadrantOf(double x, double y) { return (x < 400 ? 1 : 2) + (y < 300 ? 0 : 2); }
+
+void LowerGroupCount(int group) {
+  if (group < 0 || group >= 100) return;
+  int& n = zakoState.zakoGroupCount[size_t(group)];
+  if (n > 0) n -= 1;
+}
+
+}  // namespace
+
+void TargetList::Insert(double key, C_ZakoObj* target) {
+  if (count >= kMax) return;
+  int at = count;
+  while (at > 0 && entries[size_t(at - 1)].key > key) {
+    entries[size_t(at)] = entries[size_t(at - 1)];
+    --at;
+  }
+  entries[size_t(at)] = {key, target};
+  count += 1;
+}
+
+void C_Zako::CollectTargets(const C_ObjBase& from, TargetList& list) {
+  for (C_ZakoObj& e : objects) {
+    if (!e.alive || e.hp <= 0 || e.noContact || e.untargetable) continue;
+    double dx = e.x - from.x, dy = e.y - from.y;
+    list.Insert(dx * dx + dy * dy, &e);
+  }
+}
+
+void C_ZakoObj::Init() {
+  ResetBase();
+  leader = this;
+  moveFromX = moveFromY = 0;
+  spawnQuadrant = 0;
+  moveEased = false;
+  easeStart = 8;
+  easeEnd = 2;
+  billboard = false;
+  billboardZ = billboardVZ = 0;
+  moveLeft = moveTotal = 0;
+  rotation = spin = workReal = 0;
+  hp = size = itemCount = killScore = invincible = 0;
+  lastHitPolarity = kNoPolarity;
+  lastHitKind = group = linkValue = 0;
+  untargetable = false;
+  noContact = true;
+  eraseBullets = vanish = auraOn = false;
+  auraAngle = 0;
+  auraScale = 1.0;
+  animSet = nullptr;
+  switchFlash = routineNo = 0;
+  workFlag = false;
+  moveParam = 0;
+  moveValue = 0;
+  workInt = 0;
+  leaders.clear();
+  followers.clear();
+}
+
+void C_ZakoObj::Stop() {
+  vx = vy = 0;
+  moveEased = false;
+  moveLeft = moveTotal = 0;
+  moveFromX = x;
+  moveFromY = y;
+}
+
+void C_ZakoObj::MoveTo(int frames, double tx, double ty) {
+  moveFromX = x;
+  moveFromY = y;
+  moveEased = false;
+  moveLeft = moveTotal = 0;
+  vx = (tx - x) / frames;
+  vy = (ty - y) / frames;
+}
+
+void C_ZakoObj::Routine(int n) {
+  if (n < 0 || n >= kZakoRoutines) return;
+  if (ZakoRoutine r = ZakoRoutineTable()[size_t(n)]) r(*this);
+}
+
+int C_ZakoObj::Damage(int amount, int shotPolarity, int kind) {
+  if (invincible == 0) {
+    if (shotPolarity != polarity) amount *= 2;
+    hit += amount;
+    hp -= amount;
+    lastHitPolarity = shotPolarity;
+    lastHitKind = kind;
+    hud.hpBarTarget = ZakoRef::To(this);
+    AddScore(10LL * amount);
+    PlaySe(x, 2);
+  }
+  if (hp <= 0 && hp + amount > 0) {
+    AddScore(killScore);
+    game.current.killCount += 1;
+    return killScore;
+  }
+  return 0;
+}
+
+void C_ZakoObj::ScriptedMove() {
+  if (moveLeft != 0) {
+    moveLeft -= 1;
+    if (moveEased) {
+      double t = Ease(easeStart, moveTotal - moveLeft, moveTotal, easeEnd);
+      x = moveFromX + t * vx;
+      y = moveFromY + t * vy;
+    }
+    if (moveLeft == 0) Stop();
+  } else {
+    x += vx;
+    y += vy;
+  }
+}
+
+void C_ZakoObj::Unlink() {
+  for (C_ZakoObj* l : leaders) std::erase(l->followers, this);
+  for (C_ZakoObj* f : followers) std::erase(f->leaders, this);
+  leaders.clear();
+  followers.clear();
+}
+
+void C_ZakoObj::DeathCheck() {
+  if (hp >= 1) return;
+  if (polarity == lastHitPolarity) itemCount *= 2;
+  if (lastHitKind != 0) itemCount *= 2;
+  ItemBurst(x, y, 5.0, itemCount);
+  PlaySe(x, size == 3 ? 8 : polarity == lastHitPolarity ? 6 : 7);
+  const DeathLook& look = kDeathLook[size_t(std::clamp(size, 1, 3) - 1)];
+  RingBurst(x, y, look.ringScale, look.ringLife, polarity);
+  Burst(look.burstCount, look.burstLife, x, y, look.burstDistance, look.burstScale, polarity);
+  LowerGroupCount(group);
+  Unlink();
+  alive = false;
+}
+
+bool C_ZakoObj::Update() {
+  Routine(routineNo);
+  ScriptedMove();
+  x += zakoState.fieldDriftX;
+  y += zakoState.fieldDriftY;
+  if (spin != 0) rotation += spin;
+  if (auraAngle != 0) auraAngle += 3;
+  if (invincible != 0) invincible -= 1;
+  if (eraseBullets) {
+    BulletsTouch(*this, nullptr, true);
+    LasersTouch(*this, nullptr, true);
+  }
+  Animate();
+  hit = 0;
+  if (IsOffField(*this, 1) && age > grace) {
+    // A kill at the edge is counted down once, by the death check.
+    if (hp >= 1) LowerGroupCount(group);
+    alive = false;
+  }
+  DeathCheck();
+  if (vanish) alive = false;
+  if (switchFlash != 0) {
+    switchFlash += 5;
+    if (switchFlash > 255) switchFlash = 0;
+  }
+  if (invincible != 0) invincible -= 1;
+  age += 1;
+  return alive;
+}
+
+void C_ZakoObj::Draw() {
+  // Camera-facing sprites belong to the 3D scene, which draws them itself.
+  if (billboard) return;
+  plat::SetBright(bright, bright, bright);
+  plat::SetBlend(blendMode, alpha);
+  int c = hit != 0 ? kAttrDamage : polarity;
+  int d = 0;
+  if (animSet && animSet->hasAnims) d = vx < -0.5 ? 2 : vx > 0.5 ? 1 : 0;
+  if (auraOn) plat::DrawRota(x, y, auraScale, auraAngle * kDegToRad, AnimHandle(6, 0, c, 0), true);
+  if (!animSet) return;
+  int set = AnimSetId(animSet);
+  double turn = rotation * kDegToRad;
+  int param = alpha;
+  if (switchFlash != 0 && c < 2) {
+    plat::SetBlend(blendMode, switchFlash);
+    plat::DrawRota(x, y, 1.0, turn, AnimHandle(set, animFrame, c, d), true);
+    c = 1 - c;
+    param = alpha - switchFlash;
+  }
+  plat::SetBlend(blendMode, param);
+  plat::DrawRota(x, y, scale, turn, AnimHandle(set, animFrame, c, d), true);
+}
+
+int SpawnZako(int group, int routine, int kind, int polarity, int graceFrames, int moveParam, double x, double y,
+              double speed, double angle, double moveValue) {
+  int slot = zakoPool.FindFree();
+  if (slot < 0) return slot;
+  C_ZakoObj& e = zakoPool.objects[size_t(slot)];
+  SetupObj(e, kind, polarity, slot, 255, plat::kBlendAlpha, x, y, angle, speed, 1.0);
+  e.routineNo = routine;
+  KindDefaults k = DefaultsOf(kind);
+  e.hp = k.hp;
+  e.size = k.size;
+  e.itemCount = k.itemCount;
+  e.killScore = k.killScore;
+  e.animStep = k.animStep;
+  if (k.scenery || kind == 0) {
+    e.invincible = 99999;
+    e.untargetable = true;
+    e.eraseBullets = true;
+  }
+  bool hasSet = kind > 0 && kind < kAnimIds;
+  if (hasSet) {
+    const AnimSet& set = assets.anims[size_t(kind)];
+    e.animSet = &set;
+    e.hitW = int(e.scale * set.hitW);
+    e.hitH = int(e.scale * set.hitH);
+    e.spin = set.spin;
+    e.animCount = set.anims[0].second;
+  }
+  if (group >= 0 && group < 100) {
+    zakoState.zakoGroupCount[size_t(group)] += 1;
+  } else {
+    plat::DebugLine("ZAKO ランクオーバー");
+  }
+  e.grace = graceFrames;
+  e.group = group;
+  e.moveParam = moveParam;
+  e.moveValue = moveValue;
+  if (routine < 0 || routine >= kZakoRoutines) {
+    e.routineNo = 0;
+    plat::DebugLine("Move指定丢失");
+  }
+  e.layer = 3;
+  e.spawnQuadrant = QuadrantOf(x, y);
+  ObjList_Push(&e);
+  return slot;
+}
+
+}  // namespace qv

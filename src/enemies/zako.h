@@ -1,0 +1,116 @@
+// Ordinary enemies: the object, its pool, the spawn call, damage and death.
+#pragma once
+#include <array>
+#include <vector>
+
+#include "assets/registry.h"
+#include "objects/obj_base.h"
+#include "objects/obj_pool.h"
+
+namespace qv {
+
+class C_ZakoObj;
+
+// The id of an animation set held by pointer.
+inline int AnimSetId(const AnimSet* set) { return int(set - assets.anims.data()); }
+
+// A behaviour routine by number (0..99); a number without a routine does nothing.
+using ZakoRoutine = void (*)(C_ZakoObj&);
+constexpr int kZakoRoutines = 100;
+std::array<ZakoRoutine, kZakoRoutines>& ZakoRoutineTable();
+
+class C_ZakoObj : public C_ObjBase {
+ public:
+  bool Update() override;
+  void Draw() override;
+  void Init() override;
+  void Stop() override;
+  // Damage from a shot of `shotPolarity` (doubled against the other polarity); the kill
+  // score when this hit took the hit points through zero, else 0.
+  virtual int Damage(int amount, int shotPolarity, int kind);
+  // Drifts at the velocity that reaches (tx, ty) after `frames` frames.
+  virtual void MoveTo(int frames, double tx, double ty);
+  // Behaviour routine n; a boss class replaces the routines it uses.
+  virtual void Routine(int n);
+
+  C_ZakoObj* leader = this;
+  double moveFromX = 0, moveFromY = 0;
+  int spawnQuadrant = 0;
+  bool moveEased = false;
+  int easeStart = 8, easeEnd = 2;
+  bool billboard = false;
+  double billboardZ = 0;
+  double billboardVZ = 0;
+  int moveLeft = 0;
+  int moveTotal = 0;
+  double rotation = 0;
+  double spin = 0;
+  double workReal = 0;
+  int hp = 0;
+  int size = 0;
+  int itemCount = 0;
+  int killScore = 0;
+  int invincible = 0;
+  int lastHitPolarity = kNoPolarity;
+  int lastHitKind = 0;
+  int group = 0;
+  int linkValue = 0;
+  bool untargetable = false;
+  bool noContact = true;
+  bool eraseBullets = false;
+  bool vanish = false;
+  bool auraOn = false;
+  double auraAngle = 0;
+  double auraScale = 1.0;
+  const AnimSet* animSet = nullptr;
+  int switchFlash = 0;
+  int routineNo = 0;
+  bool workFlag = false;
+  int moveParam = 0;
+  double moveValue = 0;
+  int workInt = 0;
+  std::vector<C_ZakoObj*> leaders;
+  std::vector<C_ZakoObj*> followers;
+
+ protected:
+  void ScriptedMove();
+  void DeathCheck();
+  void Unlink();
+};
+
+// Enemies gathered by squared distance for homing shots, nearest first; equal distances
+// keep the order of gathering.
+struct TargetList {
+  struct Entry {
+    double key;
+    C_ZakoObj* target;
+  };
+  static constexpr int kMax = 253;  // every enemy and every boss slot
+  std::array<Entry, kMax> entries{};
+  int count = 0;
+  void Insert(double key, C_ZakoObj* target);
+};
+
+class C_Zako : public C_MasterBase<C_ZakoObj, 250> {
+ public:
+  // Every live enemy with hit points, contact and targeting on, keyed by its squared
+  // distance to `from`.
+  void CollectTargets(const C_ObjBase& from, TargetList& list);
+};
+
+extern C_Zako zakoPool;
+
+// Values the enemies share with the stage: living members per wave group and the drift
+// added to every bullet and enemy each frame.
+struct ZakoGlobals {
+  std::array<int, 100> zakoGroupCount{};
+  double fieldDriftX = 0;
+  double fieldDriftY = 0;
+};
+extern ZakoGlobals zakoState;
+
+// The slot taken, or -1 when the pool is full (nothing is spawned then).
+int SpawnZako(int group, int routine, int kind, int polarity, int graceFrames, int moveParam, double x, double y,
+              double speed, double angle, double moveValue);
+
+}  // namespace qv

@@ -1,0 +1,88 @@
+// The roots of every game object: the three operations the object list calls, and the
+// field set shared by everything that moves and is drawn.
+#pragma once
+#include <cstdint>
+
+namespace qv {
+
+// The game's own circle constant (3.1415 / 180 and back): replays depend on these bits.
+constexpr double kDegToRad = 0.01745277777777778;
+constexpr double kRadToDeg = 57.29746936176985;
+
+enum Polarity : int { kWhite = 0, kBlack = 1, kNoPolarity = 2 };
+
+// The play field, in screen pixels.
+constexpr double kFieldLeft = 190, kFieldTop = 20, kFieldRight = 610, kFieldBottom = 580;
+constexpr int kLayerCount = 14;
+
+class C_ObjProcess {
+ public:
+  virtual ~C_ObjProcess() = default;
+  // One frame of behaviour; false once the object is finished (it then leaves the list).
+  virtual bool Update() = 0;
+  virtual void Draw() = 0;
+  // Every field back to the class defaults; leaves the object not alive.
+  virtual void Init() = 0;
+
+  int layer = 0;  // draw layer 0..13
+  // Which object-list entry stands for this object: an entry whose ticket differs is
+  // left over from an earlier life of the slot and is dropped unseen.
+  uint32_t listTicket = 0;
+};
+
+// A followed position: two coordinates that an attached object copies every frame.
+struct PosRef {
+  const double* x = nullptr;
+  const double* y = nullptr;
+};
+
+class C_ObjBase : public C_ObjProcess {
+ public:
+  void Init() override { ResetBase(); }
+  virtual void Stop() {
+    vx = 0;
+    vy = 0;
+  }
+  // One tick of the sprite animation; true on the tick that wraps back to frame 0.
+  bool Animate();
+
+  // The owner's alive flag and the followed coordinates; null stands for the object's own,
+  // so that copying or resetting an object never leaves them pointing at another.
+  bool OwnerAlive() const { return ownerAlive ? *ownerAlive : alive; }
+  double FollowedX() const { return followX ? *followX : x; }
+  double FollowedY() const { return followY ? *followY : y; }
+  PosRef Position() const { return {&x, &y}; }
+
+  bool alive = false;
+  const bool* ownerAlive = nullptr;
+  int index = 0;
+  double x = 0, y = 0;
+  double vx = 0, vy = 0;
+  const double* followX = nullptr;
+  const double* followY = nullptr;
+  double speed = 0;
+  double angle = 0;  // degrees: 0 right, 90 down
+  double accel = 0;
+  double angVel = 0;
+  int hitW = 0;  // radius, or half-width of a box
+  int hitH = 0;  // half-height; 0 makes the area a circle
+  int age = 0;
+  int grace = 0;
+  int imageId = 0;
+  int alpha = 0;
+  int bright = 0;
+  int blendMode = 0;
+  int colour = 0;
+  double scale = 1.0;
+  int animFrame = 0;
+  int animCount = 0;
+  int animWait = 0;
+  int animStep = 1;
+  int hit = 0;
+  int polarity = kNoPolarity;
+
+ protected:
+  void ResetBase();
+};
+
+}  // namespace qv

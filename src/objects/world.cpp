@@ -1,0 +1,53 @@
+#include "objects/world.h"
+
+#include "bosses/boss_pool.h"
+#include "enemies/zako.h"
+#include "input/buttons.h"
+#include "objects/obj_list.h"
+#include "objects/sweeps.h"
+#include "player/player.h"
+#include "player/pshot.h"
+#include "shots/bullet.h"
+#include "shots/laser.h"
+#include "stage/effects.h"
+#include "stage/game_flow.h"
+#include "stage/hud_state.h"
+#include "stage/items.h"
+#include "stage/stage_state.h"
+
+namespace qv {
+
+namespace {
+
+template <class Pool>
+void ResetPool(Pool& pool) {
+  for (auto& obj : pool.objects) {
+    obj.Init();
+    obj.listTicket = 0;
+  }
+  pool.cursor = 0;
+}
+
+}  // namespace
+
+void ResetWorld() {
+  ObjList.entries.clear();
+  ObjList.nextTicket = 1;
+  bossPool.Reset();
+  ResetPool(zakoPool);
+  ResetPool(bulletPool);
+  ResetPool(laserPool);
+  ResetPool(pshotPool);
+  ResetPool(itemPool);
+  ResetPool(effectPool);
+  player = C_Player{};
+  game = GameFlow{};
+  stage = StageState{};
+  zakoState = ZakoGlobals{};
+  bossState = BossGlobals{};
+  hud = HudState{};
+  sweeps = SweepState{};
+  ResetInput();
+}
+
+}  // namespace qv

@@ -1,0 +1,10 @@
+// A clean game world in one call: every pool, the object list, the player and the game-wide
+// values of the flow, the stage, the enemies, the bosses and the display, as at start-up.
+// Tables of code (stage scripts, behaviour routines) are left as they are.
+#pragma once
+
+namespace qv {
+
+void ResetWorld();
+
+}  // namespace qv

@@ -1,0 +1,209 @@
+// The overlap test and the sweeps that apply it to whole pools.
+#include <gtest/gtest.h>
+
+#include "bosses/boss_pool.h"
+#include "enemies/zako.h"
+#include "objects/hit_test.h"
+#include "objects/sweeps.h"
+#include "player/pshot.h"
+#include "shots/bullet.h"
+#include "shots/laser.h"
+#include "stage/items.h"
+#include "world_support.h"
+
+namespace qv {
+namespace {
+
+TEST(HitTest, CirclesBoxesAndFlatCircles) {
+  struct Case {
+    const char* what;
+    double x1, y1;
+    HitArea a1;
+    double x2, y2;
+    HitArea a2;
+    bool overlap;
+  };
+  const Case cases[] = {
+      {"radii 2 and 7, 9 apart: touching counts", 0, 0, {2, 0}, 9, 0, {7, 0}, true},
+      {"9.9 apart truncates to 9", 0, 0, {2, 0}, 9.9, 0, {7, 0}, true},
+      {"10 apart", 0, 0, {2, 0}, 10, 0, {7, 0}, false},
+      {"truncation towards zero on the negative side", 0, 0, {2, 0}, -9.9, 0, {7, 0}, true},
+      {"diagonal within the sum", 0, 0, {3, 0}, 4, 4, {3, 0}, true},
+      {"boxes whose edges touch", 0, 0, {10, 10}, 20, 0, {10, 10}, false},
+      {"boxes just overlapping", 0, 0, {10, 10}, 19.99, 0, {10, 10}, true},
+      {"a circle against a tall box is a flat line: inside", 0, 54.9, {2, 0}, 0, 0, {20, 55}, true},
+      {"a circle against a tall box: at the height", 0, 55, {2, 0}, 0, 0, {20, 55}, false},
+      {"the flat circle is 4 pixels wide", 21.9, 0, {2, 0}, 0, 0, {20, 55}, true},
+      {"and no wider", 22, 0, {2, 0}, 0, 0, {20, 55}, false},
+      {"area 2 of width 0 never overlaps", 0, 0, {50, 0}, 0, 0, {0, 0}, false},
+      {"area 2 of width 0, boxes", 0, 0, {50, 50}, 0, 0, {0, 9}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HitTest(c.x1, c.y1, c.a1, c.x2, c.y2, c.a2), c.overlap) << c.what;
+}
+
+using Sweeps = WorldTest;
+
+// A still bullet already past its fade-in (small ball, radius 7).
+int FireAt(double x, double y, int polarity) { return FireBullet(4, 30, 0, x, y, 90, 0, polarity); }
+
+TEST_F(Sweeps, SamePolarityIsAbsorbedWithinTheBarrierOtherHurtsOnce) {
+  StartPlayer();
+  int own1 = FireAt(player.x + 30, player.y, kWhite);
+  int own2 = FireAt(player.x - 30, player.y, kWhite);
+  int far = FireAt(player.x + 60, player.y, kWhite);
+  int foe1 = FireAt(player.x, player.y + 3, kBlack);
+  int foe2 = FireAt(player.x, player.y - 3, kBlack);
+  HitArea barrier{35, 0};
+  EXPECT_TRUE(BulletsTouch(player, &barrier, false));
+  EXPECT_EQ(bulletPool.objects[size_t(own1)].hit, 1);
+  EXPECT_EQ(bulletPool.objects[size_t(own2)].hit, 1);
+  EXPECT_EQ(bulletPool.objects[size_t(far)].hit, 0);
+  EXPECT_EQ(bulletPool.objects[size_t(foe1)].hit, 0) << "other polarity is never absorbed";
+  EXPECT_EQ(bulletPool.objects[size_t(foe2)].hit, 0);
+  EXPECT_FALSE(bulletPool.objects[size_t(own1)].noReward);
+
+  // The hurt test uses the hit circle, not the barrier.
+  ResetWorld();
+  StartPlayer();
+  FireAt(player.x + 20, player.y, kBlack);
+  EXPECT_FALSE(BulletsTouch(player, &barrier, false));
+}
+
+TEST_F(Sweeps, ShrunkBarrierAbsorbsNothing) {
+  StartPlayer();
+  int own = FireAt(player.x, player.y, kWhite);
+  HitArea shrunk{0, 0};
+  EXPECT_FALSE(BulletsTouch(player, &shrunk, false));
+  EXPECT_EQ(bulletPool.objects[size_t(own)].hit, 0);
+}
+
+TEST_F(Sweeps, AColourlessBulletHurtsAColourlessPlayer) {
+  StartPlayer();
+  player.polarity = kNoPolarity;
+  int b = FireAt(player.x, player.y, kNoPolarity);
+  HitArea shrunk{0, 0};
+  EXPECT_TRUE(BulletsTouch(player, &shrunk, false));
+  EXPECT_EQ(bulletPool.objects[size_t(b)].hit, 0);
+}
+
+TEST_F(Sweeps, EraserAbsorbsEverythingWithoutRewardButNotItsOwnBullets) {
+  int slot = SpawnZako(0, 0, 9, kWhite, 0, 0, 400, 300, 0, 90, 0);
+  C_ZakoObj& eraser = zakoPool.objects[size_t(slot)];
+  int own = FireAt(400, 300, kBlack);
+  int theirs = FireAt(405, 300, kWhite);
+  int mine = FireAt(395, 300, kBlack);
+  bulletPool.objects[size_t(mine)].owner = &eraser;
+  EXPECT_FALSE(BulletsTouch(eraser, nullptr, true));
+  EXPECT_EQ(bulletPool.objects[size_t(own)].hit, 1);
+  EXPECT_TRUE(bulletPool.objects[size_t(own)].noReward);
+  EXPECT_EQ(bulletPool.objects[size_t(theirs)].hit, 1);
+  EXPECT_EQ(bulletPool.objects[size_t(mine)].hit, 0) << "a bullet whose owner is the eraser";
+}
+
+TEST_F(Sweeps, AbsorbedBulletPaysOutInItsNextUpdate) {
+  StartPlayer();
+  int b = FireAt(player.x + 10, player.y, kWhite);
+  bulletPool.objects[size_t(b)].hit = 1;
+  game.kaihouGauge = 358;
+  ObjList_Update();
+  EXPECT_EQ(game.kaihouGauge, 360) << "+3, at most 360";
+  EXPECT_EQ(game.current.absorbCount, 1);
+  EXPECT_EQ(game.current.score, 100) << "100 x a multiplier of 0, which counts as 1";
+  EXPECT_TRUE(bulletPool.objects[size_t(b)].fading);
+  int frames = 1;
+  while (bulletPool.IsUsed(b)) {
+    ObjList_Update();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 18) << "swells and fades from 255 in 18 frames";
+  EXPECT_EQ(game.current.absorbCount, 1) << "paid once";
+}
+
+TEST_F(Sweeps, LasersPushThePlayerAndHurtLikeBullets) {
+  StartPlayer();
+  C_LaserObj& l = laserPool.objects[0];
+  l.Init();
+  l.alive = true;
+  l.polarity = kWhite;
+  l.x = player.x + 10;
+  l.y = player.y;
+  l.hitW = 6;
+  l.pushes = true;
+  l.angle = 0;
+  HitArea barrier{35, 0};
+  double x0 = player.x;
+  EXPECT_FALSE(LasersTouch(player, &barrier, false));
+  EXPECT_EQ(l.hit, 1);
+  EXPECT_DOUBLE_EQ(player.x, x0 + 3);
+  l.polarity = kBlack;
+  l.x = player.x;
+  EXPECT_TRUE(LasersTouch(player, &barrier, false));
+}
+
+TEST_F(Sweeps, PushSoundEverySevenPushes) {
+  StartPlayer();
+  for (int i = 0; i < 15; ++i) PushPlayer(90);
+  EXPECT_EQ(sweeps.pushCounter, 15 % 7);
+  EXPECT_NEAR(player.y, 500 + 45, 1e-6) << "not clamped until the next move";
+}
+
+TEST_F(Sweeps, ContactDamagesEveryOverlappedEnemyAndSkipsNoContact) {
+  int a = SpawnZako(0, 0, 4, kWhite, 0, 0, 400, 300, 0, 90, 0);
+  int b = SpawnZako(0, 0, 4, kWhite, 0, 0, 410, 300, 0, 90, 0);
+  int c = SpawnZako(0, 0, 4, kWhite, 0, 0, 405, 300, 0, 90, 0);
+  zakoPool.objects[size_t(a)].noContact = false;
+  zakoPool.objects[size_t(b)].noContact = false;
+  C_PShotObj probe;
+  probe.x = 405;
+  probe.y = 300;
+  probe.hitW = 15;
+  probe.polarity = kBlack;
+  EXPECT_TRUE(HitZako(probe, 1, 0));
+  EXPECT_EQ(zakoPool.objects[size_t(a)].hp, 8) << "doubled against the other polarity";
+  EXPECT_EQ(zakoPool.objects[size_t(b)].hp, 8);
+  EXPECT_EQ(zakoPool.objects[size_t(c)].hp, 10) << "a fresh enemy has no contact";
+  EXPECT_TRUE(HitZako(probe, 0, 0));
+  EXPECT_EQ(zakoPool.objects[size_t(a)].hp, 8) << "damage 0 only tests";
+}
+
+TEST_F(Sweeps, BossContactAndSharedHitPoints) {
+  C_BossObj* boss = bossPool.Place(0, std::make_unique<C_BossObj>());
+  boss->Init();
+  boss->alive = true;
+  boss->noContact = false;
+  boss->x = 400;
+  boss->y = 150;
+  boss->hitW = 25;
+  boss->polarity = kWhite;
+  boss->hp = 500;
+  bossState.sharedBossHp = 1000;
+  C_PShotObj shot;
+  shot.x = 400;
+  shot.y = 160;
+  shot.hitW = 15;
+  shot.polarity = kWhite;
+  EXPECT_TRUE(HitBosses(shot, 10));
+  EXPECT_TRUE(HitBosses(shot, 10));
+  EXPECT_EQ(bossState.sharedBossHp, 1000 - 10 - 20) << "the second hit takes all of this frame's damage";
+  EXPECT_EQ(boss->hp, bossState.sharedBossHp);
+  boss->invincible = 5;
+  EXPECT_TRUE(HitBosses(shot, 10));
+  EXPECT_EQ(boss->hit, 20) << "invincible: not even the flash";
+}
+
+TEST_F(Sweeps, ItemsAreCollectedOnlyAfterTheirPickupDelay) {
+  StartPlayer();
+  int a = CreateItem(9999, 30, player.x + 10, player.y, 0, 0);
+  int b = CreateItem(30, 0, player.x - 10, player.y, 0, 0);
+  int c = CreateItem(30, 0, player.x + 19, player.y, 0, 0);
+  ItemsTouch();
+  EXPECT_EQ(itemPool.objects[size_t(a)].hit, 0);
+  EXPECT_EQ(itemPool.objects[size_t(b)].hit, 1);
+  EXPECT_EQ(itemPool.objects[size_t(c)].hit, 0) << "radii 16 and 2";
+  itemPool.objects[size_t(a)].age = 30;
+  ItemsTouch();
+  EXPECT_EQ(itemPool.objects[size_t(a)].hit, 1);
+}
+
+}  // namespace
+}  // namespace qv

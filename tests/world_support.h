@@ -1,0 +1,67 @@
+// A clean game world for each test, with the image tables loaded for hit sizes, and a way to
+// run ticks with buttons held.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "app/menu_system.h"
+#include "assets/registry.h"
+#include "input/buttons.h"
+#include "objects/obj_list.h"
+#include "objects/world.h"
+#include "platform/debug_text.h"
+#include "platform/platform.h"
+#include "player/player.h"
+#include "stage/game_flow.h"
+
+namespace qv {
+
+class WorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static const bool loaded = [] {
+      plat::Init(plat::Backend::Null, {});
+      LoadAllImages();
+      return true;
+    }();
+    (void)loaded;
+    MenuSystem.Reset();
+    ResetWorld();
+    plat::ClearDebugHistory();
+  }
+
+  // The player as a game start leaves it: initialised and listed, the game running.
+  void StartPlayer() {
+    game.InGame = true;
+    game.lives = 2;
+    player.Init();
+    ObjList_Push(&player);
+  }
+
+  // One game tick with exactly these buttons down (hold counts run on from the last tick).
+  void Tick(std::initializer_list<int> down = {}) {
+    for (int b = 0; b < kButtonCount; ++b) {
+      bool isDown = false;
+      for (int d : down) isDown = isDown || d == b;
+      StepHold(input.ButtonHold[b], isDown);
+    }
+    GameTick();
+  }
+};
+
+// Live objects of a pool.
+template <class Pool>
+int LiveCount(const Pool& pool) {
+  int n = 0;
+  for (int i = 0; i < Pool::capacity; ++i) n += pool.IsUsed(i) ? 1 : 0;
+  return n;
+}
+
+// Every slot of a pool marked live, as if a field full of them.
+template <class Pool>
+void FillPool(Pool& pool) {
+  for (auto& obj : pool.objects) obj.alive = true;
+}
+
+}  // namespace qv

@@ -1,0 +1,116 @@
+// "world": the player, three stationary targets to shoot and an emitter firing White and
+// Black bullets at the player, with a charge glow before each ring. Driven by --input.
+#include "sandbox.h"
+
+#include <array>
+
+#include "app/menu_system.h"
+#include "app/scene_changes.h"
+#include "enemies/zako.h"
+#include "enemies/zako_ref.h"
+#include "input/key_config.h"
+#include "objects/obj_list.h"
+#include "objects/obj_routines.h"
+#include "objects/world.h"
+#include "platform/gfx.h"
+#include "player/player.h"
+#include "shots/bullet.h"
+#include "stage/effects.h"
+#include "stage/game_flow.h"
+#include "stage/stage_state.h"
+
+namespace qv::sim {
+
+namespace {
+
+struct TargetSpec {
+  int kind, polarity;
+  double x, y;
+};
+// A small fairy (10 hit points), an orb (30) and a large fairy (120).
+constexpr std::array<TargetSpec, 3> kTargets = {{{4, kWhite, 270, 170}, {9, kBlack, 400, 220}, {5, kWhite, 530, 170}}};
+constexpr int kRespawnFrames = 180;
+constexpr double kEmitterX = 400, kEmitterY = 80;
+
+// A dusk-coloured ground on layer 0 where the stage's background would be, so that additive
+// pictures (the barrier, the ghosts, the Kaihou) show as they do over a real background.
+class Ground final : public C_ObjProcess {
+ public:
+  bool Update() override { return true; }
+  void Draw() override {
+    plat::SetBlend(plat::kBlendAlpha, 255);
+    plat::DrawBox(kFieldLeft, kFieldTop, kFieldRight, kFieldBottom, plat::Rgb(48, 52, 84), true);
+  }
+  void Init() override {}
+};
+Ground ground;
+
+struct WorldField {
+  std::array<ZakoRef, 3> targets{};
+  std::array<int, 3> deadSince{};
+  int emitterSlot = -1;
+};
+WorldField field;
+
+void SpawnTarget(size_t i) {
+  const TargetSpec& t = kTargets[i];
+  int slot = SpawnZako(0, 0, t.kind, t.polarity, 9999, 0, t.x, t.y, 0, 90, 0);
+  if (slot < 0) return;
+  C_ZakoObj& e = zakoPool.objects[size_t(slot)];
+  e.noContact = false;
+  field.targets[i] = ZakoRef::To(&e);
+}
+
+bool TargetAlive(size_t i) {
+  const C_ZakoObj* e = field.targets[i].Get();
+  return e && e->alive;
+}
+
+// Aimed three-way streams, switching colour every second; every four seconds a charge glow
+// and then a ring of both colours.
+void RunEmitter(int frame) {
+  const C_ZakoObj& emitter = zakoPool.objects[size_t(field.emitterSlot)];
+  int colour = (frame / 60) % 2;
+  if (frame % 8 == 0) {
+    double aim = AngleToPlayer(emitter);
+    for (int k = -1; k <= 1; ++k) FireBullet(4, 30, 15, emitter.x, emitter.y, aim + 12 * k, 3.0, colour);
+  }
+  int cycle = frame % 240;
+  if (cycle == 120) Charge(60, emitter.Position(), 2, true, kBlack);
+  if (cycle == 180) {
+    for (int k = 0; k < 24; ++k) FireBullet(5, 30, 15, emitter.x, emitter.y, k * 15.0, 2.0, k % 2);
+  }
+}
+
+void WorldScript(StageState& s) {
+  for (size_t i = 0; i < kTargets.size(); ++i) {
+    if (TargetAlive(i)) {
+      field.deadSince[i] = s.stageFrame;
+    } else if (s.stageFrame - field.deadSince[i] >= kRespawnFrames) {
+      SpawnTarget(i);
+    }
+  }
+  RunEmitter(s.stageFrame);
+}
+
+}  // namespace
+
+void StartSandbox(const std::string& name) {
+  if (!IsSandboxName(name)) return;
+  ResetWorld();
+  field = WorldField{};
+  ToDummy();
+  game.InGame = true;
+  game.chapter = 0;
+  game.lives = 99;  // a test field: hits count but never end it
+  game.seedBase = 12345;
+  player.Init();
+  player.slowToggle = KeyConfig.slowType;
+  ObjList_Push(&ground);
+  ObjList_Push(&player);
+  field.emitterSlot = SpawnZako(0, 0, 0, kBlack, 9999, 0, kEmitterX, kEmitterY, 0, 90, 0);
+  for (size_t i = 0; i < kTargets.size(); ++i) SpawnTarget(i);
+  stageScripts[0] = WorldScript;
+}
+
+}  // namespace qv::sim
