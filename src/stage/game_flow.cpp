@@ -7,6 +7,7 @@
 #include "input/buttons.h"
 #include "objects/obj_list.h"
 #include "persist/random.h"
+#include "persist/replay_lists.h"
 #include "platform/gfx.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
@@ -25,12 +26,6 @@ void SeedTick() { SeedRandom(uint32_t(game.seedBase) + uint32_t(stage.stageFrame
 
 // The game is frozen while paused or halted; in the game-over state it keeps running.
 bool Frozen() { return MenuSystem.gameState == 1 || MenuSystem.gameState == 2; }
-
-// The game logic reads the live buttons.
-void UpdateGameInput() {
-  for (int i = 0; i < kButtonCount; ++i) input.GameHold[i] = input.ButtonHold[i];
-  input.GameMask = input.ButtonMask;
-}
 
 void RunStageScript() {
   if (game.chapter < 0 || game.chapter >= int(stageScripts.size())) return;
@@ -63,7 +58,7 @@ void GameTick() {
   if (!game.InGame) return;
   SeedTick();
   if (Frozen()) return;
-  UpdateGameInput();
+  UpdateGameInput(game.replayPlayback, stage.stageFrame, game.chapter);
   RunStageScript();
   stage.stageFrame += 1;
   ObjList_Update();
