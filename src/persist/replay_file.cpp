@@ -1,0 +1,193 @@
+#include "persist/replay_file.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "input/key_config.h"
+#include "persist/bytes.h"
+#include "persist/name_codec.h"
+#include "persist/replay_lists.h"
+#include "persist/scramble.h"
+#include "persist/settings.h"
+#include "platform/debug_text.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "stage/game_flow.h"
+
+namespace qv {
+
+ReplayHeader replayHeader;
+
+namespace {
+
+constexpr const char* kBadSlot = "Rep指定丢失";
+constexpr size_t kName = 0, kCategory = 24, kGameKind = 28, kStartChapter = 32, kStartLives = 36,
+                 kContinues = 40, kTotalScore = 48, kSlowType = 56, kSeedBase = 60, kSavedAt = 64,
+                 kTag = 88, kChapters = 96;
+
+bool SlotOk(int slot) {
+  if (slot >= 0 && slot < kReplaySlots) return true;
+  plat::DebugLine(kBadSlot);
+  return false;
+}
+
+// Reads the file's chapter blocks from `pos`; returns where the last whole block ended.
+size_t ReadBlocks(const std::vector<uint8_t>& f, size_t pos, ReplayLists* lists) {
+  for (int n = 0; n < 10; ++n) {
+    if (pos + 8 > f.size()) break;
+    int32_t chapter = GetI32(&f[pos]);
+    int32_t count = GetI32(&f[pos + 4]);
+    if (chapter < 1 || chapter > 9 || count < 0) break;
+    // N comes from the file: never trust it beyond what the file holds.
+    size_t entries = size_t(count) + 1;
+    if (entries > (f.size() - pos - 8) / 8) break;
+    size_t frames = pos + 8, masks = frames + 4 * entries;
+    if (lists) {
+      auto& fr = lists->replayFrames[size_t(chapter)];
+      auto& ms = lists->replayMasks[size_t(chapter)];
+      for (size_t i = 0; i < entries; ++i) {
+        fr.push_back(GetI32(&f[frames + 4 * i]));
+        ms.push_back(GetI32(&f[masks + 4 * i]));
+      }
+      lists->recordedCount[size_t(chapter)] = int(fr.size()) - 1;
+    }
+    pos = masks + 4 * entries;
+  }
+  return pos;
+}
+
+// The header of a file, unscrambled; false when the file is shorter than a header.
+bool ReadHeader(const std::vector<uint8_t>& f, ReplayHeader& h) {
+  if (f.size() < 1 + ReplayHeader::kBytes) return false;
+  std::vector<uint8_t> body(f.begin() + 1, f.begin() + 1 + ReplayHeader::kBytes);
+  ApplyKeystream(f[0], body.data(), body.size());
+  h = DecodeReplayHeader(body.data());
+  return true;
+}
+
+}  // namespace
+
+std::string ReplayPath(int slot) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "Replay/ZOLB02_Rep_%02d.zolb", slot);
+  return buf;
+}
+
+std::vector<uint8_t> EncodeReplayHeader(const ReplayHeader& h) {
+  std::vector<uint8_t> b(ReplayHeader::kBytes, 0);
+  NameToField(h.name, &b[kName], 21);
+  PutI32(&b[kCategory], h.category);
+  PutI32(&b[kGameKind], h.gameKind);
+  PutI32(&b[kStartChapter], h.startChapter);
+  PutI32(&b[kStartLives], h.startLives);
+  PutI32(&b[kContinues], h.continues);
+  PutI64(&b[kTotalScore], h.totalScore);
+  b[kSlowType] = uint8_t(h.slowType);
+  PutI32(&b[kSeedBase], h.seedBase);
+  for (size_t i = 0; i < 6; ++i) PutI32(&b[kSavedAt + 4 * i], h.savedAt[i]);
+  PutI32(&b[kTag], h.tag);
+  for (size_t c = 0; c < 10; ++c) EncodeChapterRecord(h.chapters[c], &b[kChapters + c * ChapterRecord::kBytes]);
+  return b;
+}
+
+ReplayHeader DecodeReplayHeader(const uint8_t* p) {
+  ReplayHeader h;
+  h.name = NameFromField(p + kName, 21);
+  h.category = GetI32(p + kCategory);
+  h.gameKind = GetI32(p + kGameKind);
+  h.startChapter = GetI32(p + kStartChapter);
+  h.startLives = GetI32(p + kStartLives);
+  h.continues = GetI32(p + kContinues);
+  h.totalScore = GetI64(p + kTotalScore);
+  h.slowType = int8_t(p[kSlowType]);
+  h.seedBase = GetI32(p + kSeedBase);
+  for (size_t i = 0; i < 6; ++i) h.savedAt[i] = GetI32(p + kSavedAt + 4 * i);
+  h.tag = GetI32(p + kTag);
+  for (size_t c = 0; c < 10; ++c) h.chapters[c] = DecodeChapterRecord(p + kChapters + c * ChapterRecord::kBytes);
+  return h;
+}
+
+bool HeaderInRange(const ReplayHeader& h) {
+  bool lives = (h.startLives >= 0 && h.startLives <= 9) || h.startLives == 99;
+  bool chapters = std::all_of(h.chapters.begin(), h.chapters.end(),
+                              [](const ChapterRecord& r) { return r.chapterNo >= 0 && r.chapterNo <= 9; });
+  return h.category >= 0 && h.category <= 7 && h.gameKind >= 0 && h.gameKind <= 4 && h.startChapter >= 1 &&
+         h.startChapter <= 8 && lives && chapters;
+}
+
+void FillReplayHeader(ReplayHeader& h) {
+  h.name = Settings.name;
+  h.category = game.category;
+  h.gameKind = game.gameKind;
+  h.startChapter = game.startChapter;
+  h.startLives = game.startLives;
+  h.continues = game.continues;
+  h.totalScore = TotalScore();
+  h.slowType = int8_t(KeyConfig.slowType);
+  h.seedBase = game.seedBase;
+  h.tag = ReplayHeader::kTag;
+  plat::LocalTime t = plat::NowLocal();
+  h.savedAt = {t.year, t.month, t.day, t.hour, t.minute, t.second};
+  h.chapters = game.chapterRecords;
+}
+
+bool SaveReplay(const ReplayHeader& header, int slot, const std::vector<uint8_t>& trailer) {
+  if (!SlotOk(slot)) return false;
+  std::vector<uint8_t> f;
+  f.push_back(DrawSeedByte());
+  std::vector<uint8_t> body = EncodeReplayHeader(header);
+  ApplyKeystream(f[0], body.data(), body.size());
+  f.insert(f.end(), body.begin(), body.end());
+  auto put = [&f](int32_t v) {
+    uint8_t b[4];
+    PutI32(b, v);
+    f.insert(f.end(), b, b + 4);
+  };
+  for (int c = 1; c <= 9; ++c) {
+    int n = replay.replayCursor[size_t(c)];
+    if (n == 0) continue;
+    const auto& frames = replay.replayFrames[size_t(c)];
+    const auto& masks = replay.replayMasks[size_t(c)];
+    put(c);
+    put(n);
+    // The trailing entry repeats the last one; readers never play it.
+    for (int i = 0; i < n; ++i) put(frames[size_t(i)]);
+    put(frames[size_t(n) - 1]);
+    for (int i = 0; i < n; ++i) put(masks[size_t(i)]);
+    put(masks[size_t(n) - 1]);
+  }
+  f.insert(f.end(), trailer.begin(), trailer.end());
+  return plat::WriteFileAtomic(ReplayPath(slot), f.data(), f.size());
+}
+
+bool LoadReplay(int slot) {
+  if (!SlotOk(slot)) return false;
+  // A missing, short or out-of-range file plays as an empty slot: defaults and no input.
+  replayHeader = ReplayHeader{};
+  ClearReplayLists();
+  std::vector<uint8_t> f;
+  ReplayHeader h;
+  if (!plat::ReadFile(ReplayPath(slot), f) || !ReadHeader(f, h) || !HeaderInRange(h)) return false;
+  replayHeader = h;
+  ReadBlocks(f, 1 + ReplayHeader::kBytes, &replay);
+  return true;
+}
+
+void ReadReplayHeader(ReplayHeader& header, int slot) {
+  header = ReplayHeader{};
+  if (!SlotOk(slot)) return;
+  std::vector<uint8_t> f;
+  ReplayHeader h;
+  if (!plat::ReadFile(ReplayPath(slot), f) || !ReadHeader(f, h)) return;
+  if (HeaderInRange(h)) header = h;
+}
+
+std::vector<uint8_t> ReadReplayTrailer(int slot) {
+  std::vector<uint8_t> f;
+  if (slot < 0 || slot >= kReplaySlots || !plat::ReadFile(ReplayPath(slot), f) || f.size() < 1 + ReplayHeader::kBytes)
+    return {};
+  size_t end = ReadBlocks(f, 1 + ReplayHeader::kBytes, nullptr);
+  return std::vector<uint8_t>(f.begin() + std::ptrdiff_t(end), f.end());
+}
+
+}  // namespace qv

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "input/buttons.h"
+#include "persist/bytes.h"
+#include "persist/replay_file.h"
+#include "persist/replay_lists.h"
+#include "persist/scramble.h"
+#include "platform/debug_text.h"
+#include "platform/files.h"
+#include "test_support.h"
+
+namespace qv {
+namespace {
+
+struct ReplayFile : ::testing::Test {
+  TempDir dir;
+  char old[4096] = {};
+  void SetUp() override {
+    ASSERT_TRUE(getcwd(old, sizeof old));
+    ASSERT_EQ(chdir(dir.path.c_str()), 0);
+    plat::MakeDir("Replay");
+    ClearReplayLists();
+  }
+  void TearDown() override { ASSERT_EQ(chdir(old), 0); }
+
+  static ReplayHeader Sample() {
+    ReplayHeader h;
+    h.name = "桜";
+    h.category = 2;
+    h.gameKind = 0;
+    h.startChapter = 1;
+    h.startLives = 9;
+    h.continues = 1;
+    h.totalScore = 12345678901LL;
+    h.slowType = 1;
+    h.seedBase = 4242;
+    h.savedAt = {2026, 12, 18, 10, 20, 30};
+    h.tag = ReplayHeader::kTag;
+    h.chapters[1].chapterNo = 1;
+    h.chapters[1].score = 777;
+    h.chapters[1].killCount = 33;
+    return h;
+  }
+  // Recorded entries for chapters 1 and 3.
+  static void Record() {
+    replay.replayFrames[1] = {0, 5, 9};
+    replay.replayMasks[1] = {0, 16, 17};
+    replay.replayCursor[1] = 3;
+    replay.replayFrames[3] = {0};
+    replay.replayMasks[3] = {256};
+    replay.replayCursor[3] = 1;
+  }
+  std::vector<uint8_t> File(int slot) {
+    std::vector<uint8_t> f;
+    plat::ReadFile(ReplayPath(slot), f);
+    return f;
+  }
+  void Write(int slot, const std::vector<uint8_t>& f) {
+    plat::WriteFileAtomic(ReplayPath(slot), f.data(), f.size());
+  }
+};
+
+TEST_F(ReplayFile, HeaderBlocksAndScramblingRoundTrip) {
+  Record();
+  ReplayHeader h = Sample();
+  ASSERT_TRUE(SaveReplay(h, 7));
+  std::vector<uint8_t> f = File(7);
+  EXPECT_EQ(ReplayPath(7), "Replay/ZOLB02_Rep_07.zolb");
+  // seed byte, header, chapter 1 (4 + 4 + 4 x 4 + 4 x 4), chapter 3 (4 + 4 + 2 x 4 + 2 x 4)
+  EXPECT_EQ(f.size(), 1 + 656 + 40 + 24u);
+  std::vector<uint8_t> plain = EncodeReplayHeader(h);
+  EXPECT_NE(std::vector<uint8_t>(f.begin() + 1, f.begin() + 657), plain);
+  std::vector<uint8_t> unscrambled(f.begin() + 1, f.begin() + 657);
+  ApplyKeystream(f[0], unscrambled.data(), unscrambled.size());
+  EXPECT_EQ(unscrambled, plain);
+  EXPECT_EQ(GetI32(&plain[88]), 763);
+  EXPECT_EQ(GetI32(&f[657]), 1);
+  EXPECT_EQ(GetI32(&f[661]), 3);
+
+  ClearReplayLists();
+  ASSERT_TRUE(LoadReplay(7));
+  EXPECT_EQ(EncodeReplayHeader(replayHeader), plain);
+  EXPECT_EQ(replayHeader.name, "桜");
+  EXPECT_EQ(replay.recordedCount[1], 3);
+  EXPECT_EQ(replay.replayFrames[1].size(), 4u);  // with the trailing entry
+  EXPECT_EQ(replay.replayMasks[3][0], 256);
+  EXPECT_EQ(replay.recordedCount[2], 0);
+
+  ReplayHeader shown;
+  ReadReplayHeader(shown, 7);
+  EXPECT_TRUE(shown.IsReplay());
+  EXPECT_EQ(shown.totalScore, 12345678901LL);
+}
+
+TEST_F(ReplayFile, SecondSaveReplacesAndTrailerIsIgnoredByTheReader) {
+  Record();
+  ASSERT_TRUE(SaveReplay(Sample(), 3));
+  ReplayHeader h = Sample();
+  h.totalScore = 5;
+  std::vector<uint8_t> trailer = {0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3, 4};
+  ASSERT_TRUE(SaveReplay(h, 3, trailer));
+  ASSERT_TRUE(LoadReplay(3));
+  EXPECT_EQ(replayHeader.totalScore, 5);
+  EXPECT_EQ(replay.recordedCount[1], 3);
+  EXPECT_EQ(ReadReplayTrailer(3), trailer);
+  EXPECT_FALSE(std::filesystem::exists(ReplayPath(3) + ".tmp"));
+}
+
+TEST_F(ReplayFile, DamagedFilesLoadSafely) {
+  Record();
+  ASSERT_TRUE(SaveReplay(Sample(), 1));
+  std::vector<uint8_t> good = File(1);
+
+  // Short header: an empty slot.
+  Write(2, std::vector<uint8_t>(good.begin(), good.begin() + 300));
+  EXPECT_FALSE(LoadReplay(2));
+  ReplayHeader shown;
+  ReadReplayHeader(shown, 2);
+  EXPECT_FALSE(shown.IsReplay());
+  EXPECT_EQ(shown.startLives, 2);
+
+  // Truncated second block: the first block stays.
+  Write(2, std::vector<uint8_t>(good.begin(), good.end() - 6));
+  EXPECT_TRUE(LoadReplay(2));
+  EXPECT_EQ(replay.recordedCount[1], 3);
+  EXPECT_EQ(replay.recordedCount[3], 0);
+
+  // A huge or negative N: nothing allocated or read past the file.
+  for (int32_t n : {0x7FFFFFFE, 0x7FFFFFFF, -1, -7}) {
+    std::vector<uint8_t> bad = good;
+    PutI32(&bad[661], n);
+    Write(2, bad);
+    EXPECT_TRUE(LoadReplay(2)) << n;
+    EXPECT_EQ(replay.recordedCount[1], 0) << n;
+    EXPECT_TRUE(replay.replayFrames[1].empty()) << n;
+  }
+
+  // Out-of-range header fields: the slot counts as empty.
+  auto withField = [&](size_t offset, int32_t v) {
+    std::vector<uint8_t> body(good.begin() + 1, good.begin() + 657);
+    ApplyKeystream(good[0], body.data(), body.size());
+    PutI32(&body[offset], v);
+    ApplyKeystream(good[0], body.data(), body.size());
+    std::vector<uint8_t> f = good;
+    std::copy(body.begin(), body.end(), f.begin() + 1);
+    return f;
+  };
+  const std::pair<size_t, int32_t> bad[] = {{24, 8},  {24, -1}, {28, 5},  {32, 0},
+                                             {32, 9},  {36, 10}, {36, -1}, {96 + 56 * 4, 10}};
+  for (auto [offset, v] : bad) {
+    Write(4, withField(offset, v));
+    ReadReplayHeader(shown, 4);
+    EXPECT_FALSE(shown.IsReplay()) << offset << "=" << v;
+    EXPECT_FALSE(LoadReplay(4)) << offset << "=" << v;
+    EXPECT_EQ(replay.recordedCount[1], 0);
+  }
+  Write(4, withField(36, 99));  // unlimited lives are in range
+  ReadReplayHeader(shown, 4);
+  EXPECT_TRUE(shown.IsReplay());
+
+  // Garbage and a missing file.
+  Write(5, std::vector<uint8_t>(5000, 0xA5));
+  ReadReplayHeader(shown, 5);
+  LoadReplay(5);
+  EXPECT_FALSE(LoadReplay(6));
+}
+
+TEST_F(ReplayFile, SlotsOfOneHundredOrMoreAreRefused) {
+  plat::ClearDebugHistory();
+  ReplayHeader h;
+  EXPECT_FALSE(SaveReplay(Sample(), 100));
+  EXPECT_FALSE(LoadReplay(250));
+  ReadReplayHeader(h, 100);
+  EXPECT_EQ(plat::DebugHistory(), (std::vector<std::string>{"Rep指定丢失", "Rep指定丢失", "Rep指定丢失"}));
+  EXPECT_FALSE(std::filesystem::exists("Replay/ZOLB02_Rep_100.zolb"));
+}
+
+}  // namespace
+}  // namespace qv
