@@ -66,6 +66,7 @@ void LoadEverything() {
   LoadFonts();
   LoadAllImages();
   LoadSounds();
+  LoadModels();
   ResetSound();
   ResetInput();
   // The pad word never carries keyboard keys on this platform, so there is no merge to undo.
@@ -76,6 +77,7 @@ void ChangeWindowMode(int mode) {
   plat::SetFullscreen(mode == 0);
   app.WindowMode = mode;
   LoadAllImages();
+  LoadModels();
   LoadFonts();
 }
 

@@ -81,6 +81,15 @@ void LoadAnimSets() {
   }
 }
 
+void LoadModels() {
+  plat::ReleaseAllModels();
+  assets.models = kNoModels;
+  for (int i = 0; i < tables::kModelLoadCount; ++i) {
+    int id = tables::kModelLoadOrder[i];
+    assets.models[size_t(id)] = plat::LoadModel(tables::kModelFiles[id]);
+  }
+}
+
 void LoadAllImages() {
   plat::ReleaseAllImages();
   LoadSystemImages();

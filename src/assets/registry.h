@@ -1,4 +1,4 @@
-// The asset registry: image table, animation sets and system pictures, addressed by id.
+// The asset registry: image table, animation sets, system pictures and models, addressed by id.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gfx.h"
+#include "platform/model.h"
 
 namespace qv {
 
@@ -34,11 +35,20 @@ struct SysImage {
 constexpr int kImageIds = 26;
 constexpr int kAnimIds = 31;
 constexpr int kSysIds = 75;
+constexpr int kModelIds = 23;  // id 0 holds no model
+
+using ModelTable = std::array<plat::ModelHandle, kModelIds>;
+inline constexpr ModelTable kNoModels = [] {
+  ModelTable m{};
+  m.fill(-1);
+  return m;
+}();
 
 struct AssetTables {
   std::array<ImageEntry, kImageIds> images;
   std::array<AnimSet, kAnimIds> anims;
   std::array<SysImage, kSysIds> sys;
+  ModelTable models = kNoModels;
 };
 
 extern AssetTables assets;
@@ -57,6 +67,9 @@ void LoadImageTable();
 void LoadAnimSets();
 // All three, in that order.
 void LoadAllImages();
+// The model table, in the game's loading order; frees the models loaded before, so every
+// instance made from them must be made again.
+void LoadModels();
 
 // System picture ids the menus and scenes name.
 enum SysId : int {

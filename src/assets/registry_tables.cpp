@@ -169,4 +169,32 @@ const SysRow kSysRows[] = {
 #undef QV_CUTIN
 const int kSysRowCount = int(sizeof kSysRows / sizeof kSysRows[0]);
 
+const char* const kModelFiles[] = {
+    nullptr,
+    "data\\model\\Kumo1.mqo",
+    "data\\model\\Kumo2.mqo",
+    "data\\model\\kumo_Blend.mqo",
+    "data\\model\\doom.mqo",
+    "data\\model\\mori.mqo",
+    "data\\model\\mori2.mqo",
+    "data\\model\\cloud_Pipe.mqo",
+    "data\\model\\cloud_Pipe2.mqo",
+    "data\\model\\cloud_Pipe3.mqo",
+    "data\\model\\tuti.mqo",
+    "data\\model\\water.mqo",
+    "data\\model\\mizuSoko.mqo",
+    "data\\model\\kawaIwa.mqo",
+    "data\\model\\tree.mqo",
+    "data\\model\\taki.mqo",
+    "data\\model\\kiri.mqo",
+    "data\\model\\skydome.mqo",
+    "data\\model\\SakuraRoad.mqo",
+    "data\\model\\Sakura.mqo",
+    "data\\model\\SkimaDoom.mqo",
+    "data\\model\\Dravel.mqo",
+    "data\\model\\dimensionPipe1.mqo",
+};
+const int kModelLoadOrder[] = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16, 17, 7, 8, 9, 19, 18, 20, 21, 22};
+const int kModelLoadCount = int(sizeof kModelLoadOrder / sizeof kModelLoadOrder[0]);
+
 }  // namespace qv::tables

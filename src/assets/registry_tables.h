@@ -35,4 +35,9 @@ extern const int kAnimRowCount;
 extern const SysRow kSysRows[];
 extern const int kSysRowCount;
 
+// Model files by id (nullptr for id 0) and the order they are loaded in.
+extern const char* const kModelFiles[];
+extern const int kModelLoadOrder[];
+extern const int kModelLoadCount;
+
 }  // namespace qv::tables

@@ -16,6 +16,7 @@ struct TextureRec {
   unsigned gl = 0;
   unsigned fbo = 0;
   int w = 0, h = 0;
+  unsigned depth = 0;     // depth renderbuffer of a render target, for 3D drawing
   bool flipV = false;     // render targets hold their top row at v = 1
   bool hasWhite = false;  // a white 4 x 4 block at the origin, for untextured shapes
   bool alive = false;
@@ -50,6 +51,12 @@ void ClearTarget(uint32_t target, float r, float g, float b, float a);
 void PresentGL(int windowW, int windowH);
 bool ReadTarget(uint32_t target, int w, int h, uint8_t* rgbaTopFirst);
 uint32_t GameTargetTexture();
+// 3D drawing takes the GL state over between these two: Begin3D flushes the 2D batch and
+// binds the target (0 the game picture) with its depth buffer; End3D gives it back.
+void Begin3D(uint32_t target);
+void End3D();
+// Drops every GL object of the 3D code before the context goes away.
+void Stop3D();
 uint32_t WhiteTexture();
 uint32_t CurrentBatchTexture();
 int DrawCallsSinceReset();
@@ -59,6 +66,15 @@ void ResetCounters();
 }  // namespace plat::detail
 
 namespace plat::detail {
+// The 2D drawing state that 3D drawing honours: target, clip, blend and brightness.
+struct DrawState2D {
+  uint32_t target = 0;
+  int clip[4] = {0, 0, 800, 600};
+  int blend = 1, param = 255;
+  int bright[3] = {255, 255, 255};
+  bool enabled = true;
+};
+DrawState2D CurrentDrawState();
 // An image drawn top-left at (x, y) with its colour multiplied by rgb and the current
 // brightness, under the current blend, clip and target (text glyphs).
 void DrawTinted(double x, double y, const struct ::plat::Image& image, uint32_t rgb);

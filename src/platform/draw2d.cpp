@@ -256,6 +256,17 @@ bool SaveScreenPng(const std::string& path) {
   return stbi_write_png(path.c_str(), kScreenW, kScreenH, 4, rgba.data(), kScreenW * 4) != 0;
 }
 
+detail::DrawState2D detail::CurrentDrawState() {
+  DrawState2D d;
+  d.target = s.target;
+  std::copy(std::begin(s.clip), std::end(s.clip), d.clip);
+  d.blend = s.blend;
+  d.param = s.param;
+  std::copy(std::begin(s.bright), std::end(s.bright), d.bright);
+  d.enabled = s.enabled;
+  return d;
+}
+
 void SetDrawingEnabled(bool on) { s.enabled = on; }
 bool DrawingEnabled() { return Active(); }
 

@@ -193,7 +193,9 @@ bool StartGL(void* sdlWindow) {
 
 void StopGL() {
   if (!g.active) return;
+  Stop3D();
   for (TextureRec& t : g_textures) {
+    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
     if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
     if (t.gl) glDeleteTextures(1, &t.gl);
   }
@@ -225,6 +227,10 @@ uint32_t NewTexture(int w, int h, bool renderTarget) {
       glGenFramebuffers(1, &t.fbo);
       glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.gl, 0);
+      glGenRenderbuffers(1, &t.depth);
+      glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       g_keyValid = false;
     } else {
@@ -260,6 +266,7 @@ void FreeTexture(uint32_t id) {
   if (g_keyValid && (g_key.tex == id || g_key.target == id)) BatchFlush();
   TextureRec& t = g_textures[id - 1];
   if (g.active) {
+    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
     if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
     if (t.gl) glDeleteTextures(1, &t.gl);
   }
@@ -324,7 +331,27 @@ void ClearTarget(uint32_t target, float r, float gr, float b, float a) {
   BindTarget(target);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(r, gr, b, a);
-  glClear(GL_COLOR_BUFFER_BIT);
+  glClearDepth(1.0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  g_keyValid = false;
+}
+
+void Begin3D(uint32_t target) {
+  BatchFlush();
+  const TextureRec* t = Texture(target ? target : g.gameTarget);
+  glBindFramebuffer(GL_FRAMEBUFFER, t ? t->fbo : 0);
+  glViewport(0, 0, t ? t->w : kScreenW, t ? t->h : kScreenH);
+  g_keyValid = false;
+}
+
+void End3D() {
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glUseProgram(g.program);
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+  glActiveTexture(GL_TEXTURE0);
   g_keyValid = false;
 }
 

@@ -1,0 +1,193 @@
+// Through the real GL back end (offscreen): row-major cutting of a picture, and the 3D scene
+// with depth, the point light, fog, the clip and camera-facing sprites.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/gfx.h"
+#include "platform/model.h"
+#include "platform/platform.h"
+#include "platform/scene3d.h"
+#include "test_support.h"
+
+namespace qv {
+namespace {
+
+void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// Cells are taken left to right, then top to bottom: a picture of six coloured cells comes
+// back in that order, and a cell past the picture's edge is invalid.
+TEST(Cutting, CellsAreRowMajor) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  ASSERT_TRUE(plat::Init(plat::Backend::GL, {}));
+  TempDir dir;
+  const uint32_t colours[6] = {plat::Rgb(255, 0, 0),   plat::Rgb(0, 255, 0),   plat::Rgb(0, 0, 255),
+                               plat::Rgb(255, 255, 0), plat::Rgb(0, 255, 255), plat::Rgb(255, 0, 255)};
+  plat::SetBlend(plat::kBlendNone, 255);
+  plat::ResetClip();
+  plat::ClearDrawScreen(0, 255);
+  for (int i = 0; i < 6; ++i) {
+    int x = (i % 3) * 100, y = (i / 3) * 100;
+    plat::DrawBox(x, y, x + 100, y + 100, colours[i], true);
+  }
+  // The game picture saved as a PNG is the fixture: 800 x 600 with the six cells at its top left.
+  ASSERT_TRUE(plat::SaveScreenPng(dir.path + "/cells.png"));
+  plat::Present();
+  plat::SetDataRoots({dir.path});
+  std::vector<plat::Image> cells;
+  EXPECT_FALSE(plat::LoadDivImage("data/cells.png", 7, 3, 2, 100, 100, cells));  // the 7th is past the grid
+  ASSERT_EQ(cells.size(), 7u);
+  EXPECT_FALSE(cells[6].valid());
+  plat::ClearDrawScreen(0, 255);
+  for (int i = 0; i < 6; ++i) plat::DrawImage(i * 110, 300, cells[size_t(i)], false);
+  std::vector<uint8_t> px;
+  ASSERT_TRUE(plat::ReadScreenPixels(px));
+  for (int i = 0; i < 6; ++i) {
+    const uint8_t* p = &px[(size_t(350) * plat::kScreenW + size_t(i * 110 + 50)) * 4];
+    uint32_t got = plat::Rgb(p[0], p[1], p[2]);
+    EXPECT_EQ(got, colours[i]) << "cell " << i;
+  }
+  plat::ReleaseAllImages();
+  plat::SetDataRoots({});
+  plat::Shutdown();
+}
+
+// A white wall square to the camera, and a smaller one in front of it.
+std::string Walls() {
+  return R"(Metasequoia Document
+Format Text Ver 1.0
+Material 2 {
+	"wall" col(1 1 1 1) dif(1.0) amb(0.0) emi(0.0)
+	"front" col(0 1 0 1) dif(0.0) amb(0.0) emi(1.0)
+}
+Object "wall" {
+	vertex 8 {
+		-100 -100 0
+		100 -100 0
+		100 100 0
+		-100 100 0
+		-20 -20 -50
+		20 -20 -50
+		20 20 -50
+		-20 20 -50
+	}
+	face 2 {
+		4 V(0 1 2 3) M(0)
+		4 V(4 5 6 7) M(1)
+	}
+}
+Eof
+)";
+}
+
+struct Rgb8 {
+  int r, g, b;
+};
+
+class Scene3D : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ASSERT_TRUE(plat::Init(plat::Backend::GL, {}));
+    std::filesystem::create_directories(dir_.path + "/data/model");
+    WriteFile(dir_.path + "/data/model/walls.mqo", Walls());
+    plat::SetDataRoots({dir_.path + "/data"});
+    model_ = plat::LoadModel("data\\model\\walls.mqo");
+    inst_ = plat::MakeInstance(model_);
+    plat::SetInstancePosition(inst_, 0, 0, 200);
+    plat::ResetScene3D();
+    plat::SetCameraNearFar(1, 1000);
+    plat::SetCameraLookAt({0, 0, 0}, {0, 0, 1}, {0, 1, 0});
+    plat::SetBlend(plat::kBlendAlpha, 255);
+    plat::ResetClip();
+    plat::ClearDrawScreen(plat::Rgb(0, 0, 40), 255);
+  }
+  void TearDown() override {
+    plat::ReleaseAllModels();
+    plat::ReleaseAllImages();
+    plat::SetDataRoots({});
+    plat::Shutdown();
+  }
+  Rgb8 At(int x, int y) {
+    std::vector<uint8_t> px;
+    plat::ReadScreenPixels(px);
+    const uint8_t* p = &px[(size_t(y) * plat::kScreenW + size_t(x)) * 4];
+    return {p[0], p[1], p[2]};
+  }
+  TempDir dir_;
+  plat::ModelHandle model_ = -1;
+  plat::InstanceHandle inst_ = -1;
+};
+
+TEST_F(Scene3D, PointLightFallsOffWithAngleAndDistance) {
+  // The light sits just before the wall's middle: the middle faces it, the edges do not.
+  plat::SetPointLight({0, 0, 100}, 1000, 1.0f, 0.002f, 0.0f);
+  plat::DrawInstance(inst_);
+  // The wall spans x 140..660, y 40..560 on screen; the front square x 331..469.
+  Rgb8 near = At(500, 300), edge = At(650, 300), front = At(400, 300), outside = At(700, 300);
+  EXPECT_EQ(front.g, 255) << "the nearer square hides the wall behind it";
+  EXPECT_LT(front.r, 10);
+  // 1 / (1 + 0.002 d) times the angle's cosine: d 107, cos 0.93 at x 500; d 139, cos 0.72 at 650.
+  EXPECT_NEAR(near.r, 196, 20);
+  EXPECT_EQ(near.r, near.b);
+  EXPECT_NEAR(edge.r, 144, 20);
+  EXPECT_LT(edge.r, near.r - 30);
+  EXPECT_EQ(outside.b, 40) << "beside the wall the clear colour stays";
+}
+
+TEST_F(Scene3D, LinearFogAndTheClip) {
+  plat::SetPointLight({0, 0, 100}, 1000, 1.0f, 0.0f, 0.0f);
+  plat::SetFogEnabled(true);
+  plat::SetFogColour(255, 0, 0);
+  plat::SetFogRange(100, 300);  // the wall at depth 200 is half fogged
+  plat::SetClip(0, 0, 520, 600);
+  plat::DrawInstance(inst_);
+  // Half of the lit wall (about 238) and half of the fog's red.
+  Rgb8 fogged = At(500, 300), nearer = At(400, 300), beyondClip = At(600, 300);
+  EXPECT_NEAR(fogged.r, 246, 12);
+  EXPECT_NEAR(fogged.g, 119, 20);
+  // The green square at depth 150 is a quarter fogged.
+  EXPECT_NEAR(nearer.r, 64, 12);
+  EXPECT_NEAR(nearer.g, 191, 12);
+  EXPECT_EQ(beyondClip.r, 0);
+  EXPECT_EQ(beyondClip.b, 40);
+  // Past the fog's end only the fog colour is left.
+  plat::ResetClip();
+  plat::SetFogRange(10, 150);
+  plat::DrawInstance(inst_);
+  Rgb8 full = At(600, 300);
+  EXPECT_NEAR(full.r, 255, 3);
+  EXPECT_LT(full.g, 5);
+}
+
+TEST_F(Scene3D, BillboardFacesTheCameraAndTurnedCameraLooksAway) {
+  std::vector<uint8_t> white(16 * 16 * 4, 255);
+  plat::Image img = plat::MakeImage(16, 16, white.data());
+  plat::SetBright(255, 255, 0);
+  plat::DrawBillboard({0, 0, 100}, 0.5f, 0.5f, 20, 0, img);
+  plat::SetBright(255, 255, 255);
+  Rgb8 sprite = At(400, 300);
+  EXPECT_EQ(sprite.r, 255);
+  EXPECT_EQ(sprite.b, 0);
+  // Turned half round by the horizontal angle, the camera sees neither wall nor sprite.
+  plat::ClearDrawScreen(plat::Rgb(0, 0, 40), 255);
+  plat::SetCameraAngles({0, 0, 0}, 0, 3.14159265f, 0);
+  plat::SetPointLight({0, 0, 100}, 1000, 1.0f, 0.0f, 0.0f);
+  plat::DrawInstance(inst_);
+  plat::DrawBillboard({0, 0, 100}, 0.5f, 0.5f, 20, 0, img);
+  EXPECT_EQ(At(400, 300).b, 40);
+  // Looking down (positive vertical angle) at a sprite below the camera.
+  plat::SetCameraAngles({0, 100, 0}, 1.5707963f, 0, 0);
+  plat::DrawBillboard({0, 0, 0}, 0.5f, 0.5f, 20, 0, img);
+  EXPECT_EQ(At(400, 300).r, 255);
+}
+
+}  // namespace
+}  // namespace qv
