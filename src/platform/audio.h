@@ -17,23 +17,32 @@ enum class SoundKind { Effect, Music };
 void InitAudio(bool silent);
 void ShutdownAudio();
 
-// An invalid handle when the file cannot be loaded; playing it does nothing.
+// An invalid handle when the file cannot be loaded (said in the debug text); playing it
+// does nothing. Any number of copies may play at once, so `buffers` is only a hint.
 Sound LoadSound(const std::string& dataPath, SoundKind kind, int buffers);
 // A copy that plays independently and shares the loaded samples.
 Sound DuplicateSound(Sound sound);
 void ReleaseSound(Sound sound);
 void ReleaseAllSounds();
 
-// fromTop false resumes at the current position.
+// fromTop false resumes at the current position. A looping piece goes on from its loop
+// start after its last sample.
 void PlaySound(Sound sound, bool loop, bool fromTop);
 void StopSound(Sound sound);
 bool IsSoundPlaying(Sound sound);
-// Positions are in samples of the file's rate (44100 per second for the game's music).
+// Positions, seeking and loop starts are for music, in samples of the file's rate (44100
+// per second for the game's music); an effect always plays from its start and reports 0.
+// Without a device a playing position follows the platform clock.
 int64_t SoundPosition(Sound sound);
-void SetSoundPosition(Sound sound, int64_t samples);
+void SetSoundPosition(Sound sound, int64_t samples);  // clamped to 0..SoundLength
 void SetLoopStart(Sound sound, int64_t samples);
 int SoundRate(Sound sound);
-void SetSoundVolume(Sound sound, int volume);  // 0..255
-void SetSoundPan(Sound sound, int pan);        // -10000 (left) .. 10000 (right)
+int64_t SoundLength(Sound sound);  // in samples
+// 0..255, heard as 40 dB per decade; values outside are clamped.
+void SetSoundVolume(Sound sound, int volume);
+int SoundVolume(Sound sound);
+// -10000 (left) .. 10000 (right): the other side is attenuated by |pan| / 100 dB.
+void SetSoundPan(Sound sound, int pan);
+int SoundPan(Sound sound);
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 #include "sound/sound.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -37,6 +38,14 @@ void SetMusicVolume(int volume) {
 
 bool Looping() { return snd.musicPlayType == 3; }
 
+// (x - 400) x 10 on the platform's scale. Beyond x -600 and 1400 the platform's range ends;
+// clamping first keeps the conversion defined for any x.
+int PanForX(double x) {
+  if (std::isnan(x)) return 0;
+  double t = std::clamp(std::trunc(x), -600.0, 1400.0);
+  return (int(t) - 400) * 10;
+}
+
 }  // namespace
 
 void LoadSounds() {
@@ -70,7 +79,7 @@ void ApplyVolumes() {
 void PlaySe(double x, int id) {
   if (id < 0 || id >= kSeCount || snd.sePlayedThisFrame[id]) return;
   plat::Sound copy = plat::DuplicateSound(snd.seHandles[id]);
-  plat::SetSoundPan(copy, (int(std::trunc(x)) - 400) * 10);
+  plat::SetSoundPan(copy, PanForX(x));
   plat::SetSoundVolume(copy, Settings.seVolume);
   snd.playingSe.push_back({false, copy});
   snd.sePlayedThisFrame[id] = true;
@@ -149,8 +158,8 @@ void MusicSyncStep() {
 }
 
 void ResumeMusic() {
-  if (snd.musicNo >= 0 && snd.musicNo < kBgmCount)
-    plat::PlaySound(snd.bgmHandles[snd.musicNo], Looping(), false);
+  if (snd.musicNo < 0 || snd.musicNo >= kBgmCount) return;
+  plat::PlaySound(snd.bgmHandles[snd.musicNo], Looping(), false);
   snd.musicSync = snd.musicSyncSaved;
 }
 

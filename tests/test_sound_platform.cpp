@@ -1,0 +1,220 @@
+// The sound platform: the music cursor's exact positions and loops, the state kept without
+// a device, handles, and the mixer channels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/audio_stream.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "sound/sound.h"
+#include "test_sound_fixture.h"
+
+namespace qv {
+namespace {
+
+using plat::detail::MusicStream;
+
+constexpr int64_t kTitleLoop = 463050;  // 10500 ms at 44.1 kHz
+
+std::unique_ptr<MusicStream> OpenGenerated(const char* name) {
+  auto bytes = std::make_shared<std::vector<uint8_t>>();
+  if (!plat::ReadFile(test::GeneratedDataDir() + "/BGM/" + name, *bytes)) return nullptr;
+  return MusicStream::Open(bytes);
+}
+
+std::vector<float> Mix(MusicStream& s, int frames, bool loop, int64_t loopStart, bool* running = nullptr) {
+  std::vector<float> out(size_t(frames) * 2, 0.0f);
+  bool r = s.MixInto(out.data(), frames, s.Rate(), 1.0f, loop, loopStart);
+  if (running) *running = r;
+  return out;
+}
+
+TEST(MusicStream, TheSampleAfterTheLastIsTheLoopStartExactly) {
+  auto wrap = OpenGenerated("title.ogg");
+  auto plain = OpenGenerated("title.ogg");
+  ASSERT_TRUE(wrap && plain);
+  int64_t length = wrap->Length();
+  ASSERT_GT(length, kTitleLoop);
+
+  wrap->Seek(length - 100);
+  std::vector<float> crossing = Mix(*wrap, 300, true, kTitleLoop);
+  EXPECT_EQ(wrap->Position(), kTitleLoop + 200);
+
+  // The same samples decoded straight through from before the loop start.
+  plain->Seek(kTitleLoop - 3000);
+  std::vector<float> straight = Mix(*plain, 3200, false, 0);
+  for (int i = 0; i < 200; ++i) {
+    ASSERT_NEAR(crossing[size_t(100 + i) * 2], straight[size_t(3000 + i) * 2], 1e-4) << i;
+    ASSERT_NEAR(crossing[size_t(100 + i) * 2 + 1], straight[size_t(3000 + i) * 2 + 1], 1e-4) << i;
+  }
+}
+
+TEST(MusicStream, SeeksLandOnTheSampleAndClampToTheFile) {
+  auto s = OpenGenerated("Chapter1.ogg");
+  auto ref = OpenGenerated("Chapter1.ogg");
+  ASSERT_TRUE(s && ref);
+  std::vector<float> straight = Mix(*ref, 200000, false, 0);
+  for (int64_t at : {int64_t(1), int64_t(4095), int64_t(123457), int64_t(199000)}) {
+    s->Seek(at);
+    EXPECT_EQ(s->Position(), at);
+    std::vector<float> got = Mix(*s, 500, false, 0);
+    for (int i = 0; i < 500 && at + i < 200000; ++i)
+      ASSERT_NEAR(got[size_t(i) * 2], straight[size_t(at + i) * 2], 1e-4) << at << "+" << i;
+  }
+  s->Seek(-5);
+  EXPECT_EQ(s->Position(), 0);
+  s->Seek(s->Length() + 99);
+  EXPECT_EQ(s->Position(), s->Length());
+}
+
+TEST(MusicStream, APiecePlayedOnceStopsAtItsEndInSilence) {
+  auto s = OpenGenerated("Chapter1.ogg");
+  ASSERT_TRUE(s);
+  s->Seek(s->Length() - 10);
+  bool running = true;
+  std::vector<float> out = Mix(*s, 100, false, 0, &running);
+  EXPECT_FALSE(running);
+  EXPECT_EQ(s->Position(), s->Length());
+  for (size_t i = 20; i < out.size(); ++i) ASSERT_EQ(out[i], 0.0f);
+}
+
+TEST(MusicStream, RejectsWhatIsNoOggVorbis) {
+  for (const char* text : {"", "OggS", "RIFF....WAVEfmt "}) {
+    auto bytes = std::make_shared<std::vector<uint8_t>>(text, text + std::char_traits<char>::length(text));
+    EXPECT_EQ(MusicStream::Open(bytes), nullptr) << text;
+  }
+}
+
+TEST(SoundScales, VolumeAndPanFollowTheKitsDecibelScales) {
+  using plat::detail::GainForVolume;
+  EXPECT_FLOAT_EQ(GainForVolume(255), 1.0f);
+  EXPECT_FLOAT_EQ(GainForVolume(0), 0.0f);
+  EXPECT_NEAR(GainForVolume(128), 0.252f, 0.001f);
+  EXPECT_FLOAT_EQ(GainForVolume(300), 1.0f);
+  EXPECT_FLOAT_EQ(GainForVolume(-4), 0.0f);
+  struct Case {
+    int pan;
+    float left, right;
+  } cases[] = {{0, 1, 1}, {-2000, 1, 0.1f}, {4000, 0.01f, 1}, {-10000, 1, 1e-5f}, {25000, 1e-5f, 1}};
+  for (const Case& c : cases) {
+    float l, r;
+    plat::detail::GainsForPan(c.pan, l, r);
+    EXPECT_NEAR(l, c.left, c.left * 1e-3) << c.pan;
+    EXPECT_NEAR(r, c.right, c.right * 1e-3) << c.pan;
+  }
+}
+
+// Without a device: the state the game sees, on the virtual clock.
+class SilentSound : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::InitAudio(true);
+    plat::UseVirtualClock(true);
+    dir.Write("SE/tick.wav", test::PcmWav(4410));  // 100 ms
+    plat::SetDataRoots({dir.path, test::GeneratedDataDir()});
+  }
+  void TearDown() override {
+    plat::ShutdownAudio();
+    plat::UseVirtualClock(false);
+    plat::SetDataRoots({});
+    snd = SoundState{};
+  }
+  test::TempDir dir;
+};
+
+TEST_F(SilentSound, AnEffectPlaysForItsLength) {
+  plat::Sound tick = plat::LoadSound("data/SE/tick.wav", plat::SoundKind::Effect, 3);
+  ASSERT_TRUE(tick.valid());
+  EXPECT_EQ(plat::SoundLength(tick), 4410);
+  plat::Sound copy = plat::DuplicateSound(tick);
+  plat::PlaySound(copy, false, true);
+  plat::SleepMs(99);
+  EXPECT_TRUE(plat::IsSoundPlaying(copy));
+  EXPECT_FALSE(plat::IsSoundPlaying(tick));  // copies play on their own
+  plat::SleepMs(2);
+  EXPECT_FALSE(plat::IsSoundPlaying(copy));
+}
+
+TEST_F(SilentSound, MusicPositionsFollowTheClockRoundTheLoopAndToTheEnd) {
+  plat::Sound title = plat::LoadSound("data\\BGM\\title.ogg", plat::SoundKind::Music, 3);
+  ASSERT_TRUE(title.valid());
+  int64_t length = plat::SoundLength(title);
+  plat::SetLoopStart(title, kTitleLoop);
+  plat::SetSoundPosition(title, length - 4410);
+  plat::PlaySound(title, true, false);
+  plat::SleepMs(200);  // 100 ms to the end, 100 ms past the loop start
+  EXPECT_EQ(plat::SoundPosition(title), kTitleLoop + 4410);
+  EXPECT_TRUE(plat::IsSoundPlaying(title));
+  plat::StopSound(title);
+  plat::SleepMs(1000);
+  EXPECT_EQ(plat::SoundPosition(title), kTitleLoop + 4410);  // stopped: it holds still
+
+  plat::SetSoundPosition(title, length - 4410);
+  plat::PlaySound(title, false, false);
+  plat::SleepMs(200);
+  EXPECT_FALSE(plat::IsSoundPlaying(title));
+  EXPECT_EQ(plat::SoundPosition(title), length);
+}
+
+TEST_F(SilentSound, SyncToleratesUpTo4410SamplesEitherWay) {
+  LoadSounds();
+  ResetSound();
+  StartMusic(1, false, true);
+  plat::Sound s = snd.bgmHandles[1];
+  struct Case {
+    int64_t off;
+    bool corrected;
+  } cases[] = {{4410, false}, {-4410, false}, {4411, true}, {-4411, true}, {0, false}};
+  int resyncs = 0;
+  for (const Case& c : cases) {
+    while (snd.musicFrame % 60 != 0 || snd.musicFrame == 0) MusicSyncStep();
+    int64_t expected = int64_t(snd.musicFrame) * 735;
+    plat::SetSoundPosition(s, expected + c.off);
+    MusicSyncStep();
+    resyncs += c.corrected;
+    EXPECT_EQ(snd.musicResyncs, resyncs) << c.off;
+    EXPECT_EQ(plat::SoundPosition(s), c.corrected ? expected : expected + c.off) << c.off;
+  }
+}
+
+TEST_F(SilentSound, AReleasedHandleStaysDeadWhenItsSlotIsReused) {
+  plat::Sound a = plat::LoadSound("data/SE/tick.wav", plat::SoundKind::Effect, 3);
+  plat::ReleaseSound(a);
+  plat::Sound b = plat::LoadSound("data/SE/tick.wav", plat::SoundKind::Effect, 3);
+  ASSERT_TRUE(b.valid());
+  EXPECT_NE(a.id, b.id);
+  plat::PlaySound(b, true, true);
+  EXPECT_TRUE(plat::IsSoundPlaying(b));
+  EXPECT_FALSE(plat::IsSoundPlaying(a));
+  plat::SetSoundVolume(a, 7);
+  EXPECT_EQ(plat::SoundVolume(b), 255);
+}
+
+// On a device (the dummy driver): a busy frame never cuts what has just started.
+TEST(SoundChannels, ABurstOfCopiesGetsChannelsAndOnlyTheOldestAreCut) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  plat::SetDataRoots({test::GeneratedDataDir()});
+  plat::InitAudio(false);
+  plat::Sound boom = plat::LoadSound("data\\SE\\don04.wav", plat::SoundKind::Effect, 3);  // 2 s
+  ASSERT_TRUE(boom.valid());
+  std::vector<plat::Sound> copies;
+  for (int i = 0; i < 520; ++i) {
+    copies.push_back(plat::DuplicateSound(boom));
+    plat::PlaySound(copies.back(), false, true);
+  }
+  int playing = 0;
+  for (plat::Sound c : copies) playing += plat::IsSoundPlaying(c);
+  EXPECT_EQ(playing, 512);  // every channel the mixer may have
+  for (size_t i = copies.size() - 100; i < copies.size(); ++i) EXPECT_TRUE(plat::IsSoundPlaying(copies[i])) << i;
+  EXPECT_FALSE(plat::IsSoundPlaying(copies[0]));
+  plat::ShutdownAudio();
+  plat::SetDataRoots({});
+}
+
+}  // namespace
+}  // namespace qv
