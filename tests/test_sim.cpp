@@ -12,11 +12,6 @@
 namespace qv {
 namespace {
 
-int RunSim(const std::string& args) {
-  std::string cmd = std::string(QV_SIM_PATH) + " " + args + " > /dev/null 2>&1";
-  return std::system(cmd.c_str());
-}
-
 TEST(Sim, RunsFramesWritesScreenshotAndTheRunsFiles) {
   TempDir dir;
   std::string png = dir.path + "/splash.png";

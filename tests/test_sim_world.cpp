@@ -13,13 +13,8 @@ namespace {
 
 // The "world" line the simulator prints at the end of a sandbox run, or "" on a failure.
 std::string WorldHashOfRun(const std::string& args) {
-  std::string cmd = std::string(QV_SIM_PATH) + " " + args + " 2>/dev/null";
-  FILE* out = popen(cmd.c_str(), "r");
-  if (!out) return "";
   std::string text;
-  char buf[256];
-  while (std::fgets(buf, sizeof buf, out)) text += buf;
-  if (pclose(out) != 0) return "";
+  if (RunSim(args, &text) != 0) return "";
   size_t at = text.find("world ");
   return at == std::string::npos ? "" : text.substr(at, text.find('\n', at) - at);
 }
