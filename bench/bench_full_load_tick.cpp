@@ -1,8 +1,10 @@
 // One game tick with every pool of the player's side at its capacity: 500 player shots
 // (volleys and homing Kaihou shots), 1000 items (falling and homing), 1000 effects (petal
-// bursts, rings, a charge glow and its sparks), a few enemies to aim at, and the player
-// sweeping them all. The world is rebuilt outside the timing before every tick, so each
-// measured tick sees the same full field.
+// bursts, rings, a charge glow and its sparks), the whole enemy pool of 250 (targets and
+// enemies running their behaviour routines), and the player sweeping them all; and the
+// enemy fire at its capacity: 2000 bullets playing a timeline and 1500 laser pieces (homing
+// and swinging heads with their trails, streaming and rigid beams). The world is rebuilt
+// outside the timing before every tick, so each measured tick sees the same full field.
 #include <benchmark/benchmark.h>
 
 #include "assets/registry.h"
@@ -13,6 +15,10 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/pshot.h"
+#include "shots/bullet.h"
+#include "shots/laser.h"
+#include "shots/patterns.h"
+#include "shots/timelines.h"
 #include "stage/effects.h"
 #include "stage/game_flow.h"
 #include "stage/items.h"
@@ -39,6 +45,21 @@ void PlaceEnemies() {
     int slot = SpawnZako(0, 0, 5, i % 2, 9999, 0, 220 + i * 19, 60 + (i % 4) * 40, 0, 90, 0);
     zakoPool.objects[size_t(slot)].noContact = false;
     zakoPool.objects[size_t(slot)].hp = 1000000;
+  }
+}
+
+// The rest of the enemy pool runs its behaviour routines, at ages spread over their attacks
+// (the pools they fire into are full, as they would be at the worst moment of a fight).
+// Like the targets they outlast the tick: a screen of kills at once is not the steady load.
+void PlaceBehavingEnemies() {
+  const int routines[] = {0, 1, 3, 5, 9, 20, 21, 25, 27, 29, 33, 44, 47, 48, 60, 62, 75, 77, 78, 83};
+  const int kinds[] = {3, 4, 5, 9, 10, 11};
+  for (int i = 0; Live(zakoPool) < C_Zako::capacity; ++i) {
+    int slot = SpawnZako(1, routines[i % 20], kinds[i % 6], i % 2, 9999, i % 3, FieldX(i * 3), FieldY(i * 5), 1, 90, 0);
+    C_ZakoObj& e = zakoPool.objects[size_t(slot)];
+    e.noContact = false;
+    e.hp = 1000000;
+    e.age = i * 7 % 240;
   }
 }
 
@@ -71,22 +92,63 @@ void FillEffects() {
   for (int k = 0; Live(effectPool) < C_Effect::capacity; ++k) Spark(glow, 30, k * 3.0, 200);
 }
 
+// Every bullet plays the same timeline; their ages are spread so that some of its events
+// fall due in the measured tick.
+void FillBullets() {
+  constexpr int kTimeline = 900;
+  TimelineReset(kTimeline);
+  TimelineAddSpeed(kTimeline, 30, 1.0);
+  TimelineAddAngle(kTimeline, 60, kAimAtPlayer);
+  TimelineAddAngVel(kTimeline, 90, 0.5);
+  TimelineAddAccel(kTimeline, 120, 0.02);
+  TimelineAddBurst(kTimeline, 150, 3, 4, kOppositePolarity, true, kOwnValue, 2.0, 20);
+  const int kinds[] = {4, 5, 7, 8, 9, 11};
+  for (int i = 0; Live(bulletPool) < C_Bullet::capacity; ++i) {
+    FireRingTimed(kTimeline, kinds[i % 6], i % 2, 30, FieldX(i * 13), FieldY(i * 17), 20, i * 7.0, 1.5);
+  }
+  int i = 0;
+  for (C_BulletObj& b : bulletPool.objects) b.age = i++ % 151;
+}
+
+// Heads and beams run outside the timing until their trails and pieces fill the pool.
+void FillLasers() {
+  for (int i = 0; i < 20; ++i) {
+    ShootLaser(i % 2, 60, i % 4 == 0, FieldX(i * 5), 40 + i % 5 * 20, 60 + i % 7 * 10, 4);
+    ShootLaserSwing(i % 2, 120, false, FieldX(i * 7), 60 + i % 3 * 30, 90, 2, 3);
+  }
+  int stream = -1;
+  for (int i = 0; i < 10; ++i) stream = SpawnBeam(false, FieldX(i * 9), 30, 80 + i * 2, 1.0, i % 2, 9999);
+  for (int i = 0; i < 10; ++i) {
+    int beam = SpawnBeam(false, 200 + i * 40, 40, 90, 1.0, i % 2, 9999);
+    SetLaserRigid(beam);
+    laserPool.objects[size_t(beam)].segmentStep = 2;
+  }
+  for (int frame = 0; frame < 60; ++frame) ObjList_Update();
+  // Pieces leave every frame: one beam tops the pool up to its capacity.
+  for (int k = 0; k < C_Laser::capacity && Live(laserPool) < C_Laser::capacity; ++k) {
+    laserPool.objects[size_t(stream)].Update();
+  }
+}
+
 void BuildFullField() {
   ResetWorld();
   game.InGame = true;
   game.lives = 99;
+  FillLasers();
   player.Init();
   ObjList_Push(&player);
   PlaceEnemies();
+  PlaceBehavingEnemies();
   FillShots();
   FillItems();
   FillEffects();
+  FillBullets();
 }
 
 void BM_FullLoadTick(benchmark::State& state) {
   if (!plat::IsInitialised()) plat::Init(plat::Backend::Null, {});
   LoadAllImages();
-  int shots = 0, items = 0, effects = 0, enemies = 0;
+  int shots = 0, items = 0, effects = 0, enemies = 0, bullets = 0, lasers = 0;
   for (auto _ : state) {
     state.PauseTiming();
     BuildFullField();
@@ -94,6 +156,8 @@ void BM_FullLoadTick(benchmark::State& state) {
     items = Live(itemPool);
     effects = Live(effectPool);
     enemies = Live(zakoPool);
+    bullets = Live(bulletPool);
+    lasers = Live(laserPool);
     state.ResumeTiming();
     GameTick();
     benchmark::ClobberMemory();
@@ -102,6 +166,8 @@ void BM_FullLoadTick(benchmark::State& state) {
   state.counters["items"] = items;
   state.counters["effects"] = effects;
   state.counters["enemies"] = enemies;
+  state.counters["bullets"] = bullets;
+  state.counters["lasers"] = lasers;
 }
 BENCHMARK(BM_FullLoadTick)->Unit(benchmark::kMicrosecond)->MinTime(0.3)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -14,6 +14,7 @@
 #include "platform/font.h"
 #include "platform/gfx.h"
 #include "sound/sound.h"
+#include "stage/bg3d.h"
 #include "stage/game_flow.h"
 #include "stage/play_field.h"
 
@@ -79,6 +80,7 @@ void ChangeWindowMode(int mode) {
   LoadAllImages();
   LoadModels();
   LoadFonts();
+  ReloadBG3D();
 }
 
 void RunFrame(const ProgramOptions& options) {

@@ -3,8 +3,20 @@
 #include "app/menu_system.h"
 #include "scenes/dummy.h"
 #include "scenes/scene_factory.h"
+#include "stage/game_flow.h"
 
 namespace qv {
+
+namespace {
+
+// The overlays over a finished game: the screen darkens to black over 60 frames.
+void ToOverlay(TaskPtr scene) {
+  MenuSystem.nextScene = std::move(scene);
+  MenuSystem.FadeAlphaTo(255, 60);
+  MenuSystem.backdropOn = false;
+}
+
+}  // namespace
 
 void ToTitle() {
   MenuSystem.nextScene = NewTitle(&MenuSystem);
@@ -23,10 +35,18 @@ void ToDummy() {
 }
 
 void ToGameOver() {
-  MenuSystem.nextScene = NewGameOver(&MenuSystem);
-  MenuSystem.FadeAlphaTo(255, 60);
-  MenuSystem.backdropOn = false;
+  ToOverlay(NewGameOver(&MenuSystem));
   MenuSystem.gameState = 3;
 }
+
+void ToResult(int choice) {
+  ToOverlay(NewResult(&MenuSystem, game.replayPlayback ? 0 : choice));
+  MenuSystem.gameState = 2;
+  RecordResult();
+}
+
+void ToBadEnding() { ToOverlay(NewBadEnding(&MenuSystem)); }
+void ToGoodEnding() { ToOverlay(NewGoodEnding(&MenuSystem)); }
+void ToExEnding() { ToOverlay(NewExEnding(&MenuSystem)); }
 
 }  // namespace qv

@@ -21,11 +21,6 @@ namespace qv {
 C_Zako zakoPool;
 ZakoGlobals zakoState;
 
-std::array<ZakoRoutine, kZakoRoutines>& ZakoRoutineTable() {
-  static std::array<ZakoRoutine, kZakoRoutines> table{};
-  return table;
-}
-
 namespace {
 
 struct KindDefaults {
@@ -122,6 +117,8 @@ void C_ZakoObj::Init() {
   workInt = 0;
   leaders.clear();
   followers.clear();
+  spawnSpeed = 0;
+  leaderLife = ZakoRef{};
 }
 
 void C_ZakoObj::Stop() {
@@ -156,11 +153,12 @@ int C_ZakoObj::Damage(int amount, int shotPolarity, int kind) {
     hud.hpBarTarget = ZakoRef::To(this);
     AddScore(10LL * amount);
     PlaySe(x, 2);
-  }
-  if (hp <= 0 && hp + amount > 0) {
-    AddScore(killScore);
-    game.current.killCount += 1;
-    return killScore;
+    // Only a hit that landed can cross zero: an ignored one never pays for a kill.
+    if (hp <= 0 && hp + amount > 0) {
+      AddScore(killScore);
+      game.current.killCount += 1;
+      return killScore;
+    }
   }
   return 0;
 }
@@ -187,18 +185,23 @@ void C_ZakoObj::Unlink() {
   followers.clear();
 }
 
-void C_ZakoObj::DeathCheck() {
-  if (hp >= 1) return;
-  if (polarity == lastHitPolarity) itemCount *= 2;
-  if (lastHitKind != 0) itemCount *= 2;
-  ItemBurst(x, y, 5.0, itemCount);
+void C_ZakoObj::DeathEffect() {
   PlaySe(x, size == 3 ? 8 : polarity == lastHitPolarity ? 6 : 7);
   const DeathLook& look = kDeathLook[size_t(std::clamp(size, 1, 3) - 1)];
   RingBurst(x, y, look.ringScale, look.ringLife, polarity);
   Burst(look.burstCount, look.burstLife, x, y, look.burstDistance, look.burstScale, polarity);
+}
+
+bool C_ZakoObj::DeathCheck() {
+  if (hp >= 1) return false;
+  if (polarity == lastHitPolarity) itemCount *= 2;
+  if (lastHitKind != 0) itemCount *= 2;
+  ItemBurst(x, y, 5.0, itemCount);
+  DeathEffect();
   LowerGroupCount(group);
   Unlink();
   alive = false;
+  return true;
 }
 
 bool C_ZakoObj::Update() {
@@ -215,13 +218,12 @@ bool C_ZakoObj::Update() {
   }
   Animate();
   hit = 0;
-  if (IsOffField(*this, 1) && age > grace) {
-    // A kill at the edge is counted down once, by the death check.
-    if (hp >= 1) LowerGroupCount(group);
-    alive = false;
-  }
-  DeathCheck();
+  if (IsOffField(*this, 1) && age > grace) alive = false;
+  bool died = DeathCheck();
   if (vanish) alive = false;
+  // The group counts living members, however an enemy ends: a kill is counted down by the
+  // death check, leaving the field or vanishing here, each once.
+  if (!alive && !died) LowerGroupCount(group);
   if (switchFlash != 0) {
     switchFlash += 5;
     if (switchFlash > 255) switchFlash = 0;
@@ -229,29 +231,6 @@ bool C_ZakoObj::Update() {
   if (invincible != 0) invincible -= 1;
   age += 1;
   return alive;
-}
-
-void C_ZakoObj::Draw() {
-  // Camera-facing sprites belong to the 3D scene, which draws them itself.
-  if (billboard) return;
-  plat::SetBright(bright, bright, bright);
-  plat::SetBlend(blendMode, alpha);
-  int c = hit != 0 ? kAttrDamage : polarity;
-  int d = 0;
-  if (animSet && animSet->hasAnims) d = vx < -0.5 ? 2 : vx > 0.5 ? 1 : 0;
-  if (auraOn) plat::DrawRota(x, y, auraScale, auraAngle * kDegToRad, AnimHandle(6, 0, c, 0), true);
-  if (!animSet) return;
-  int set = AnimSetId(animSet);
-  double turn = rotation * kDegToRad;
-  int param = alpha;
-  if (switchFlash != 0 && c < 2) {
-    plat::SetBlend(blendMode, switchFlash);
-    plat::DrawRota(x, y, 1.0, turn, AnimHandle(set, animFrame, c, d), true);
-    c = 1 - c;
-    param = alpha - switchFlash;
-  }
-  plat::SetBlend(blendMode, param);
-  plat::DrawRota(x, y, scale, turn, AnimHandle(set, animFrame, c, d), true);
 }
 
 int SpawnZako(int group, int routine, int kind, int polarity, int graceFrames, int moveParam, double x, double y,
@@ -288,6 +267,7 @@ int SpawnZako(int group, int routine, int kind, int polarity, int graceFrames, i
   }
   e.grace = graceFrames;
   e.group = group;
+  e.spawnSpeed = speed;
   e.moveParam = moveParam;
   e.moveValue = moveValue;
   if (routine < 0 || routine >= kZakoRoutines) {
@@ -298,6 +278,10 @@ int SpawnZako(int group, int routine, int kind, int polarity, int graceFrames, i
   e.spawnQuadrant = QuadrantOf(x, y);
   ObjList_Push(&e);
   return slot;
+}
+
+C_ZakoObj* ZakoAt(int slot) {
+  return slot >= 0 && slot < C_Zako::capacity ? &zakoPool.objects[size_t(slot)] : nullptr;
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/registry.h"
+#include "enemies/zako_ref.h"
 #include "objects/obj_base.h"
 #include "objects/obj_pool.h"
 
@@ -17,10 +18,14 @@ inline int AnimSetId(const AnimSet* set) { return int(set - assets.anims.data())
 // A behaviour routine by number (0..99); a number without a routine does nothing.
 using ZakoRoutine = void (*)(C_ZakoObj&);
 constexpr int kZakoRoutines = 100;
-std::array<ZakoRoutine, kZakoRoutines>& ZakoRoutineTable();
+using ZakoRoutineList = std::array<ZakoRoutine, kZakoRoutines>;
+// Filled on first use from every routine family.
+ZakoRoutineList& ZakoRoutineTable();
 
 class C_ZakoObj : public C_ObjBase {
  public:
+  // Room for the links a routine makes, so that linking in the tick does not allocate.
+  C_ZakoObj() { leaders.reserve(4); }
   bool Update() override;
   void Draw() override;
   void Init() override;
@@ -32,6 +37,8 @@ class C_ZakoObj : public C_ObjBase {
   virtual void MoveTo(int frames, double tx, double ty);
   // Behaviour routine n; a boss class replaces the routines it uses.
   virtual void Routine(int n);
+  // The sound, flash and petals of a death, by size class; no items, no score.
+  void DeathEffect();
 
   C_ZakoObj* leader = this;
   double moveFromX = 0, moveFromY = 0;
@@ -71,10 +78,17 @@ class C_ZakoObj : public C_ObjBase {
   int workInt = 0;
   std::vector<C_ZakoObj*> leaders;
   std::vector<C_ZakoObj*> followers;
+  // The speed the spawn call gave (routines that decelerate in lose a 60th of it a frame).
+  double spawnSpeed = 0;
+  // Which life of its slot `leader` was when it was set, so a leader whose slot has been
+  // reused since reads as gone instead of as the newcomer.
+  ZakoRef leaderLife;
 
  protected:
   void ScriptedMove();
-  void DeathCheck();
+  // Items, death effect, group count and unlinking once the hit points are gone; true
+  // when it acted.
+  bool DeathCheck();
   void Unlink();
 };
 
@@ -112,5 +126,7 @@ extern ZakoGlobals zakoState;
 // The slot taken, or -1 when the pool is full (nothing is spawned then).
 int SpawnZako(int group, int routine, int kind, int polarity, int graceFrames, int moveParam, double x, double y,
               double speed, double angle, double moveValue);
+// The enemy in a slot, or null outside the pool.
+C_ZakoObj* ZakoAt(int slot);
 
 }  // namespace qv

@@ -9,7 +9,11 @@
 #include "player/pshot.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
+#include "shots/timelines.h"
+#include "stage/bg3d.h"
+#include "stage/camera.h"
 #include "stage/effects.h"
+#include "stage/events.h"
 #include "stage/game_flow.h"
 #include "stage/hud_state.h"
 #include "stage/items.h"
@@ -40,13 +44,19 @@ void ResetWorld() {
   ResetPool(pshotPool);
   ResetPool(itemPool);
   ResetPool(effectPool);
+  ResetPool(bg3dPool);
   player = C_Player{};
   game = GameFlow{};
+  transition = PendingTransition{};
+  camera = CameraState{};
+  ClearEvent();
   stage = StageState{};
   zakoState = ZakoGlobals{};
   bossState = BossGlobals{};
   hud = HudState{};
   sweeps = SweepState{};
+  // A game must not play timelines a game before it built: replays start from none.
+  timelineRegistry = TimelineRegistry{};
   ResetInput();
 }
 

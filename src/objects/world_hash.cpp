@@ -6,12 +6,17 @@
 
 #include "bosses/boss_pool.h"
 #include "enemies/zako.h"
+#include "enemies/zako_support.h"
 #include "objects/obj_list.h"
 #include "player/player.h"
 #include "player/pshot.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
+#include "shots/timelines.h"
+#include "stage/bg3d.h"
+#include "stage/camera.h"
 #include "stage/effects.h"
+#include "stage/events.h"
 #include "stage/game_flow.h"
 #include "stage/items.h"
 #include "stage/stage_state.h"
@@ -36,7 +41,7 @@ class Hasher {
   uint64_t h_ = 14695981039346656037ull;
 };
 
-enum Kind : int { kOther, kPlayer, kPShot, kBullet, kLaser, kZako, kBoss, kItem, kEffect };
+enum Kind : int { kOther, kPlayer, kPShot, kBullet, kLaser, kZako, kBoss, kItem, kEffect, kScenery };
 
 template <class Pool>
 int SlotIn(const Pool& pool, const C_ObjProcess* obj) {
@@ -96,6 +101,9 @@ void AddOwn(Hasher& h, const C_Player& p) {
   h.Add(p.ghostWait);
   h.Add(p.chapterCleared);
   h.Add(p.missFree);
+  h.Add(p.autoMove);
+  h.Add(p.autoVx);
+  h.Add(p.autoVy);
 }
 
 void AddOwn(Hasher& h, const C_PShotObj& s) {
@@ -110,8 +118,25 @@ void AddOwn(Hasher& h, const C_PShotObj& s) {
   h.Add(s.drawRoutine);
 }
 
+void AddEvents(Hasher& h, const std::vector<BulletEvent>& events) {
+  h.Add(events.size());
+  for (const BulletEvent& e : events) {
+    h.Add(e.type);
+    h.Add(e.frame);
+    h.Add(e.value);
+    h.Add(e.count);
+    h.Add(e.burstAngle);
+    h.Add(e.burstSpeed);
+    h.Add(e.burstSpread);
+    h.Add(e.burstKind);
+    h.Add(e.newPolarity);
+    h.Add(e.killParent);
+    h.Add(e.burstGroup);
+  }
+}
+
 void AddOwn(Hasher& h, const C_BulletObj& b) {
-  h.Add(b.events.size());
+  AddEvents(h, b.events);
   h.Add(b.fadeInFrames);
   h.Add(b.baseScale);
   h.Add(b.rotation);
@@ -124,20 +149,30 @@ void AddOwn(Hasher& h, const C_BulletObj& b) {
   h.Add(b.noReward);
   h.Add(b.owner != nullptr);
   h.Add(b.motion);
+  h.Add(b.drawRoutine);
 }
 
 void AddOwn(Hasher& h, const C_LaserObj& l) {
+  h.Add(l.angleSource ? *l.angleSource : l.angle);
   h.Add(l.width);
+  h.Add(l.fadeStep);
+  h.Add(l.segmentInterval);
   h.Add(l.pushes);
   h.Add(l.absorbGain);
   h.Add(l.segmentLife);
+  h.Add(l.chargeGlow);
+  h.Add(l.fireSound);
+  h.Add(l.headIndex);
   h.Add(l.headHit);
   h.Add(l.fading);
   h.Add(l.noReward);
+  h.Add(l.keepWhenAbsorbed);
   h.Add(l.segmentStep);
-  h.Add(l.events.size());
+  AddEvents(h, l.events);
+  h.Add(l.head != nullptr);
   h.Add(l.rigid);
   h.Add(l.motion);
+  h.Add(l.drawRoutine);
 }
 
 void AddOwn(Hasher& h, const C_ZakoObj& e) {
@@ -164,6 +199,23 @@ void AddOwn(Hasher& h, const C_ZakoObj& e) {
   h.Add(e.workInt);
   h.Add(e.leaders.size());
   h.Add(e.followers.size());
+  h.Add(e.spawnQuadrant);
+  h.Add(e.easeStart);
+  h.Add(e.easeEnd);
+  h.Add(e.billboard);
+  h.Add(e.billboardZ);
+  h.Add(e.billboardVZ);
+  h.Add(e.spin);
+  h.Add(e.size);
+  h.Add(e.itemCount);
+  h.Add(e.killScore);
+  h.Add(e.linkValue);
+  h.Add(e.auraOn);
+  h.Add(e.auraScale);
+  h.Add(e.moveParam);
+  h.Add(e.moveValue);
+  h.Add(e.spawnSpeed);
+  h.Add(Leader(e) != nullptr);
 }
 
 void AddOwn(Hasher& h, const C_BossObj& b) {
@@ -193,6 +245,75 @@ void AddOwn(Hasher& h, const C_EffectObj& e) {
   h.Add(e.drawRoutine);
 }
 
+template <size_t N>
+void AddFloats(Hasher& h, const std::array<float, N>& v) {
+  for (float f : v) h.Add(f);
+}
+
+void AddScenery(Hasher& h, int slot, const C_BGObj_3D& s) {
+  h.Add(kScenery);
+  h.Add(slot);
+  h.Add(s.layer);
+  h.Add(s.alive);
+  h.Add(s.modelId);
+  h.Add(s.age);
+  for (const Vec3f* v : {&s.pos, &s.vel, &s.travel, &s.wrap, &s.rot, &s.rotVel}) AddFloats(h, *v);
+  h.Add(s.opacity);
+  h.Add(s.opacityVel);
+  AddFloats(h, s.tint);
+}
+
+void AddCam(Hasher& h, const C_CamData& c) {
+  h.Add(c.x);
+  h.Add(c.y);
+  h.Add(c.z);
+  h.Add(c.framesLeft);
+  h.Add(c.dx);
+  h.Add(c.dy);
+  h.Add(c.dz);
+}
+
+void AddCamera(Hasher& h) {
+  h.Add(camera.camMode);
+  h.Add(camera.angleMode);
+  for (const C_CamData* c : {&camera.camPos, &camera.camTarget, &camera.camUp, &camera.fogColour,
+                             &camera.lightPos, &camera.lightAtten})
+    AddCam(h, *c);
+  const C_CamData2& a = camera.camAngles;
+  AddCam(h, a);
+  h.Add(a.easeStart);
+  h.Add(a.easeEnd);
+  h.Add(a.startX);
+  h.Add(a.startY);
+  h.Add(a.startZ);
+  h.Add(a.turnFrames);
+  h.Add(camera.nearPlane);
+  h.Add(camera.farPlane);
+  h.Add(camera.fogOn);
+  h.Add(camera.fogStart);
+  h.Add(camera.fogEnd);
+  h.Add(camera.lightRange);
+}
+
+void AddStage(Hasher& h) {
+  for (int v : stage.scratchInt) h.Add(v);
+  for (double v : stage.scratchReal) h.Add(v);
+  h.Add(stage.groupCursor);
+  for (const WaveRecord& w : stage.waves) {
+    h.Add(w.waveState);
+    h.Add(w.spawnDone);
+    h.Add(w.spawnTotal);
+    h.Add(w.firstFrame);
+    h.Add(w.interval);
+    h.Add(w.sinceComplete);
+    h.Add(w.sinceCleared);
+    h.Add(w.liveCount);
+    h.Add(w.userWord.IsSet());
+  }
+  h.Add(currentEvent != nullptr);
+  h.Add(currentEvent ? currentEvent->count : 0);
+}
+
 template <class T>
 void AddObject(Hasher& h, Kind kind, int slot, const T& obj) {
   h.Add(kind);
@@ -214,6 +335,7 @@ void AddEntry(Hasher& h, const C_ObjProcess* obj) {
   }
   if (int s = SlotIn(itemPool, obj); s >= 0) return AddObject(h, kItem, s, itemPool.objects[size_t(s)]);
   if (int s = SlotIn(effectPool, obj); s >= 0) return AddObject(h, kEffect, s, effectPool.objects[size_t(s)]);
+  if (int s = SlotIn(bg3dPool, obj); s >= 0) return AddScenery(h, s, bg3dPool.objects[size_t(s)]);
   h.Add(kOther);
   h.Add(obj->layer);
 }
@@ -254,6 +376,13 @@ void AddCounters(Hasher& h) {
   h.Add(bossState.bossTimerOn);
   h.Add(bossState.sharedBossHp);
   h.Add(bossState.bossesBeaten);
+  AddStage(h);
+  AddCamera(h);
+  // The stored timelines decide what later bullets do.
+  for (const auto& [id, timeline] : timelineRegistry.timelines) {
+    h.Add(id);
+    AddEvents(h, timeline);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "persist/replay_trailer.h"
+
 namespace qv {
 
 struct ReplayLists {
@@ -16,6 +18,9 @@ struct ReplayLists {
   std::array<int, 10> recordedCount{};
   int lastRecordedMask = 0;
   int lastRecordedFrame = 0;
+  // Hashes of the game being recorded, where a recorder notes them; they cover the same
+  // play as the lists, so they are cleared with them.
+  ReplayTrailer verifyHashes;
 };
 
 extern ReplayLists replay;

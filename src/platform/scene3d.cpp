@@ -183,8 +183,14 @@ void detail::Set3DVertexLayout() {
 
 bool detail::Begin3DPass() {
   DrawState2D st = CurrentDrawState();
-  if (!GLActive() || !st.enabled || !EnsureProgram()) return false;
+  if (!GLActive() || !st.enabled) return false;
+  // The 2D batch is flushed before the program is made: making it binds a vertex array of
+  // its own, under which the queued quads cannot be drawn.
   Begin3D(st.target);
+  if (!EnsureProgram()) {
+    End3D();
+    return false;
+  }
   const TextureRec* t = Texture(st.target ? st.target : GameTargetTexture());
   prog.targetW = t ? float(t->w) : float(kScreenW);
   prog.targetH = t ? float(t->h) : float(kScreenH);

@@ -31,8 +31,8 @@ constexpr int kBarrierRadius = 35;
 constexpr std::array<double, 16> kBarrierScale = {1.0, 1.0, 0.85, 0.7, 0.55, 0.4, 0.25, 0.1,
                                                   0, 0, 0.1, 0.25, 0.4, 0.55, 0.7, 0.85};
 
-bool Held(int button) { return input.GameHold[button] >= 1; }
-bool PressedNow(int button) { return input.GameHold[button] == 1; }
+bool Held(int button) { return player.autoMove == 0 && input.GameHold[button] >= 1; }
+bool PressedNow(int button) { return player.autoMove == 0 && input.GameHold[button] == 1; }
 
 }  // namespace
 
@@ -69,11 +69,14 @@ void C_Player::Init() {
   ghostFrame = ghostWait = 0;
   chapterCleared = 0;
   missFree = 0;
+  autoMove = 0;
+  autoVx = autoVy = 0;
 }
 
 bool C_Player::Update() {
   if (alive) {
-    Move();
+    if (autoMove > 0) AutoMove();
+    else Move();
     SlowSpeed();
     PolaritySwitch();
     if (!chapterCleared) Fire();
@@ -97,6 +100,14 @@ void C_Player::Move() {
   y += vy;
   x = std::clamp(x, kFieldLeft + 16, kFieldRight - 16);
   y = std::clamp(y, kFieldTop + 16, kFieldBottom - 16);
+}
+
+void C_Player::AutoMove() {
+  autoMove -= 1;
+  vx = autoVx;
+  vy = autoVy;
+  x += vx;
+  y += vy;
 }
 
 void C_Player::SlowSpeed() {

@@ -33,11 +33,16 @@ class C_Player final : public C_ObjBase {
   int ghostWait = 0;
   uint8_t chapterCleared = 0;  // the chapter's last boss is beaten: no firing
   uint8_t missFree = 0;        // a hit costs nothing
+  // Frames of a scripted glide (a chapter's entrance): the player moves by (autoVx,
+  // autoVy) a frame, unclamped, and every button is ignored.
+  int autoMove = 0;
+  double autoVx = 0, autoVy = 0;
   const AnimSet* bodySet = nullptr;
   const AnimSet* ghostSet = nullptr;
 
  private:
   void Move();
+  void AutoMove();
   void SlowSpeed();
   void PolaritySwitch();
   void Fire();

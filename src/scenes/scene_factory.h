@@ -8,5 +8,12 @@ namespace qv {
 TaskPtr NewTitle(ISceneChanger* changer);
 TaskPtr NewNameAsk(ISceneChanger* changer);
 TaskPtr NewGameOver(ISceneChanger* changer);
+// The pause button during a game.
+TaskPtr NewPauseMenu(ISceneChanger* changer);
+// next: 0 back to the title, 1 the save prompt, 2 the continue prompt.
+TaskPtr NewResult(ISceneChanger* changer, int next);
+TaskPtr NewBadEnding(ISceneChanger* changer);
+TaskPtr NewGoodEnding(ISceneChanger* changer);
+TaskPtr NewExEnding(ISceneChanger* changer);
 
 }  // namespace qv

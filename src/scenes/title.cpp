@@ -1,17 +1,16 @@
 #include "scenes/title.h"
 
-#include "scenes/dummy.h"
+#include "input/buttons.h"
+#include "scenes/menu.h"
 #include "scenes/scene_factory.h"
 
 namespace qv {
 
-// The main menu comes with the menu screens; until then the title holds.
-void C_Title::Update() {}
+// The logos sit around the backdrop; zooming it to 1.5 for the menu pushes them off screen.
+void C_Title::Update() {
+  if (Pressed(kBtnConfirm)) changer_->ChangeScene(NewMenu(changer_, 4), 400, 300, 1.5, 50, true);
+}
 
 TaskPtr NewTitle(ISceneChanger* changer) { return std::make_unique<C_Title>(changer); }
-// The name prompt comes with the name-entry screens; the title stands in for it until then.
-TaskPtr NewNameAsk(ISceneChanger* changer) { return std::make_unique<C_Title>(changer); }
-// The game-over screen comes with the in-game dialogs; until then the empty scene holds.
-TaskPtr NewGameOver(ISceneChanger* changer) { return std::make_unique<C_Dummy>(changer); }
 
 }  // namespace qv

@@ -1,30 +1,19 @@
-// Enemy bullets: the object, its pool and the basic fire operation. The hit sweeps read
-// alive, fading, polarity, position, hit size and owner, and mark hit and noReward.
+// Enemy bullets: the object, its pool, the basic fire operation and the cancel. The hit
+// sweeps read alive, fading, polarity, position, hit size and owner, and mark hit and
+// noReward; the object reacts to the marks in its own next update.
 #pragma once
 #include <vector>
 
 #include "objects/obj_base.h"
-#include "objects/obj_pool.h"
+#include "shots/bullet_events.h"
+#include "shots/shot_pool.h"
 
 namespace qv {
 
-// One scheduled change of a bullet or laser; timelines are arrays of it.
-struct BulletEvent {
-  int type = 0;
-  int frame = 0;
-  double value = 0;
-  int count = 0;
-  double burstAngle = 0;
-  double burstSpeed = 0;
-  double burstSpread = 0;
-  int burstKind = 0;
-  int newPolarity = 0;
-  bool killParent = false;
-  int burstGroup = -1;
-};
-
-enum class BulletMotion : int { Basic };
-enum class BulletDraw : int { Bullet };
+// The motion rule run every frame: basic, bounce and gravity fade in first; the trail
+// drops talismans; the disc is one boss attack's closing circle.
+enum class BulletMotion : int { Basic, Bounce, Gravity, Trail, Disc };
+enum class BulletDraw : int { Bullet, Disc };
 
 class C_BulletObj : public C_ObjBase {
  public:
@@ -32,26 +21,31 @@ class C_BulletObj : public C_ObjBase {
   void Draw() override;
   void Init() override;
 
-  std::vector<BulletEvent> events;
+  std::vector<BulletEvent> events;  // its timeline; Init keeps the storage
   int fadeInFrames = 0;
-  double baseScale = 0;
-  double rotation = 0;
-  double spin = 0;
-  int bounces = 0;
-  double gravityX = 0, gravityY = 0;
-  bool fading = false;
-  bool swell = false;
+  double baseScale = 0;               // the scale it settles at after its fade-in
+  double rotation = 0;                // added to angle when drawing
+  double spin = 0;                    // added to rotation every frame
+  int bounces = 0;                    // wall reflections left
+  double gravityX = 0, gravityY = 0;  // the trail motion keeps its angle offset in gravityX
+  bool fading = false;                // dying: no motion, no events, no collisions
+  bool swell = false;                 // absorbed: grows and fades faster
   bool noReward = false;
   const C_ObjBase* owner = nullptr;  // its touch does not absorb this bullet
   BulletMotion motion = BulletMotion::Basic;
   BulletDraw drawRoutine = BulletDraw::Bullet;
 };
 
-using C_Bullet = C_MasterBase<C_BulletObj, 2000>;
+class C_Bullet : public ShotPool<C_BulletObj, 2000> {};
 extern C_Bullet bulletPool;
 
-// The slot taken, or -1 when the pool is full (nothing else happens then).
+// The slot taken, or -1 when the pool is full (nothing else happens then). The caller may
+// go on to add events or change the motion, draw, layer, hit size, gravity or owner.
 int FireBullet(int kind, int graceFrames, int fadeInFrames, double x, double y, double angle, double speed,
                int polarity);
+// Every bullet starts fading at its size, without reward.
+void CancelBullets();
+// The bullet in a slot, or null outside the pool.
+C_BulletObj* BulletAt(int slot);
 
 }  // namespace qv

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "app/program.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
-#include "platform/gfx.h"
+#include "shots/laser_internal.h"
 #include "stage/effects.h"
 #include "stage/game_flow.h"
 #include "stage/score.h"
@@ -14,7 +13,43 @@ namespace qv {
 
 C_Laser laserPool;
 
+namespace {
+
+// One shard leaves the touched piece; a rewarding piece pays its worth, and the piece goes
+// unless it is kept.
+void TakeAbsorption(C_LaserObj& l) {
+  // The speed is drawn before the direction.
+  double shardSpeed = RandReal(3 * l.scale, 10 * l.scale);
+  double shardAngle = l.angle + 150 + Random(60);
+  LaserShard(30, l.x, l.y, shardAngle, shardSpeed, 0.5 * l.scale, l.polarity);
+  if (l.absorbGain != 0 && !l.noReward) {
+    game.current.absorbCount += 1;
+    game.kaihouGauge = std::min(game.kaihouGauge + l.absorbGain, 360);
+    AddScore(int64_t(l.absorbGain) * 50);
+  }
+  l.hit = 0;
+  if (!l.keepWhenAbsorbed) l.alive = false;
+}
+
+}  // namespace
+
+int SegmentInterval(double speed) {
+  if (!(speed >= 1 && speed < 9)) return 1;  // also keeps the truncation in range
+  switch (int(speed)) {
+    case 1: return 15;
+    case 2: return 6;
+    case 3: return 4;
+    case 4: return 3;
+    case 5:
+    case 6:
+    case 7:
+    case 8: return 2;
+    default: return 1;
+  }
+}
+
 void C_LaserObj::Init() {
+  laserPool.NoteRemoved();
   ResetBase();
   ownerAlive = nullptr;
   angleSource = nullptr;
@@ -32,39 +67,30 @@ void C_LaserObj::Init() {
   events.clear();
   head = nullptr;
   rigid = 0;
+  motion = LaserMotion::None;
   drawRoutine = LaserDraw::Plain;
 }
 
 bool C_LaserObj::Update() {
-  switch (motion) {
-    case LaserMotion::None: break;
-  }
-  if (hit != 0) {
-    // One shard leaves the absorbed piece; the speed is drawn before the direction.
-    double shardSpeed = RandReal(3 * scale, 10 * scale);
-    double shardAngle = angle + 150 + Random(60);
-    LaserShard(30, x, y, shardAngle, shardSpeed, 0.5 * scale, polarity);
-    if (absorbGain != 0 && !noReward) {
-      game.current.absorbCount += 1;
-      game.kaihouGauge = std::min(game.kaihouGauge + absorbGain, 360);
-      AddScore(int64_t(absorbGain) * 50);
-    }
-    hit = 0;
-    if (!keepWhenAbsorbed) alive = false;
-  }
+  bool burstKilled = RunLaserMotion(*this);
+  if (hit != 0) TakeAbsorption(*this);
   Animate();
-  if (fading) {
-    alpha -= 5;
-    if (alpha <= 0) alive = false;
-  }
+  if (fading) alpha -= 5;
+  // Also ends a trail segment faded by its own step.
+  if (alpha <= 0) alive = false;
+  if (burstKilled) alive = false;
+  if (!alive) laserPool.NoteRemoved();
   age += 1;
   return alive;
 }
 
-void C_LaserObj::Draw() {
-  switch (drawRoutine) {
-    case LaserDraw::Plain: DrawObj(*this, app.FlickerScale, angle); break;
-  }
+void CancelLasers() {
+  for (C_LaserObj& l : laserPool.objects) l.fading = true;
+}
+
+C_LaserObj* LaserAt(int slot) {
+  if (slot < 0 || slot >= C_Laser::capacity) return nullptr;
+  return &laserPool.objects[size_t(slot)];
 }
 
 }  // namespace qv

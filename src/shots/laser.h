@@ -1,17 +1,30 @@
-// Lasers: the object and its pool. The hit sweeps read alive, polarity, position, hit size,
-// pushes and angle, and mark hit and noReward; the spawn operations and motions of heads,
-// trails and beams build on this.
+// Lasers: many small pieces of one pool. A head flies like a bullet (homing, turning,
+// swinging or weaving) and drops a trail of segments; a beam shows a warning line, then
+// emits pieces every frame that stream out or form a rigid line turning with it. The hit
+// sweeps read alive, polarity, position, hit size, pushes and angle, and mark hit and
+// noReward (absorbed by an eraser).
 #pragma once
 #include <vector>
 
 #include "objects/obj_base.h"
-#include "objects/obj_pool.h"
-#include "shots/bullet.h"
+#include "shots/bullet_events.h"
+#include "shots/shot_pool.h"
 
 namespace qv {
 
-enum class LaserMotion : int { None };
-enum class LaserDraw : int { Plain };
+enum class LaserMotion : int {
+  None,          // SpawnLaser's; the caller sets a motion
+  HomingHead,    // ShootLaser
+  TurningHead,   // ShootLaserCurved, ShootLaserTimed
+  SwingingHead,  // ShootLaserSwing
+  WeavingHead,   // ShootLaserWave
+  TrailSegment,
+  StraightBeam,  // SpawnBeam
+  AttachedBeam,  // AttachBeam
+  StreamPiece,
+  RigidPiece,
+};
+enum class LaserDraw : int { Plain, Thin, Beam };
 
 class C_LaserObj : public C_ObjBase {
  public:
@@ -19,29 +32,74 @@ class C_LaserObj : public C_ObjBase {
   void Draw() override;
   void Init() override;
 
-  const double* angleSource = nullptr;
-  double width = 0;
-  int fadeStep = 10;
-  int segmentInterval = 0;
-  bool pushes = false;
-  int absorbGain = 0;
-  int segmentLife = 0;
-  bool chargeGlow = false;
-  bool fireSound = false;
-  int headIndex = -1;
-  int headHit = 0;
+  const double* angleSource = nullptr;  // the angle a beam or rigid piece follows; null = own
+  double width = 0;                     // a beam narrows by width / 10 per frame at its end
+  int fadeStep = 10;                    // alpha a trail segment loses per frame after its life
+  int segmentInterval = 0;              // frames between two trail segments of a head
+  bool pushes = false;                  // absorbing it pushes the player along its angle
+  int absorbGain = 0;                   // gauge points paid when absorbed; 0 = no reward
+  int segmentLife = 0;                  // head: life of its segments; beam: warm-up frames
+  bool chargeGlow = false;              // beam: a directed charge glow through the warm-up
+  bool fireSound = false;               // beam: sound 4 when it fires
+  int headIndex = -1;                   // segment or piece: the slot of its maker
+  int headHit = 0;                      // head: 999 once touched; its segments read it
   bool fading = false;
   bool noReward = false;  // absorbed by an eraser: pays nothing
   bool keepWhenAbsorbed = false;
-  int segmentStep = 1;
+  int segmentStep = 1;  // rigid beam: pieces per frame, and age gained per frame by each
   std::vector<BulletEvent> events;
-  C_LaserObj* head = nullptr;
-  int rigid = 0;
+  C_LaserObj* head = nullptr;  // segment or piece: its maker
+  int rigid = 0;               // beam: 0 streaming pieces, 1 a rigid line
   LaserMotion motion = LaserMotion::None;
   LaserDraw drawRoutine = LaserDraw::Plain;
 };
 
-using C_Laser = C_MasterBase<C_LaserObj, 1500>;
+class C_Laser : public ShotPool<C_LaserObj, 1500> {};
 extern C_Laser laserPool;
+
+// Frames between two trail segments of a head of this speed (truncated): 1 -> 15, 2 -> 6,
+// 3 -> 4, 4 -> 3, 5..8 -> 2, anything else 1. Keeps the segments 10 to 16 pixels apart.
+int SegmentInterval(double speed);
+
+// Spawn operations: each returns the slot, or -1 when the pool is full (nothing else
+// happens then).
+// Laser.png at scale `width`, additive, layer 10, plain draw; the caller sets the motion.
+int SpawnLaser(double x, double y, double angle, double speed, double width, int polarity);
+// A fixed beam lasting `duration` frames.
+int SpawnBeam(bool fireSound, double x, double y, double angle, double width, int polarity, int duration);
+// A beam riding on a followed position, with its fire sound.
+int AttachBeam(double angle, double width, int polarity, int duration, PosRef followed);
+// A homing head (thick: plain draw at 1.5, else thin at 0.5) that homes for `grace` frames,
+// pushes and pays 30.
+int ShootLaser(int polarity, int grace, bool thick, double x, double y, double angle, double speed);
+// A head that turns by its angular velocity instead of homing.
+int ShootLaserCurved(double x, double y, double angle, double speed, int polarity, bool thick);
+// A thick turning head playing a copy of registry timeline `id`.
+int ShootLaserTimed(int id, double x, double y, double angle, double speed, int polarity);
+// A head sweeping 180 degrees across `angle` and back at `swingRate` degrees per frame.
+int ShootLaserSwing(int polarity, int trailLife, bool thick, double x, double y, double angle,
+                    double swingRate, double speed);
+// A thin head weaving towards the player for 45 frames; no push.
+int ShootLaserWave(int polarity, bool noReward, double x, double y, double angle, double speed);
+
+// Set-up operations on a slot obtained above; a slot outside 0..1499 is ignored.
+void SetLaserWarmup(int slot, int frames, bool glow);
+void SetLaserRigid(int slot);
+void SetLaserAngleSource(int slot, const double* angle);
+// The beam fades once this flag is false.
+void SetLaserOwner(int slot, const bool* alive);
+// knife.png instead of Laser.png, with its hit size at the laser's scale.
+void SetLaserKnife(int slot);
+// Gives a SpawnLaser laser the settings of ShootLaser's homing head (interval from its
+// speed, push, reward 30, segment life 1) homing for `grace` frames; the draw is kept.
+void SetLaserHoming(int slot, int grace);
+void LaserAddAngVel(int slot, int frame, double value);
+void LaserAddAngle(int slot, double value);     // at frame 120; 999 aims at the player then
+void LaserAddPolarity(int slot, int polarity);  // at frame 120
+
+// Every laser starts fading.
+void CancelLasers();
+// The laser in a slot, or null outside the pool.
+C_LaserObj* LaserAt(int slot);
 
 }  // namespace qv

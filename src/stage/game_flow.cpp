@@ -1,16 +1,16 @@
+// The game tick and the values derived from the chapter records.
 #include "stage/game_flow.h"
 
 #include "app/menu_system.h"
-#include "app/program.h"
-#include "app/scene_changes.h"
 #include "bosses/boss.h"
 #include "input/buttons.h"
 #include "objects/obj_list.h"
 #include "persist/random.h"
 #include "persist/replay_lists.h"
-#include "platform/gfx.h"
-#include "platform/platform.h"
+#include "scenes/scene_factory.h"
 #include "sound/sound.h"
+#include "stage/camera.h"
+#include "stage/events.h"
 #include "stage/stage_state.h"
 
 namespace qv {
@@ -24,7 +24,14 @@ namespace {
 // buttons, which is what lets a replay be watched from any chapter.
 void SeedTick() { SeedRandom(uint32_t(game.seedBase) + uint32_t(stage.stageFrame)); }
 
-// The game is frozen while paused or halted; in the game-over state it keeps running.
+// The live pause button opens the pause menu, which freezes the game at once.
+void PauseCheck() {
+  if (input.ButtonHold[kBtnPause] != 1 || MenuSystem.pauseBlocked || MenuSystem.gameState != 0) return;
+  StopMusic();
+  MenuSystem.ChangeOverlay(NewPauseMenu(&MenuSystem), 200, 1);
+}
+
+// Paused or halted; in the game-over state the game keeps running under the darkening.
 bool Frozen() { return MenuSystem.gameState == 1 || MenuSystem.gameState == 2; }
 
 void RunStageScript() {
@@ -40,28 +47,20 @@ void StageCountdownStep() {
   if (game.stageCountdown != 0) game.stageCountdown -= 1;
 }
 
-ChapterRecord SummedCounters() {
-  ChapterRecord sum = game.current;
-  for (size_t c = 1; c < game.chapterRecords.size(); ++c) {
-    const ChapterRecord& r = game.chapterRecords[c];
-    sum.springCount += r.springCount;
-    sum.absorbCount += r.absorbCount;
-    sum.killCount += r.killCount;
-    sum.kaihouCount += r.kaihouCount;
-  }
-  return sum;
-}
-
 }  // namespace
 
 void GameTick() {
   if (!game.InGame) return;
   SeedTick();
+  PauseCheck();
   if (Frozen()) return;
   UpdateGameInput(game.replayPlayback, stage.stageFrame, game.chapter);
   RunStageScript();
+  UpdateWaves();
   stage.stageFrame += 1;
+  UpdateEvent();
   ObjList_Update();
+  UpdateCamera();
   BossTimerStep();
   MusicSyncStep();
   StageCountdownStep();
@@ -73,68 +72,42 @@ int64_t TotalScore() {
   return total;
 }
 
+ChapterRecord SummedRecord() {
+  ChapterRecord sum = game.current;
+  for (size_t c = 1; c < game.chapterRecords.size(); ++c) {
+    const ChapterRecord& r = game.chapterRecords[c];
+    sum.score += r.score;
+    sum.hits += r.hits;
+    sum.springCount += r.springCount;
+    sum.absorbCount += r.absorbCount;
+    sum.killCount += r.killCount;
+    sum.kaihouCount += r.kaihouCount;
+  }
+  return sum;
+}
+
 int ChapterSpringRate(const ChapterRecord& r) {
   return r.springCount / 100 + r.absorbCount / 50 + r.killCount / 10 + r.kaihouCount / 10;
 }
 
-int TotalSpringRate() { return ChapterSpringRate(SummedCounters()); }
+// Summing before dividing lets the chapters' remainders carry into the game's rate.
+int TotalSpringRate() { return ChapterSpringRate(SummedRecord()); }
 
-void RequestTransition(int kind, int delay, int chapter, int replaySlot, bool white) {
-  transition.pendingKind = kind;
-  transition.pendingDelay = delay;
-  transition.pendingChapter = chapter;
-  transition.pendingReplaySlot = replaySlot;
-  transition.fadeWhite = white;
+bool SpringCondition() { return ChapterSpringRate(game.current) >= 100; }
+
+int ResultCode() {
+  if (!game.bossBeaten) return 0;
+  if (game.noShot) return 4;
+  if (game.category == 3) return 5;
+  if (game.chapter == 8) return 6;
+  if (game.bloomPoints > 0) return 3;
+  if (SpringCondition()) return 2;
+  return 1;
 }
 
-void RequestTitle() { RequestTransition(9, 90, 0, -1, false); }
-
-void ScreenFadeStep() {
-  if (transition.fadeState == 1) {
-    int before = transition.fadeAlpha;
-    transition.fadeAlpha -= 3;
-    if (before == 3 || transition.fadeAlpha < 0) {
-      transition.fadeAlpha = 0;
-      transition.fadeState = 0;
-      return;
-    }
-  } else if (transition.fadeState == 2) {
-    transition.fadeAlpha += 3;
-    if (transition.fadeAlpha > 254) {
-      transition.fadeAlpha = 255;
-      transition.fadeState = 0;
-    }
-  }
-  if (transition.fadeAlpha == 0) return;
-  plat::SetBlend(plat::kBlendAlpha, transition.fadeAlpha);
-  uint32_t colour = transition.fadeWhite ? plat::Rgb(255, 255, 255) : plat::Rgb(0, 0, 0);
-  plat::DrawBox(0, 0, plat::kScreenW, plat::kScreenH, colour, true);
-}
-
-void PendingTransitionStep() {
-  if (transition.pendingKind == 0) return;
-  if (transition.pendingDelay > 0) {
-    transition.pendingDelay -= 1;
-    return;
-  }
-  MenuSystem.pauseBlocked = false;
-  switch (transition.pendingKind) {
-    case 8:
-      app.QuitRequested = true;
-      break;
-    case 9:
-      ToTitle();
-      game.InGame = false;
-      ResetSound();
-      StopMusic();
-      StartMusic(0, true, false);
-      break;
-    default:
-      break;
-  }
-  transition.fadeState = 1;
-  transition.fadeAlpha = 255;
-  transition.pendingKind = 0;
+const char* ResultName(int code) {
+  static const char* const kNames[7] = {"－", "蕾", "開花", "満開", "食通", "終幕", "勝利"};
+  return code >= 0 && code < 7 ? kNames[code] : kNames[0];
 }
 
 }  // namespace qv

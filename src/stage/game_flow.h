@@ -8,6 +8,9 @@
 
 namespace qv {
 
+// Game modes.
+enum GameKind : int { kMainStory = 0, kPractice, kSpecialChapter, kReleaseBattle, kPurpleWing };
+
 struct SavedStart {
   int chapter = 0;
   int replaySlot = -1;
@@ -36,12 +39,24 @@ struct GameFlow {
   SavedStart savedStart;
 };
 
+// Kinds of pending transition.
+enum TransitionKind : int {
+  kToStart = 1,  // 1..5: a game of mode kind - 1
+  kToNextChapter = 6,
+  kToContinue = 7,
+  kToQuit = 8,
+  kToTitleScreen = 9,
+  kToBadEnding = 10,
+  kToGoodEnding = 11,
+  kToExEnding = 12,
+};
+
 struct PendingTransition {
   int pendingKind = 0;  // 0 none, else 1..12
   int pendingDelay = 0;
   int pendingChapter = 0;
   int pendingReplaySlot = -1;
-  bool pendingRestart = false;
+  bool pendingRestart = false;  // kinds 1..5 repeat the saved start (a retry)
   bool fadeWhite = false;
   int lastStartKind = 1;
   int fadeState = 0;  // 0 idle, 1 fading in, 2 fading out
@@ -53,16 +68,49 @@ extern PendingTransition transition;
 
 // Frame loop step 2; nothing unless a game runs.
 void GameTick();
+
 // The running chapter's score plus that of the closed chapters.
 int64_t TotalScore();
+// The counters of the running chapter and the closed ones added up.
+ChapterRecord SummedRecord();
 // The spring rate of one record: springs / 100 + absorbed / 50 + kills / 10 + releases / 10.
 int ChapterSpringRate(const ChapterRecord& r);
 // The same over the four counters summed across the running and the closed chapters: the
 // score multiplier of the whole game.
 int TotalSpringRate();
+// The running chapter reached a spring rate of 100.
+bool SpringCondition();
+// The running chapter's result: 0 not cleared, 1 bud, 2 bloom, 3 full bloom, 4 no shot,
+// 5 the special chapter, 6 the purple-wing battle.
+int ResultCode();
+// The result's name as the screens show it.
+const char* ResultName(int code);
+
+// The start of a game of `mode` (0..4); `restart` repeats the last fresh start. A replay
+// slot other than -1 watches that replay.
+void StartGame(int chapterArg, bool restart, int replaySlot, int mode);
+// The reset before every game, chapter and continue: buttons, objects, camera, drift,
+// wave-group counts, sound.
+void ResetGameWorld();
+// The main story's next chapter, after its result was confirmed.
+void NextChapter();
+// The running chapter's record, with its number and result, into the closed records.
+void CloseChapter();
+// The no-shot clear of the running chapter into the records (never in replays or practice).
+void MarkNoShotClear();
+// The same chapter again from its beginning with fresh records, after a game over.
+void ContinueGame();
+// The player confirmed the chapter's result.
+void EndChapter();
+// The game is over: its result goes into the history; the running chapter is closed.
+void RecordResult();
+
 // A later request overwrites one that has not executed yet.
 void RequestTransition(int kind, int delay, int chapter, int replaySlot, bool white);
 void RequestTitle();
+void RequestContinue();
+// The same start again (same mode, chapter argument and replay slot).
+void RequestRetry();
 // Frame loop step 9: advance and draw the full-screen fade.
 void ScreenFadeStep();
 // Frame loop step 11.

@@ -1,12 +1,60 @@
 #include "stage/hud_state.h"
 
+#include <cstddef>
+
 #include "player/player.h"
 
 namespace qv {
 
 HudState hud;
 
+namespace {
+
+void SwitchesOn(int upTo) {
+  for (int i = 0; i < kHudElements; ++i) hud.hudSwitch[size_t(i)] = i <= upTo;
+}
+
+}  // namespace
+
 int PlayerPortraitPolarity() { return player.switchTo != kNoPolarity ? player.switchTo : player.polarity; }
+
+void HudReset() {
+  hud.portraitMode = 1;
+  hud.portraitPrevId = hud.portraitId;
+  SwitchesOn(kHudEnemyBar);
+  hud.portraitId = kPlayerPortrait;
+  hud.portraitPrevColour = hud.portraitColour;
+  hud.portraitFade = 0;
+  hud.portraitColour = PlayerPortraitPolarity();
+}
+
+void HudResetForStart() {
+  hud.hpBarTarget = ZakoRef{};
+  HudReset();
+  hud.portraitPrevId = 0;
+  hud.portraitPrevColour = 0;
+}
+
+void HudForBoss() { SwitchesOn(kHudTimeLeft); }
+
+void ShowPlayerPortrait() {
+  hud.portraitPrevColour = hud.portraitColour;
+  hud.portraitPrevId = hud.portraitId;
+  hud.portraitMode = 1;
+  hud.portraitId = kPlayerPortrait;
+  hud.portraitFade = 0;
+  hud.portraitColour = PlayerPortraitPolarity();
+}
+
+void ShowBossPortrait(int colour) {
+  hud.portraitPrevColour = hud.portraitColour;
+  hud.portraitColour = colour;
+  hud.portraitMode = 3;
+  hud.portraitId = 73;
+  hud.playerPortraitPrevColour = hud.playerPortraitColour;
+  hud.playerPortraitFade = 0;
+  hud.playerPortraitColour = PlayerPortraitPolarity();
+}
 
 void PortraitOnSwitch() {
   if (hud.portraitMode == 3) {

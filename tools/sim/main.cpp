@@ -15,6 +15,9 @@
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/input_dev.h"
+#include "gallery.h"
+#include "game_run.h"
+#include "replay_check.h"
 #include "sandbox.h"
 #include "sim_options.h"
 
@@ -27,18 +30,20 @@ std::string Absolute(const std::string& path) {
   return std::string(cwd) + "/" + path;
 }
 
-// Holds each script line's buttons from its frame until the next line.
-void ApplyInput(const std::vector<qv::sim::InputLine>& script, int frame) {
+// Holds each script line's buttons from its frame until the next line; the buttons held.
+int ApplyInput(const std::vector<qv::sim::InputLine>& script, int frame) {
   const qv::sim::InputLine* active = nullptr;
   for (const auto& line : script) {
     if (line.frame > frame) break;
     active = &line;
   }
   plat::ClearInjectedInput();
-  qv::SetInjectedButtons(active ? active->buttons : 0);
-  if (!active) return;
+  int buttons = active ? active->buttons : 0;
+  qv::SetInjectedButtons(buttons);
+  if (!active) return buttons;
   plat::SetInjectedPad(active->pad);
   for (int k : active->keys) plat::SetInjectedKey(k, true);
+  return buttons;
 }
 
 }  // namespace
@@ -59,8 +64,16 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  qv::sim::ReplayVerifier verifier;
+  bool verifying = !opt.verifyFile.empty();
+  if (verifying && !verifier.Load(opt.verifyFile, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
   for (auto& [frame, path] : opt.screenshots) path = Absolute(path);
   if (!opt.logFile.empty()) plat::SetDebugLogFile(Absolute(opt.logFile));
+  if (!opt.galleryDir.empty())
+    return qv::sim::RunGallery(Absolute(opt.galleryDir), opt.difficultyGiven ? opt.game.difficulty : -1);
 
   // Never the player's folder: a fresh one unless told otherwise.
   if (opt.workdir.empty()) {
@@ -76,6 +89,10 @@ int main(int argc, char** argv) {
     std::perror(opt.workdir.c_str());
     return 2;
   }
+  if (verifying && !verifier.Prepare(opt.chapterGiven ? opt.game.chapter : 0, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
 
   qv::ProgramOptions program;
   program.virtualClock = true;
@@ -84,16 +101,28 @@ int main(int argc, char** argv) {
   if (program.backend == plat::Backend::GL) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   program.beforeFrame = [&](int frame) {
     if (frame == 0 && !opt.sandbox.empty()) qv::sim::StartSandbox(opt.sandbox);
-    ApplyInput(script, frame);
+    if (frame == 0 && opt.game.mode >= 0) qv::sim::StartGameRun(opt.game);
+    if (frame == 0 && verifying) verifier.Start();
+    qv::sim::BeforeGameFrame(opt.game);
+    int held = ApplyInput(script, frame);
+    if (opt.game.bot) qv::SetInjectedButtons(held | qv::sim::BotButtons());
+    if (verifying) qv::SetInjectedButtons(held | verifier.Buttons());
     plat::SetDrawingEnabled(opt.screenshots.count(frame) != 0);
   };
   program.afterDraw = [&](int frame) {
+    qv::sim::AfterGameFrame(opt.game, frame);
     auto it = opt.screenshots.find(frame);
     if (it == opt.screenshots.end()) return;
     if (!plat::SaveScreenPng(it->second)) std::fprintf(stderr, "cannot write %s\n", it->second.c_str());
     else std::printf("screenshot %d %s\n", frame, it->second.c_str());
   };
-  program.stopAfter = [&](int frame) { return frame + 1 >= opt.frames; };
+  qv::sim::GameRecorder recorder;
+  int frames = verifying && !opt.framesGiven ? qv::sim::kVerifyFrameCap : opt.frames;
+  program.stopAfter = [&](int frame) {
+    if (opt.recordSlot >= 0) recorder.AfterFrame();
+    bool replayDone = verifying && verifier.AfterFrame();
+    return replayDone || frame + 1 >= frames;
+  };
 
   qv::LoadKeyConfig();
   int result = qv::RunProgram(program);
@@ -103,6 +132,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("frames %d workdir %s\n", qv::app.frameCount, opt.workdir.c_str());
-  if (!opt.sandbox.empty()) std::printf("world %016llx\n", static_cast<unsigned long long>(qv::WorldHash()));
-  return 0;
+  if (!opt.sandbox.empty() || opt.game.mode >= 0) std::printf("world %016llx\n", static_cast<unsigned long long>(qv::WorldHash()));
+  if (opt.game.mode >= 0) qv::sim::PrintRecords();
+  if (opt.recordSlot >= 0) return recorder.Save(opt.recordSlot);
+  return verifying ? verifier.Report() : 0;
 }

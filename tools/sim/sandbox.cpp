@@ -1,5 +1,6 @@
 // "world": the player, three stationary targets to shoot and an emitter firing White and
-// Black bullets at the player, with a charge glow before each ring. Driven by --input.
+// Black patterns and lasers at the player: aimed spreads, rings that stop and re-aim,
+// closing fans, homing and curving lasers and a beam. Driven by --input.
 #include "sandbox.h"
 
 #include <array>
@@ -15,6 +16,9 @@
 #include "platform/gfx.h"
 #include "player/player.h"
 #include "shots/bullet.h"
+#include "shots/laser.h"
+#include "shots/patterns.h"
+#include "shots/timelines.h"
 #include "stage/effects.h"
 #include "stage/game_flow.h"
 #include "stage/stage_state.h"
@@ -66,20 +70,43 @@ bool TargetAlive(size_t i) {
   return e && e->alive;
 }
 
-// Aimed three-way streams, switching colour every second; every four seconds a charge glow
-// and then a ring of both colours.
+// The ring timeline: the bullets stop at age 20, then set off again aimed at the player.
+constexpr int kRingTimeline = 1;
+void BuildTimelines() {
+  TimelineReset(kRingTimeline);
+  TimelineAddSpeed(kRingTimeline, 20, 0);
+  TimelineAddAngle(kRingTimeline, 60, kAimAtPlayer);
+  TimelineAddSpeed(kRingTimeline, 60, 3.0);
+}
+
+// Aimed three-way streams, switching colour every second, under an eight-second cycle: a
+// charge glow and a ring that stops and re-aims; homing and curving lasers; a beam with a
+// warning line along the player's direction; a fan closing into lines.
 void RunEmitter(int frame) {
-  const C_ZakoObj& emitter = zakoPool.objects[size_t(field.emitterSlot)];
+  C_ZakoObj& emitter = zakoPool.objects[size_t(field.emitterSlot)];
   int colour = (frame / 60) % 2;
-  if (frame % 8 == 0) {
-    double aim = AngleToPlayer(emitter);
-    for (int k = -1; k <= 1; ++k) FireBullet(4, 30, 15, emitter.x, emitter.y, aim + 12 * k, 3.0, colour);
-  }
-  int cycle = frame % 240;
+  double aim = AngleToPlayer(emitter);
+  if (frame % 8 == 0) FireSpread(4, 30, 15, emitter.x, emitter.y, 3, aim, 12, 3.0, colour);
+  int cycle = frame % 480;
   if (cycle == 120) Charge(60, emitter.Position(), 2, true, kBlack);
   if (cycle == 180) {
-    for (int k = 0; k < 24; ++k) FireBullet(5, 30, 15, emitter.x, emitter.y, k * 15.0, 2.0, k % 2);
+    FireRingTimed(kRingTimeline, 5, kWhite, 30, emitter.x, emitter.y, 12, aim, 2.0);
+    FireRingTimed(kRingTimeline, 5, kBlack, 30, emitter.x, emitter.y, 12, aim + 15, 2.0);
   }
+  if (cycle == 240 || cycle == 270) {
+    ShootLaser(colour, 60, false, emitter.x - 60, emitter.y, 150, 4.0);
+    ShootLaser(colour, 60, false, emitter.x + 60, emitter.y, 30, 4.0);
+  }
+  if (cycle == 300) {
+    LaserAddAngVel(ShootLaserCurved(emitter.x, emitter.y, 60, 5.0, kWhite, false), 0, -0.6);
+    LaserAddAngVel(ShootLaserCurved(emitter.x, emitter.y, 120, 5.0, kBlack, false), 0, 0.6);
+  }
+  if (cycle == 330) {
+    int beam = AttachBeam(aim, 1.5, kBlack, 150, emitter.Position());
+    SetLaserWarmup(beam, 60, true);
+    SetLaserOwner(beam, &emitter.alive);
+  }
+  if (cycle == 420) FireConverge(emitter.x, emitter.y, 7, aim, 12, 3.0, kWhite);
 }
 
 void WorldScript(StageState& s) {
@@ -110,6 +137,7 @@ void StartSandbox(const std::string& name) {
   ObjList_Push(&player);
   field.emitterSlot = SpawnZako(0, 0, 0, kBlack, 9999, 0, kEmitterX, kEmitterY, 0, 90, 0);
   for (size_t i = 0; i < kTargets.size(); ++i) SpawnTarget(i);
+  BuildTimelines();
   stageScripts[0] = WorldScript;
 }
 

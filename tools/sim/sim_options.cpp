@@ -23,6 +23,14 @@ bool ToInt(const std::string& s, int& out) {
   return true;
 }
 
+// A number within [lo, hi] after a flag.
+bool ToIntIn(const std::string& s, int lo, int hi, int& out) {
+  int v;
+  if (!ToInt(s, v) || v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
 bool ParseToken(const std::string& tok, InputLine& line) {
   if (tok == "-") return true;
   for (int i = 0; i < kButtonCount; ++i) {
@@ -47,7 +55,9 @@ bool ParseToken(const std::string& tok, InputLine& line) {
 
 std::string Usage() {
   return "usage: quorvane-sim [--frames N] [--workdir DIR] [--input FILE]\n"
-         "                    [--screenshot FRAME:FILE.png]... [--log FILE] [--sandbox world]\n";
+         "                    [--screenshot FRAME:FILE.png]... [--log FILE] [--sandbox world]\n"
+         "                    [--mode M [--chapter C] [--difficulty D] [--lives L] [--bot] [--hash-every N]]\n"
+         "                    [--record SLOT] [--verify FILE [--chapter C]] [--gallery DIR [--difficulty D]]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -61,12 +71,33 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
     std::string v;
     if (a == "--frames") {
       if (!value(v) || !ToInt(v, out.frames)) return error = "--frames needs a count", false;
+      out.framesGiven = true;
     } else if (a == "--workdir") {
       if (!value(out.workdir)) return error = "--workdir needs a folder", false;
     } else if (a == "--input") {
       if (!value(out.inputFile)) return error = "--input needs a file", false;
     } else if (a == "--sandbox") {
       if (!value(out.sandbox) || !IsSandboxName(out.sandbox)) return error = "--sandbox needs a field: world", false;
+    } else if (a == "--mode") {
+      if (!value(v) || !ToIntIn(v, 0, 4, out.game.mode)) return error = "--mode needs a game mode 0..4", false;
+    } else if (a == "--chapter") {
+      if (!value(v) || !ToIntIn(v, 1, 8, out.game.chapter)) return error = "--chapter needs a chapter 1..8", false;
+      out.chapterGiven = true;
+    } else if (a == "--difficulty") {
+      if (!value(v) || !ToIntIn(v, 0, 2, out.game.difficulty)) return error = "--difficulty needs 0, 1 or 2", false;
+      out.difficultyGiven = true;
+    } else if (a == "--lives") {
+      if (!value(v) || !ToIntIn(v, 0, 99, out.game.lives)) return error = "--lives needs a count 0..99", false;
+    } else if (a == "--bot") {
+      out.game.bot = true;
+    } else if (a == "--hash-every") {
+      if (!value(v) || !ToIntIn(v, 1, 100000000, out.game.hashEvery)) return error = "--hash-every needs a count", false;
+    } else if (a == "--record") {
+      if (!value(v) || !ToIntIn(v, 0, 99, out.recordSlot)) return error = "--record needs a replay slot 0..99", false;
+    } else if (a == "--verify") {
+      if (!value(out.verifyFile)) return error = "--verify needs a replay file", false;
+    } else if (a == "--gallery") {
+      if (!value(out.galleryDir)) return error = "--gallery needs a folder", false;
     } else if (a == "--log") {
       if (!value(out.logFile)) return error = "--log needs a file", false;
     } else if (a == "--screenshot") {
@@ -81,6 +112,11 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
       return false;
     }
   }
+  if (out.game.mode >= 0 && !out.sandbox.empty()) return error = "--mode and --sandbox exclude each other", false;
+  if (!out.galleryDir.empty() && (out.game.mode >= 0 || !out.sandbox.empty() || !out.verifyFile.empty()))
+    return error = "--gallery runs alone: no --mode, --sandbox or --verify", false;
+  if (!out.verifyFile.empty() && (out.game.mode >= 0 || !out.sandbox.empty() || out.game.bot || out.recordSlot >= 0))
+    return error = "--verify plays the replay alone: no --mode, --sandbox, --bot or --record", false;
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game_run.h"
+
 namespace qv::sim {
 
 struct InputLine {
@@ -20,6 +22,13 @@ struct Options {
   std::map<int, std::string> screenshots;  // frame -> PNG path
   std::string logFile;
   std::string sandbox;  // a test field instead of the title ("world")
+  GameRunOptions game;  // a game started at once (--mode and the flags that go with it)
+  bool framesGiven = false;
+  bool chapterGiven = false;
+  int recordSlot = -1;     // --record: the replay slot the game played is saved into
+  std::string verifyFile;  // --verify: a replay watched and compared with its records
+  std::string galleryDir;  // --gallery: sheets of every behaviour routine are written here
+  bool difficultyGiven = false;
 };
 
 // Parses argv; on an error returns false with a message in `error`.

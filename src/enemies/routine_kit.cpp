@@ -1,0 +1,149 @@
+#include "enemies/routine_kit.h"
+
+#include <cmath>
+
+#include "bosses/boss_pool.h"
+#include "objects/obj_routines.h"
+#include "persist/random.h"
+#include "platform/gfx.h"
+#include "shots/bullet.h"
+#include "shots/laser.h"
+#include "shots/patterns.h"
+#include "stage/effects.h"
+#include "stage/game_flow.h"
+#include "stage/hud_state.h"
+
+namespace qv::routines {
+
+namespace {
+
+constexpr int kShardImage = 17;
+constexpr int kPlayerPortrait = 58;
+
+}  // namespace
+
+int Difficulty() { return game.category; }
+bool RegularDifficulty() { return game.category >= 0 && game.category <= 2; }
+
+double Aim(const C_ZakoObj& e) { return AngleToPlayer(e); }
+
+void SetVelocity(C_ZakoObj& e, double angle, double speed) {
+  e.vx = std::cos(angle * kDegToRad) * speed;
+  e.vy = std::sin(angle * kDegToRad) * speed;
+}
+
+void LeaveUp(C_ZakoObj& e, double s) { SetVelocity(e, -90, s); }
+
+void DecelerateIn(C_ZakoObj& e) {
+  if (e.age > 60) return;
+  e.speed -= e.spawnSpeed / 60;
+  SetVelocity(e, e.angle, e.speed);
+  if (e.age == 60) e.Stop();
+}
+
+int FB(const C_ZakoObj& e, int kind, double angle, double speed) {
+  return FireBullet(kind, 30, 15, e.x, e.y, angle, speed, e.polarity);
+}
+
+void FS(const C_ZakoObj& e, int kind, double count, double angle, double spread, double speed) {
+  FireSpread(kind, 30, 15, e.x, e.y, count, angle, spread, speed, e.polarity);
+}
+
+void FR(const C_ZakoObj& e, int kind, double count, double angle, double speed) {
+  if (count > 0) FireRing(kind, e.x, e.y, count, angle, speed, e.polarity);
+}
+
+int OwnBullet(const C_ZakoObj& e, int kind, int fadeIn, double angle, double speed) {
+  int slot = FireBullet(kind, 30, fadeIn, e.x, e.y, angle, speed, e.polarity);
+  if (C_BulletObj* b = BulletAt(slot)) b->owner = &e;
+  return slot;
+}
+
+int OwnBeam(const C_ZakoObj& e, double angle, double width, int duration) {
+  int slot = AttachBeam(angle, width, e.polarity, duration, e.Position());
+  SetLaserOwner(slot, &e.alive);
+  return slot;
+}
+
+void Explode(C_ZakoObj& e) {
+  e.DeathEffect();
+  e.vanish = true;
+}
+
+bool BossEmitterGone(C_ZakoObj& e) {
+  e.alpha = 0;
+  const C_BossObj* boss = bossPool.objects[0].get();
+  if (boss && boss->alive && boss->hp >= 1) return false;
+  e.vanish = true;
+  return true;
+}
+
+void Particles(const C_ZakoObj& e, int n) {
+  int blend = e.polarity == kBlack ? plat::kBlendSub : plat::kBlendAdd;
+  int row = e.polarity == kBlack ? 2 : 0;
+  for (int i = 0; i < n; ++i) {
+    double direction = RandAngle();
+    double speed = RandReal(2, 6);
+    FadeImage(30, kShardImage, blend, e.x, e.y, direction, speed, 1.5, row);
+  }
+}
+
+void EmitterShard(const C_ZakoObj& e, double speed, double scale, bool ownRow) {
+  bool black = e.polarity == kBlack;
+  int row = black ? (ownRow ? kBlack : 2) : 0;
+  int blend = black && !ownRow ? plat::kBlendSub : plat::kBlendAdd;
+  FadeImage(15, kShardImage, blend, e.x, e.y, RandAngle(), speed, scale, row);
+}
+
+int SpawnLinked(C_ZakoObj* leader, int group, int routine, int kind, int polarity, int grace, int param, double x,
+                double y, double speed, double angle, double value) {
+  int slot = SpawnZako(group, routine, kind, polarity, grace, param, x, y, speed, angle, value);
+  LinkToLeader(slot, leader);
+  return slot;
+}
+
+FieldPoint FollowCentre(C_ZakoObj& e) {
+  const C_ZakoObj* l = Leader(e);
+  if (l && l->alive) {
+    e.moveFromX = l->x;
+    e.moveFromY = l->y;
+  }
+  return {e.moveFromX, e.moveFromY};
+}
+
+void PlaceOnEllipse(C_ZakoObj& e, double cx, double cy, double r, double yFactor, double angle) {
+  e.x = cx + std::cos(angle * kDegToRad) * r;
+  e.y = cy + std::sin(angle * kDegToRad) * r * yFactor;
+}
+
+double TurnAngle(double from, double to, double step) {
+  double d = std::fmod(to - from, 360.0);
+  if (d > 180) d -= 360;
+  if (d < -180) d += 360;
+  if (d > step) d = step;
+  if (d < -step) d = -step;
+  return from + d;
+}
+
+void SwitchZakoPolarity(C_ZakoObj& e) {
+  if (e.polarity == kWhite || e.polarity == kBlack) e.polarity = 1 - e.polarity;
+  e.colour = e.polarity;
+  e.switchFlash += 5;
+  hud.portraitPrevId = hud.portraitId;
+  hud.portraitPrevColour = hud.portraitColour;
+  hud.portraitColour = 1 - hud.portraitColour;
+  hud.portraitFade = 0;
+}
+
+void ShowPortrait(int mode, int id, int colour) {
+  hud.portraitMode = mode;
+  hud.portraitPrevId = hud.portraitId;
+  hud.portraitPrevColour = hud.portraitColour;
+  hud.portraitId = id;
+  hud.portraitColour = colour;
+  hud.portraitFade = 0;
+}
+
+void PortraitToPlayer() { ShowPortrait(1, kPlayerPortrait, PlayerPortraitPolarity()); }
+
+}  // namespace qv::routines

@@ -1,0 +1,275 @@
+// Leaders and the members linked to them: formations that fire together and die with their
+// leader, shields and familiars circling a leader, and the chapter mid-boss that closes in
+// behind four turning beams.
+#include <algorithm>
+#include <cmath>
+
+#include "enemies/routine_kit.h"
+#include "persist/random.h"
+#include "persist/records.h"
+#include "shots/bullet.h"
+#include "shots/laser.h"
+#include "sound/sound.h"
+
+namespace qv::routines {
+
+namespace {
+
+constexpr int kMidBossFlag = 4;  // beating chapter 2's mid-boss
+
+// A follower on a circle of radius r round its centre.
+void Circle(C_ZakoObj& e, double r) {
+  FieldPoint c = FollowCentre(e);
+  PlaceOnEllipse(e, c.x, c.y, r, 1, e.angle);
+}
+
+// 4: a formation. The leader (moveParam 1) is a large fairy; its members are invisible
+// emitters under a magic circle that drip Daen downwards and die with it.
+void R4(C_ZakoObj& e) {
+  if (e.age == 0) {
+    e.hp = 120;
+    e.noContact = false;
+    if (e.moveParam == 1) {
+      e.size = 3;
+      e.itemCount = 40;
+    } else {
+      e.invincible = 9999;
+      e.eraseBullets = false;
+      ShowAura(e, 0.5);
+      e.itemCount = 10;
+    }
+  }
+  if (FollowLeaderDeath(e)) return;
+  if (e.moveParam != 0 || !RegularDifficulty()) return;
+  if (!AtFrames(e, 30, 600, ByCategory(90, 60, 60))) return;
+  double speed = Difficulty() == 0 ? 2.5 : 3.0;
+  if (Difficulty() < 2) {
+    FireBullet(7, 30, 10, e.x, e.y, 90, speed, e.polarity);
+  } else {
+    FireBullet(7, 30, 10, e.x - 10, e.y, 90, speed, e.polarity);
+    FireBullet(7, 30, 10, e.x + 10, e.y, 90, speed, e.polarity);
+  }
+}
+
+// 7: a fur ball circling the enemy in slot moveValue (its leader), on a radius growing to
+// its spawn speed; solid and shooting every 150 frames from 60; dies with its leader and
+// circles its last place once it has gone.
+void R7(C_ZakoObj& e) {
+  if (e.age == 0) {
+    e.Stop();  // the spawn speed is the radius, not a velocity
+    e.workReal = 0;
+    e.scale = 0;
+    C_ZakoObj* host = ZakoAt(int(e.moveValue));
+    if (!Leader(e) && host && host != &e && host->alive) LinkToLeader(e.index, host);
+  }
+  if (FollowLeaderDeath(e)) return;
+  e.workReal = std::min(e.spawnSpeed, e.workReal + 1);
+  e.angle += 2;
+  e.scale = std::min(1.0, e.scale + 0.02);
+  Circle(e, e.workReal);
+  if (!AtFrames(e, 60, 9999, 150)) return;
+  e.noContact = false;
+  if (Difficulty() == 1) FS(e, 7, 1, Aim(e), 0, 4.0);
+  if (Difficulty() == 2) FS(e, 7, 5, Aim(e), 30, 5.0);
+}
+
+// 8: a leader that gathers moveValue fur balls (routine 7) round the centre, then holds
+// still with a beam attached that lasts until shortly before it leaves; moveParam > 0 adds
+// rings.
+void R8(C_ZakoObj& e) {
+  if (e.age == 0) {
+    e.scale = 0;
+    for (int i = 0; i < e.moveValue; ++i)
+      SpawnLinked(&e, e.group, 7, 3, e.polarity, e.grace, 0, 400, 300, 50, i * 360 / e.moveValue, e.index);
+  }
+  e.scale = std::min(1.0, e.scale + 0.02);
+  if (e.age > e.grace) SetVelocity(e, e.angle, e.speed);
+  if (e.age == 60) {
+    e.noContact = false;
+    e.Stop();
+    OwnBeam(e, Aim(e), 1.5, e.grace - 120);
+  }
+  if (e.moveParam <= 0 || !AtFrames(e, 120, e.grace, 60)) return;
+  if (Difficulty() == 1) FR(e, 7, 12, 0, 5.0);
+  if (Difficulty() == 2) FR(e, 7, 24, 0, 5.0);
+}
+
+// 30: a shield circling its leader at radius moveValue, erasing the player's way in.
+void R30(C_ZakoObj& e) {
+  if (e.age == 0) {
+    e.eraseBullets = true;
+    e.untargetable = true;
+    ShowAura(e, 0.3);
+    e.Stop();  // the spawn speed is its turn per frame
+    e.noContact = false;
+  }
+  e.angle += e.speed;
+  Circle(e, e.moveValue);
+}
+
+// 31: a mid-boss that closes in from three times its size, then holds behind four beams
+// turning with it and four shields (routine 32), and fades away after its grace. Beating
+// it sets its achievement (not in replays or practice).
+void R31(C_ZakoObj& e) {
+  if (e.hp < 1) UnlockAchievement(kMidBossFlag);
+  if (e.age == 0) {
+    e.bright = 0;
+    e.scale = 3;
+    e.hp = 600;
+    e.itemCount = 100;
+    e.workReal = 90;
+  }
+  if (e.scale > 1 && !e.workFlag) {
+    e.bright += 5;
+    e.scale -= 0.04;
+    ShowAura(e, e.scale * 0.5);
+    if (e.scale <= 1) {
+      e.scale = 1;
+      e.workFlag = true;  // settled: the fade below grows it again
+      e.Stop();
+      e.noContact = false;
+      double turn = Difficulty() == 2 ? -1.5 : -0.5;
+      for (int i = 0; i < 4; ++i) {
+        SpawnLinked(&e, 0, 32, 0, e.polarity, e.grace, 0, e.x, e.y, 0.3, i * 90.0, 0);
+        if (C_LaserObj* beam = LaserAt(OwnBeam(e, i * 90.0, 1.0, e.grace))) beam->angVel = turn;
+      }
+    }
+  }
+  if (e.age <= e.grace + 120) e.workReal = TurnAngle(e.workReal, Aim(e), 1);
+  if (e.age < e.grace + 105) return;
+  e.bright -= 5;
+  e.scale += 0.04;
+  e.noContact = true;
+  if (e.bright < 1) e.vanish = true;
+}
+
+// 32: a shield of 31 circling it on a radius that opens to 100 and closes after its grace.
+void R32(C_ZakoObj& e) {
+  if (e.age == 0) {
+    e.untargetable = true;
+    e.eraseBullets = true;
+    e.itemCount = 10;
+    if (const C_ZakoObj* l = Leader(e)) e.grace = l->grace;
+    ShowAura(e, 0.3);
+    e.Stop();  // the spawn speed is its turn per frame
+    e.noContact = false;
+  }
+  if (FollowLeaderDeath(e)) return;
+  if (e.age > e.grace) {
+    e.moveValue -= 2;
+    if (e.moveValue <= 0) {
+      e.vanish = true;
+      return;
+    }
+  } else {
+    e.moveValue = std::min(100.0, e.moveValue + 2);
+  }
+  e.angle += e.speed;
+  Circle(e, e.moveValue);
+}
+
+// 41: a fairy that slows in and watches the player (moveParam 0), then dashes the way it
+// last looked; its satellites (moveParam 1) sit 50 pixels out along that look.
+void R41(C_ZakoObj& e) {
+  if (e.moveParam == 1) {
+    if (e.age == 0) {
+      ShowAura(e, 0.4);
+      e.itemCount = 10;
+      e.Stop();
+      e.noContact = false;
+    }
+    if (FollowLeaderDeath(e)) return;
+    const C_ZakoObj* l = Leader(e);
+    if (l && l->alive) PlaceOnEllipse(e, l->x, l->y, 50, 1, l->workReal);
+    return;
+  }
+  if (e.age == 0) e.noContact = false;
+  DecelerateIn(e);
+  if (e.age <= e.grace) e.workReal = Aim(e);
+  else SetVelocity(e, e.workReal, 3);
+}
+
+// 45: a column member. With moveParam set it is the solid core (radius 12); otherwise an
+// untouchable erasing orb that dies with its leader. Both sink, then turn back at grace,
+// dropping rice they do not erase themselves.
+void R45(C_ZakoObj& e) {
+  if (e.age == 0) {
+    e.noContact = false;
+    if (e.moveParam != 0) {
+      e.hitW = 12;
+      e.hitH = 0;
+    } else {
+      ShowAura(e, 0.4);
+      e.untargetable = true;
+      e.eraseBullets = true;
+      e.itemCount = 5;
+    }
+  }
+  if (e.moveParam == 0 && FollowLeaderDeath(e)) return;
+  if (e.age == 30) SetVelocity(e, 90, 1);
+  if (e.age == e.grace) SetVelocity(e, -90, e.speed);
+  if (!AtFrames(e, 30, 9999, 30)) return;
+  if (Difficulty() == 1) OwnBullet(e, 8, 0, 90, 3.0);
+  if (Difficulty() == 2) OwnBullet(e, 8, 0, 90, 4.0);
+}
+
+// 51: a turret that sprays balls everywhere, flanked by two children of the other colour
+// (invisible, invincible until it dies): aimed bursts when it is Black, lasers when White.
+// All three leave upwards at grace.
+void R51(C_ZakoObj& e) {
+  if (e.moveParam == 0) {
+    if (e.age == 0) {
+      ShowAura(e, 1);
+      e.hp *= 3;
+      PlaySe(e.x, 17);
+      Particles(e, 30);
+      e.Stop();
+      e.angle = RandAngle();
+      e.noContact = false;
+      int other = 1 - e.polarity, param = e.polarity == kBlack ? 1 : 2;
+      SpawnLinked(&e, 0, 51, 0, other, e.grace, param, e.x, e.y, 3, 30, 0);
+      SpawnLinked(&e, 0, 51, 0, other, e.grace, param, e.x, e.y, 3, 150, 0);
+    }
+    if (e.age == e.grace) LeaveUp(e, 3);
+    if (e.age < 60) return;
+    for (int i = 0; i < 3; ++i) {
+      double direction = Random(360);
+      double speed = RandReal(4, 6);
+      FB(e, 4, direction, speed);
+    }
+    return;
+  }
+  if (e.age == 0) {
+    e.itemCount = 15;
+    e.killScore = 300;
+    ShowAura(e, 0.5);
+    e.noContact = false;
+  }
+  if (FollowLeaderDeath(e)) return;
+  if (e.age == 60) e.Stop();
+  if (e.age == e.grace) LeaveUp(e, 3);
+  if (!RegularDifficulty()) return;
+  int t = e.age - 50;
+  if (e.moveParam == 1) {
+    int gap = ByCategory(6, 6, 5);
+    if (t >= 0 && t % 60 % gap == 0 && t % 60 / gap < ByCategory(1, 5, 8)) FS(e, 7, 1, Aim(e), 0, 5.0);
+  } else if (AtFrames(e, 50, 9999, 60)) {
+    ShootLaser(e.polarity, ByCategory(0, 60, 60), true, e.x, e.y, Aim(e), ByCategory(5.0, 6.0, 7.0));
+  }
+}
+
+}  // namespace
+
+void RegisterFormationRoutines(ZakoRoutineList& t) {
+  t[4] = R4;
+  t[7] = R7;
+  t[8] = R8;
+  t[30] = R30;
+  t[31] = R31;
+  t[32] = R32;
+  t[41] = R41;
+  t[45] = R45;
+  t[51] = R51;
+}
+
+}  // namespace qv::routines

@@ -1,0 +1,222 @@
+// The special chapter's cherry enemies: falling leaves, and cherry cores whose leaves circle
+// them while they live and scatter, falling, when they die or leave.
+#include <cmath>
+
+#include "enemies/routine_kit.h"
+#include "persist/random.h"
+#include "shots/patterns.h"
+#include "shots/timelines.h"
+#include "sound/sound.h"
+
+namespace qv::routines {
+
+namespace {
+
+constexpr int kLeafKind = 13;
+
+// Hit size = scale x the hit size of its image id in the image table.
+void ImageHitSize(C_ZakoObj& e) {
+  bool known = e.imageId >= 0 && e.imageId < kImageIds;
+  const ImageEntry* image = known ? &assets.images[size_t(e.imageId)] : nullptr;
+  e.hitW = image ? int(e.scale * image->hitW) : 0;
+  e.hitH = image ? int(e.scale * image->hitH) : 0;
+}
+
+// The leader a leaf circles while that lives; null once it is gone.
+const C_ZakoObj* LiveLeader(const C_ZakoObj& e) {
+  const C_ZakoObj* l = Leader(e);
+  return l && l->alive ? l : nullptr;
+}
+
+// How a leaf scatters once its leader is gone: spin (rand(2s) - s) / 100, then a direction
+// of -135..-45 degrees, then a speed (rand(span) + base) / 100, drawn in that order. It
+// becomes hittable 15 frames later and falls from the next frame on. workFlag marks a
+// scattered leaf, workInt the frame it scattered.
+struct Scatter {
+  int spinHalf, speedSpan, speedBase;
+};
+
+void ScatterLeaf(C_ZakoObj& e, Scatter s) {
+  SetLeader(e, nullptr);
+  e.workFlag = true;
+  e.workInt = e.age;
+  int spin = Random(s.spinHalf * 2);
+  e.spin = (spin - s.spinHalf) / 100.0;
+  int direction = Random(9000);
+  int speed = Random(s.speedSpan);
+  SetVelocity(e, (direction - 13500) / 100.0, (speed + s.speedBase) / 100.0);
+}
+
+void LeafFall(C_ZakoObj& e) {
+  if (e.age == e.workInt + 15) e.noContact = false;
+  if (e.age > e.workInt) e.vy += 0.1;
+}
+
+// Circles the leader at radius r; false (and scattered) once the leader is gone.
+bool CircleLeader(C_ZakoObj& e, double r, double turn, Scatter s) {
+  if (e.workFlag) {
+    LeafFall(e);
+    return false;
+  }
+  const C_ZakoObj* l = LiveLeader(e);
+  if (!l) {
+    ScatterLeaf(e, s);
+    return false;
+  }
+  PlaceOnEllipse(e, l->x, l->y, r, 1, e.angle);
+  e.angle += turn;
+  return true;
+}
+
+double LeaderRadius(const C_ZakoObj& e) {
+  const C_ZakoObj* l = LiveLeader(e);
+  return l ? l->moveParam : 0;
+}
+
+// 80: a falling leaf of random spin and size.
+void R80(C_ZakoObj& e) {
+  if (e.age != 0) return;
+  int spin = Random(1000);
+  e.spin = (spin - 500) / 100.0;
+  int size = Random(20);
+  e.scale = (size + 30) / 100.0;
+  ImageHitSize(e);
+  e.noContact = false;
+}
+
+// 81: a core with five leaves (routine 82) on a radius of 50, shooting a stream of Daen at
+// where the player was at 30; a moveValue makes it curve.
+void R81(C_ZakoObj& e) {
+  if (e.age == 0) {
+    e.moveParam = 50;
+    e.noContact = false;
+    for (int i = 0; i < 5; ++i) SpawnLinked(&e, 0, 82, kLeafKind, e.polarity, 120, 0, e.x, e.y, 0, i * 72.0, 0);
+  }
+  if (e.moveValue != 0) {
+    e.angle += e.moveValue;
+    SetVelocity(e, e.angle, e.speed);
+  }
+  if (e.age == 30) e.workReal = Aim(e);
+  if (AtFrames(e, 30, 90, 10)) FB(e, 7, e.workReal, 8.0);
+}
+
+// 82: a leaf circling its core at the core's moveParam, facing along its path.
+void R82(C_ZakoObj& e) {
+  if (e.age == 0) {
+    e.scale = 0.75;
+    ImageHitSize(e);
+    e.Stop();
+  }
+  if (CircleLeader(e, LeaderRadius(e), 1, {100, 200, 400})) e.rotation = e.angle;
+}
+
+// 83: a core that settles, opens six leaves, dashes at the player and leaves a trail of
+// Bullet_S that stop dead and fly off in directions of their own at age 90.
+void R83(C_ZakoObj& e) {
+  if (e.age == 0) {
+    e.itemCount = 45;
+    e.hp = 60;
+    e.noContact = false;
+    EaseTo(e, e.x, 50 + Random(150), 30);
+  }
+  if (e.age == 40) {
+    for (int i = 0; i < 6; ++i) SpawnLinked(&e, 0, 82, kLeafKind, e.polarity, 180, 0, e.x, e.y, 0, i * 60.0, 0);
+    PlaySe(400, 15);
+  }
+  if (e.age >= 41 && e.age <= 50) e.moveParam += 5;
+  if (e.age == 60) SetVelocity(e, Aim(e), 6);
+  if (!AtFrames(e, 50, 999, 3)) return;
+  TimelineReset(83);
+  TimelineAddSpeed(83, 0, 0);
+  TimelineAddSpeed(83, 90, 3.0);
+  TimelineAddAngle(83, 90, Random(36000) / 100.0);
+  FireBulletTimed(83, 4, 30, e.x, e.y, e.angle, 8.0, e.polarity);
+}
+
+// 84: a core that grows in on a widening ellipse round the centre, opens six firing leaves
+// (routine 85) and spirals outwards from 180, watching the player for its leaves.
+void R84(C_ZakoObj& e) {
+  if (e.age == 0) {
+    e.hp = 30;
+    e.scale = 0;
+    e.bright = 0;
+    e.moveValue = 30;
+    e.Stop();  // the spawn speed is its turn per frame
+  }
+  if (!e.workFlag) {
+    e.moveValue += 2.55;
+    e.bright += 5;
+    e.scale += 0.02;
+    if (e.scale >= 1) {
+      e.workFlag = true;
+      e.noContact = false;
+      e.workInt = e.age;
+      for (int i = 0; i < 6; ++i) SpawnLinked(&e, 0, 85, kLeafKind, e.polarity, 60, 0, e.x, e.y, 0, i * 60.0, 1.0);
+      PlaySe(e.x, 15);
+    }
+  }
+  e.angle += e.speed;
+  if (e.age >= 180) e.moveValue += 1.5;
+  PlaceOnEllipse(e, 400, 300, e.moveValue, 1.2, e.angle);
+  e.workReal = Aim(e);
+  if (e.workFlag && e.age > e.workInt && e.age <= e.workInt + 10) e.moveParam += 5;
+}
+
+// 85: a leaf of 84 circling at the core's moveParam times its own moveValue, throwing
+// Bullet_M where the core looks three times. (Its workInt is drawn as the row says and
+// then holds the frame it scatters.)
+void R85(C_ZakoObj& e) {
+  if (e.age == 0) {
+    e.scale = 0.75;
+    e.workInt = Random(60) + 60;
+    e.Stop();
+  }
+  double r = LeaderRadius(e) * e.moveValue;
+  const C_ZakoObj* l = LiveLeader(e);
+  double look = l ? l->workReal : 0;
+  if (CircleLeader(e, r, 1, {300, 100, 100}) && AtFrames(e, 60, 180, 60)) FB(e, 5, look, 7.0);
+}
+
+// 86: a core that eases down to y 200, opens twelve leaves (routine 87) wide and drifts
+// up slowly, watching the player for its leaves.
+void R86(C_ZakoObj& e) {
+  if (e.age == 0) {
+    e.Stop();
+    EaseTo(e, e.x, 200, 30);
+    e.noContact = false;
+  }
+  if (e.age == 40) {
+    for (int i = 0; i < 12; ++i)
+      SpawnLinked(&e, 0, 87, kLeafKind, e.polarity, 300, 0, e.x, e.y, 0, i * 30.0, e.moveValue);
+    PlaySe(e.x, 15);
+  }
+  if (e.age >= 41 && e.age <= 50) e.moveParam += 8;
+  if (e.age == 90) LeaveUp(e, 1);
+  e.workReal = Aim(e);
+}
+
+// 87: a leaf of 86 circling it at its moveParam, turning by its own moveValue, spraying
+// Daen around where the core looks.
+void R87(C_ZakoObj& e) {
+  if (e.age == 0) e.Stop();
+  const C_ZakoObj* l = LiveLeader(e);
+  double look = l ? l->workReal : 0;
+  if (!CircleLeader(e, LeaderRadius(e), e.moveValue, {300, 100, 100}) || !AtFrames(e, 30, 9999, 3)) return;
+  double spray = RandReal(-30, 30);
+  FB(e, 7, look + spray, 7.0);
+}
+
+}  // namespace
+
+void RegisterSakuraRoutines(ZakoRoutineList& t) {
+  t[80] = R80;
+  t[81] = R81;
+  t[82] = R82;
+  t[83] = R83;
+  t[84] = R84;
+  t[85] = R85;
+  t[86] = R86;
+  t[87] = R87;
+}
+
+}  // namespace qv::routines

@@ -1,0 +1,81 @@
+#include "scenes/practice.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "assets/text.h"
+#include "input/buttons.h"
+#include "persist/settings.h"
+#include "scenes/labels.h"
+#include "scenes/menu.h"
+#include "scenes/scene_draw.h"
+#include "scenes/scene_input.h"
+#include "scenes/start_choices.h"
+
+namespace qv {
+namespace {
+
+constexpr std::array<std::string_view, 5> kChapterLists = {"第一章", "第一章　第二章", "第一章　第二章　第三章",
+                                                           "第一章　第二章　第三章　第四章",
+                                                           "第一章　第二章　第三章　第四章　最终章"};
+
+const std::vector<std::string>& RowHelp(int row) {
+  static const std::vector<std::string> kLater[3] = {
+      {"选择残机。", "如果选择∞，", "残机数量将没有限制。"},
+      {"选择开始关卡。"},
+      {"练习开始。"},
+  };
+  return row == 0 ? DifficultyHelpLines() : kLater[row - 1];
+}
+
+constexpr int kInfiniteChoice = 9;
+constexpr int kInfiniteLives = 99;
+
+}  // namespace
+
+int PracticeChapterLimit() { return std::clamp(Settings.progress < 6 ? Settings.progress : 5, 1, 5); }
+
+C_Practice::~C_Practice() { SaveSettings(Settings); }
+
+void C_Practice::Update() {
+  if (StepUpDown(0, 3, row)) counter = 0;
+  StartChoices& c = startChoices;
+  switch (row) {
+    case 0: StepLeftRight(0, 2, c.practiceDifficulty); break;
+    case 1: StepLeftRight(0, 9, c.practiceLives); break;
+    case 2: StepLeftRight(1, PracticeChapterLimit(), c.practiceChapter); break;
+    default: break;
+  }
+  if (row == 3 && Pressed(kBtnConfirm)) {
+    Settings.category = c.practiceDifficulty;
+    Settings.lives = c.practiceLives == kInfiniteChoice ? kInfiniteLives : c.practiceLives;
+    Settings.practiceChapter = c.practiceChapter;
+    changer_->RequestGame(1, c.practiceChapter, -1);
+  }
+  if (Pressed(kBtnCancel)) BackToMenu(changer_);
+  if (counter < 99) counter += 1;
+}
+
+void C_Practice::Draw() {
+  const StartChoices& c = startChoices;
+  DrawText(100, 150, "难易度", 2);
+  for (int d = 0; d < 3; ++d) DrawText(350 + 100 * d, 150, DifficultyName(d), 2);
+  int dx = 350 + 100 * c.practiceDifficulty;
+  DrawOutline(dx - 5, 148, dx + 56, 181);
+  DrawText(100, 200, "残机", 2);
+  DrawText(230, 200, "无　一　二　三　四　五　六　七　八　∞", 2);
+  DrawOutline(225 + 52 * c.practiceLives, 198, 261 + 52 * c.practiceLives, 231);
+  DrawText(100, 250, "章", 2);
+  DrawText(230, 250, kChapterLists[size_t(PracticeChapterLimit() - 1)], 2);
+  DrawOutline(121 + 104 * c.practiceChapter, 248, 208 + 104 * c.practiceChapter, 281);
+  DrawText(100, 300, "开始", 2);
+  DrawWhiteLine(50, 180 + 50 * row, 750, 180 + 50 * row);
+  DrawText(50, 50, "■练习", 2);
+  const std::vector<std::string>& help = RowHelp(row);
+  DrawTypedLines(counter, 500, 400, int(help.size()), help);
+  DrawKeyHelp(row == 3 ? "开始" : "", "返回", "↑↓：项目选择");
+}
+
+}  // namespace qv

@@ -1,0 +1,91 @@
+#include "scenes/result.h"
+
+#include <string>
+
+#include "assets/text.h"
+#include "input/buttons.h"
+#include "persist/replay_file.h"
+#include "persist/settings.h"
+#include "scenes/continue_ask.h"
+#include "scenes/dummy.h"
+#include "scenes/labels.h"
+#include "scenes/result_table.h"
+#include "scenes/save_ask.h"
+#include "scenes/scene_draw.h"
+#include "scenes/scene_factory.h"
+#include "stage/game_flow.h"
+
+namespace qv {
+namespace {
+
+constexpr int kFadeStep = 5;
+constexpr int kBattleChapter = 7;
+
+}  // namespace
+
+void C_Result::Update() {
+  if (phase == 0) {
+    fade = std::min(fade + kFadeStep, 255);
+    if (fade == 255 && Pressed(kBtnConfirm)) phase = 1;
+    return;
+  }
+  if (fade == 0) return;
+  fade = std::max(fade - kFadeStep, 0);
+  if (fade == 0) Leave();
+}
+
+void C_Result::Leave() {
+  switch (next) {
+    case 1: changer_->ChangeOverlay(std::make_unique<C_SaveAsk>(changer_), -1, -1); break;
+    case 2: changer_->ChangeOverlay(std::make_unique<C_Continue>(changer_), -1, -1); break;
+    default:
+      changer_->ChangeOverlay(std::make_unique<C_Dummy>(changer_), -1, -1);
+      RequestTitle();
+      break;
+  }
+}
+
+void C_Result::Draw() {
+  plat::SetBlend(plat::kBlendAlpha, fade);
+  const std::string& name = game.replayPlayback ? replayHeader.name : Settings.name;
+  DrawText(50, 50, name + "的成绩", 2);
+  if (game.gameKind == kReleaseBattle)
+    DrawBattle();
+  else
+    DrawChapters();
+}
+
+void C_Result::DrawBattle() const {
+  const ChapterRecord& r = game.chapterRecords[kBattleChapter];
+  DrawText(50, 110, "～解放合战～", 1);
+  DrawText(50, 160, "难易度", 1);
+  DrawText(200, 160, CategoryName(game.category), 1);
+  DrawText(50, 190, "得分", 1);
+  DrawText(200, 190, FmtGrouped(TotalScore()), 1);
+  DrawText(50, 250, "解放用时", 1);
+  DrawText(200, 250, FormatBattleTime(r.battleFrames), 1);
+  DrawText(50, 280, "解放次数", 1);
+  DrawText(200, 280, FmtGrouped(r.battleReleases), 1);
+}
+
+void C_Result::DrawChapters() const {
+  DrawText(50, 130, "难易度", 1);
+  DrawText(150, 130, CategoryName(game.category), 1);
+  std::vector<int> rows = ChapterRowsFor(game.gameKind);
+  DrawChapterTable({190, 50, 230, 40}, game.chapterRecords, rows);
+  if (game.gameKind != kMainStory && game.gameKind != kPractice) return;
+  ChapterRecord t = SummedRecord();
+  int y = 230 + 40 * int(rows.size());
+  DrawText(50, y, "累计", 1);
+  DrawText(150, y, FmtGrouped(TotalScore()), 1);
+  DrawText(380, y, FmtGrouped(TotalSpringRate()) + "％", 1);
+  DrawText(460, y, FmtGrouped(t.absorbCount), 1);
+  DrawText(540, y, FmtGrouped(t.killCount), 1);
+  DrawText(620, y, FmtGrouped(t.kaihouCount), 1);
+  DrawText(700, y, FmtGrouped(t.hits), 1);
+  DrawWhiteLine(30, 490, 770, 490);
+}
+
+TaskPtr NewResult(ISceneChanger* changer, int next) { return std::make_unique<C_Result>(changer, next); }
+
+}  // namespace qv

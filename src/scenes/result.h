@@ -1,0 +1,24 @@
+// The result table over the darkened field; it fades in, waits for confirm, fades out and
+// leads to the title, the save prompt or the continue prompt.
+#pragma once
+#include "app/task.h"
+
+namespace qv {
+
+class C_Result final : public C_BaseScene {
+ public:
+  C_Result(ISceneChanger* changer, int next) : C_BaseScene(changer), next(next) {}
+  void Update() override;
+  void Draw() override;
+
+  int fade = 0;
+  int phase = 0;  // 0 showing, 1 leaving
+  int next;       // 0 title, 1 save prompt, 2 continue prompt
+
+ private:
+  void Leave();
+  void DrawBattle() const;
+  void DrawChapters() const;
+};
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+#include "scenes/scene_draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#include "app/easing.h"
+#include "assets/fonts.h"
+#include "assets/text.h"
+#include "platform/font.h"
+
+namespace qv {
+
+void DrawText(double x, double y, std::string_view text, int fontEntry, uint32_t colour) {
+  if (fontEntry < 0 || fontEntry >= kFontCount) return;
+  plat::DrawString(x, y, text, colour, Fonts[fontEntry].handle);
+}
+
+void DrawOutline(int x1, int y1, int x2, int y2) { plat::DrawBox(x1, y1, x2, y2, kWhite, false); }
+
+void DrawWhiteLine(int x1, int y1, int x2, int y2) { plat::DrawLine(x1, y1, x2, y2, kWhite, 1); }
+
+int SlideOffset(int counter, int cap, int span) {
+  double t = std::clamp(double(std::min(counter, cap)) / span, 0.0, 1.0);
+  return int(800 * EaseOut5(t));
+}
+
+std::string Format(const char* format, ...) {
+  char buf[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(buf, sizeof buf, format, args);
+  va_end(args);
+  return buf;
+}
+
+std::string FormatDate(const std::array<int32_t, 6>& t) {
+  return Format("%d年　%d月%d日　%d时%d分", t[0], t[1], t[2], t[3], t[4]);
+}
+
+std::string FormatBattleTime(int frames) {
+  return Format("%02d分%02d秒%02d", frames / 3600, frames % 3600 / 60, int((frames % 60) * 1.65));
+}
+
+void DrawRevealedRow(int n, double y, const std::vector<RowText>& texts) {
+  int budget = 2 * n;
+  for (size_t i = 0; budget > 0 && i < texts.size() && i < 4; ++i) {
+    DrawText(texts[i].x, y, CodePagePrefix(texts[i].text, budget), 1);
+    budget -= CodePageLength(texts[i].text);
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,24 @@
+#include "scenes/scene_pictures.h"
+
+#include <algorithm>
+
+#include "platform/debug_text.h"
+
+namespace qv {
+
+void SetOpacity(int alpha) { plat::SetBlend(plat::kBlendAlpha, std::clamp(alpha, 0, 255)); }
+
+std::vector<plat::Image> LoadSheet(const CellSheet& s) {
+  std::vector<plat::Image> cells;
+  if (!plat::LoadDivImage(s.file, s.total, s.cols, s.rows, s.w, s.h, cells))
+    plat::DebugLine(std::string("图像加载失败 ") + s.file);
+  return cells;
+}
+
+plat::Image LoadWhole(const char* file) {
+  plat::Image img = plat::LoadImage(file);
+  if (!img.valid()) plat::DebugLine(std::string("图像加载失败 ") + file);
+  return img;
+}
+
+}  // namespace qv

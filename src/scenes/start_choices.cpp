@@ -1,0 +1,25 @@
+#include "scenes/start_choices.h"
+
+#include "scenes/labels.h"
+#include "scenes/scene_draw.h"
+
+namespace qv {
+
+StartChoices startChoices;
+
+void DrawDifficultyRow(int chosen, bool focused) {
+  constexpr int kX[3] = {167, 367, 577};
+  for (int d = 0; d < 3; ++d) DrawText(kX[d], 282, DifficultyName(d), 3);
+  if (chosen < 0 || chosen > 2) return;
+  int x = kX[chosen];
+  DrawOutline(x - 2, 280, x + 70, 320);
+  if (focused) DrawOutline(x - 12, 270, x + 80, 330);
+}
+
+const std::vector<std::string>& DifficultyHelpLines() {
+  static const std::vector<std::string> lines = {"难易度选择。", "初心　：　适合所有人", "熟練　：　慣れた方へ",
+                                                 "狂気　：　親愛なる貴方へ"};
+  return lines;
+}
+
+}  // namespace qv

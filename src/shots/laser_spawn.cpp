@@ -1,0 +1,178 @@
+// The operations that make lasers and the set-up operations routines apply to them.
+#include <cmath>
+
+#include "assets/registry.h"
+#include "objects/obj_list.h"
+#include "objects/obj_routines.h"
+#include "platform/gfx.h"
+#include "shots/laser.h"
+#include "shots/timelines.h"
+#include "sound/sound.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kLaserImage = 17, kKnifeImage = 15;
+constexpr int kLaserSound = 5;
+
+// The settings of ShootLaser's homing head, shared with heads routines build themselves.
+void MakeHoming(C_LaserObj& l, int grace) {
+  l.segmentInterval = SegmentInterval(l.speed);
+  l.pushes = true;
+  l.grace = grace;
+  l.absorbGain = 30;
+  l.segmentLife = 1;
+  l.motion = LaserMotion::HomingHead;
+}
+
+// 180 / v truncated: the swing's half-period. A rate of 0 (or one so small that the
+// half-period leaves the integer range) never turns back.
+int SwingHalfPeriod(double rate) {
+  double half = 180 / rate;
+  return std::fabs(half) < 2147483647.0 ? int(half) : 0;
+}
+
+}  // namespace
+
+int SpawnLaser(double x, double y, double angle, double speed, double width, int polarity) {
+  int slot = laserPool.TakeFreeSlot();
+  if (slot < 0) return -1;
+  C_LaserObj& l = laserPool.objects[size_t(slot)];
+  SetupObj(l, kLaserImage, polarity, slot, 255, plat::kBlendAdd, x, y, angle, speed, width);
+  l.width = width;
+  l.layer = 10;
+  l.drawRoutine = LaserDraw::Plain;
+  ObjList_Push(&l);
+  return slot;
+}
+
+int SpawnBeam(bool fireSound, double x, double y, double angle, double width, int polarity, int duration) {
+  int slot = SpawnLaser(x, y, angle, 0, width, polarity);
+  if (slot < 0) return -1;
+  C_LaserObj& l = laserPool.objects[size_t(slot)];
+  l.fireSound = fireSound;
+  l.grace = duration;
+  l.hitW = 0;  // the origin never collides; its pieces do
+  l.motion = LaserMotion::StraightBeam;
+  l.drawRoutine = LaserDraw::Beam;
+  return slot;
+}
+
+int AttachBeam(double angle, double width, int polarity, int duration, PosRef followed) {
+  // Without a followed position the beam stays where it is.
+  double x = followed.x ? *followed.x : 0, y = followed.y ? *followed.y : 0;
+  int slot = SpawnBeam(true, x, y, angle, width, polarity, duration);
+  if (slot < 0) return -1;
+  C_LaserObj& l = laserPool.objects[size_t(slot)];
+  l.followX = followed.x;
+  l.followY = followed.y;
+  l.motion = LaserMotion::AttachedBeam;
+  l.Stop();
+  return slot;
+}
+
+int ShootLaser(int polarity, int grace, bool thick, double x, double y, double angle, double speed) {
+  int slot = SpawnLaser(x, y, angle, speed, thick ? 1.5 : 0.5, polarity);
+  if (slot < 0) return -1;
+  PlaySe(400, kLaserSound);
+  C_LaserObj& l = laserPool.objects[size_t(slot)];
+  MakeHoming(l, grace);
+  l.drawRoutine = thick ? LaserDraw::Plain : LaserDraw::Thin;
+  return slot;
+}
+
+int ShootLaserCurved(double x, double y, double angle, double speed, int polarity, bool thick) {
+  int slot = ShootLaser(polarity, 120, thick, x, y, angle, speed);
+  if (slot >= 0) laserPool.objects[size_t(slot)].motion = LaserMotion::TurningHead;
+  return slot;
+}
+
+int ShootLaserTimed(int id, double x, double y, double angle, double speed, int polarity) {
+  int slot = ShootLaser(polarity, 120, true, x, y, angle, speed);
+  if (slot < 0) return -1;
+  C_LaserObj& l = laserPool.objects[size_t(slot)];
+  l.motion = LaserMotion::TurningHead;
+  CopyTimeline(id, l.events);
+  return slot;
+}
+
+int ShootLaserSwing(int polarity, int trailLife, bool thick, double x, double y, double angle,
+                    double swingRate, double speed) {
+  double start = swingRate < 0 ? angle + 90 : angle - 90;
+  int slot = ShootLaser(polarity, 120, thick, x, y, start, speed);
+  if (slot < 0) return -1;
+  PlaySe(400, kLaserSound);
+  C_LaserObj& l = laserPool.objects[size_t(slot)];
+  l.vx = l.vx / 2;
+  l.vy = l.vy / 2;
+  l.x += l.vx;
+  l.y += l.vy;
+  l.grace = SwingHalfPeriod(swingRate);
+  l.angVel = swingRate;
+  l.segmentLife = trailLife;
+  l.motion = LaserMotion::SwingingHead;
+  return slot;
+}
+
+int ShootLaserWave(int polarity, bool noReward, double x, double y, double angle, double speed) {
+  int slot = SpawnLaser(x, y, angle, speed, 0.3, polarity);
+  if (slot < 0) return -1;
+  PlaySe(400, kLaserSound);
+  C_LaserObj& l = laserPool.objects[size_t(slot)];
+  l.segmentInterval = SegmentInterval(speed);
+  l.pushes = false;
+  l.grace = 45;
+  l.absorbGain = noReward ? 0 : 30;
+  l.segmentLife = 0;
+  l.fadeStep = 25;
+  l.motion = LaserMotion::WeavingHead;
+  l.drawRoutine = LaserDraw::Thin;
+  return slot;
+}
+
+void SetLaserWarmup(int slot, int frames, bool glow) {
+  if (C_LaserObj* l = LaserAt(slot)) {
+    l->segmentLife = frames;
+    l->chargeGlow = glow;
+  }
+}
+
+void SetLaserRigid(int slot) {
+  if (C_LaserObj* l = LaserAt(slot)) l->rigid = 1;
+}
+
+void SetLaserAngleSource(int slot, const double* angle) {
+  if (C_LaserObj* l = LaserAt(slot)) l->angleSource = angle;
+}
+
+void SetLaserOwner(int slot, const bool* alive) {
+  if (C_LaserObj* l = LaserAt(slot)) l->ownerAlive = alive;
+}
+
+void SetLaserKnife(int slot) {
+  C_LaserObj* l = LaserAt(slot);
+  if (!l) return;
+  const ImageEntry& knife = assets.images[kKnifeImage];
+  l->imageId = kKnifeImage;
+  l->hitW = int(knife.hitW * l->scale);
+  l->hitH = int(knife.hitH * l->scale);
+}
+
+void SetLaserHoming(int slot, int grace) {
+  if (C_LaserObj* l = LaserAt(slot)) MakeHoming(*l, grace);
+}
+
+void LaserAddAngVel(int slot, int frame, double value) {
+  if (C_LaserObj* l = LaserAt(slot)) l->events.push_back(ValueEvent(kSetAngVel, frame, value));
+}
+
+void LaserAddAngle(int slot, double value) {
+  if (C_LaserObj* l = LaserAt(slot)) l->events.push_back(ValueEvent(kSetAngle, 120, value));
+}
+
+void LaserAddPolarity(int slot, int polarity) {
+  if (C_LaserObj* l = LaserAt(slot)) l->events.push_back(PolarityEvent(120, polarity));
+}
+
+}  // namespace qv

@@ -1,0 +1,400 @@
+// Chapter 1's timeline. The listed beats (the set-up, the entrance, the opening waves, the
+// title, the spirals and orbits, the formations, the stationary fairies and their burst, the
+// camera turn with the converging pairs, the re-arming lanes, the warning and the boss) stand
+// at their frames; the waves between them fill the gaps with the same idioms, denser and more
+// varied as the chapter goes on.
+#include "stage/chapter1.h"
+
+#include <cmath>
+
+#include "bosses/boss_factory.h"
+#include "enemies/zako.h"
+#include "enemies/zako_support.h"
+#include "objects/obj_base.h"
+#include "objects/obj_routines.h"
+#include "persist/random.h"
+#include "sound/sound.h"
+#include "stage/bg3d.h"
+#include "stage/camera.h"
+#include "stage/events.h"
+#include "stage/hud_state.h"
+#include "stage/script_kit.h"
+
+namespace qv {
+
+namespace {
+
+// Enemy kinds (sprite sets) and the models of the scenery.
+constexpr int kEmitter = 0, kKedama = 3, kYousei = 4, kYousei2 = 5, kOrrery = 8;
+constexpr int kModelCloudWhite = 1, kModelCloudShadow = 2, kModelNightDome = 4, kModelForest = 5;
+constexpr int kMusicChapter = 1, kMusicBoss = 7;
+
+// Groups of the beats that are more than a plain wave.
+constexpr int kGroupYousei2 = 6, kGroupSecondYousei2 = 7;
+constexpr int kGroupStationary = 21, kGroupBurst = 22;
+constexpr int kGroupBoss = 0;
+
+// ---- frame 0 and the entrance ------------------------------------------------------------
+
+void SetUpScenery() {
+  ResetCamera();
+  PlaceBG3D(kModelNightDome, 0, 0, 0, 0);
+  PlaceBG3D(kModelForest, 10, 0, 0, 0);
+  BG3DSlot(10)->vel = {0, 0, -1};  // drifting toward the camera
+  SetBG3DWrap(10, 200, 0, 200);
+  // Two thin cloud layers among the tree tops, drifting across the forest at their own pace.
+  PlaceBG3D(kModelCloudWhite, 20, 0, 60, 200);
+  BG3DSlot(20)->vel = {0.2f, 0, -0.6f};
+  SetBG3DWrap(20, 1000, 0, 1000);
+  SetBG3DOpacity(20, 0.35f);
+  PlaceBG3D(kModelCloudShadow, 21, 0, 25, 0);
+  BG3DSlot(21)->vel = {-0.3f, 0, -0.9f};
+  SetBG3DWrap(21, 800, 0, 800);
+  SetBG3DOpacity(21, 0.5f);
+  SetCameraPos(0, 100, -100);
+  SetCameraUp(0, 1, 0);
+  SetCameraTarget(0, 0, 0);
+  SetCameraNearFar(1, 2000);
+  SetFog(true);
+  SetFogColour(0, 0, 50);
+  SetFogRange(500, 800);
+  SetLightRange(1500);
+  SetLightPos(0, 50, 0);
+  SetLightAtten(2.5f, 0, 0);
+}
+
+void Opening(StageState& s) {
+  if (s.stageFrame == 0) {
+    SetUpScenery();
+    StopMusic();
+    NewStareMessage();
+    PlacePlayer(400, 700, 9999, 0, 0);  // below the field, still, until the message is read
+  }
+  if (s.stageFrame == 500) {
+    StartMusic(kMusicChapter, false, true);
+    GlidePlayer(400, 450, 90);
+    s.stageFrame = 949;  // the tick's own step makes it 950: frames 501..949 never happen
+  }
+}
+
+// ---- plain waves: armed at a frame, then one spawn routine per step -----------------------
+
+using SpawnStep = void (*)(const StageState& s, int step);
+
+struct Wave {
+  int group, armFrame, total, firstFrame, interval;
+  SpawnStep spawn;
+};
+
+// Opening pairs: fur balls from the top (or the bottom) that curve across to the far side.
+void CurvingPair(const StageState& s, double x, bool fromTop, int polarity) {
+  double y = fromTop ? -20 : 620, angle = fromTop ? 90 : -90;
+  SpawnInWave(s, 1, kKedama, polarity, 120, 20, x, y, 2.5, angle, 0);
+  SpawnInWave(s, 1, kKedama, polarity, 120, 20, 800 - x, y, 2.5, angle, 0);
+}
+void OpeningPairs1(const StageState& s, int) { CurvingPair(s, 230, true, kWhite); }
+void OpeningPairs2(const StageState& s, int) { CurvingPair(s, 300, true, kBlack); }
+void OpeningPairs3(const StageState& s, int) { CurvingPair(s, 230, false, kWhite); }
+void OpeningPairs4(const StageState& s, int) { CurvingPair(s, 300, false, kBlack); }
+
+// Twelve pairs closing in from the sides, the colour changing every three pairs.
+void ClosingPairs(const StageState& s, int step) {
+  int polarity = AlternateEvery(step, 3);
+  double dx = 10.0 * step;
+  SpawnInWave(s, 0, kKedama, polarity, 120, 1, 240 + dx, -20, 2.2, 80, 0);
+  SpawnInWave(s, 0, kKedama, polarity, 120, 1, 560 - dx, -20, 2.2, 100, 0);
+}
+
+void RingFairy(const StageState& s, int) { SpawnInWave(s, 9, kYousei2, kBlack, 500, 0, 400, -50, 2, 90, 0); }
+
+// A light drizzle while the stage title shows.
+void TitleDrizzle(const StageState& s, int step) {
+  double x = 220 + Random(360);
+  SpawnInWave(s, 20, kKedama, step % 2, 60, 0, x, -20, 2, 90, 0);
+}
+
+// Three-armed spirals out of the centre, turning one way and then the other.
+void Spiral(const StageState& s, double turn, int polarity) {
+  for (double angle : {-90.0, 30.0, 150.0}) SpawnInWave(s, 5, kKedama, polarity, 300, 0, 400, 300, turn, angle, 0);
+}
+void Spiral1(const StageState& s, int) { Spiral(s, 3.3, kWhite); }
+void Spiral2(const StageState& s, int) { Spiral(s, -3.3, kBlack); }
+void Spiral3(const StageState& s, int) { Spiral(s, 3.3, kWhite); }
+void Spiral4(const StageState& s, int) { Spiral(s, -3.3, kBlack); }
+
+// Fairies closing in on arcs over the top of the field; the later ones leave sooner, so the
+// whole arc backs out together.
+void ClosingArc(const StageState& s, int step, double startAngle, int polarity) {
+  double speed = RandReal(5.5, 7.5);
+  SpawnInWave(s, 2, kYousei, polarity, 360 - 15 * step, 0, 400, 300, speed, startAngle - 15 * (step - 1), 0);
+}
+void ClosingArc1(const StageState& s, int step) { ClosingArc(s, step, -15, kWhite); }
+void ClosingArc2(const StageState& s, int step) { ClosingArc(s, step, -7.5, kBlack); }
+
+// Fairies that stop at the top, then drift out sideways shooting at the player.
+void SideDrifters(const StageState& s, int step) {
+  int polarity = step % 2;
+  SpawnInWave(s, 26, kYousei, polarity, 240, 0, 260, -30, 3, 90, 170);
+  SpawnInWave(s, 26, kYousei, polarity, 240, 0, 540, -30, 3, 90, 10);
+}
+
+// Six orbs growing out of the centre on a turning ellipse.
+void OrreryRing(const StageState& s, int) {
+  for (int k = 0; k < 6; ++k) SpawnInWave(s, 3, kOrrery, k % 2, 240, 0, 400, 300, 1.2, 60.0 * k, 0);
+}
+
+// Fur balls falling from the middle that bounce up and out.
+void BounceOut(const StageState& s, int step) {
+  double dx = 60 + 14.0 * step;
+  SpawnInWave(s, 22, kKedama, step % 2, 90, 0, 400 - dx, -20, 2.5, 90, 0);
+  SpawnInWave(s, 22, kKedama, 1 - step % 2, 90, 0, 400 + dx, -20, 2.5, 90, 0);
+}
+
+// Fairies holding still at the top, each with four fur balls circling it, until 5600.
+void Stationary(const StageState& s, int step) {
+  const double xs[3] = {260, 540, 400};
+  SpawnInWave(s, 8, kYousei2, (step + 1) % 2, UntilFrame(s, 5600), 1, xs[step - 1], -40, 2.5, 90, 4);
+}
+void StationaryBurst(const StageState& s, int step) {
+  SpawnInWave(s, 8, kYousei2, step % 2, UntilFrame(s, 5600), 1, 150 + 100.0 * step, -40, 2.5, 90, 3);
+}
+
+// Streams from the sides, aiming at the player.
+void SideStreams(const StageState& s, int step) {
+  bool left = step % 2 == 1;
+  SpawnInWave(s, 29, kKedama, left ? kWhite : kBlack, 60, 0, left ? 180 : 620, 60 + 8.0 * step, 2.2, left ? 15 : 165,
+              0);
+}
+
+void Rain(const StageState& s, int step) {
+  double x = 210 + Random(380);
+  SpawnInWave(s, 25, kKedama, AlternateEvery(step, 4), 60, 0, x, -20, 2.5, 90, 0);
+}
+
+// Fairies that dart at the player four times.
+void Hunters(const StageState& s, int step) {
+  bool left = step % 2 == 1;
+  SpawnInWave(s, 34, kYousei, left ? kBlack : kWhite, 240, 0, left ? 240 : 560, -30, 0, 90, 0);
+}
+
+// Pairs on opposite sides of a circle round the centre, the circle turning 20 degrees a step:
+// they close to half the radius, hold, and cross the centre.
+void ConvergingPairs(const StageState& s, int step) {
+  double angle = 20.0 * (step - 1);
+  SpawnInWave(s, 12, kKedama, kWhite, 90, 0, 400, 300, 0, angle, 0);
+  SpawnInWave(s, 12, kKedama, kBlack, 90, 0, 400, 300, 0, angle + 180, 0);
+}
+
+void CrossDrifters(const StageState& s, int step) {
+  bool left = step % 2 == 1;
+  SpawnInWave(s, 26, kYousei, left ? kWhite : kBlack, 240, 0, left ? 300 : 500, -30, 3, 90, left ? 170 : 10);
+}
+
+void SideSweep(const StageState& s, int step) {
+  bool left = step % 2 == 1;
+  double y = 60 + Random(200);
+  SpawnInWave(s, 33, kKedama, left ? kWhite : kBlack, 60, 0, left ? 180 : 620, y, 2.5, left ? 0 : 180, 0);
+}
+
+void KedamaRing(const StageState& s, int) {
+  for (int k = 0; k < 8; ++k) SpawnInWave(s, 3, kKedama, k % 2, 200, 0, 400, 300, -1.5, 45.0 * k, 0);
+}
+
+void DenseCurves(const StageState& s, int step) {
+  int polarity = AlternateEvery(step, 6);
+  double dx = 6.0 * step;
+  SpawnInWave(s, 1, kKedama, polarity, 120, 0, 210 + dx, -20, 3, 90, 0);
+  SpawnInWave(s, 1, kKedama, polarity, 120, 0, 590 - dx, -20, 3, 90, 0);
+}
+
+void RingPair(const StageState& s, int) {
+  SpawnInWave(s, 9, kYousei2, kWhite, 300, 0, 300, -50, 2, 90, 0);
+  SpawnInWave(s, 9, kYousei2, kBlack, 300, 0, 500, -50, 2, 90, 0);
+}
+
+// Fur balls thrown up from below the field that fall back.
+void Throws(const StageState& s, int step) {
+  double x = 220 + Random(360);
+  SpawnInWave(s, 48, kKedama, step % 2, 120, 0, x, 600, 7, -90, 0);
+}
+
+constexpr Wave kWaves[] = {
+    {1, 1000, 6, 1100, 20, OpeningPairs1},
+    {2, 1000, 6, 1250, 20, OpeningPairs2},
+    {3, 1000, 6, 1350, 20, OpeningPairs3},
+    {4, 1000, 6, 1500, 20, OpeningPairs4},
+    {5, 1000, 12, 1700, 20, ClosingPairs},
+    {kGroupYousei2, 1000, 1, 1380, 0, RingFairy},
+    {8, 2050, 10, 2060, 50, TitleDrizzle},
+    {9, 2680, 8, 2690, 6, Spiral1},
+    {10, 2680, 8, 2780, 6, Spiral2},
+    {11, 2680, 8, 2870, 6, Spiral3},
+    {12, 2680, 8, 2960, 6, Spiral4},
+    {13, 3020, 12, 3030, 15, ClosingArc1},
+    {14, 3200, 12, 3210, 15, ClosingArc2},
+    {15, 3440, 8, 3450, 45, SideDrifters},
+    {16, 3790, 1, 3800, 0, OrreryRing},
+    {17, 3950, 10, 3960, 15, BounceOut},
+    {kGroupStationary, 4790, 3, 4800, 100, Stationary},
+    {23, 4850, 12, 4860, 30, SideStreams},
+    {24, 5370, 16, 5380, 15, Rain},
+    {25, 5440, 4, 5450, 60, Hunters},
+    {26, 5650, 42, 5660, 15, ConvergingPairs},
+    {27, 5890, 6, 5900, 60, CrossDrifters},
+    {40, 6490, 20, 6500, 20, SideSweep},
+    {41, 6940, 1, 6950, 0, KedamaRing},
+    {42, 7190, 24, 7200, 10, DenseCurves},
+    {43, 7440, 4, 7450, 40, Hunters},
+    {44, 7840, 1, 7850, 0, RingPair},
+    {45, 7890, 16, 7900, 15, Throws},
+};
+
+void RunWaves(StageState& s) {
+  for (const Wave& w : kWaves) {
+    if (s.stageFrame == w.armFrame) ArmWave(s, w.group, w.total, w.firstFrame, w.interval);
+    if (int step = WaveStep(s, w.group)) w.spawn(s, step);
+  }
+}
+
+// ---- beats with conditions ----------------------------------------------------------------
+
+// A ring fairy shot down early is followed by a second one that leaves at 2000.
+void SecondRingFairy(StageState& s) {
+  if (s.stageFrame < 1850 && WaveCleared(s, kGroupYousei2)) ArmWave(s, kGroupSecondYousei2, 1, s.stageFrame, 0);
+  if (WaveStep(s, kGroupSecondYousei2))
+    SpawnInWave(s, 9, kYousei2, kWhite, UntilFrame(s, 2000), 0, 400, -50, 2, 90, 0);
+}
+
+// All three stationary fairies down by 5360: four more in quick succession.
+void StationaryBurstBeat(StageState& s) {
+  if (s.stageFrame == 5360 && WaveCleared(s, kGroupStationary)) ArmWave(s, kGroupBurst, 4, 5360, 6);
+  if (int step = WaveStep(s, kGroupBurst)) StationaryBurst(s, step);
+}
+
+// ---- formations: a fairy leading invisible turrets linked to it ----------------------------
+
+struct Formation {
+  int group, frame;
+  double x;
+  int members, polarity;
+};
+constexpr Formation kFormations[3] = {
+    {18, 4150, 270, 5, kWhite},
+    {19, 4150, 530, 6, kBlack},
+    {20, 4350, 400, 7, kWhite},
+};
+
+void SpawnFormation(StageState& s, const Formation& f) {
+  C_ZakoObj* leader = SpawnInWave(s, 4, kYousei, f.polarity, 700, 1, f.x, -40, 1.5, 90, 0);
+  if (!leader) return;
+  s.waves[size_t(f.group)].userWord = ZakoRef::To(leader);
+  for (int k = 0; k < f.members; ++k) {
+    double a = 360.0 / f.members * k * kDegToRad;
+    C_ZakoObj* m = SpawnInWave(s, 4, kEmitter, f.polarity, 700, 0, f.x + std::cos(a) * 50, -40 + std::sin(a) * 30,
+                               1.5, 90, 0);
+    if (m) LinkToLeader(m->index, leader);
+  }
+}
+
+// The leader and its members share one velocity: they descend, hold, then leave outwards.
+void SteerFormation(const Formation& f, C_ZakoObj& leader) {
+  double vx = 0, vy = 0;
+  if (leader.age == 110) {
+    vx = vy = 0;
+  } else if (leader.age == 420) {
+    vx = f.x < 400 ? -1.2 : f.x > 400 ? 1.2 : 0;
+    vy = f.x == 400 ? -1.2 : -0.3;
+  } else {
+    return;
+  }
+  leader.vx = vx;
+  leader.vy = vy;
+  for (C_ZakoObj& e : zakoPool.objects) {
+    if (e.alive && &e != &leader && Leader(e) == &leader) {
+      e.vx = vx;
+      e.vy = vy;
+    }
+  }
+}
+
+void Formations(StageState& s) {
+  for (const Formation& f : kFormations) {
+    if (s.stageFrame == f.frame) ArmWave(s, f.group, 1, f.frame, 0);
+    if (WaveStep(s, f.group)) SpawnFormation(s, f);
+    C_ZakoObj* leader = s.waves[size_t(f.group)].userWord.Get();
+    if (leader && leader->alive) SteerFormation(f, *leader);
+  }
+}
+
+// ---- the re-arming lanes: a White and a Black fairy take turns on each lane --------------
+
+constexpr double kLaneX[3] = {250, 400, 550};
+constexpr int kFirstLaneGroup = 30, kLaneStart = 6330, kLaneRearmLimit = 7600, kLaneDeadline = 7800;
+
+void Lanes(StageState& s) {
+  for (int i = 0; i < 3; ++i) {
+    int white = kFirstLaneGroup + 2 * i, black = white + 1;
+    if (s.stageFrame == kLaneStart + 60 * i) ArmWave(s, white, 1, s.stageFrame, 0);
+    if (!RearmOnClear(s, white, black, kLaneRearmLimit, 1, 0)) RearmOnClear(s, black, white, kLaneRearmLimit, 1, 0);
+    for (int g : {white, black}) {
+      if (WaveStep(s, g))
+        SpawnInWave(s, 11, kYousei2, g == white ? kWhite : kBlack, UntilFrame(s, kLaneDeadline), 0, kLaneX[i], -30,
+                    3.6, 90, 0);
+    }
+  }
+}
+
+// ---- camera, light and the boss ------------------------------------------------------------
+
+void CameraBeats(StageState& s) {
+  switch (s.stageFrame) {
+    case 2000:
+      MoveCameraPos(0, 130, -180, 300);
+      MoveCameraTarget(0, 0, 60, 300);
+      break;
+    case 4150: MoveCameraTarget(-40, 0, 80, 400); break;
+    case 5660: FadeLightAtten(0.5f, 0, 0, 2500); break;
+    case 6330:
+      MoveCameraPos(0, 90, -120, 300);
+      MoveCameraTarget(0, 0, 20, 300);
+      MoveCameraUp(0, 1, 0, 400);
+      break;
+    case 8250:
+      MoveCameraPos(0, 160, -220, 350);
+      MoveCameraTarget(0, 0, 80, 350);
+      break;
+    default: break;
+  }
+  // The up vector turns with a running angle, 0.6 degrees a tick, for 540 ticks.
+  if (s.stageFrame >= 5660 && s.stageFrame < 6200) {
+    double& turn = s.scratchReal[0];
+    turn += 0.6;
+    SetCameraUp(float(std::sin(turn * kDegToRad)), float(std::cos(turn * kDegToRad)), 0);
+  }
+}
+
+void BossBeats(StageState& s) {
+  if (s.stageFrame == 8200) NewWarning();
+  if (s.stageFrame == 8250) ArmWave(s, kGroupBoss, 1, 8250, 0);
+  if (WaveStep(s, kGroupBoss)) CreateBoss(0, kBossNoxa, s.groupCursor, 0);
+  if (s.stageFrame == 8600) {
+    StartMusic(kMusicBoss, true, false);
+    HudForBoss();
+  }
+}
+
+}  // namespace
+
+void Chapter1(StageState& s) {
+  Opening(s);
+  if (s.stageFrame == 2000) NewStageTitle(1, 600);
+  RunWaves(s);
+  SecondRingFairy(s);
+  Formations(s);
+  StationaryBurstBeat(s);
+  Lanes(s);
+  CameraBeats(s);
+  BossBeats(s);
+}
+
+}  // namespace qv

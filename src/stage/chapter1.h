@@ -1,0 +1,10 @@
+// Chapter 1, "the cloud road at dusk": a forest drifting under two cloud layers, the opening
+// message and entrance, waves of fur balls and fairies of rising density, and the boss.
+#pragma once
+#include "stage/stage_state.h"
+
+namespace qv {
+
+void Chapter1(StageState& s);
+
+}  // namespace qv

@@ -1,0 +1,147 @@
+// The eleven event classes, for the files that implement them and for tests that look at
+// their state; everyone else opens events through events.h.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "enemies/zako_ref.h"
+#include "platform/gfx.h"
+#include "stage/events.h"
+
+namespace qv {
+
+// The chapter-1 opening: a white field opening like a slit, three lines of text.
+class C_EventStareMessage final : public C_EventBase {
+ public:
+  bool Update() override;
+  void Draw() override;
+
+  int coverAlpha = 255;
+  std::array<int, 3> lineAlpha{};
+  int gap = 0;  // half-width of the slit
+};
+
+class C_EventStageTitle final : public C_EventBase {
+ public:
+  C_EventStageTitle(int titleNo, int length) : titleNo(titleNo), length(length) {}
+  bool Update() override;
+  void Draw() override;
+
+  int titleNo;
+  double offset = 0;
+  int alpha = 0;
+  double bandScale = 0;
+  std::array<double, 5> letterScale{};
+  int length;
+};
+
+class C_EventWarning final : public C_EventBase {
+ public:
+  bool Update() override;
+  void Draw() override;
+
+  double angle = 0;  // degrees
+  int flashLevel = 0;
+  double flashCount = 0;
+};
+
+class C_EventBossText final : public C_EventBase {
+ public:
+  C_EventBossText(int titleNo, int subNo) : titleNo(titleNo), subNo(subNo) {}
+  bool Update() override;
+  void Draw() override;
+
+  int titleNo, subNo;
+  double xOffset = 0;
+  int alpha = 0;
+  double stretch = 5.0;
+  int band = 0;
+};
+
+class C_EventSpell final : public C_EventBase {
+ public:
+  C_EventSpell(int titleNo, int spellNo, ZakoRef boss) : titleNo(titleNo), spellNo(spellNo), boss(boss) {}
+  bool Update() override;
+  void Draw() override;
+  void Finish() override { finishing = true; }
+
+  int titleNo, spellNo;
+  double stretch = 5.0;
+  int alpha = 255;
+  ZakoRef boss;
+  bool finishing = false;
+};
+
+class C_EventResult final : public C_EventBase {
+ public:
+  explicit C_EventResult(bool keepMusic) : keepMusic(keepMusic) {}
+  bool Update() override;
+  void Draw() override;
+
+  int64_t bonus = 0;
+  std::array<int, 5> bar{};  // half-heights
+  int coverAlpha = 0;
+  bool keepMusic;
+};
+
+class C_EventBloom final : public C_EventBase {
+ public:
+  bool Update() override;
+  void Draw() override;
+
+  int band = 0;  // half-width
+};
+
+// Story lines fading in one by one and out together; shared by the final chapter's texts
+// (lines of one picture) and the special chapter's (columns loaded from their files).
+class C_EventStoryText : public C_EventBase {
+ public:
+  bool Update() override;
+
+  int showLength = 0;
+  int lineStart = 100;  // ticks between two lines starting
+  std::array<int, 5> lineAlpha{};
+  int lineCount = 0;
+};
+
+class C_EventChFText final : public C_EventStoryText {
+ public:
+  explicit C_EventChFText(int textNo);
+  void Draw() override;
+
+  int textNo;
+  int imageId;
+};
+
+class C_EventChExText final : public C_EventStoryText {
+ public:
+  explicit C_EventChExText(int textNo);
+  void Draw() override;
+
+  int textNo;
+  std::vector<plat::Image> columns;
+};
+
+class C_EventKaihou final : public C_EventBase {
+ public:
+  bool Update() override;
+  void Draw() override;
+
+  int alpha = 0;
+};
+
+class C_EventSiyokuResult final : public C_EventBase {
+ public:
+  bool Update() override;
+  void Draw() override;
+
+  int coverAlpha = 0;
+  std::array<int, 2> bar{};
+};
+
+// Field clip for an event's drawing; the whole screen again afterwards.
+void EventClipOn();
+void EventClipOff();
+
+}  // namespace qv

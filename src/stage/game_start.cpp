@@ -1,0 +1,268 @@
+// Starting a game, moving to the next chapter, continuing, and closing chapters and games.
+#include <algorithm>
+#include <initializer_list>
+
+#include "app/scene_changes.h"
+#include "bosses/boss.h"
+#include "bosses/boss_pool.h"
+#include "enemies/zako.h"
+#include "input/buttons.h"
+#include "input/key_config.h"
+#include "objects/obj_list.h"
+#include "persist/random.h"
+#include "persist/records.h"
+#include "persist/replay_file.h"
+#include "persist/replay_lists.h"
+#include "persist/settings.h"
+#include "player/player.h"
+#include "player/pshot.h"
+#include "shots/bullet.h"
+#include "shots/laser.h"
+#include "sound/sound.h"
+#include "stage/bg3d.h"
+#include "stage/camera.h"
+#include "stage/effects.h"
+#include "stage/events.h"
+#include "stage/game_flow.h"
+#include "stage/hud_state.h"
+#include "stage/items.h"
+#include "stage/stage_state.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kContinueDigitCap = 9;
+
+bool CountsInRecords() { return !game.replayPlayback && game.gameKind != kPractice; }
+
+void ClearRecords(int from) {
+  for (int c = std::max(from, 0); c < int(game.chapterRecords.size()); ++c) game.chapterRecords[size_t(c)] = {};
+}
+
+void CountPlay(std::array<int32_t, SettingsRecord::kCategories>& counts) {
+  if (game.category >= 0 && game.category < SettingsRecord::kCategories) counts[size_t(game.category)] += 1;
+}
+
+// A replay names the chapter to watch from; one past the records is watched from chapter 1.
+int WatchedChapter(int chapterArg) { return chapterArg >= 1 && chapterArg <= 9 ? chapterArg : 1; }
+
+// The replay's start values; the mode the file was recorded in replaces the argument. A
+// file that cannot be read (or holds values out of range) leaves the default header: a
+// main-story game with no recorded buttons.
+int TakeReplayStart(int slot) {
+  LoadReplay(slot);
+  const ReplayHeader& h = replayHeader;
+  game.chapterRecords = h.chapters;
+  game.category = h.category;
+  game.lives = h.startLives;
+  game.seedBase = h.seedBase;
+  return h.gameKind;
+}
+
+// The score's last digit shows the continues of the recorded play. It belongs to the chapter
+// that play began with; watched from a later chapter, the earlier records already hold it.
+void ReplayContinueDigit() {
+  const ReplayHeader& h = replayHeader;
+  if (h.gameKind != kReleaseBattle && game.chapter == h.startChapter)
+    game.current.score = std::min(h.continues, kContinueDigitCap);
+}
+
+void StartMode(int mode, int chapterArg) {
+  bool replay = game.replayPlayback;
+  switch (mode) {
+    case kPractice:
+      ClearRecords(0);
+      game.gameKind = kPractice;
+      game.chapter = game.startChapter = replay ? replayHeader.startChapter : Settings.practiceChapter;
+      game.startLives = game.lives;
+      break;
+    case kSpecialChapter:
+      game.gameKind = kSpecialChapter;
+      game.category = 3;
+      game.chapter = game.startChapter = 6;
+      game.startLives = game.lives = 2;
+      ClearRecords(0);
+      break;
+    case kReleaseBattle:
+      ClearRecords(0);
+      game.gameKind = kReleaseBattle;
+      if (!replay) game.category += 4;
+      game.chapter = game.startChapter = 7;
+      game.lives = game.startLives = 0;
+      break;
+    case kPurpleWing:
+      game.gameKind = kPurpleWing;
+      game.chapter = game.startChapter = 8;
+      game.category = 7;
+      game.startLives = game.lives = 2;
+      ClearRecords(0);
+      break;
+    default:  // the main story
+      game.gameKind = kMainStory;
+      game.chapter = game.startChapter = replay ? WatchedChapter(chapterArg) : 1;
+      game.startLives = game.lives;
+      if (!replay) {
+        game.current.livesAtStart = game.lives;
+      } else {
+        // Watched from this chapter: the earlier chapters keep their recorded results.
+        game.lives = game.chapterRecords[size_t(game.chapter)].livesAtStart;
+        // The watched chapter's record starts as the recorded one did, lives included.
+        game.current.livesAtStart = game.lives;
+        ClearRecords(game.chapter);
+        // The continue digit belongs to the chapter the recorded play began with: watched
+        // from a later one, the kept records already hold it.
+        if (game.chapter != replayHeader.startChapter) game.current.score = 0;
+      }
+      break;
+  }
+}
+
+// The player back at its start, listed first so that it moves before everything else.
+void StartPlayer(int slowType) {
+  player.Init();
+  player.slowToggle = uint8_t(slowType);
+  ObjList_Push(&player);
+}
+
+// What every start, chapter and continue resets after the records: the player, the stage,
+// the event and the display.
+void StartChapterWorld(int slowType) {
+  StartPlayer(slowType);
+  ResetStageState();
+  ClearEvent();
+  HudResetForStart();
+}
+
+void ResetChapterValues() {
+  game.bossBeaten = false;
+  game.remainingTimeTotal = game.bloomPoints = game.kaihouGauge = 0;
+  game.noShot = true;
+  bossState.bossesBeaten = 0;
+  bossState.sharedBossHp = 0;
+}
+
+// The slots an object takes are part of the world a replay rebuilds (the sweeps go through
+// the pools in slot order), and a replay is watched in a world that may never have played:
+// every game, chapter and continue hands out slots from 0, as the program's start does.
+void RewindPools() {
+  for (int* cursor : {&zakoPool.cursor, &bulletPool.cursor, &laserPool.cursor, &pshotPool.cursor, &itemPool.cursor,
+                      &effectPool.cursor, &bg3dPool.cursor, &bossPool.cursor})
+    *cursor = 0;
+}
+
+}  // namespace
+
+void ResetGameWorld() {
+  ResetInput();
+  ObjList_Clear();
+  RewindPools();
+  ResetCamera();
+  zakoState.fieldDriftX = zakoState.fieldDriftY = 0;
+  zakoState.zakoGroupCount = {};
+  ResetSound();
+}
+
+void StartGame(int chapterArg, bool restart, int replaySlot, int mode) {
+  SavedStart& saved = game.savedStart;
+  if (restart) {
+    chapterArg = saved.chapter;
+    replaySlot = saved.replaySlot;
+    mode = saved.mode;
+  } else {
+    saved = {chapterArg, replaySlot, mode};
+  }
+  ClearReplayLists();
+  game.InGame = true;
+  game.continues = 0;
+  game.current = {};
+  ClearRecords(0);
+  ResetChapterValues();
+  game.replayPlayback = replaySlot != -1;
+  game.stageCountdown = 0;
+  if (game.replayPlayback) {
+    mode = TakeReplayStart(replaySlot);
+  } else {
+    game.category = Settings.category;
+    game.lives = Settings.lives;
+    game.seedBase = Random(99999);
+  }
+  StartMode(mode, chapterArg);
+  if (game.replayPlayback) ReplayContinueDigit();
+  else CountPlay(Settings.playCount);
+  StartChapterWorld(game.replayPlayback ? replayHeader.slowType : KeyConfig.slowType);
+}
+
+void NextChapter() {
+  game.InGame = true;
+  CloseChapter();
+  bool counts = CountsInRecords();
+  if (counts && game.chapter >= 1 && game.chapter <= 4 && Settings.progress == game.chapter)
+    Settings.progress = game.chapter + 1;
+  MarkNoShotClear();
+  if (counts) {
+    UnlockAchievement(26);  // its own condition: no shot in this chapter
+    UnlockAchievement(27);  // every chapter of the story cleared without a shot
+  }
+  game.chapter += 1;
+  game.current.livesAtStart = game.lives;
+  ResetChapterValues();
+  StartChapterWorld(player.slowToggle);
+}
+
+void CloseChapter() {
+  game.current.chapterNo = game.chapter;
+  game.current.rank = uint8_t(ResultCode());
+  if (game.chapter >= 0 && game.chapter < int(game.chapterRecords.size()))
+    game.chapterRecords[size_t(game.chapter)] = game.current;
+  game.current = {};
+}
+
+void MarkNoShotClear() {
+  if (!CountsInRecords() || !game.noShot || game.chapter < 1 || game.chapter > 6) return;
+  Settings.noShotClears |= 1 << (game.chapter - 1);
+}
+
+void ContinueGame() {
+  ClearReplayLists();
+  CountPlay(Settings.playCount);
+  CountPlay(Settings.continueCount);
+  game.continues += 1;
+  game.InGame = true;
+  game.startChapter = game.chapter;
+  game.stageCountdown = 0;
+  game.current = {};
+  ClearRecords(0);
+  if (game.gameKind == kMainStory) game.current.score = std::min(game.continues, kContinueDigitCap);
+  game.lives = game.startLives;
+  game.current.livesAtStart = game.lives;
+  ResetChapterValues();
+  game.seedBase = Random(99999);
+  StartChapterWorld(player.slowToggle);
+}
+
+void EndChapter() {
+  if (game.gameKind == kMainStory) {
+    RequestTransition(kToNextChapter, 0, 1, -1, false);
+  } else if (game.chapter == 6) {
+    RequestTransition(kToExEnding, 0, 1, -1, false);
+    transition.fadeState = 2;
+  } else {
+    ToResult(1);
+  }
+}
+
+void RecordResult() {
+  game.InGame = false;
+  if (!game.replayPlayback) {
+    if (game.gameKind != kReleaseBattle) {
+      InsertHistory(game.category, TotalScore(), TotalSpringRate(), SummedRecord().hits);
+    } else {
+      InsertHistory(game.category, TotalScore(), game.current.battleFrames, game.current.battleReleases);
+      if (game.category >= 4 && game.category <= 6) UnlockAchievement(19 + game.category);
+    }
+  }
+  CloseChapter();
+}
+
+}  // namespace qv

@@ -1,0 +1,125 @@
+// The frame, the portrait indicator and the score line; the other readouts are in
+// hud_panels.cpp.
+#include "stage/hud.h"
+
+#include <algorithm>
+
+#include "assets/fonts.h"
+#include "assets/registry.h"
+#include "assets/text.h"
+#include "persist/settings.h"
+#include "platform/font.h"
+#include "platform/gfx.h"
+#include "player/player.h"
+#include "stage/game_flow.h"
+#include "stage/hud_panels.h"
+#include "stage/hud_state.h"
+
+namespace qv {
+
+namespace {
+
+constexpr double kHalfTurn = 3.1415;
+
+void DrawPortraitFrame(int id, int frame, double x, double y, int alpha) {
+  plat::SetBlend(plat::kBlendAlpha, alpha);
+  plat::DrawImage(x, y, SysHandle(id, frame), true);
+}
+
+// One portrait cross-fading from the previous id and colour, 15 frames a change.
+void DrawSinglePortrait() {
+  if (hud.portraitId != 0) DrawPortraitFrame(hud.portraitId, hud.portraitColour, 550, 100, hud.portraitFade);
+  if (hud.portraitFade >= 255) return;
+  if (hud.portraitPrevId != 0)
+    DrawPortraitFrame(hud.portraitPrevId, hud.portraitPrevColour, 550, 100, 255 - hud.portraitFade);
+  hud.portraitFade = std::min(hud.portraitFade + 17, 255);
+}
+
+// Fades the previous colour out over the shown one; done, there is no previous any more.
+void StepDuelFade(int& fade, int& prevColour) {
+  fade += 17;
+  if (fade >= 255) {
+    fade = 0;
+    prevColour = -1;
+  }
+}
+
+// The release battle: the player on the left, the boss turned upside down on the right.
+void DrawDuelPortraits() {
+  DrawPortraitFrame(kPlayerPortrait, hud.playerPortraitColour, 580, 100, 255);
+  if (hud.playerPortraitPrevColour != -1) {
+    DrawPortraitFrame(kPlayerPortrait, hud.playerPortraitPrevColour, 580, 100, 255 - hud.playerPortraitFade);
+    StepDuelFade(hud.playerPortraitFade, hud.playerPortraitPrevColour);
+  }
+  if (hud.portraitId == 0) return;
+  plat::SetBlend(plat::kBlendAlpha, 255);
+  plat::DrawRota(720, 115, 1.0, kHalfTurn, SysHandle(hud.portraitId, hud.portraitColour), true);
+  if (hud.portraitPrevColour != -1) {
+    plat::SetBlend(plat::kBlendAlpha, 255 - hud.portraitFade);
+    plat::DrawRota(720, 115, 1.0, kHalfTurn, SysHandle(hud.portraitId, hud.portraitPrevColour), true);
+    StepDuelFade(hud.portraitFade, hud.portraitPrevColour);
+  }
+}
+
+void DrawPortraits() {
+  if (hud.portraitMode == 1 || hud.portraitMode == 2) DrawSinglePortrait();
+  else if (hud.portraitMode == 3) DrawDuelPortraits();
+}
+
+int64_t BestScore(int category) {
+  if (category < 0 || category >= SettingsRecord::kCategories) return 0;
+  return Settings.history[size_t(category)][0].score;
+}
+
+void DrawScoreLine() {
+  const plat::Font& f = Fonts[1].handle;
+  int64_t total = TotalScore();
+  std::string high = FmtGrouped(std::max(total, BestScore(game.category)));
+  std::string now = FmtGrouped(total);
+  HudText(190, 0, "最高得分", f);
+  HudText(400 - plat::StringWidth(high, f), 0, high, f);
+  HudText(432, 0, "得分", f);
+  HudText(605 - plat::StringWidth(now, f), 0, now, f);
+  HudText(0, 0, "■" + CategoryLabel(game.chapter, game.category), f);
+}
+
+}  // namespace
+
+std::string CategoryLabel(int chapter, int category) {
+  static const char* const kBattle[3] = {"解放合战 - 初心", "解放合战 - 熟练", "解放合战 - 狂气"};
+  static const char* const kPlain[3] = {"初心", "熟练", "狂气"};
+  if (chapter == 8) return "紫翼";
+  if (category >= 0 && category <= 2) return chapter == 7 ? kBattle[category] : kPlain[category];
+  if (category == 3) return "特別";
+  if (category >= 4 && category <= 6) return kBattle[category - 4];
+  if (category == 7) return "紫翼";
+  return "";
+}
+
+void DrawHudBack() {
+  plat::SetBright(255, 255, 255);
+  if (hud.hudSwitch[kHudFrame]) {
+    plat::SetBlend(plat::kBlendAlpha, 255);
+    plat::DrawImage(0, 0, SysHandle(kSysFlame, 0), true);
+  }
+  if (hud.hudSwitch[kHudPortrait]) DrawPortraits();
+  plat::SetBlend(plat::kBlendAlpha, 255);
+}
+
+void DrawHud() {
+  if (player.polarity != kNoPolarity) hud.hudColour = player.polarity;
+  plat::SetBright(255, 255, 255);
+  plat::SetBlend(plat::kBlendAlpha, 255);
+  if (hud.hudSwitch[kHudScore]) DrawScoreLine();
+  if (hud.hudSwitch[kHudCounters]) DrawCounters();
+  if (hud.hudSwitch[kHudDial]) DrawDial();
+  if (hud.hudSwitch[kHudEnemyBar]) DrawEnemyBar();
+  if (hud.hudSwitch[kHudTimeLeft]) DrawTimeLeft();
+  if (hud.hudSwitch[kHudSpringPanel]) DrawSpringPanel();
+  if (hud.hudSwitch[kHudBattlePanel]) DrawBattlePanel();
+  hud.hudFlash = hud.hudFlash >= 8 ? 0 : hud.hudFlash + 1;
+  plat::SetBright(255, 255, 255);
+  plat::SetBlend(plat::kBlendAlpha, 255);
+}
+
+}  // namespace qv

@@ -1,0 +1,30 @@
+#include "stage/script_kit.h"
+
+#include "enemies/zako.h"
+#include "objects/obj_base.h"
+#include "player/player.h"
+
+namespace qv {
+
+C_ZakoObj* SpawnInWave(const StageState& s, int routine, int kind, int polarity, int grace, int moveParam, double x,
+                       double y, double speed, double angle, double moveValue) {
+  int slot = SpawnZako(s.groupCursor, routine, kind, polarity, grace, moveParam, x, y, speed, angle, moveValue);
+  return slot < 0 ? nullptr : &zakoPool.objects[size_t(slot)];
+}
+
+void PlacePlayer(double x, double y, int frames, double vx, double vy) {
+  player.x = x;
+  player.y = y;
+  player.autoMove = frames;
+  player.autoVx = vx;
+  player.autoVy = vy;
+}
+
+void GlidePlayer(double tx, double ty, int frames) {
+  if (frames <= 0) return PlacePlayer(tx, ty, 0, 0, 0);
+  PlacePlayer(player.x, player.y, frames, (tx - player.x) / frames, (ty - player.y) / frames);
+}
+
+int AlternateEvery(int step, int n) { return ((step - 1) / n) % 2 == 0 ? kWhite : kBlack; }
+
+}  // namespace qv

@@ -1,0 +1,113 @@
+// Pending transitions (games start, move on and end only through them) and the screen fade
+// that follows every one.
+#include "app/menu_system.h"
+#include "app/program.h"
+#include "app/scene_changes.h"
+#include "platform/gfx.h"
+#include "platform/platform.h"
+#include "sound/sound.h"
+#include "stage/game_flow.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kFadeStep = 3;
+
+void ToEnding(void (*change)()) {
+  change();
+  MarkNoShotClear();
+  game.InGame = false;
+}
+
+void ExecuteTransition(int kind) {
+  if (kind >= 1 && kind <= 5) {
+    ResetGameWorld();
+    ToDummy();
+    StartGame(transition.pendingChapter, transition.pendingRestart, transition.pendingReplaySlot, kind - 1);
+    transition.lastStartKind = kind;
+    transition.pendingRestart = false;
+    return;
+  }
+  switch (kind) {
+    case kToNextChapter:
+      ResetGameWorld();
+      ToDummy();
+      NextChapter();
+      break;
+    case kToContinue:
+      ResetGameWorld();
+      ToDummy();
+      ContinueGame();
+      break;
+    case kToQuit:
+      app.QuitRequested = true;
+      break;
+    case kToTitleScreen:
+      ToTitle();
+      game.InGame = false;
+      ResetSound();
+      StopMusic();
+      StartMusic(0, true, false);
+      break;
+    case kToBadEnding: ToEnding(ToBadEnding); break;
+    case kToGoodEnding: ToEnding(ToGoodEnding); break;
+    case kToExEnding: ToEnding(ToExEnding); break;
+    default: break;  // an unknown kind only starts the fade
+  }
+}
+
+}  // namespace
+
+void RequestTransition(int kind, int delay, int chapter, int replaySlot, bool white) {
+  transition.pendingKind = kind;
+  transition.pendingDelay = delay;
+  transition.pendingChapter = chapter;
+  transition.pendingReplaySlot = replaySlot;
+  transition.fadeWhite = white;
+}
+
+void RequestTitle() { RequestTransition(kToTitleScreen, 90, 0, -1, false); }
+void RequestContinue() { RequestTransition(kToContinue, 60, 0, -1, false); }
+
+void RequestRetry() {
+  RequestTransition(transition.lastStartKind, 90, 0, -1, false);
+  transition.pendingRestart = true;
+}
+
+void ScreenFadeStep() {
+  if (transition.fadeState == 1) {
+    int before = transition.fadeAlpha;
+    transition.fadeAlpha -= kFadeStep;
+    if (before == kFadeStep || transition.fadeAlpha < 0) {
+      transition.fadeAlpha = 0;
+      transition.fadeState = 0;
+      return;
+    }
+  } else if (transition.fadeState == 2) {
+    transition.fadeAlpha += kFadeStep;
+    if (transition.fadeAlpha > 254) {
+      transition.fadeAlpha = 255;
+      transition.fadeState = 0;
+    }
+  }
+  if (transition.fadeAlpha == 0) return;
+  plat::SetBlend(plat::kBlendAlpha, transition.fadeAlpha);
+  uint32_t colour = transition.fadeWhite ? plat::Rgb(255, 255, 255) : plat::Rgb(0, 0, 0);
+  plat::DrawBox(0, 0, plat::kScreenW, plat::kScreenH, colour, true);
+}
+
+void PendingTransitionStep() {
+  if (transition.pendingKind == 0) return;
+  if (transition.pendingDelay > 0) {
+    transition.pendingDelay -= 1;
+    return;
+  }
+  MenuSystem.pauseBlocked = false;
+  ExecuteTransition(transition.pendingKind);
+  transition.fadeState = 1;
+  transition.fadeAlpha = 255;
+  transition.pendingKind = 0;
+}
+
+}  // namespace qv

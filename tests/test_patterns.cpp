@@ -1,0 +1,196 @@
+// Bullet patterns and the timeline registry: the geometry of every spread, the timed forms
+// and their copies, the builders.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "objects/world_hash.h"
+#include "shots/bullet.h"
+#include "shots/patterns.h"
+#include "shots/timelines.h"
+#include "world_support.h"
+
+namespace qv {
+namespace {
+
+using Patterns = WorldTest;
+
+// The live bullets in slot order (a fresh world hands slots out in firing order).
+std::vector<const C_BulletObj*> Fired() {
+  std::vector<const C_BulletObj*> out;
+  for (const C_BulletObj& b : bulletPool.objects) {
+    if (b.alive) out.push_back(&b);
+  }
+  return out;
+}
+
+std::vector<double> Directions() {
+  std::vector<double> out;
+  for (const C_BulletObj* b : Fired()) out.push_back(b->angle);
+  return out;
+}
+
+void Step(int n) {
+  for (int i = 0; i < n; ++i) ObjList_Update();
+}
+
+TEST_F(Patterns, SpreadsAreCentredAndFireCeilCountBullets) {
+  struct Case {
+    double count, angle, spread;
+    std::vector<double> directions;
+  };
+  const Case cases[] = {
+      {1, 90, 30, {90}},
+      {3, 90, 30, {60, 90, 120}},
+      {4, 90, 10, {75, 85, 95, 105}},
+      {2.5, 90, 20, {75, 95, 115}},  // first at angle - 0.75 spread
+      {0, 90, 30, {}},
+      {-2, 90, 30, {}},
+  };
+  for (const Case& c : cases) {
+    ResetWorld();
+    FireSpread(4, 30, 15, 400, 300, c.count, c.angle, c.spread, 2, kWhite);
+    EXPECT_EQ(Directions(), c.directions) << "count " << c.count;
+  }
+}
+
+TEST_F(Patterns, SpreadDirectionsAreAccumulatedByRepeatedAddition) {
+  // For these numbers start + i x spread differs in its last bits from the running sum.
+  FireSpread(8, 30, 15, 400, 300, 10, 90, 7.3, 2, kBlack);
+  double d = 90 - (10 - 1) * 0.5 * 7.3;
+  std::vector<double> expected;
+  for (int i = 0; i < 10; ++i) {
+    expected.push_back(d);
+    d = d + 7.3;
+  }
+  EXPECT_EQ(Directions(), expected);
+  for (const C_BulletObj* b : Fired()) {
+    EXPECT_EQ(b->grace, 30);
+    EXPECT_EQ(b->fadeInFrames, 15);
+    EXPECT_EQ(b->polarity, kBlack);
+    EXPECT_EQ(b->layer, 12);
+  }
+}
+
+TEST_F(Patterns, RingsGoRoundFromTheirAngle) {
+  FireRing(5, 400, 300, 8, 0, 3, kWhite);
+  EXPECT_EQ(Directions(), (std::vector<double>{0, 45, 90, 135, 180, 225, 270, 315}));
+  EXPECT_EQ(Fired()[0]->layer, 11);
+}
+
+TEST_F(Patterns, RowsFireEverySpeedOfOneDirectionBeforeTheNext) {
+  FireSpreadRows(7, kWhite, 400, 300, 3, 4, 90, 20, 2, 0.5);
+  std::vector<const C_BulletObj*> b = Fired();
+  ASSERT_EQ(b.size(), 12u);
+  for (int j = 0; j < 4; ++j) {
+    EXPECT_DOUBLE_EQ(b[size_t(j)]->angle, 70);
+    EXPECT_DOUBLE_EQ(b[size_t(j)]->speed, 2 + j * 0.5);
+  }
+  EXPECT_DOUBLE_EQ(b[4]->angle, 90);
+  EXPECT_DOUBLE_EQ(b[11]->angle, 110);
+}
+
+TEST_F(Patterns, TheTimedFormsKeepTheirGraceAndCopyTheTimeline) {
+  TimelineReset(40);
+  TimelineAddSpeed(40, 15, 0);
+  TimelineAddAccel(40, 600, 0.1);
+  FireSpreadTimed(40, 8, kWhite, 400, 300, 2, 90, 10, 2);
+  FireRingTimed(40, 8, kWhite, 45, 400, 300, 2, 0, 2);
+  FireSpreadRowsTimed(40, 8, kWhite, 400, 300, 1, 2, 90, 0, 2, 1, 50);
+  int single = FireBulletTimed(40, 8, 70, 400, 300, 90, 2, kWhite);
+  const int graces[] = {30, 30, 45, 45, 50, 50, 70};
+  std::vector<const C_BulletObj*> b = Fired();
+  ASSERT_EQ(b.size(), 7u);
+  EXPECT_EQ(single, 6);
+  for (size_t i = 0; i < b.size(); ++i) {
+    EXPECT_EQ(b[i]->grace, graces[i]) << i;
+    EXPECT_EQ(b[i]->fadeInFrames, 15) << i;
+    ASSERT_EQ(b[i]->events.size(), 2u) << i;
+    EXPECT_EQ(b[i]->events[1].frame, 600) << i;
+  }
+}
+
+TEST_F(Patterns, ATimelinePlaysTheSameForBulletsFiredAtDifferentTimes) {
+  // Stops dead at age 15 and sets off again at age 600.
+  TimelineReset(76);
+  TimelineAddSpeed(76, 15, 0);
+  TimelineAddAccel(76, 600, 0.1);
+  FireRingTimed(76, 4, kWhite, 30, 400, 300, 1, 0, 2.5);
+  Step(10);
+  FireRingTimed(76, 4, kWhite, 30, 400, 300, 1, 0, 2.5);
+  Step(20);
+  std::vector<const C_BulletObj*> b = Fired();
+  ASSERT_EQ(b.size(), 2u);
+  for (const C_BulletObj* bullet : b) {
+    EXPECT_DOUBLE_EQ(bullet->speed, 0);
+    EXPECT_DOUBLE_EQ(bullet->x, 400 + 15 * 2.5) << "stopped after 15 frames of flight";
+  }
+  Step(571);  // the first one through its update at age 600
+  EXPECT_DOUBLE_EQ(b[0]->speed, 0.1);
+  EXPECT_DOUBLE_EQ(b[1]->speed, 0);
+}
+
+TEST_F(Patterns, ResettingATimelineEmptiesItAndAnUnknownIdFiresPlainBullets) {
+  TimelineAddAngle(3, 10, 45);
+  TimelineReset(3);
+  FireSpreadTimed(3, 4, kWhite, 400, 300, 3, 90, 10, 2);
+  FireSpreadTimed(12345, 4, kWhite, 400, 300, 3, 90, 10, 2);
+  for (const C_BulletObj* b : Fired()) EXPECT_TRUE(b->events.empty());
+  EXPECT_EQ(Fired().size(), 6u);
+  EXPECT_TRUE(timelineRegistry.timelines.count(12345)) << "looking an id up creates it";
+}
+
+TEST_F(Patterns, ABounceTimelineMakesEveryBulletBounceFromAge0) {
+  TimelineReset(71);
+  TimelineAddBounce(71, 2);
+  FireRingTimed(71, 8, kBlack, 30, 400, 300, 5, 0, 2);
+  Step(1);
+  for (const C_BulletObj* b : Fired()) {
+    EXPECT_EQ(b->motion, BulletMotion::Bounce);
+    EXPECT_EQ(b->bounces, 2);
+  }
+}
+
+TEST_F(Patterns, ConvergingFansCloseIntoParallelLinesAtAge60) {
+  FireConverge(400, 100, 3, 90, 20, 1, kWhite);
+  EXPECT_EQ(Directions(), (std::vector<double>{70, 90, 110}));
+  for (const C_BulletObj* b : Fired()) EXPECT_EQ(b->imageId, 8);
+  Step(61);
+  for (const C_BulletObj* b : Fired()) EXPECT_DOUBLE_EQ(b->angle, 90);
+}
+
+TEST_F(Patterns, CurvesTurnAndWavesAccelerateFromTheirFirstFrame) {
+  FireCurve(7, 400, 300, 1, 90, 2, 0, 1, kWhite);
+  FireWave(400, 300, 1, 90, 0, 1, 0.25, kWhite);
+  Step(1);
+  std::vector<const C_BulletObj*> b = Fired();
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_DOUBLE_EQ(b[0]->angle, 92);
+  EXPECT_EQ(b[1]->imageId, 13);
+  EXPECT_DOUBLE_EQ(b[1]->speed, 1.25);
+}
+
+TEST_F(Patterns, BuildersIgnoreSlotsOutsideThePoolAndPatternsSkipWhatAFullPoolRefuses) {
+  BulletAddAngle(-1, 0, 0);
+  BulletAddSpeed(2000, 0, 0);
+  BulletAddBurst(5000, 0, 1, 4, 0, 0, 0, 0);
+  FillPool(bulletPool);
+  bulletPool.objects[10].alive = false;
+  bulletPool.objects[20].alive = false;
+  FireSpreadTimed(1, 4, kWhite, 400, 300, 5, 90, 10, 2);
+  EXPECT_EQ(ObjList_Count(), 2);
+  EXPECT_DOUBLE_EQ(bulletPool.objects[10].angle, 70);
+  EXPECT_DOUBLE_EQ(bulletPool.objects[20].angle, 80);
+}
+
+TEST_F(Patterns, TheRegistryIsPartOfTheWorldAndACleanWorldHasNone) {
+  uint64_t before = WorldHash();
+  TimelineAddSpeed(8, 15, 0);
+  EXPECT_NE(WorldHash(), before);
+  ResetWorld();
+  EXPECT_TRUE(timelineRegistry.timelines.empty());
+  EXPECT_EQ(WorldHash(), before);
+}
+
+}  // namespace
+}  // namespace qv

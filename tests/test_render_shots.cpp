@@ -1,0 +1,74 @@
+// Bullets and lasers through the real GL back end: the thin draw stretches along the
+// laser's own direction, a beam's warning line runs along its angle, a bullet shows its
+// colour row.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/program.h"
+#include "assets/registry.h"
+#include "objects/world.h"
+#include "platform/files.h"
+#include "platform/gfx.h"
+#include "platform/platform.h"
+#include "shots/bullet.h"
+#include "shots/laser.h"
+
+namespace qv {
+namespace {
+
+class RenderShots : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ASSERT_TRUE(plat::Init(plat::Backend::GL, {})) << "no GL context (Mesa offscreen)";
+    plat::SetDataRoots({std::string(QV_BUILD_DIR) + "/data"});
+    LoadAllImages();
+    ResetWorld();
+    app.FlickerScale = 1.0;
+    plat::ClearDrawScreen(plat::Rgb(0, 0, 0), 255);
+  }
+  void TearDown() override {
+    ResetWorld();
+    plat::ReleaseAllImages();
+    plat::SetDataRoots({});
+    plat::Shutdown();
+  }
+  // The sum of the three channels at a pixel of the frame drawn so far.
+  int Light(int x, int y) {
+    if (pixels_.empty()) plat::ReadScreenPixels(pixels_);
+    const uint8_t* p = &pixels_[(size_t(y) * plat::kScreenW + size_t(x)) * 4];
+    return p[0] + p[1] + p[2];
+  }
+  std::vector<uint8_t> pixels_;
+};
+
+TEST_F(RenderShots, AThinLaserIsLongAlongItsAngleAndNarrowAcrossIt) {
+  int slot = SpawnLaser(400, 300, 90, 0, 0.5, kWhite);
+  LaserAt(slot)->drawRoutine = LaserDraw::Thin;
+  LaserAt(slot)->Draw();
+  EXPECT_GT(Light(400, 300), 150) << "its centre";
+  EXPECT_GT(Light(400, 325), 60) << "along its angle (down)";
+  EXPECT_LT(Light(425, 300), 30) << "across it";
+}
+
+TEST_F(RenderShots, ABeamWarmingUpDrawsItsWarningLineAlongItsAngle) {
+  int slot = SpawnBeam(false, 300, 100, 0, 1.0, kWhite, 200);
+  SetLaserWarmup(slot, 60, false);
+  LaserAt(slot)->Draw();
+  EXPECT_GT(Light(500, 100), 600) << "white line to the right at full warning alpha";
+  EXPECT_LT(Light(500, 130), 30) << "beside the line";
+}
+
+TEST_F(RenderShots, ABulletShowsItsColourRow) {
+  int white = FireBullet(5, 30, 0, 300, 300, 0, 0, kWhite);
+  int black = FireBullet(5, 30, 0, 500, 300, 0, 0, kBlack);
+  BulletAt(white)->Update();  // past its (empty) fade-in: alpha blending at full alpha
+  BulletAt(black)->Update();
+  BulletAt(white)->Draw();
+  BulletAt(black)->Draw();
+  EXPECT_GT(Light(300, 300), Light(500, 300) + 150) << "the White sprite is the light one";
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,190 @@
+// Games recorded by the simulator and watched back headless: the same records and the same
+// world hash at every 600th frame, and differences named where a file was altered.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "persist/bytes.h"
+#include "persist/replay_file.h"
+#include "persist/replay_trailer.h"
+#include "persist/scramble.h"
+#include "platform/files.h"
+#include "test_support.h"
+
+namespace qv {
+namespace {
+
+struct SimRun {
+  int code = -1;
+  std::string out;
+};
+
+SimRun RunSim(const std::string& args) {
+  SimRun r;
+  FILE* p = popen((std::string(QV_SIM_PATH) + " " + args + " 2>&1").c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+// "chapter C hash F HEX" lines, as the recording prints them and the verification repeats
+// them with its verdict.
+std::vector<std::string> Hashes(const std::string& out, const std::string& verdict) {
+  std::vector<std::string> found;
+  std::regex line("chapter \\d hash \\d+ [0-9a-f]{16}" + verdict);
+  for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it) {
+    std::string s = it->str();
+    found.push_back(s.substr(0, s.size() - verdict.size()));
+  }
+  return found;
+}
+
+std::string Field(const std::string& out, const std::string& pattern) {
+  std::smatch m;
+  return std::regex_search(out, m, std::regex(pattern)) ? m[1].str() : "";
+}
+
+class SimReplay : public ::testing::Test {
+ protected:
+  TempDir dir;
+  std::string Work() const { return dir.path + "/work"; }
+  std::string File(int slot) const { return Work() + "/" + ReplayPath(slot); }
+
+  // Records a bot game into slot 1 and checks what a verification of it says.
+  SimRun RecordAndVerify(const std::string& game, int frames, SimRun& verified) {
+    SimRun rec = RunSim(game + " --bot --frames " + std::to_string(frames) + " --record 1 --workdir " + Work());
+    verified = RunSim("--verify " + File(1));
+    return rec;
+  }
+
+  static void ExpectSameReplay(const SimRun& rec, const SimRun& ver) {
+    ASSERT_EQ(rec.code, 0) << rec.out;
+    EXPECT_EQ(ver.code, 0) << ver.out;
+    std::vector<std::string> recorded = Hashes(rec.out, "");
+    EXPECT_GE(recorded.size(), 3u) << rec.out;
+    EXPECT_EQ(Hashes(ver.out, " same"), recorded) << ver.out;
+    std::string record = Field(rec.out, "chapter 1 recorded (.*)");
+    ASSERT_FALSE(record.empty());
+    EXPECT_EQ(Field(ver.out, "chapter 1 replayed (.*)"), record);
+    EXPECT_NE(ver.out.find("chapter 1 record same"), std::string::npos);
+    EXPECT_NE(ver.out.find("verify ok"), std::string::npos);
+  }
+
+  std::vector<uint8_t> Bytes(int slot) const {
+    std::vector<uint8_t> b;
+    plat::ReadFile(File(slot), b);
+    return b;
+  }
+  void Write(int slot, const std::vector<uint8_t>& b) const {
+    ASSERT_TRUE(plat::WriteFileAtomic(File(slot), b.data(), b.size()));
+  }
+};
+
+TEST_F(SimReplay, ChapterOneAtEachDifficultyReplaysToTheSameRecordsAndHashes) {
+  for (int difficulty = 0; difficulty <= 2; ++difficulty) {
+    SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+    SimRun ver;
+    SimRun rec = RecordAndVerify("--mode 0 --difficulty " + std::to_string(difficulty), 4000, ver);
+    EXPECT_EQ(Field(rec.out, "category (\\d)"), std::to_string(difficulty));
+    ExpectSameReplay(rec, ver);
+  }
+}
+
+TEST_F(SimReplay, AGameWithContinuesReplaysFromTheLastContinue) {
+  // No lives to spare, and confirm tapped every half second: the result table is passed
+  // and the continue prompt answered with its first choice, "continue", each time.
+  std::string script = dir.path + "/confirms.input";
+  std::ofstream in(script);
+  for (int f = 0; f < 20000; f += 30) in << f << " confirm\n" << f + 1 << " -\n";
+  in.close();
+  SimRun ver;
+  SimRun rec = RecordAndVerify("--mode 0 --difficulty 1 --lives 0 --input " + script, 9000, ver);
+  EXPECT_NE(Field(rec.out, "continues (\\d+)"), "0") << rec.out;
+  ExpectSameReplay(rec, ver);
+}
+
+TEST_F(SimReplay, AStoryReplayIsWatchedFromARecordedChapterOnly) {
+  // Only chapter 1 can be finished so far; once a later one can, this is the place to
+  // watch from chapter 2.
+  SimRun ver;
+  SimRun rec = RecordAndVerify("--mode 0 --difficulty 2", 3000, ver);
+  ASSERT_EQ(rec.code, 0) << rec.out;
+  SimRun from1 = RunSim("--verify " + File(1) + " --chapter 1");
+  EXPECT_EQ(from1.code, 0) << from1.out;
+  EXPECT_NE(from1.out.find("watched from chapter 1"), std::string::npos);
+  SimRun from2 = RunSim("--verify " + File(1) + " --chapter 2");
+  EXPECT_EQ(from2.code, 2);
+  EXPECT_NE(from2.out.find("chapter 2 was not recorded"), std::string::npos) << from2.out;
+}
+
+TEST_F(SimReplay, AlteredFilesNameWhatDiffers) {
+  // Played to its game over, as the game saves replays: every chapter in it closed.
+  SimRun ver;
+  SimRun rec = RecordAndVerify("--mode 0 --difficulty 1", 6000, ver);
+  ASSERT_EQ(ver.code, 0) << ver.out;
+  ASSERT_EQ(rec.out.find(" open\n"), std::string::npos) << rec.out;
+  const std::vector<uint8_t> good = Bytes(1);
+  std::vector<uint8_t> trailerBytes;
+  {
+    char old[4096];
+    ASSERT_TRUE(getcwd(old, sizeof old));
+    ASSERT_EQ(chdir(Work().c_str()), 0);
+    trailerBytes = ReadReplayTrailer(1);
+    ASSERT_EQ(chdir(old), 0);
+  }
+  ReplayTrailer trailer;
+  ASSERT_TRUE(DecodeTrailer(trailerBytes, trailer));
+  const size_t blocksEnd = good.size() - trailerBytes.size();
+
+  // A chapter record that the replay does not reproduce.
+  std::vector<uint8_t> f = good;
+  std::vector<uint8_t> header(f.begin() + 1, f.begin() + 1 + ReplayHeader::kBytes);
+  ApplyKeystream(f[0], header.data(), header.size());
+  size_t score = 96 + 56 * 1 + 8;
+  PutI64(&header[score], GetI64(&header[score]) + 10);
+  ApplyKeystream(f[0], header.data(), header.size());
+  std::copy(header.begin(), header.end(), f.begin() + 1);
+  Write(2, f);
+  SimRun r = RunSim("--verify " + File(2));
+  EXPECT_EQ(r.code, 3) << r.out;
+  EXPECT_NE(r.out.find("chapter 1 record differs"), std::string::npos) << r.out;
+
+  // A hash that the replay does not reproduce: the first differing frame is named.
+  ASSERT_GE(trailer.chapters[1].hashes.size(), 3u);
+  trailer.chapters[1].hashes[1] ^= 1;
+  f.assign(good.begin(), good.begin() + std::ptrdiff_t(blocksEnd));
+  std::vector<uint8_t> altered = EncodeTrailer(trailer);
+  f.insert(f.end(), altered.begin(), altered.end());
+  Write(3, f);
+  r = RunSim("--verify " + File(3));
+  EXPECT_EQ(r.code, 3) << r.out;
+  EXPECT_NE(r.out.find("first difference at chapter 1 frame 1200"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("chapter 1 record same"), std::string::npos);
+
+  // Without the block (a replay the game itself saved) only the records are compared.
+  f.assign(good.begin(), good.begin() + std::ptrdiff_t(blocksEnd));
+  Write(4, f);
+  r = RunSim("--verify " + File(4));
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("no verification block"), std::string::npos);
+
+  // Not a replay at all, or nothing to verify.
+  Write(5, std::vector<uint8_t>(100, 7));
+  EXPECT_EQ(RunSim("--verify " + File(5)).code, 2);
+  EXPECT_EQ(RunSim("--verify " + dir.path + "/missing.zolb").code, 2);
+  EXPECT_EQ(RunSim("--verify " + File(1) + " --mode 0").code, 2);
+  EXPECT_EQ(RunSim("--frames 10 --record 1").code, 1);  // no game was played
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,79 @@
+// The screens tour run headless: from a first start to quitting from the menu, leaving the
+// settings, the key bindings and a replay the way the tour set them.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "input/key_config.h"
+#include "persist/replay_file.h"
+#include "persist/settings.h"
+#include "platform/files.h"
+#include "test_support.h"
+
+namespace qv {
+namespace {
+
+std::string TourScript() {
+  return (std::filesystem::path(__FILE__).parent_path().parent_path() / "tools/sim/screens_tour.input").string();
+}
+
+// Runs the simulator and returns what it printed.
+std::string RunSim(const std::string& args, int& status) {
+  std::string out;
+  std::string cmd = std::string(QV_SIM_PATH) + " " + args + " 2>/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return out;
+  char buf[512];
+  while (fgets(buf, sizeof buf, p)) out += buf;
+  status = pclose(p);
+  return out;
+}
+
+TEST(SimScreens, TourEndsByQuittingAndLeavesItsFiles) {
+  TempDir dir;
+  std::string work = dir.path + "/work";
+  int status = -1;
+  std::string out = RunSim("--frames 9400 --workdir " + work + " --input " + TourScript(), status);
+  ASSERT_EQ(status, 0) << out;
+  int frames = 0;
+  ASSERT_EQ(std::sscanf(out.substr(out.find("frames ")).c_str(), "frames %d", &frames), 1) << out;
+  EXPECT_LT(frames, 9400) << "the tour quits from the menu by itself";
+
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(plat::ReadFile(work + "/Save/Key.zolb", bytes));
+  KeyBindings keys;
+  DecodeKeyConfig(bytes.data(), bytes.size(), keys);
+  EXPECT_EQ(keys.keyCode[kBtnShot], 17);    // W
+  EXPECT_EQ(keys.padBit[kBtnBackShot], 6);  // pad button 6
+  EXPECT_EQ(keys.slowType, 1);
+
+  SettingsRecord s;
+  LoadSettings(s, work + "/Save/System.zolb");
+  EXPECT_EQ(s.name, "ＱＶ");
+  EXPECT_EQ(s.progress, 1);
+  EXPECT_EQ(s.musicVolume, 0);
+  EXPECT_EQ(s.seVolume, 175);
+  EXPECT_EQ(s.windowMode, 1);
+  EXPECT_EQ(s.showFrameRate, 0);
+  EXPECT_EQ(s.playCount[1], 2);  // two story games at the middle difficulty; the replay adds none
+
+  ASSERT_TRUE(std::filesystem::exists(work + "/Replay/ZOLB02_Rep_00.zolb"));
+  char old[4096];
+  ASSERT_TRUE(getcwd(old, sizeof old));
+  ASSERT_EQ(chdir(work.c_str()), 0);
+  ReplayHeader h;
+  ReadReplayHeader(h, 0);
+  ASSERT_EQ(chdir(old), 0);
+  EXPECT_TRUE(h.IsReplay());
+  EXPECT_EQ(h.name, "ＱＶ");
+  EXPECT_EQ(h.gameKind, 0);
+  EXPECT_EQ(h.category, 1);
+  EXPECT_EQ(h.chapters[1].chapterNo, 1);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,272 @@
+// The routine gallery. Each run is a fresh world ticked headless with the game's own
+// per-tick reseeding; the first pass finds the frame with the most bullets and lasers, a
+// second, identical pass draws that frame into its cell.
+#include "gallery.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/scene_changes.h"
+#include "assets/fonts.h"
+#include "assets/registry.h"
+#include "enemies/zako.h"
+#include "gallery_scenes.h"
+#include "objects/obj_list.h"
+#include "objects/obj_routines.h"
+#include "objects/world.h"
+#include "persist/random.h"
+#include "platform/audio.h"
+#include "platform/debug_text.h"
+#include "platform/font.h"
+#include "platform/gfx.h"
+#include "platform/platform.h"
+#include "platform/scene3d.h"
+#include "player/player.h"
+#include "player/pshot.h"
+#include "shots/bullet.h"
+#include "shots/laser.h"
+#include "sound/sound.h"
+#include "stage/effects.h"
+#include "stage/game_flow.h"
+#include "stage/items.h"
+#include "stage/stage_state.h"
+
+namespace qv::sim {
+
+namespace {
+
+// Cells of the field at 0.3 scale: 6 columns and 3 rows on an 800 x 600 page.
+constexpr int kColumns = 6, kRows = 3, kPerPage = kColumns * kRows;
+constexpr double kCellScale = 0.3, kFieldW = 420, kFieldH = 560;
+constexpr double kCellW = 132, kCellH = kFieldH * kCellScale + 18, kTop = 34;
+constexpr uint32_t kSeedBase = 20240;
+
+template <class Pool>
+int Live(const Pool& pool) {
+  int n = 0;
+  for (int i = 0; i < Pool::capacity; ++i) n += pool.IsUsed(i) ? 1 : 0;
+  return n;
+}
+
+struct RunStats {
+  int busiestFrame = 0, bullets = 0, lasers = 0, enemies = 0;
+  int fullFrames = 0;  // frames in which some pool had no free slot left
+  std::vector<std::string> lines;
+};
+
+void StartWorld(const GalleryScene& scene, int difficulty) {
+  ResetWorld();
+  ToDummy();
+  game.InGame = true;
+  game.chapter = 0;
+  game.category = difficulty;
+  game.lives = 99;
+  game.seedBase = int(kSeedBase) + scene.routine;
+  stageScripts[0] = nullptr;
+  player.Init();
+  ObjList_Push(&player);
+  SeedRandom(kSeedBase + uint32_t(scene.routine));
+  StageScene(scene);
+}
+
+// The game tick's share that the objects need: the reseed, the clock and the object list.
+// The player stands still and cannot be hit (an invincibility that its update takes to a
+// multiple of 3, where it is drawn), so each cell shows the routine alone.
+void Tick() {
+  SeedRandom(uint32_t(game.seedBase) + uint32_t(stage.stageFrame));
+  stage.stageFrame += 1;
+  player.invincible = 4;
+  ObjList_Update();
+  UpdateSound();
+}
+
+bool AnyPoolFull() {
+  return Live(bulletPool) == C_Bullet::capacity || Live(laserPool) == C_Laser::capacity ||
+         Live(zakoPool) == C_Zako::capacity || Live(effectPool) == C_Effect::capacity ||
+         Live(itemPool) == C_Item::capacity || Live(pshotPool) == C_PShot::capacity;
+}
+
+// Enemies inside the play field.
+int InView() {
+  int n = 0;
+  for (const C_ZakoObj& e : zakoPool.objects) n += e.alive && !IsOffField(e, 0) ? 1 : 0;
+  return n;
+}
+
+RunStats Survey(const GalleryScene& scene, int difficulty) {
+  RunStats st;
+  plat::ClearDebugHistory();
+  StartWorld(scene, difficulty);
+  long best = -1;
+  std::vector<int> enemies, inView;
+  for (int f = 0; f < scene.frames; ++f) {
+    Tick();
+    int b = Live(bulletPool), l = Live(laserPool), e = Live(zakoPool);
+    enemies.push_back(e);
+    inView.push_back(InView());
+    long score = 1000L * (b + l) + e;
+    if (score > best) {
+      best = score;
+      st.busiestFrame = f;
+      st.bullets = b;
+      st.lasers = l;
+      st.enemies = e;
+    }
+    st.fullFrames += AnyPoolFull() ? 1 : 0;
+  }
+  // A routine that fires nothing is shown when most of its enemies are in view, the frame
+  // nearest a third of the way through its run among those.
+  if (st.bullets + st.lasers == 0) {
+    int most = *std::max_element(inView.begin(), inView.end()), third = scene.frames / 3;
+    for (int f = 0; f < scene.frames; ++f) {
+      if (inView[size_t(f)] == most && std::abs(f - third) < std::abs(st.busiestFrame - third)) st.busiestFrame = f;
+    }
+    st.enemies = enemies[size_t(st.busiestFrame)];
+  }
+  st.lines = plat::DebugHistory();
+  return st;
+}
+
+// The 3D scene the camera-facing sprites stand in: looking along +z at the field's centre.
+void GalleryCamera() {
+  plat::SetCameraNearFar(10, 3000);
+  plat::SetCameraLookAt({400, 300, -220}, {400, 300, 800}, {0, -1, 0});
+}
+
+class Pages {
+ public:
+  Pages(std::string dir, int difficulty) : dir_(std::move(dir)), difficulty_(difficulty) {
+    field_ = plat::MakeScreen(plat::kScreenW, plat::kScreenH, true);
+    page_ = plat::MakeScreen(plat::kScreenW, plat::kScreenH, true);
+    Clear();
+  }
+  ~Pages() {
+    plat::DeleteScreen(field_);
+    plat::DeleteScreen(page_);
+  }
+
+  // The world as it stands drawn into the next cell, labelled.
+  void Cell(int routine, const RunStats& st) {
+    plat::SetDrawScreen(&field_);
+    plat::ClearDrawScreen(plat::Rgb(0, 0, 0), 255);
+    plat::SetBlend(plat::kBlendAlpha, 255);
+    // a dusk ground where a chapter's scenery would be, so additive pictures show as in play
+    plat::DrawBox(kFieldLeft, kFieldTop, kFieldRight, kFieldBottom, plat::Rgb(48, 52, 84), true);
+    GalleryCamera();
+    ObjList_Draw();
+    plat::SetDrawScreen(&page_);
+    int col = count_ % kColumns, row = count_ / kColumns;
+    double x = 4 + col * kCellW, y = kTop + row * kCellH;
+    plat::Image sub = field_.image;
+    sub.x = uint16_t(kFieldLeft);
+    sub.y = uint16_t(kFieldTop);
+    sub.w = uint16_t(kFieldW);
+    sub.h = uint16_t(kFieldH);
+    plat::SetBright(255, 255, 255);
+    plat::SetBlend(plat::kBlendNone, 255);
+    plat::DrawStretch(x, y + 16, x + kFieldW * kCellScale, y + 16 + kFieldH * kCellScale, sub, false);
+    char label[96];
+    std::snprintf(label, sizeof label, "%d  f%d  b%d l%d e%d", routine, st.busiestFrame, st.bullets, st.lasers,
+                  st.enemies);
+    plat::SetBlend(plat::kBlendAlpha, 255);
+    plat::DrawString(x, y + 1, label, plat::Rgb(255, 230, 140), Fonts[0].handle);
+    if (++count_ == kPerPage) Save();
+  }
+
+  void Finish() {
+    if (count_ > 0) Save();
+  }
+  const std::vector<std::string>& Written() const { return written_; }
+
+ private:
+  void Clear() {
+    plat::SetDrawScreen(&page_);
+    plat::ClearDrawScreen(plat::Rgb(40, 40, 52), 255);
+    char title[96];
+    std::snprintf(title, sizeof title, "behaviour routines, difficulty %d, sheet %d", difficulty_, number_ + 1);
+    plat::SetBlend(plat::kBlendAlpha, 255);
+    plat::DrawString(6, 6, title, plat::Rgb(255, 255, 255), Fonts[1].handle);
+    count_ = 0;
+  }
+
+  void Save() {
+    plat::SetDrawScreen(nullptr);
+    plat::ClearDrawScreen(plat::Rgb(0, 0, 0), 255);
+    plat::SetBlend(plat::kBlendNone, 255);
+    plat::DrawImage(0, 0, page_.image, false);
+    char file[512];
+    std::snprintf(file, sizeof file, "%s/gallery_d%d_%d.png", dir_.c_str(), difficulty_, number_ + 1);
+    if (plat::SaveScreenPng(file)) written_.push_back(file);
+    else std::fprintf(stderr, "cannot write %s\n", file);
+    plat::Present();
+    ++number_;
+    Clear();
+  }
+
+  std::string dir_;
+  int difficulty_;
+  plat::Screen field_, page_;
+  int count_ = 0, number_ = 0;
+  std::vector<std::string> written_;
+};
+
+// Draws the scene's busiest frame by running it again to that frame.
+void DrawBusiest(const GalleryScene& scene, int difficulty, const RunStats& st, Pages& pages) {
+  StartWorld(scene, difficulty);
+  for (int f = 0; f <= st.busiestFrame; ++f) Tick();
+  pages.Cell(scene.routine, st);
+}
+
+// One line per run; the faults counted for the exit code.
+int Report(const GalleryScene& scene, int difficulty, const RunStats& st) {
+  std::printf("d%d routine %2d  busiest %3d  bullets %4d lasers %4d enemies %3d", difficulty, scene.routine,
+              st.busiestFrame, st.bullets, st.lasers, st.enemies);
+  if (st.fullFrames > 0) std::printf("  POOL FULL in %d frames", st.fullFrames);
+  std::printf("\n");
+  for (const std::string& line : st.lines) std::printf("    logged: %s\n", line.c_str());
+  return st.fullFrames > 0 || !st.lines.empty() ? 1 : 0;
+}
+
+}  // namespace
+
+int RunGallery(const std::string& dir, int difficulty) {
+  mkdir(dir.c_str(), 0755);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  plat::WindowOptions window;
+  window.title = "quorvane-sim gallery";
+  if (!plat::Init(plat::Backend::GL, window)) {
+    std::fprintf(stderr, "the platform could not start\n");
+    return 1;
+  }
+  plat::InitAudio(true);
+  LoadFonts();
+  LoadAllImages();
+  plat::SetDrawingEnabled(true);  // the ticks draw nothing; the cells and pages do
+  int faults = 0;
+  std::vector<std::string> written;
+  for (int d = 0; d < 3; ++d) {
+    if (difficulty >= 0 && d != difficulty) continue;
+    Pages pages(dir, d);
+    for (const GalleryScene& scene : GalleryScenes()) {
+      RunStats st = Survey(scene, d);
+      faults += Report(scene, d, st);
+      DrawBusiest(scene, d, st, pages);
+    }
+    pages.Finish();
+    written.insert(written.end(), pages.Written().begin(), pages.Written().end());
+  }
+  ResetWorld();
+  for (const std::string& f : written) std::printf("sheet %s\n", f.c_str());
+  plat::ShutdownAudio();
+  plat::DeleteAllFonts();
+  plat::ReleaseAllImages();
+  plat::Shutdown();
+  return faults == 0 ? 0 : 3;
+}
+
+}  // namespace qv::sim

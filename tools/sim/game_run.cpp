@@ -1,0 +1,144 @@
+#include "game_run.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/menu_system.h"
+#include "enemies/zako.h"
+#include "input/buttons.h"
+#include "objects/world_hash.h"
+#include "persist/settings.h"
+#include "player/player.h"
+#include "shots/bullet.h"
+#include "shots/laser.h"
+#include "stage/event_classes.h"
+#include "stage/events.h"
+#include "stage/game_flow.h"
+#include "stage/stage_state.h"
+
+namespace qv::sim {
+
+namespace {
+
+// What the bot looks at: bullets and laser pieces within kNear decide its colour; those of
+// the other colour within kDodge (judged where they will be a few frames on) and enemy
+// bodies push it away, the walls push it back in, and its post pulls it home.
+constexpr double kNear = 140, kDodge = 100, kLookAhead = 6;
+constexpr double kPostX = 400, kPostY = 470, kHomePull = 0.00005, kWallPush = 0.5, kBodyWeight = 2;
+constexpr double kDeadZone = 0.003;  // a push weaker than this moves nothing
+
+struct BotState {
+  bool switchWasDown = false;
+  bool confirmWasDown = false;
+  bool movedChapter = false;
+};
+BotState bot;
+
+int Bit(int button) { return 1 << button; }
+
+double Dist2(double ax, double ay, double bx, double by) { return (ax - bx) * (ax - bx) + (ay - by) * (ay - by); }
+
+struct Push {
+  double x = 0, y = 0;
+  // Away from (tx, ty), the stronger the closer.
+  void From(double tx, double ty, double weight) {
+    double dx = player.x - tx, dy = player.y - ty, d2 = dx * dx + dy * dy;
+    if (d2 > kDodge * kDodge) return;
+    d2 = d2 < 1 ? 1 : d2;
+    x += weight * dx / d2;
+    y += weight * dy / d2;
+  }
+  void Walls() {
+    x += kWallPush / (player.x - kFieldLeft) - kWallPush / (kFieldRight - player.x);
+    y += kWallPush / (player.y - kFieldTop) - kWallPush / (kFieldBottom - player.y);
+  }
+  void Home() {
+    x += (kPostX - player.x) * kHomePull;
+    y += (kPostY - player.y) * kHomePull;
+  }
+  int Buttons() const {
+    int mask = 0;
+    if (x > kDeadZone) mask |= Bit(kBtnRight);
+    if (x < -kDeadZone) mask |= Bit(kBtnLeft);
+    if (y > kDeadZone) mask |= Bit(kBtnDown);
+    if (y < -kDeadZone) mask |= Bit(kBtnUp);
+    return mask;
+  }
+};
+
+// Presses (down for one frame, then up) so that the hold count reads 1 each time.
+int Tap(bool want, bool& wasDown, int button) {
+  bool down = want && !wasDown;
+  wasDown = down;
+  return down ? Bit(button) : 0;
+}
+
+bool ResultWaiting() {
+  const auto* r = dynamic_cast<const C_EventResult*>(currentEvent.get());
+  return r && !r->keepMusic && r->count > 501;
+}
+
+}  // namespace
+
+void StartGameRun(const GameRunOptions& o) {
+  bot = BotState{};
+  Settings.category = o.difficulty;
+  Settings.lives = o.lives;
+  Settings.practiceChapter = o.chapter;
+  MenuSystem.RequestGame(o.mode, o.chapter, -1);
+}
+
+void BeforeGameFrame(const GameRunOptions& o) {
+  if (bot.movedChapter || !game.InGame || game.gameKind != kMainStory || o.chapter == 1) return;
+  game.chapter = game.startChapter = o.chapter;
+  bot.movedChapter = true;
+}
+
+int BotButtons() {
+  if (!game.InGame || !player.alive) return 0;
+  int own = 0, other = 0;
+  Push push;
+  auto see = [&](const C_ObjBase& b, bool live) {
+    if (!live) return;
+    bool near = Dist2(player.x, player.y, b.x, b.y) <= kNear * kNear;
+    if (b.polarity == player.polarity) {
+      own += near ? 1 : 0;
+      return;
+    }
+    other += near ? 1 : 0;
+    push.From(b.x + b.vx * kLookAhead, b.y + b.vy * kLookAhead, 1);
+  };
+  for (const C_BulletObj& b : bulletPool.objects) see(b, b.alive && !b.fading);
+  for (const C_LaserObj& l : laserPool.objects) see(l, l.alive && !l.fading && l.hitW != 0);
+  for (const C_ZakoObj& e : zakoPool.objects) {
+    if (e.alive && !e.noContact && e.hitW > 0) push.From(e.x, e.y, kBodyWeight);
+  }
+  push.Walls();
+  push.Home();
+  bool wantSwitch = player.switchTimer == 0 && player.polarity != kNoPolarity && other > own;
+  int mask = Bit(kBtnShot) | push.Buttons();
+  mask |= Tap(wantSwitch, bot.switchWasDown, kBtnSwitch);
+  mask |= Tap(ResultWaiting(), bot.confirmWasDown, kBtnConfirm);
+  return mask;
+}
+
+void AfterGameFrame(const GameRunOptions& o, int frame) {
+  if (o.hashEvery > 0 && (frame + 1) % o.hashEvery == 0)
+    std::printf("hash %d %016llx\n", frame + 1, static_cast<unsigned long long>(WorldHash()));
+}
+
+void PrintRecords() {
+  auto print = [](const char* what, const ChapterRecord& r, int chapter) {
+    std::printf("%s chapter %d score %lld result %d hits %d springs %d absorbed %d kills %d releases %d lives %d\n",
+                what, chapter, static_cast<long long>(r.score), int(r.rank), r.hits, r.springCount, r.absorbCount,
+                r.killCount, r.kaihouCount, r.livesAtStart);
+  };
+  for (const ChapterRecord& r : game.chapterRecords) {
+    if (r.chapterNo != 0) print("closed", r, r.chapterNo);
+  }
+  if (!game.InGame) return;
+  print("running", game.current, game.chapter);
+  std::printf("running at stage frame %d with %d lives left\n", stage.stageFrame, game.lives);
+}
+
+}  // namespace qv::sim

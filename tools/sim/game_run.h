@@ -1,0 +1,28 @@
+// A game started straight from the command line, the bot that plays it, and what the run
+// prints: world hashes along the way and the chapter records at the end.
+#pragma once
+
+namespace qv::sim {
+
+struct GameRunOptions {
+  int mode = -1;  // -1: no game (the title as usual)
+  int chapter = 1;
+  int difficulty = 1;
+  int lives = 2;
+  bool bot = false;
+  int hashEvery = 0;  // 0: no hashes along the way
+};
+
+// Frame 0: the settings the start screens would set, then the game requested as they do.
+void StartGameRun(const GameRunOptions& o);
+// Before each frame's input: a story game asked to start at a later chapter moves there
+// before its first tick.
+void BeforeGameFrame(const GameRunOptions& o);
+// The buttons the bot holds this frame, from the world as the last tick left it.
+int BotButtons();
+// After each frame: the world hash every `hashEvery` frames.
+void AfterGameFrame(const GameRunOptions& o, int frame);
+// The closed chapters' records and the running one's.
+void PrintRecords();
+
+}  // namespace qv::sim

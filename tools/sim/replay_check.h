@@ -1,0 +1,69 @@
+// The simulator's replay work: `--record SLOT` saves the game it played into a replay slot
+// with a verification block; `--verify FILE` watches a replay headless and compares every
+// chapter's record and hashes with what the file holds.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "persist/replay_file.h"
+#include "persist/replay_trailer.h"
+
+namespace qv::sim {
+
+// Exit code of a verification that found a difference.
+constexpr int kVerifyMismatch = 3;
+// Frames a verification may run without --frames: an hour of play.
+constexpr int kVerifyFrameCap = 60 * 60 * 60;
+// Frames an ending may take, after the game stopped, before its result closes the chapter.
+constexpr int kResultWaitCap = 60 * 60 * 5;
+
+class GameRecorder {
+ public:
+  // After every frame: notes the frames and hashes of the game being played.
+  void AfterFrame();
+  // Saves the game into `slot` of the work folder and prints its records and hashes;
+  // returns the exit code.
+  int Save(int slot);
+
+ private:
+  bool started_ = false;
+};
+
+class ReplayVerifier {
+ public:
+  // Before the work folder is entered (FILE may be relative): reads the file.
+  bool Load(const std::string& path, std::string& error);
+  // In the work folder: puts the file into a free slot and chooses the chapter to watch
+  // (`chapterArg` 0: the first recorded one).
+  bool Prepare(int chapterArg, std::string& error);
+  // Frame 0: asks for the replayed game as the replay screen does.
+  void Start();
+  // The buttons a watching player presses: confirm, tapped, while an ending waits for it
+  // (the game itself has stopped, so they change nothing a replay plays).
+  int Buttons();
+  // After every frame; true once everything the file recorded has been played.
+  bool AfterFrame();
+  // Prints the records and hashes; returns the exit code.
+  int Report();
+
+ private:
+  bool ReachedEnd();
+  void Snapshot();
+
+  std::vector<uint8_t> bytes_;
+  int slot_ = -1;
+  int chapter_ = 0;  // watched from
+  ReplayHeader header_;
+  ReplayTrailer recorded_;
+  bool hasTrailer_ = false;
+  ReplayTrailer observed_;
+  bool started_ = false;
+  bool done_ = false;
+  ChapterRecord openRecord_;  // the open chapter's record when the replay reached its end
+  bool openReached_ = false;
+  int resultWait_ = 0;
+  bool tap_ = false;
+};
+
+}  // namespace qv::sim
