@@ -63,7 +63,6 @@ void DrawFrameRate() {
 }  // namespace
 
 void LoadEverything() {
-  plat::MakeDir("replay");
   LoadFonts();
   LoadAllImages();
   LoadSounds();
@@ -114,7 +113,7 @@ int RunProgram(const ProgramOptions& options) {
   window.fullscreen = app.WindowMode == 0;
   window.iconPath = kWindowIcon;
   if (!plat::Init(options.backend, window)) return -1;
-  plat::InitAudio(options.backend == plat::Backend::Null);
+  plat::InitAudio(options.silent || options.backend == plat::Backend::Null);
   plat::MakeDir("Save");
   plat::MakeDir("Replay");
   MenuSystem.Reset();

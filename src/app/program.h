@@ -23,6 +23,9 @@ struct ProgramOptions {
   bool virtualClock = false;
   // Whether the start-up question may be shown; without it the answer is No (a window).
   bool askAtStart = true;
+  // No sound device at all (the simulator, also when it renders frames): every sound handle
+  // keeps its state and time runs with the game's clock.
+  bool silent = false;
   // Called at the start of every iteration, before input is polled (the simulator's
   // scripted buttons), and after the scene has been drawn (its screenshots).
   std::function<void(int frame)> beforeFrame;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bosses/boss_pool.h"
+#include "objects/game_math.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
 #include "platform/gfx.h"
@@ -28,8 +29,8 @@ bool RegularDifficulty() { return game.category >= 0 && game.category <= 2; }
 double Aim(const C_ZakoObj& e) { return AngleToPlayer(e); }
 
 void SetVelocity(C_ZakoObj& e, double angle, double speed) {
-  e.vx = std::cos(angle * kDegToRad) * speed;
-  e.vy = std::sin(angle * kDegToRad) * speed;
+  e.vx = Cos(angle * kDegToRad) * speed;
+  e.vy = Sin(angle * kDegToRad) * speed;
 }
 
 void LeaveUp(C_ZakoObj& e, double s) { SetVelocity(e, -90, s); }
@@ -112,8 +113,8 @@ FieldPoint FollowCentre(C_ZakoObj& e) {
 }
 
 void PlaceOnEllipse(C_ZakoObj& e, double cx, double cy, double r, double yFactor, double angle) {
-  e.x = cx + std::cos(angle * kDegToRad) * r;
-  e.y = cy + std::sin(angle * kDegToRad) * r * yFactor;
+  e.x = cx + Cos(angle * kDegToRad) * r;
+  e.y = cy + Sin(angle * kDegToRad) * r * yFactor;
 }
 
 double TurnAngle(double from, double to, double step) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemies/routine_kit.h"
+#include "objects/game_math.h"
 #include "persist/random.h"
 #include "player/player.h"
 #include "shots/patterns.h"
@@ -45,8 +46,8 @@ void R12(C_ZakoObj& e) {
   if (e.age == 0) {
     Arrive(e);
     PlaceOnEllipse(e, 400, 300, 400, 1, e.angle);
-    double tx = 400 + std::cos(e.angle * kDegToRad) * 200;
-    double ty = 300 + std::sin(e.angle * kDegToRad) * 200;
+    double tx = 400 + Cos(e.angle * kDegToRad) * 200;
+    double ty = 300 + Sin(e.angle * kDegToRad) * 200;
     e.MoveTo(30, tx, ty);
   }
   if (e.age == 30) e.Stop();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "enemies/routine_kit.h"
+#include "objects/game_math.h"
 #include "objects/hit_test.h"
 #include "persist/random.h"
 #include "player/player.h"
@@ -116,7 +117,7 @@ void R90(C_ZakoObj& e) {
   }
   if (e.age == 90) SetLaserAngleSource(OwnBeam(e, e.moveValue, 1.0, 9999), &e.moveValue);
   if (e.age < 150) return;
-  e.vy = std::sin(e.moveValue * kDegToRad);
+  e.vy = Sin(e.moveValue * kDegToRad);
   e.moveValue += 0.75;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "enemies/routine_kit.h"
+#include "objects/game_math.h"
 #include "persist/random.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
@@ -102,9 +103,9 @@ void R38(C_ZakoObj& e) {
   FieldPoint c = FollowCentre(e);
   double turn = l ? l->workReal : 90;
   e.workReal += 0.5;
-  e.angle = e.moveParam * 60 + 5 * std::sin(e.workReal * kDegToRad);
-  double ex = std::cos(e.angle * kDegToRad) * kRadius, ey = std::sin(e.angle * kDegToRad) * kRadius * 0.25;
-  double ct = std::cos(turn * kDegToRad), st = std::sin(turn * kDegToRad);
+  e.angle = e.moveParam * 60 + 5 * Sin(e.workReal * kDegToRad);
+  double ex = Cos(e.angle * kDegToRad) * kRadius, ey = Sin(e.angle * kDegToRad) * kRadius * 0.25;
+  double ct = Cos(turn * kDegToRad), st = Sin(turn * kDegToRad);
   e.x = c.x + ex * ct - ey * st;
   e.y = c.y + ex * st + ey * ct;
   bool sameColour = l && l->polarity == e.polarity;
@@ -126,7 +127,7 @@ void R39(C_ZakoObj& e) {
     e.noContact = false;
     e.Stop();
     e.workReal = std::hypot(e.x - c.x, e.y - c.y);
-    e.angle = std::atan2(e.y - c.y, e.x - c.x) * kRadToDeg;
+    e.angle = Atan2(e.y - c.y, e.x - c.x) * kRadToDeg;
   }
   e.workReal += 5;
   e.angle += e.moveValue;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "enemies/routine_kit.h"
+#include "objects/game_math.h"
 #include "persist/random.h"
 #include "persist/records.h"
 #include "shots/bullet_events.h"
@@ -49,7 +50,7 @@ void CurveVolleys(C_ZakoObj& e) {
   if (volley == 0) e.workReal = Aim(e);
   for (double o : {0.0, 120.0, 240.0}) {
     double a = e.workReal + o;
-    double fx = e.x + std::cos(a * kDegToRad) * 20, fy = e.y + std::sin(a * kDegToRad) * 20;
+    double fx = e.x + Cos(a * kDegToRad) * 20, fy = e.y + Sin(a * kDegToRad) * 20;
     FireCurve(8, fx, fy, volley + 1, a, 0, 8, 6, e.polarity);
   }
   e.workReal += 4;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "enemies/routine_kit.h"
+#include "objects/game_math.h"
 #include "persist/random.h"
 #include "shots/laser.h"
 #include "shots/patterns.h"
@@ -68,8 +69,8 @@ void R3(C_ZakoObj& e) {
     }
   }
   if (e.age > e.grace) {
-    e.vx += 0.1 * std::cos(e.angle * kDegToRad);
-    e.vy += 0.1 * std::sin(e.angle * kDegToRad);
+    e.vx += 0.1 * Cos(e.angle * kDegToRad);
+    e.vy += 0.1 * Sin(e.angle * kDegToRad);
   }
   if (!RegularDifficulty() || !AtFrames(e, e.moveParam, e.grace, 10)) return;
   if (Difficulty() < 2) FS(e, 7, 1, Aim(e), 0, 4.0);
@@ -112,8 +113,8 @@ void R6(C_ZakoObj& e) {
     e.moveParam = 0;
   }
   if (e.scale < 1) {
-    e.vx += 0.01 * std::cos(e.angle * kDegToRad);
-    e.vy += 0.01 * std::sin(e.angle * kDegToRad);
+    e.vx += 0.01 * Cos(e.angle * kDegToRad);
+    e.vy += 0.01 * Sin(e.angle * kDegToRad);
     e.scale += 0.02;
     if (e.scale >= 1) {
       e.scale = 1;

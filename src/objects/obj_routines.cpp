@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/registry.h"
+#include "objects/game_math.h"
 #include "persist/random.h"
 #include "platform/gfx.h"
 #include "player/player.h"
@@ -16,8 +17,8 @@ void SetupObj(C_ObjBase& obj, int imageId, int polarity, int slot, int alpha, in
   obj.y = y;
   obj.alive = true;
   obj.index = slot;
-  obj.vx = std::cos(angle * kDegToRad) * speed;
-  obj.vy = std::sin(angle * kDegToRad) * speed;
+  obj.vx = Cos(angle * kDegToRad) * speed;
+  obj.vy = Sin(angle * kDegToRad) * speed;
   obj.imageId = imageId;
   obj.alpha = alpha;
   obj.angle = angle;
@@ -35,7 +36,7 @@ void SetupObj(C_ObjBase& obj, int imageId, int polarity, int slot, int alpha, in
 }
 
 double AngleToPlayer(const C_ObjBase& obj) {
-  return std::atan2(player.y - obj.y, player.x - obj.x) * kRadToDeg;
+  return Atan2(player.y - obj.y, player.x - obj.x) * kRadToDeg;
 }
 
 bool IsOffField(const C_ObjBase& obj, int k) {

@@ -1,3 +1,4 @@
+#include "objects/game_math.h"
 #include "objects/steer.h"
 
 #include <cmath>
@@ -24,7 +25,7 @@ void SteerVelocity(C_ObjBase& mover, double tx, double ty, double h, bool snap) 
                           : Vec{0, mover.speed};
   Vec current{mover.vx, mover.vy};
   // Cosine is even and sine odd, so -h needs no second evaluation.
-  double c = std::cos(h * kDegToRad), s = std::sin(h * kDegToRad);
+  double c = Cos(h * kDegToRad), s = Sin(h * kDegToRad);
   Vec a = Rotate(current, c, s), b = Rotate(current, c, -s);
   Vec next;
   if (Dot(current, desired) >= Dot(current, a) || snap) {
@@ -41,6 +42,6 @@ void TurnToward(C_ObjBase& mover, double tx, double ty, double h) {
   AngleFromVelocity(mover);
 }
 
-void AngleFromVelocity(C_ObjBase& mover) { mover.angle = std::atan2(mover.vy, mover.vx) * kRadToDeg; }
+void AngleFromVelocity(C_ObjBase& mover) { mover.angle = Atan2(mover.vy, mover.vx) * kRadToDeg; }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include "bosses/boss_pool.h"
 #include "enemies/zako.h"
+#include "objects/game_math.h"
 #include "player/player.h"
 #include "player/pshot.h"
 #include "shots/bullet.h"
@@ -111,8 +112,8 @@ void ShotCollide(C_PShotObj& shot) {
 }
 
 void PushPlayer(double angle) {
-  player.x += std::cos(angle * kDegToRad) * 3;
-  player.y += std::sin(angle * kDegToRad) * 3;
+  player.x += Cos(angle * kDegToRad) * 3;
+  player.y += Sin(angle * kDegToRad) * 3;
   if (sweeps.pushCounter == 0) PlaySe(400, 5);
   sweeps.pushCounter = (sweeps.pushCounter + 1) % 7;
 }

@@ -7,6 +7,7 @@
 #include "app/scene_changes.h"
 #include "assets/registry.h"
 #include "input/buttons.h"
+#include "objects/game_math.h"
 #include "objects/obj_routines.h"
 #include "objects/sweeps.h"
 #include "persist/random.h"
@@ -190,8 +191,8 @@ void C_Player::MissCheck() {
       int r1 = Random(100);
       double a2 = RandAngle();
       int r2 = Random(100);
-      double px = x + std::cos(a2 * kDegToRad) * r2;
-      double py = y + std::sin(a1 * kDegToRad) * r1;
+      double px = x + Cos(a2 * kDegToRad) * r2;
+      double py = y + Sin(a1 * kDegToRad) * r1;
       Burst(1, 60, px, py, 400, 3, polarity);
     }
     ToGameOver();

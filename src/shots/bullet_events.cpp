@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "objects/game_math.h"
 #include "objects/obj_routines.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
@@ -12,8 +13,8 @@ namespace qv {
 namespace {
 
 void AimVelocity(C_ObjBase& o) {
-  o.vx = std::cos(o.angle * kDegToRad) * o.speed;
-  o.vy = std::sin(o.angle * kDegToRad) * o.speed;
+  o.vx = Cos(o.angle * kDegToRad) * o.speed;
+  o.vy = Sin(o.angle * kDegToRad) * o.speed;
 }
 
 double BurstAngle(const C_ObjBase& o, double angle) {
@@ -71,8 +72,8 @@ bool ApplyEvent(C_BulletObj& b, const BulletEvent& e) {
       return false;
     case kStartGravity:
       b.motion = BulletMotion::Gravity;
-      b.gravityX = std::cos(e.burstAngle * kDegToRad) * e.burstSpeed;
-      b.gravityY = std::sin(e.burstAngle * kDegToRad) * e.burstSpeed;
+      b.gravityX = Cos(e.burstAngle * kDegToRad) * e.burstSpeed;
+      b.gravityY = Sin(e.burstAngle * kDegToRad) * e.burstSpeed;
       return false;
     default: return ApplyShared(b, e);
   }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "objects/game_math.h"
 #include "objects/obj_routines.h"
 #include "platform/gfx.h"
 #include "player/player.h"
@@ -31,8 +32,8 @@ void FadeInStep(C_BulletObj& b) {
 }
 
 void AimVelocity(C_BulletObj& b) {
-  b.vx = std::cos(b.angle * kDegToRad) * b.speed;
-  b.vy = std::sin(b.angle * kDegToRad) * b.speed;
+  b.vx = Cos(b.angle * kDegToRad) * b.speed;
+  b.vy = Sin(b.angle * kDegToRad) * b.speed;
 }
 
 // The part every fading motion shares up to the move: fade-in, then turn and accelerate

@@ -3,6 +3,7 @@
 
 #include "app/program.h"
 #include "assets/registry.h"
+#include "objects/game_math.h"
 #include "objects/obj_routines.h"
 #include "platform/gfx.h"
 #include "shots/laser.h"
@@ -27,8 +28,8 @@ void DrawBeam(const C_LaserObj& l) {
   double x = std::trunc(l.x), y = std::trunc(l.y);
   if (l.segmentLife > 0 && l.age <= l.segmentLife) {
     plat::SetBlend(plat::kBlendAlpha, (l.segmentLife - l.age) * (255 / l.segmentLife));
-    double endX = std::trunc(l.x + 1000 * std::cos(l.angle * kDegToRad));
-    double endY = std::trunc(l.y + 1000 * std::sin(l.angle * kDegToRad));
+    double endX = std::trunc(l.x + 1000 * Cos(l.angle * kDegToRad));
+    double endY = std::trunc(l.y + 1000 * Sin(l.angle * kDegToRad));
     uint32_t colour = l.polarity == kWhite ? plat::Rgb(255, 255, 255) : plat::Rgb(0, 0, 0);
     plat::DrawLine(x, y, endX, endY, colour, std::trunc(l.scale * 20));
   }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "assets/registry.h"
+#include "objects/game_math.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
 #include "objects/steer.h"
@@ -19,8 +20,8 @@ constexpr int kLaserImage = 17;
 constexpr double kPieceSpacing = 24;  // pixels between beam pieces
 
 void AimVelocity(C_LaserObj& l) {
-  l.vx = std::cos(l.angle * kDegToRad) * l.speed;
-  l.vy = std::sin(l.angle * kDegToRad) * l.speed;
+  l.vx = Cos(l.angle * kDegToRad) * l.speed;
+  l.vy = Sin(l.angle * kDegToRad) * l.speed;
 }
 
 // A new piece with its maker's look, following the maker's position and angle.
@@ -182,8 +183,8 @@ void MoveStreamPiece(C_LaserObj& p) {
 void MoveRigidPiece(C_LaserObj& p) {
   double a = p.angleSource ? *p.angleSource : p.angle;
   double distance = kPieceSpacing * p.age;
-  p.x = p.FollowedX() + std::cos(a * kDegToRad) * distance;
-  p.y = p.FollowedY() + std::sin(a * kDegToRad) * distance;
+  p.x = p.FollowedX() + Cos(a * kDegToRad) * distance;
+  p.y = p.FollowedY() + Sin(a * kDegToRad) * distance;
   p.angle = a;
   if (IsOffField(p, 2) && p.age > p.grace) p.alive = false;
   p.age += p.segmentStep - 1;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "objects/ease.h"
+#include "objects/game_math.h"
 #include "objects/obj_base.h"
 #include "platform/scene3d.h"
 
@@ -50,7 +51,7 @@ float WrapTurn(float a) { return a >= 360 ? a - 360 : a; }
 
 // The curve value of the eased turn's current tick, by its mode.
 double TurnCurve(const C_CamData2& a, int angleMode) {
-  if (angleMode == 2) return std::sin(double(a.framesLeft) / a.turnFrames * 90 * kDegToRad);
+  if (angleMode == 2) return Sin(double(a.framesLeft) / a.turnFrames * 90 * kDegToRad);
   return Ease(a.easeStart, a.framesLeft, a.turnFrames, a.easeEnd);
 }
 

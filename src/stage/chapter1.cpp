@@ -10,6 +10,7 @@
 #include "bosses/boss_factory.h"
 #include "enemies/zako.h"
 #include "enemies/zako_support.h"
+#include "objects/game_math.h"
 #include "objects/obj_base.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
@@ -290,7 +291,7 @@ void SpawnFormation(StageState& s, const Formation& f) {
   s.waves[size_t(f.group)].userWord = ZakoRef::To(leader);
   for (int k = 0; k < f.members; ++k) {
     double a = 360.0 / f.members * k * kDegToRad;
-    C_ZakoObj* m = SpawnInWave(s, 4, kEmitter, f.polarity, 700, 0, f.x + std::cos(a) * 50, -40 + std::sin(a) * 30,
+    C_ZakoObj* m = SpawnInWave(s, 4, kEmitter, f.polarity, 700, 0, f.x + Cos(a) * 50, -40 + Sin(a) * 30,
                                1.5, 90, 0);
     if (m) LinkToLeader(m->index, leader);
   }
@@ -369,7 +370,7 @@ void CameraBeats(StageState& s) {
   if (s.stageFrame >= 5660 && s.stageFrame < 6200) {
     double& turn = s.scratchReal[0];
     turn += 0.6;
-    SetCameraUp(float(std::sin(turn * kDegToRad)), float(std::cos(turn * kDegToRad)), 0);
+    SetCameraUp(float(Sin(turn * kDegToRad)), float(Cos(turn * kDegToRad)), 0);
   }
 }
 

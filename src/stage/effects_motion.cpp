@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "objects/ease.h"
+#include "objects/game_math.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
 #include "stage/effects_internal.h"
@@ -55,8 +56,8 @@ void MoveCharge(C_EffectObj& e) {
 }
 
 void MoveSpark(C_EffectObj& e) {
-  e.x = std::cos(e.angle * kDegToRad) * e.spread + e.FollowedX();
-  e.y = std::sin(e.angle * kDegToRad) * e.spread + e.FollowedY();
+  e.x = Cos(e.angle * kDegToRad) * e.spread + e.FollowedX();
+  e.y = Sin(e.angle * kDegToRad) * e.spread + e.FollowedY();
   e.alpha += int(e.alphaStep);
   e.spread -= e.radiusStep;
   if (e.age >= e.grace) e.alive = false;

@@ -18,6 +18,7 @@
 #include "player/pshot.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
+#include "shots/timelines.h"
 #include "sound/sound.h"
 #include "stage/bg3d.h"
 #include "stage/camera.h"
@@ -160,6 +161,9 @@ void ResetGameWorld() {
   ResetCamera();
   zakoState.fieldDriftX = zakoState.fieldDriftY = 0;
   zakoState.zakoGroupCount = {};
+  // Timelines built in one chapter must not be found by the next: a replay watched from a
+  // later chapter starts with an empty registry.
+  timelineRegistry = TimelineRegistry{};
   ResetSound();
 }
 
@@ -206,6 +210,8 @@ void NextChapter() {
   }
   game.chapter += 1;
   game.current.livesAtStart = game.lives;
+  // A replay watched from this chapter starts its countdown at 0; so does the live game.
+  game.stageCountdown = 0;
   ResetChapterValues();
   StartChapterWorld(player.slowToggle);
 }

@@ -1,3 +1,4 @@
+#include "objects/game_math.h"
 #include "gallery_scenes.h"
 
 #include <cmath>
@@ -121,7 +122,7 @@ std::vector<GalleryScene> Build() {
   GalleryScene bonus = BossScene(39, {});
   for (int i = 0; i < 5; ++i) {
     double a = i * 72.0 * kDegToRad;
-    bonus.spawns.push_back(S(7, i % 2, kBossX + 40 * std::cos(a), kBossY + 40 * std::sin(a), 0, 0, 9999, i, 1.5));
+    bonus.spawns.push_back(S(7, i % 2, kBossX + 40 * qv::Cos(a), kBossY + 40 * qv::Sin(a), 0, 0, 9999, i, 1.5));
   }
   s.push_back(bonus);
   s.push_back(Scene(40, {S(9, kB, 200, -30, 1.5, 70), S(9, kW, 600, -30, 1.5, 110)}));

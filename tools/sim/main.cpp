@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
   qv::ProgramOptions program;
   program.virtualClock = true;
   program.askAtStart = false;
+  program.silent = true;
   program.backend = opt.screenshots.empty() ? plat::Backend::Null : plat::Backend::GL;
   if (program.backend == plat::Backend::GL) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   program.beforeFrame = [&](int frame) {
