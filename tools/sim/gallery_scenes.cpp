@@ -1,4 +1,3 @@
-#include "objects/game_math.h"
 #include "gallery_scenes.h"
 
 #include <cmath>
@@ -7,6 +6,7 @@
 #include "bosses/boss_pool.h"
 #include "enemies/zako.h"
 #include "enemies/zako_support.h"
+#include "objects/game_math.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
 
