@@ -1,5 +1,6 @@
 #include "objects/game_math.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +14,14 @@ constexpr double kHalfPi1 = 1.5707963267341256;
 constexpr double kHalfPi2 = 6.077100506303966e-11;
 constexpr double kHalfPi3 = 2.0222662487959506e-21;
 constexpr double kTwoPi = 6.283185307179586;
+constexpr double kTwoOverPi = 0.6366197723675814;
+
+// 1 / (2k + 1), the arc tangent series' coefficients.
+constexpr auto kInvOdd = [] {
+  std::array<double, 30> c{};
+  for (int k = 0; k < 30; ++k) c[size_t(k)] = 1.0 / (2 * k + 1);
+  return c;
+}();
 
 // Taylor series on |r| <= pi/4, evaluated from the smallest term up.
 double KernelSin(double r) {
@@ -47,11 +56,13 @@ double KernelCos(double r) {
 double Reduce(double x, int& quadrant) {
   // Angles that grow for a long time are first brought near zero; fmod is exact.
   if (std::fabs(x) > 1.0e6) x = std::fmod(x, kTwoPi);
-  double q = std::nearbyint(x / kHalfPi);
+  // Nearest whole number of quarter turns, by conversion (one instruction, no library call).
+  double scaled = x * kTwoOverPi;
+  long long qi = static_cast<long long>(scaled + (scaled >= 0 ? 0.5 : -0.5));
+  double q = double(qi);
   double r = x - q * kHalfPi1;
   r = r - q * kHalfPi2;
   r = r - q * kHalfPi3;
-  long long qi = static_cast<long long>(q);
   quadrant = int(((qi % 4) + 4) % 4);
   return r;
 }
@@ -64,13 +75,11 @@ double AtanUnit(double t) {
     factor = 2.0;
   }
   double t2 = t * t, sum = 0.0;
-  for (int k = 29; k >= 0; --k) sum = sum * -t2 + 1.0 / (2 * k + 1);
+  for (int k = 29; k >= 0; --k) sum = sum * -t2 + kInvOdd[size_t(k)];
   return factor * (t * sum);
 }
 
-}  // namespace
-
-double Sin(double x) {
+double SinOf(double x) {
   if (!std::isfinite(x)) return std::numeric_limits<double>::quiet_NaN();
   int q;
   double r = Reduce(x, q);
@@ -82,7 +91,7 @@ double Sin(double x) {
   }
 }
 
-double Cos(double x) {
+double CosOf(double x) {
   if (!std::isfinite(x)) return std::numeric_limits<double>::quiet_NaN();
   int q;
   double r = Reduce(x, q);
@@ -92,6 +101,30 @@ double Cos(double x) {
     case 2: return -KernelCos(r);
     default: return KernelSin(r);
   }
+}
+
+// Many objects share an angle (the pieces of a beam, the bullets of a volley), so each
+// function remembers its last answer; the functions are pure, so the bits cannot change.
+struct Memo {
+  double x;
+  double value;
+};
+
+}  // namespace
+
+double Sin(double x) {
+  static Memo memo{0.0, 0.0};
+  // -0.0 equals 0.0 but has a sine of its own sign.
+  if (x == memo.x && std::signbit(x) == std::signbit(memo.x)) return memo.value;
+  memo = {x, SinOf(x)};
+  return memo.value;
+}
+
+double Cos(double x) {
+  static Memo memo{0.0, 1.0};
+  if (x == memo.x) return memo.value;
+  memo = {x, CosOf(x)};
+  return memo.value;
 }
 
 double Atan2(double y, double x) {

@@ -57,6 +57,9 @@ class C_ObjBase : public C_ObjProcess {
   const bool* ownerAlive = nullptr;
   int index = 0;
   double x = 0, y = 0;
+  // The hit area sits next to the position: the sweeps read these four for every object.
+  int hitW = 0;  // radius, or half-width of a box
+  int hitH = 0;  // half-height; 0 makes the area a circle
   double vx = 0, vy = 0;
   const double* followX = nullptr;
   const double* followY = nullptr;
@@ -64,8 +67,6 @@ class C_ObjBase : public C_ObjProcess {
   double angle = 0;  // degrees: 0 right, 90 down
   double accel = 0;
   double angVel = 0;
-  int hitW = 0;  // radius, or half-width of a box
-  int hitH = 0;  // half-height; 0 makes the area a circle
   int age = 0;
   int grace = 0;
   int imageId = 0;

@@ -39,11 +39,6 @@ double AngleToPlayer(const C_ObjBase& obj) {
   return Atan2(player.y - obj.y, player.x - obj.x) * kRadToDeg;
 }
 
-bool IsOffField(const C_ObjBase& obj, int k) {
-  int m = k * obj.hitW;
-  return obj.x < kFieldLeft - m || obj.x > kFieldRight + m || obj.y < kFieldTop - m || obj.y > kFieldBottom + m;
-}
-
 void DrawObj(const C_ObjBase& obj, double scaleFactor, double angle) {
   plat::SetBright(obj.bright, obj.bright, obj.bright);
   plat::SetBlend(obj.blendMode, obj.alpha);

@@ -11,7 +11,10 @@ void SetupObj(C_ObjBase& obj, int imageId, int polarity, int slot, int alpha, in
 // Degrees from the object to the player.
 double AngleToPlayer(const C_ObjBase& obj);
 // Outside the field by more than k times the hit width.
-bool IsOffField(const C_ObjBase& obj, int k);
+inline bool IsOffField(const C_ObjBase& obj, int k) {
+  int m = k * obj.hitW;
+  return obj.x < kFieldLeft - m || obj.x > kFieldRight + m || obj.y < kFieldTop - m || obj.y > kFieldBottom + m;
+}
 // The object's image frame, centred, scaled by scale x factor, turned by angle degrees.
 void DrawObj(const C_ObjBase& obj, double scaleFactor, double angle);
 // a..b in steps of 0.01 from the game's generator; 0 unless a < b.

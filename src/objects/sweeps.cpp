@@ -70,7 +70,8 @@ bool LasersTouch(const C_ObjBase& obj, const HitArea* area, bool eraser) {
 bool HitZako(const C_ObjBase& obj, int damage, int kind) {
   bool touched = false;
   for (C_ZakoObj& e : zakoPool.objects) {
-    if (!e.alive || e.noContact || e.hitW == 0 || !HitTest(e, obj)) continue;
+    // The overlap first: it reads only the position and hit area, next to `alive`.
+    if (!e.alive || !HitTest(e, obj) || e.noContact || e.hitW == 0) continue;
     if (damage != 0) e.Damage(damage, obj.polarity, kind);
     touched = true;
   }
