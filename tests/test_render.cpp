@@ -152,3 +152,29 @@ TEST_F(Render, TextAtTheFourSizes) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(Render, PicturesOfAScreenAreFreedWithTheirGroup) {
+  std::vector<uint8_t> px(16 * 16 * 4, 255);
+  uint32_t group = plat::NewImageGroup();
+  plat::SetImageGroup(group);
+  plat::Image img = plat::MakeImage(16, 16, px.data());
+  plat::SetImageGroup(0);
+  plat::Image kept = plat::MakeImage(16, 16, px.data());
+  EXPECT_NE(img.tex, kept.tex);  // pages of its own
+  plat::DrawImage(10, 10, img, true);
+  plat::DrawImage(40, 10, kept, true);
+  ExpectNear(At(15, 15), {255, 255, 255}, 0, "drawn while loaded");
+  plat::ReleaseImageGroup(group);
+  plat::ClearDrawScreen(plat::Rgb(0, 0, 0), 255);
+  plat::DrawImage(10, 10, img, true);
+  plat::DrawImage(40, 10, kept, true);
+  Reread();
+  ExpectNear(At(15, 15), {0, 0, 0}, 0, "released: draws nothing");
+  ExpectNear(At(45, 15), {255, 255, 255}, 0, "the shared atlas is untouched");
+}
+
+}  // namespace
+}  // namespace qv

@@ -36,6 +36,11 @@ bool LoadDivImage(const std::string& dataPath, int total, int cols, int rows, in
                   std::vector<Image>& out);
 // A picture from RGBA pixels (top row first), packed like a loaded one.
 Image MakeImage(int w, int h, const uint8_t* rgba);
+// Pictures a screen loads for itself: loads made while a group is selected go into pages
+// of that group, freed together. Group 0 (the default) holds everything else.
+uint32_t NewImageGroup();
+void SetImageGroup(uint32_t group);
+void ReleaseImageGroup(uint32_t group);
 // Drops every loaded picture; every Image made before is then invalid to draw.
 void ReleaseAllImages();
 

@@ -2,6 +2,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <map>
 #include <cstring>
 
 #include "platform/backend.h"
@@ -20,8 +21,18 @@ struct Page {
   int x = kReserved + kPad, y = 0, shelfH = kReserved;
 };
 
-std::vector<Page> g_pages;
-std::vector<uint32_t> g_ownTextures;  // cells too large for a page
+// Pictures go into the pages of a group: 0 holds everything the game loads at start-up,
+// the others what one screen loads for itself, freed together when it ends.
+struct Group {
+  std::vector<Page> pages;
+  std::vector<uint32_t> ownTextures;  // cells too large for a page
+};
+
+std::map<uint32_t, Group> g_groups;
+uint32_t g_current = 0;
+uint32_t g_nextGroup = 1;
+
+int PageSize() { return g_current == 0 ? kPageSize : kPageSize / 2; }
 
 struct Decoded {
   int w = 0, h = 0;
@@ -51,26 +62,28 @@ Image Place(int w, int h, const uint8_t* pixels) {
   Image img;
   img.w = uint16_t(w);
   img.h = uint16_t(h);
-  if (w + 2 * kPad > kPageSize || h + 2 * kPad + kReserved > kPageSize) {
+  Group& group = g_groups[g_current];
+  const int size = PageSize();
+  if (w + 2 * kPad > size || h + 2 * kPad + kReserved > size) {
     // A texture of its own still keeps its white block, so the picture starts past it.
     uint32_t tex = detail::NewTexture(w + kReserved + kPad, h, false);
     detail::UploadTexture(tex, kReserved + kPad, 0, w, h, pixels);
-    g_ownTextures.push_back(tex);
+    group.ownTextures.push_back(tex);
     img.tex = tex;
     img.x = uint16_t(kReserved + kPad);
     return img;
   }
-  if (g_pages.empty()) g_pages.push_back({detail::NewTexture(kPageSize, kPageSize, false)});
-  Page* p = &g_pages.back();
-  if (p->x + w + kPad > kPageSize) {
+  if (group.pages.empty()) group.pages.push_back({detail::NewTexture(size, size, false)});
+  Page* p = &group.pages.back();
+  if (p->x + w + kPad > size) {
     p->x = kPad;
     p->y += p->shelfH + 2 * kPad;
     p->shelfH = 0;
   }
-  if (p->y + h + kPad > kPageSize) {
-    g_pages.push_back({detail::NewTexture(kPageSize, kPageSize, false)});
-    p = &g_pages.back();
-    if (p->x + w + kPad > kPageSize) {
+  if (p->y + h + kPad > size) {
+    group.pages.push_back({detail::NewTexture(size, size, false)});
+    p = &group.pages.back();
+    if (p->x + w + kPad > size) {
       p->x = kPad;
       p->y += p->shelfH + 2 * kPad;
       p->shelfH = 0;
@@ -83,6 +96,12 @@ Image Place(int w, int h, const uint8_t* pixels) {
   p->x += w + 2 * kPad;
   p->shelfH = std::max(p->shelfH, h);
   return img;
+}
+
+void FreeGroup(Group& group) {
+  for (const Page& p : group.pages) detail::FreeTexture(p.tex);
+  for (uint32_t t : group.ownTextures) detail::FreeTexture(t);
+  group = Group{};
 }
 
 Image PlaceCell(const Decoded& d, int cx, int cy, int w, int h) {
@@ -125,10 +144,21 @@ Image MakeImage(int w, int h, const uint8_t* rgba) {
 
 void ReleaseAllImages() {
   detail::BatchFlush();
-  for (const Page& p : g_pages) detail::FreeTexture(p.tex);
-  for (uint32_t t : g_ownTextures) detail::FreeTexture(t);
-  g_pages.clear();
-  g_ownTextures.clear();
+  for (auto& [id, group] : g_groups) FreeGroup(group);
+  g_groups.clear();
+}
+
+uint32_t NewImageGroup() { return g_nextGroup++; }
+
+void SetImageGroup(uint32_t group) { g_current = group; }
+
+void ReleaseImageGroup(uint32_t group) {
+  if (group == 0) return;
+  auto it = g_groups.find(group);
+  if (it == g_groups.end()) return;
+  detail::BatchFlush();
+  FreeGroup(it->second);
+  g_groups.erase(it);
 }
 
 }  // namespace plat

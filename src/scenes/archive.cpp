@@ -20,7 +20,7 @@ constexpr int kIconSize = 64;
 }  // namespace
 
 C_Archive::C_Archive(ISceneChanger* changer)
-    : C_BaseScene(changer), icons(LoadSheet({kAchievementIconFile, kIconCells, 10, 4, kIconSize, kIconSize})) {}
+    : C_BaseScene(changer), icons(loaded.Sheet({kAchievementIconFile, kIconCells, 10, 4, kIconSize, kIconSize})) {}
 
 void C_Archive::Update() {
   bool moved = StepLeftRight(0, 9, column);

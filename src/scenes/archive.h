@@ -5,6 +5,7 @@
 
 #include "app/task.h"
 #include "platform/gfx.h"
+#include "scenes/scene_pictures.h"
 
 namespace qv {
 
@@ -21,6 +22,7 @@ class C_Archive final : public C_BaseScene {
   int ch = 0;
   int column = 0;
   int row = 0;
+  ScenePictures loaded;            // before the pictures it holds
   std::vector<plat::Image> icons;  // 0..29 the achievements, 30 the locked icon
 
  private:

@@ -22,8 +22,8 @@ constexpr int kReleaseBattleOpen = 7;
 
 C_ExEnding::C_ExEnding(ISceneChanger* changer)
     : C_BaseScene(changer),
-      pictures{LoadWhole("data\\img\\System\\ChEx\\ChEx_Text9.png"),
-               LoadWhole("data\\img\\System\\ChEx\\ChEx_Text10.png")} {}
+      pictures{loaded.Whole("data\\img\\System\\ChEx\\ChEx_Text9.png"),
+               loaded.Whole("data\\img\\System\\ChEx\\ChEx_Text10.png")} {}
 
 void C_ExEnding::Update() {
   if (finished) return;

@@ -6,6 +6,7 @@
 
 #include "app/task.h"
 #include "platform/gfx.h"
+#include "scenes/scene_pictures.h"
 
 namespace qv {
 
@@ -18,6 +19,7 @@ class C_ExEnding final : public C_BaseScene {
 
   int ch = 0;
   int phase = 0;  // 0, 1 pictures; 2..5 pages
+  ScenePictures loaded;  // before the pictures it holds
   std::array<plat::Image, 2> pictures;
   int fade = 0;
   bool finished = false;  // the result has been asked for; nothing more happens

@@ -64,8 +64,8 @@ void DrawCell(const std::vector<plat::Image>& cells, size_t i, double x, double 
 }  // namespace
 
 C_GoodEnding::C_GoodEnding(ISceneChanger* changer) : C_BaseScene(changer) {
-  for (size_t i = 0; i < graphics.size(); ++i) graphics[i] = LoadWhole(kGraphicFiles[i]);
-  for (size_t i = 0; i < texts.size(); ++i) texts[i] = LoadSheet(kTextSheets[i]);
+  for (size_t i = 0; i < graphics.size(); ++i) graphics[i] = loaded.Whole(kGraphicFiles[i]);
+  for (size_t i = 0; i < texts.size(); ++i) texts[i] = loaded.Sheet(kTextSheets[i]);
 }
 
 void C_GoodEnding::Update() {

@@ -6,6 +6,7 @@
 
 #include "app/task.h"
 #include "platform/gfx.h"
+#include "scenes/scene_pictures.h"
 
 namespace qv {
 
@@ -21,6 +22,7 @@ class C_GoodEnding final : public C_BaseScene {
   int pictureAlpha = 0;
   int textAlpha = 0;
   int card = 0;
+  ScenePictures loaded;  // before the pictures it holds
   std::array<plat::Image, 5> graphics;
   std::array<std::vector<plat::Image>, 7> texts;
   int stage = 0;          // 0 cards, 1..5 pictures, 6 closing

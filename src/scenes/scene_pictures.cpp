@@ -8,15 +8,19 @@ namespace qv {
 
 void SetOpacity(int alpha) { plat::SetBlend(plat::kBlendAlpha, std::clamp(alpha, 0, 255)); }
 
-std::vector<plat::Image> LoadSheet(const CellSheet& s) {
+std::vector<plat::Image> ScenePictures::Sheet(const CellSheet& s) {
   std::vector<plat::Image> cells;
-  if (!plat::LoadDivImage(s.file, s.total, s.cols, s.rows, s.w, s.h, cells))
-    plat::DebugLine(std::string("图像加载失败 ") + s.file);
+  plat::SetImageGroup(group_);
+  bool whole = plat::LoadDivImage(s.file, s.total, s.cols, s.rows, s.w, s.h, cells);
+  plat::SetImageGroup(0);
+  if (!whole) plat::DebugLine(std::string("图像加载失败 ") + s.file);
   return cells;
 }
 
-plat::Image LoadWhole(const char* file) {
+plat::Image ScenePictures::Whole(const char* file) {
+  plat::SetImageGroup(group_);
   plat::Image img = plat::LoadImage(file);
+  plat::SetImageGroup(0);
   if (!img.valid()) plat::DebugLine(std::string("图像加载失败 ") + file);
   return img;
 }
