@@ -30,14 +30,7 @@ void C_BossObj::MoveTo(int frames, double tx, double ty) {
 
 int C_BossObj::Damage(int amount, int shotPolarity, int kind) {
   if (invincible > 0) return 0;
-  if (shotPolarity != polarity) amount *= 2;
-  hit += amount;
-  hp -= amount;
-  lastHitPolarity = shotPolarity;
-  lastHitKind = kind;
-  hud.hpBarTarget = ZakoRef::To(this);
-  AddScore(10LL * amount);
-  PlaySe(x, 2);
+  TakeHit(amount, shotPolarity, kind);
   if (bossState.sharedBossHp > 0) {
     bossState.sharedBossHp -= hit;
     hp = bossState.sharedBossHp;

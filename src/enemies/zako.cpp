@@ -143,16 +143,21 @@ void C_ZakoObj::Routine(int n) {
   if (ZakoRoutine r = ZakoRoutineTable()[size_t(n)]) r(*this);
 }
 
+int C_ZakoObj::TakeHit(int amount, int shotPolarity, int kind) {
+  if (shotPolarity != polarity) amount *= 2;
+  hit += amount;
+  hp -= amount;
+  lastHitPolarity = shotPolarity;
+  lastHitKind = kind;
+  hud.hpBarTarget = ZakoRef::To(this);
+  AddScore(10LL * amount);
+  PlaySe(x, 2);
+  return amount;
+}
+
 int C_ZakoObj::Damage(int amount, int shotPolarity, int kind) {
   if (invincible == 0) {
-    if (shotPolarity != polarity) amount *= 2;
-    hit += amount;
-    hp -= amount;
-    lastHitPolarity = shotPolarity;
-    lastHitKind = kind;
-    hud.hpBarTarget = ZakoRef::To(this);
-    AddScore(10LL * amount);
-    PlaySe(x, 2);
+    amount = TakeHit(amount, shotPolarity, kind);
     // Only a hit that landed can cross zero: an ignored one never pays for a kill.
     if (hp <= 0 && hp + amount > 0) {
       AddScore(killScore);

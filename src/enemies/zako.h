@@ -85,6 +85,9 @@ class C_ZakoObj : public C_ObjBase {
   ZakoRef leaderLife;
 
  protected:
+  // A hit that lands: doubled against the other polarity, counted, scored, shown on the
+  // hit-point bar; returns the damage taken.
+  int TakeHit(int amount, int shotPolarity, int kind);
   void ScriptedMove();
   // Items, death effect, group count and unlinking once the hit points are gone; true
   // when it acted.

@@ -27,6 +27,8 @@ bool GLActive();
 // batch itself on the null back end.
 bool BatchRecording();
 bool StartGL(void* sdlWindow);  // after the context exists
+// A linked shader program, or 0 (its compile errors go to the debug text).
+unsigned BuildProgram(const char* vertex, const char* fragment, const char* label);
 void StopGL();
 
 // Texture ids are index + 1 into the table; 0 is no texture.

@@ -70,7 +70,7 @@ bool g_keyValid = false;
 int g_drawCalls = 0;
 int g_quads = 0;
 
-GLuint Compile(GLenum type, const char* text) {
+GLuint Compile(GLenum type, const char* text, const char* label) {
   GLuint s = glCreateShader(type);
   glShaderSource(s, 1, &text, nullptr);
   glCompileShader(s);
@@ -79,7 +79,7 @@ GLuint Compile(GLenum type, const char* text) {
   if (!ok) {
     char log[1024];
     glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    DebugLine(std::string("shader: ") + log);
+    DebugLine(std::string(label) + " shader: " + log);
   }
   return s;
 }
@@ -141,19 +141,26 @@ bool g_recordOnly = false;
 bool GLActive() { return g.active; }
 bool BatchRecording() { return g.active || g_recordOnly; }
 
-bool StartGL(void* sdlWindow) {
-  g.window = static_cast<SDL_Window*>(sdlWindow);
-  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  g.program = glCreateProgram();
-  glAttachShader(g.program, vs);
-  glAttachShader(g.program, fs);
-  glLinkProgram(g.program);
+unsigned BuildProgram(const char* vertex, const char* fragment, const char* label) {
+  GLuint vs = Compile(GL_VERTEX_SHADER, vertex, label);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, label);
+  GLuint p = glCreateProgram();
+  glAttachShader(p, vs);
+  glAttachShader(p, fs);
+  glLinkProgram(p);
   glDeleteShader(vs);
   glDeleteShader(fs);
   GLint ok = 0;
-  glGetProgramiv(g.program, GL_LINK_STATUS, &ok);
-  if (!ok) return false;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (ok) return p;
+  glDeleteProgram(p);
+  return 0;
+}
+
+bool StartGL(void* sdlWindow) {
+  g.window = static_cast<SDL_Window*>(sdlWindow);
+  g.program = BuildProgram(kVertexShader, kFragmentShader, "2D");
+  if (!g.program) return false;
   glUseProgram(g.program);
   g.uTarget = glGetUniformLocation(g.program, "uTarget");
   g.uMode = glGetUniformLocation(g.program, "uMode");

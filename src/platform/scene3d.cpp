@@ -105,35 +105,11 @@ struct Program3D {
 SceneState scene;
 Program3D prog;
 
-GLuint CompileStage(GLenum type, const char* text) {
-  GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &text, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024];
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    DebugLine(std::string("3D shader: ") + log);
-  }
-  return s;
-}
 
 bool EnsureProgram() {
   if (prog.program) return true;
-  GLuint vs = CompileStage(GL_VERTEX_SHADER, kVertex3D), fs = CompileStage(GL_FRAGMENT_SHADER, kFragment3D);
-  GLuint p = glCreateProgram();
-  glAttachShader(p, vs);
-  glAttachShader(p, fs);
-  glLinkProgram(p);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    glDeleteProgram(p);
-    return false;
-  }
+  GLuint p = detail::BuildProgram(kVertex3D, kFragment3D, "3D");
+  if (!p) return false;
   prog.program = p;
   GLint* slots[] = {&prog.uModel, &prog.uView, &prog.uProj, &prog.uTex, &prog.uTextured, &prog.uLit,
                     &prog.uFog, &prog.uColour, &prog.uEmissive, &prog.uAmbient, &prog.uDiffuse, &prog.uPower,
