@@ -133,4 +133,31 @@ double DrawText(cairo_t* cr, const std::string& text, double x, double y, const 
   return length;
 }
 
+void YinYang(cairo_t* cr, double x, double y, double r, Rgb light, Rgb dark, double dotScale) {
+  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+  FillWith(cr, light);
+  // The dark half: a half disc plus a small disc, minus the other small disc.
+  cairo_arc(cr, x, y, r, -M_PI / 2, M_PI / 2);
+  cairo_arc_negative(cr, x, y + r / 2, r / 2, M_PI / 2, -M_PI / 2);
+  cairo_arc(cr, x, y - r / 2, r / 2, M_PI / 2, 3 * M_PI / 2);
+  FillWith(cr, dark);
+  cairo_arc(cr, x, y - r / 2, r * dotScale, 0, 2 * M_PI);
+  FillWith(cr, dark);
+  cairo_arc(cr, x, y + r / 2, r * dotScale, 0, 2 * M_PI);
+  FillWith(cr, light);
+}
+
+void EllipsePath(cairo_t* cr, double x, double y, double rx, double ry) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+}
+
+void FillWith(cairo_t* cr, Rgb c, double alpha) {
+  SetRgb(cr, c, alpha);
+  cairo_fill(cr);
+}
+
 }  // namespace assetgen

@@ -37,6 +37,10 @@ void RadialGlow(cairo_t* cr, double x, double y, double r0, double r1, Rgb c, do
 void GlowStroke(cairo_t* cr, Rgb c, double width, double alpha, int steps = 5);
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void StarPath(cairo_t* cr, double x, double y, double rOut, double rIn, int points, double turn);
+// A yin-yang disc of radius r: `light` with the `dark` half on the right, dots of dotScale r.
+void YinYang(cairo_t* cr, double x, double y, double r, Rgb light, Rgb dark, double dotScale);
+void EllipsePath(cairo_t* cr, double x, double y, double rx, double ry);
+void FillWith(cairo_t* cr, Rgb c, double alpha = 1);
 
 struct TextStyle {
   std::string family = "Noto Sans CJK JP";

@@ -70,19 +70,6 @@ void Outlined(cairo_t* cr, const Variant& v, double rim, const std::function<voi
 
 namespace {
 
-void Ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
-}
-
-void Fill(cairo_t* cr, Rgb c, double a = 1) {
-  SetRgb(cr, c, a);
-  cairo_fill(cr);
-}
-
 void Line(cairo_t* cr, Rgb c, double w, double a = 1) {
   SetRgb(cr, c, a);
   cairo_set_line_width(cr, w);
@@ -98,10 +85,10 @@ void Wings(cairo_t* cr, const Figure& f, const Variant& v, const Pose& p) {
     cairo_scale(cr, side, 1);
     cairo_rotate(cr, -open);
     if (f.Has("wings_fairy")) {
-      Ellipse(cr, 12, -6, 11, 6);
-      Fill(cr, Mix(v.pal.glow, {1, 1, 1}, 0.5), 0.55);
-      Ellipse(cr, 10, 3, 7, 4);
-      Fill(cr, Mix(v.pal.glow, {1, 1, 1}, 0.5), 0.45);
+      EllipsePath(cr, 12, -6, 11, 6);
+      FillWith(cr, Mix(v.pal.glow, {1, 1, 1}, 0.5), 0.55);
+      EllipsePath(cr, 10, 3, 7, 4);
+      FillWith(cr, Mix(v.pal.glow, {1, 1, 1}, 0.5), 0.45);
     } else if (f.Has("wings_bat")) {
       cairo_move_to(cr, 0, 0);
       cairo_line_to(cr, 20, -12);
@@ -110,15 +97,15 @@ void Wings(cairo_t* cr, const Figure& f, const Variant& v, const Pose& p) {
       cairo_line_to(cr, 14, 4);
       cairo_line_to(cr, 12, 10);
       cairo_close_path(cr);
-      Fill(cr, Mix(v.dress, {0, 0, 0}, 0.4));
+      FillWith(cr, Mix(v.dress, {0, 0, 0}, 0.4));
     } else if (f.Has("wings_crow") || f.Has("wings_big")) {
       double len = f.Has("wings_big") ? 28 : 22;
       for (int k = 0; k < 4; ++k) {
         cairo_save(cr);
         cairo_rotate(cr, -0.35 + k * 0.28);
-        Ellipse(cr, len * 0.55, 0, len * 0.55, 3.6);
+        EllipsePath(cr, len * 0.55, 0, len * 0.55, 3.6);
         cairo_restore(cr);
-        Fill(cr, f.Has("wings_big") ? Mix(v.trim, {1, 1, 1}, 0.3) : Mix(v.hair, {0, 0, 0}, 0.55), 0.95);
+        FillWith(cr, f.Has("wings_big") ? Mix(v.trim, {1, 1, 1}, 0.3) : Mix(v.hair, {0, 0, 0}, 0.55), 0.95);
       }
     }
     cairo_restore(cr);
@@ -142,7 +129,7 @@ void BackHair(cairo_t* cr, const Figure& f, const Variant& v) {
     cairo_move_to(cr, 6, 14);
     cairo_curve_to(cr, 22, 14, 22, 0, 16, -4);
     cairo_curve_to(cr, 18, 6, 12, 10, 6, 10);
-    Fill(cr, Mix(v.hair, {1, 1, 1}, 0.3));
+    FillWith(cr, Mix(v.hair, {1, 1, 1}, 0.3));
   }
 }
 
@@ -164,7 +151,7 @@ void Body(cairo_t* cr, const Figure& f, const Variant& v, const Pose& p) {
   Line(cr, v.trim, 2.2);
   if (f.Has("maid") || f.Has("apron")) {
     RoundedRect(cr, -5, 4, 10, 15, 2);
-    Fill(cr, {1, 1, 1}, 0.9);
+    FillWith(cr, {1, 1, 1}, 0.9);
   }
   if (f.Has("shrine")) {
     cairo_move_to(cr, -6, 0);
@@ -179,20 +166,20 @@ void Body(cairo_t* cr, const Figure& f, const Variant& v, const Pose& p) {
     cairo_move_to(cr, side * 6, 0);
     cairo_line_to(cr, side * (11 + p.cast * 3), 10 - lift);
     Line(cr, v.dress, 4.2);
-    Ellipse(cr, side * (11 + p.cast * 3), 11 - lift, 2, 2);
-    Fill(cr, f.skin);
+    EllipsePath(cr, side * (11 + p.cast * 3), 11 - lift, 2, 2);
+    FillWith(cr, f.skin);
   }
   if (f.Has("staff")) {
     cairo_move_to(cr, 13, 14 - lift);
     cairo_line_to(cr, 17, -18 - lift);
     Line(cr, Mix(v.trim, {0.4, 0.25, 0.1}, 0.5), 2);
     StarPath(cr, 17, -19 - lift, 4, 1.8, 4, 0);
-    Fill(cr, v.pal.core);
+    FillWith(cr, v.pal.core);
   }
 }
 
 void Face(cairo_t* cr, const Figure& f, const Variant& v, bool back) {
-  Ellipse(cr, 0, -12, 10, 9.5);
+  EllipsePath(cr, 0, -12, 10, 9.5);
   SetRgb(cr, back ? v.hair : f.skin);
   cairo_fill_preserve(cr);
   SetRgb(cr, Mix(back ? v.hair : f.skin, {0, 0, 0}, 0.45));
@@ -214,34 +201,34 @@ void Face(cairo_t* cr, const Figure& f, const Variant& v, bool back) {
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   for (int side = -1; side <= 1; side += 2) {
-    Ellipse(cr, side * 4, -9.2, 2.3, 3.1);
-    Fill(cr, Mix(f.eyes, {0, 0, 0}, 0.2));
-    Ellipse(cr, side * 4 - 0.7, -10.3, 0.8, 1.0);
-    Fill(cr, {1, 1, 1});
+    EllipsePath(cr, side * 4, -9.2, 2.3, 3.1);
+    FillWith(cr, Mix(f.eyes, {0, 0, 0}, 0.2));
+    EllipsePath(cr, side * 4 - 0.7, -10.3, 0.8, 1.0);
+    FillWith(cr, {1, 1, 1});
   }
 }
 
 void Headwear(cairo_t* cr, const Figure& f, const Variant& v) {
   if (f.Has("hat_witch")) {
-    Ellipse(cr, 0, -19, 15, 3.5);
-    Fill(cr, v.dress);
+    EllipsePath(cr, 0, -19, 15, 3.5);
+    FillWith(cr, v.dress);
     cairo_move_to(cr, -8, -20);
     cairo_line_to(cr, 4, -36);
     cairo_line_to(cr, 8, -20);
-    Fill(cr, v.dress);
+    FillWith(cr, v.dress);
     cairo_move_to(cr, -8, -21);
     cairo_line_to(cr, 8, -21);
     Line(cr, v.trim, 2);
   }
   if (f.Has("tokin")) {
     RoundedRect(cr, -3, -27, 6, 6, 1.5);
-    Fill(cr, {0.85, 0.1, 0.15});
+    FillWith(cr, {0.85, 0.1, 0.15});
   }
   if (f.Has("cap")) {
     cairo_arc(cr, 0, -17, 10.5, M_PI, 2 * M_PI);
-    Fill(cr, Mix(v.trim, v.dress, 0.5));
-    Ellipse(cr, 0, -17, 12, 2);
-    Fill(cr, Mix(v.trim, v.dress, 0.3));
+    FillWith(cr, Mix(v.trim, v.dress, 0.5));
+    EllipsePath(cr, 0, -17, 12, 2);
+    FillWith(cr, Mix(v.trim, v.dress, 0.3));
   }
   if (f.Has("ribbon") || f.Has("shrine")) {
     Rgb red = f.Has("shrine") ? Rgb{0.9, 0.1, 0.15} : v.trim;
@@ -250,7 +237,7 @@ void Headwear(cairo_t* cr, const Figure& f, const Variant& v) {
       cairo_line_to(cr, side * 9, -27);
       cairo_line_to(cr, side * 8, -17);
       cairo_close_path(cr);
-      Fill(cr, red);
+      FillWith(cr, red);
     }
   }
   if (f.Has("ears_wolf")) {
@@ -258,7 +245,7 @@ void Headwear(cairo_t* cr, const Figure& f, const Variant& v) {
       cairo_move_to(cr, side * 4, -19);
       cairo_line_to(cr, side * 9, -29);
       cairo_line_to(cr, side * 10, -16);
-      Fill(cr, Mix(v.hair, {1, 1, 1}, 0.3));
+      FillWith(cr, Mix(v.hair, {1, 1, 1}, 0.3));
     }
   }
   if (f.Has("horns")) {
@@ -266,16 +253,16 @@ void Headwear(cairo_t* cr, const Figure& f, const Variant& v) {
       cairo_move_to(cr, side * 5, -19);
       cairo_curve_to(cr, side * 8, -26, side * 13, -27, side * 15, -24);
       cairo_curve_to(cr, side * 11, -24, side * 9, -21, side * 8, -17);
-      Fill(cr, {0.85, 0.75, 0.55});
+      FillWith(cr, {0.85, 0.75, 0.55});
     }
   }
   if (f.Has("halo")) {
-    Ellipse(cr, 0, -26, 9, 2.5);
+    EllipsePath(cr, 0, -26, 9, 2.5);
     Line(cr, v.pal.glow, 2);
   }
   if (f.Has("maid")) {
     RoundedRect(cr, -7, -22, 14, 3.5, 1.5);
-    Fill(cr, {1, 1, 1});
+    FillWith(cr, {1, 1, 1});
   }
 }
 

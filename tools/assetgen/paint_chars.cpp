@@ -152,21 +152,7 @@ void OrbEnemy(const Cell& c) {
   bool white = c.row.Param("variant", "white") != "black";
   Rgb light = white ? Rgb{1, 1, 1} : Rgb{0.95, 0.5, 0.2}, dark = white ? Rgb{0.3, 0.55, 0.95} : Rgb{0.1, 0.03, 0.05};
   Outlined(c.cr, v, 1.4, [&] {
-    cairo_t* cr = c.cr;
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    SetRgb(cr, light);
-    cairo_fill(cr);
-    cairo_arc(cr, x, y, r, -M_PI / 2, M_PI / 2);
-    cairo_arc_negative(cr, x, y + r / 2, r / 2, M_PI / 2, -M_PI / 2);
-    cairo_arc(cr, x, y - r / 2, r / 2, M_PI / 2, 3 * M_PI / 2);
-    SetRgb(cr, dark);
-    cairo_fill(cr);
-    cairo_arc(cr, x, y - r / 2, r * 0.15, 0, 2 * M_PI);
-    SetRgb(cr, dark);
-    cairo_fill(cr);
-    cairo_arc(cr, x, y + r / 2, r * 0.15, 0, 2 * M_PI);
-    SetRgb(cr, light);
-    cairo_fill(cr);
+    YinYang(c.cr, x, y, r, light, dark, 0.15);
   });
 }
 

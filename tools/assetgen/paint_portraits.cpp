@@ -8,31 +8,18 @@
 namespace assetgen {
 namespace {
 
-void Ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
-}
-
-void Fill(cairo_t* cr, Rgb c, double a = 1) {
-  SetRgb(cr, c, a);
-  cairo_fill(cr);
-}
-
 void Bust(cairo_t* cr, const Figure& f, const Variant& v, double cx) {
   double fy = 190;  // face centre
   // Hair behind the head and shoulders.
   RoundedRect(cr, cx - 80, fy - 80, 160, f.Has("long_hair") ? 300 : 170, 70);
-  Fill(cr, v.hair);
+  FillWith(cr, v.hair);
   // Shoulders and dress.
   cairo_move_to(cr, cx - 40, fy + 80);
   cairo_curve_to(cr, cx - 110, fy + 110, cx - 130, fy + 200, cx - 135, 500);
   cairo_line_to(cr, cx + 135, 500);
   cairo_curve_to(cr, cx + 130, fy + 200, cx + 110, fy + 110, cx + 40, fy + 80);
   cairo_close_path(cr);
-  Fill(cr, v.dress);
+  FillWith(cr, v.dress);
   cairo_move_to(cr, cx - 36, fy + 86);
   cairo_line_to(cr, cx, fy + 140);
   cairo_line_to(cr, cx + 36, fy + 86);
@@ -40,20 +27,20 @@ void Bust(cairo_t* cr, const Figure& f, const Variant& v, double cx) {
   cairo_set_line_width(cr, 7);
   cairo_stroke(cr);
   RoundedRect(cr, cx - 18, fy + 40, 36, 50, 10);
-  Fill(cr, Mix(f.skin, {0.8, 0.6, 0.5}, 0.15));
-  Ellipse(cr, cx, fy, 62, 70);
-  Fill(cr, f.skin);
+  FillWith(cr, Mix(f.skin, {0.8, 0.6, 0.5}, 0.15));
+  EllipsePath(cr, cx, fy, 62, 70);
+  FillWith(cr, f.skin);
   // Eyes: large, with iris, pupil and two highlights.
   for (int side = -1; side <= 1; side += 2) {
     double ex = cx + side * 25, ey = fy + 8;
-    Ellipse(cr, ex, ey, 13, 17);
-    Fill(cr, {1, 1, 1});
-    Ellipse(cr, ex, ey + 2, 10, 14);
-    Fill(cr, f.eyes);
-    Ellipse(cr, ex, ey + 4, 5, 7);
-    Fill(cr, Mix(f.eyes, {0, 0, 0}, 0.6));
-    Ellipse(cr, ex - 4, ey - 4, 3.5, 4.5);
-    Fill(cr, {1, 1, 1});
+    EllipsePath(cr, ex, ey, 13, 17);
+    FillWith(cr, {1, 1, 1});
+    EllipsePath(cr, ex, ey + 2, 10, 14);
+    FillWith(cr, f.eyes);
+    EllipsePath(cr, ex, ey + 4, 5, 7);
+    FillWith(cr, Mix(f.eyes, {0, 0, 0}, 0.6));
+    EllipsePath(cr, ex - 4, ey - 4, 3.5, 4.5);
+    FillWith(cr, {1, 1, 1});
     cairo_move_to(cr, ex - 14, ey - 22 - side * 1.5);
     cairo_line_to(cr, ex + 14, ey - 22 + side * 1.5);
     SetRgb(cr, Mix(v.hair, {0, 0, 0}, 0.4));
@@ -69,7 +56,7 @@ void Bust(cairo_t* cr, const Figure& f, const Variant& v, double cx) {
   cairo_curve_to(cr, cx - 75, fy - 100, cx + 75, fy - 100, cx + 66, fy + 5);
   for (int k = 6; k >= 0; --k) cairo_line_to(cr, cx - 60 + k * 20, fy - 18 - (k % 2) * 22);
   cairo_close_path(cr);
-  Fill(cr, v.hair);
+  FillWith(cr, v.hair);
 }
 
 void Portrait(const Cell& c) {

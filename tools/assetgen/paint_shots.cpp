@@ -74,21 +74,7 @@ void Onmyou(const Cell& c) {
   RadialGlow(cr, x, y, r, std::min(r * 1.3, c.w / 2.0), p.glow, 0.5);
   Rgb light = Colour(c) == 0 ? Rgb{1, 1, 1} : Rgb{0.95, 0.55, 0.25};
   Rgb dark = Colour(c) == 0 ? Rgb{0.25, 0.55, 0.95} : Rgb{0.08, 0.03, 0.05};
-  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-  SetRgb(cr, light);
-  cairo_fill(cr);
-  // The dark half: a half disc plus a small disc, minus the other small disc.
-  cairo_arc(cr, x, y, r, -M_PI / 2, M_PI / 2);
-  cairo_arc_negative(cr, x, y + r / 2, r / 2, M_PI / 2, -M_PI / 2);
-  cairo_arc(cr, x, y - r / 2, r / 2, M_PI / 2, 3 * M_PI / 2);
-  SetRgb(cr, dark);
-  cairo_fill(cr);
-  cairo_arc(cr, x, y - r / 2, r * 0.16, 0, 2 * M_PI);
-  SetRgb(cr, dark);
-  cairo_fill(cr);
-  cairo_arc(cr, x, y + r / 2, r * 0.16, 0, 2 * M_PI);
-  SetRgb(cr, light);
-  cairo_fill(cr);
+  YinYang(cr, x, y, r, light, dark, 0.16);
   cairo_arc(cr, x, y, r, 0, 2 * M_PI);
   SetRgb(cr, p.rim);
   cairo_set_line_width(cr, std::max(1.5, r * 0.12));
