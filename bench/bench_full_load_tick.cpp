@@ -5,6 +5,7 @@
 // enemy fire at its capacity: 2000 bullets playing a timeline and 1500 laser pieces (homing
 // and swinging heads with their trails, streaming and rigid beams). The world is rebuilt
 // outside the timing before every tick, so each measured tick sees the same full field.
+// Argument 0 measures the player's side alone, argument 1 everything.
 #include <benchmark/benchmark.h>
 
 #include "assets/registry.h"
@@ -130,19 +131,20 @@ void FillLasers() {
   }
 }
 
-void BuildFullField() {
+// withEnemyFire false: the player's side alone (shots, items, effects, 20 targets).
+void BuildFullField(bool withEnemyFire) {
   ResetWorld();
   game.InGame = true;
   game.lives = 99;
-  FillLasers();
+  if (withEnemyFire) FillLasers();
   player.Init();
   ObjList_Push(&player);
   PlaceEnemies();
-  PlaceBehavingEnemies();
+  if (withEnemyFire) PlaceBehavingEnemies();
   FillShots();
   FillItems();
   FillEffects();
-  FillBullets();
+  if (withEnemyFire) FillBullets();
 }
 
 void BM_FullLoadTick(benchmark::State& state) {
@@ -151,7 +153,7 @@ void BM_FullLoadTick(benchmark::State& state) {
   int shots = 0, items = 0, effects = 0, enemies = 0, bullets = 0, lasers = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    BuildFullField();
+    BuildFullField(state.range(0) != 0);
     shots = Live(pshotPool);
     items = Live(itemPool);
     effects = Live(effectPool);
@@ -169,6 +171,7 @@ void BM_FullLoadTick(benchmark::State& state) {
   state.counters["bullets"] = bullets;
   state.counters["lasers"] = lasers;
 }
-BENCHMARK(BM_FullLoadTick)->Unit(benchmark::kMicrosecond)->MinTime(0.3)->Repetitions(5)->ReportAggregatesOnly(true);
+// /0: the player's side at its capacities; /1: with the enemy fire and 250 enemies as well.
+BENCHMARK(BM_FullLoadTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(0.3)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
