@@ -29,7 +29,7 @@ struct FontRec {
   TTF_Font* ttf = nullptr;
   std::unordered_map<char32_t, Glyph> glyphs;
   std::vector<uint32_t> pages;
-  int px = 0, py = 0, shelfH = 0;
+  detail::ShelfPacker shelf{kGlyphPage, 1};
 };
 
 std::vector<std::unique_ptr<FontRec>> g_fonts;
@@ -65,27 +65,20 @@ char32_t NextCodepoint(std::string_view s, size_t& i) {
 
 Image PlaceGlyph(FontRec& f, SDL_Surface* rgba) {
   int w = rgba->w, h = rgba->h;
-  if (w + 2 > kGlyphPage || h + 2 > kGlyphPage) return {};
-  if (f.pages.empty() || f.px + w + 2 > kGlyphPage) {
-    f.px = 6;
-    f.py += f.shelfH + 2;
-    f.shelfH = 0;
-  }
-  if (f.pages.empty() || f.py + h + 2 > kGlyphPage) {
+  constexpr int kRoom = kGlyphPage - 2 - detail::ShelfPacker::kWhiteBlock;  // what a fresh page takes
+  if (w > kRoom || h > kRoom) return {};
+  int cx = 0, cy = 0;
+  if (f.pages.empty() || !f.shelf.Take(w, h, cx, cy)) {
     f.pages.push_back(detail::NewTexture(kGlyphPage, kGlyphPage, false));
-    f.px = 6;
-    f.py = 0;
-    f.shelfH = 4;
+    f.shelf = detail::ShelfPacker(kGlyphPage, 1);
+    f.shelf.Take(w, h, cx, cy);
   }
   uint32_t tex = f.pages.back();
   std::vector<uint8_t> px(size_t(w) * h * 4);
   for (int y = 0; y < h; ++y)
     std::memcpy(&px[size_t(y) * w * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(w) * 4);
-  detail::UploadTexture(tex, f.px, f.py, w, h, px.data());
-  Image img{tex, uint16_t(f.px), uint16_t(f.py), uint16_t(w), uint16_t(h)};
-  f.px += w + 2;
-  f.shelfH = std::max(f.shelfH, h);
-  return img;
+  detail::UploadTexture(tex, cx, cy, w, h, px.data());
+  return Image{tex, uint16_t(cx), uint16_t(cy), uint16_t(w), uint16_t(h)};
 }
 
 const Glyph& GlyphOf(FontRec& f, char32_t cp) {

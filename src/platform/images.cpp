@@ -13,13 +13,15 @@ namespace plat {
 namespace {
 
 constexpr int kPageSize = 4096;
-constexpr int kPad = 2;       // transparent gutter so bilinear sampling never bleeds
-constexpr int kReserved = 4;  // the white block at each page's origin
+constexpr int kPad = 2;  // transparent gutter so bilinear sampling never bleeds
+constexpr int kReserved = detail::ShelfPacker::kWhiteBlock;
 
 struct Page {
   uint32_t tex = 0;
-  int x = kReserved + kPad, y = 0, shelfH = kReserved;
+  detail::ShelfPacker shelf;
 };
+
+Page NewPage(int size) { return {detail::NewTexture(size, size, false), detail::ShelfPacker(size, kPad)}; }
 
 // Pictures go into the pages of a group: 0 holds everything the game loads at start-up,
 // the others what one screen loads for itself, freed together when it ends.
@@ -64,7 +66,8 @@ Image Place(int w, int h, const uint8_t* pixels) {
   img.h = uint16_t(h);
   Group& group = g_groups[g_current];
   const int size = PageSize();
-  if (w + 2 * kPad > size || h + 2 * kPad + kReserved > size) {
+  // A fresh page takes any cell that leaves room for its gutter beside the white block.
+  if (w + 2 * kPad + kReserved > size || h + 2 * kPad + kReserved > size) {
     // A texture of its own still keeps its white block, so the picture starts past it.
     uint32_t tex = detail::NewTexture(w + kReserved + kPad, h, false);
     detail::UploadTexture(tex, kReserved + kPad, 0, w, h, pixels);
@@ -73,28 +76,15 @@ Image Place(int w, int h, const uint8_t* pixels) {
     img.x = uint16_t(kReserved + kPad);
     return img;
   }
-  if (group.pages.empty()) group.pages.push_back({detail::NewTexture(size, size, false)});
-  Page* p = &group.pages.back();
-  if (p->x + w + kPad > size) {
-    p->x = kPad;
-    p->y += p->shelfH + 2 * kPad;
-    p->shelfH = 0;
+  int cx = 0, cy = 0;
+  if (group.pages.empty() || !group.pages.back().shelf.Take(w, h, cx, cy)) {
+    group.pages.push_back(NewPage(size));
+    group.pages.back().shelf.Take(w, h, cx, cy);
   }
-  if (p->y + h + kPad > size) {
-    group.pages.push_back({detail::NewTexture(size, size, false)});
-    p = &group.pages.back();
-    if (p->x + w + kPad > size) {
-      p->x = kPad;
-      p->y += p->shelfH + 2 * kPad;
-      p->shelfH = 0;
-    }
-  }
-  img.tex = p->tex;
-  img.x = uint16_t(p->x);
-  img.y = uint16_t(p->y);
-  detail::UploadTexture(p->tex, p->x, p->y, w, h, pixels);
-  p->x += w + 2 * kPad;
-  p->shelfH = std::max(p->shelfH, h);
+  img.tex = group.pages.back().tex;
+  img.x = uint16_t(cx);
+  img.y = uint16_t(cy);
+  detail::UploadTexture(img.tex, cx, cy, w, h, pixels);
   return img;
 }
 
