@@ -26,14 +26,9 @@ struct SimRun {
   std::string out;
 };
 
-SimRun RunSim(const std::string& args) {
+SimRun Sim(const std::string& args) {
   SimRun r;
-  FILE* p = popen((std::string(QV_SIM_PATH) + " " + args + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.code = RunSim(args, &r.out, true);
   return r;
 }
 
@@ -62,8 +57,8 @@ class SimReplay : public ::testing::Test {
 
   // Records a bot game into slot 1 and checks what a verification of it says.
   SimRun RecordAndVerify(const std::string& game, int frames, SimRun& verified) {
-    SimRun rec = RunSim(game + " --bot --frames " + std::to_string(frames) + " --record 1 --workdir " + Work());
-    verified = RunSim("--verify " + File(1));
+    SimRun rec = Sim(game + " --bot --frames " + std::to_string(frames) + " --record 1 --workdir " + Work());
+    verified = Sim("--verify " + File(1));
     return rec;
   }
 
@@ -119,10 +114,10 @@ TEST_F(SimReplay, AStoryReplayIsWatchedFromARecordedChapterOnly) {
   SimRun ver;
   SimRun rec = RecordAndVerify("--mode 0 --difficulty 2", 3000, ver);
   ASSERT_EQ(rec.code, 0) << rec.out;
-  SimRun from1 = RunSim("--verify " + File(1) + " --chapter 1");
+  SimRun from1 = Sim("--verify " + File(1) + " --chapter 1");
   EXPECT_EQ(from1.code, 0) << from1.out;
   EXPECT_NE(from1.out.find("watched from chapter 1"), std::string::npos);
-  SimRun from2 = RunSim("--verify " + File(1) + " --chapter 2");
+  SimRun from2 = Sim("--verify " + File(1) + " --chapter 2");
   EXPECT_EQ(from2.code, 2);
   EXPECT_NE(from2.out.find("chapter 2 was not recorded"), std::string::npos) << from2.out;
 }
@@ -155,7 +150,7 @@ TEST_F(SimReplay, AlteredFilesNameWhatDiffers) {
   ApplyKeystream(f[0], header.data(), header.size());
   std::copy(header.begin(), header.end(), f.begin() + 1);
   Write(2, f);
-  SimRun r = RunSim("--verify " + File(2));
+  SimRun r = Sim("--verify " + File(2));
   EXPECT_EQ(r.code, 3) << r.out;
   EXPECT_NE(r.out.find("chapter 1 record differs"), std::string::npos) << r.out;
 
@@ -166,7 +161,7 @@ TEST_F(SimReplay, AlteredFilesNameWhatDiffers) {
   std::vector<uint8_t> altered = EncodeTrailer(trailer);
   f.insert(f.end(), altered.begin(), altered.end());
   Write(3, f);
-  r = RunSim("--verify " + File(3));
+  r = Sim("--verify " + File(3));
   EXPECT_EQ(r.code, 3) << r.out;
   EXPECT_NE(r.out.find("first difference at chapter 1 frame 1200"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("chapter 1 record same"), std::string::npos);
@@ -174,16 +169,16 @@ TEST_F(SimReplay, AlteredFilesNameWhatDiffers) {
   // Without the block (a replay the game itself saved) only the records are compared.
   f.assign(good.begin(), good.begin() + std::ptrdiff_t(blocksEnd));
   Write(4, f);
-  r = RunSim("--verify " + File(4));
+  r = Sim("--verify " + File(4));
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find("no verification block"), std::string::npos);
 
   // Not a replay at all, or nothing to verify.
   Write(5, std::vector<uint8_t>(100, 7));
-  EXPECT_EQ(RunSim("--verify " + File(5)).code, 2);
-  EXPECT_EQ(RunSim("--verify " + dir.path + "/missing.zolb").code, 2);
-  EXPECT_EQ(RunSim("--verify " + File(1) + " --mode 0").code, 2);
-  EXPECT_EQ(RunSim("--frames 10 --record 1").code, 1);  // no game was played
+  EXPECT_EQ(Sim("--verify " + File(5)).code, 2);
+  EXPECT_EQ(Sim("--verify " + dir.path + "/missing.zolb").code, 2);
+  EXPECT_EQ(Sim("--verify " + File(1) + " --mode 0").code, 2);
+  EXPECT_EQ(Sim("--frames 10 --record 1").code, 1);  // no game was played
 }
 
 }  // namespace

@@ -21,24 +21,11 @@ std::string TourScript() {
   return (std::filesystem::path(__FILE__).parent_path().parent_path() / "tools/sim/screens_tour.input").string();
 }
 
-// Runs the simulator and returns what it printed.
-std::string RunSim(const std::string& args, int& status) {
-  std::string out;
-  std::string cmd = std::string(QV_SIM_PATH) + " " + args + " 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return out;
-  char buf[512];
-  while (fgets(buf, sizeof buf, p)) out += buf;
-  status = pclose(p);
-  return out;
-}
-
 TEST(SimScreens, TourEndsByQuittingAndLeavesItsFiles) {
   TempDir dir;
   std::string work = dir.path + "/work";
-  int status = -1;
-  std::string out = RunSim("--frames 9400 --workdir " + work + " --input " + TourScript(), status);
-  ASSERT_EQ(status, 0) << out;
+  std::string out;
+  ASSERT_EQ(RunSim("--frames 9400 --workdir " + work + " --input " + TourScript(), &out), 0) << out;
   int frames = 0;
   ASSERT_EQ(std::sscanf(out.substr(out.find("frames ")).c_str(), "frames %d", &frames), 1) << out;
   EXPECT_LT(frames, 9400) << "the tour quits from the menu by itself";

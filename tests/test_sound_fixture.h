@@ -1,7 +1,6 @@
 // Shared by the sound tests: the generated data folder, temporary folders with small
 // fixture files, and the debug text.
 #pragma once
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -11,22 +10,15 @@
 
 #include "platform/debug_text.h"
 #include "platform/files.h"
+#include "test_support.h"
 
 namespace qv::test {
 
 // The data folder the build generated (the sound tool writes SE/ and BGM/ there).
 inline std::string GeneratedDataDir() { return std::string(QV_BUILD_DIR) + "/data"; }
 
-struct TempDir {
-  std::string path;
-  TempDir() {
-    char tmpl[] = "/tmp/qv-sound-test-XXXXXX";
-    path = mkdtemp(tmpl) ? tmpl : "/tmp";
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
+// A fresh folder, removed at the end, that fixture files can be written into.
+struct TempDir : qv::TempDir {
   void Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
     std::filesystem::path p = std::filesystem::path(path) / name;
     std::filesystem::create_directories(p.parent_path());

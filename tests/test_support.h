@@ -1,5 +1,7 @@
 // Helpers shared by the tests.
 #pragma once
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,17 +9,19 @@
 
 namespace qv {
 
-// Runs the simulator with `args`, its standard output into `output` when given; returns its
-// exit status. GL runs leave Mesa allocations LeakSanitizer cannot name: no leak checks there.
-inline int RunSim(const std::string& args, std::string* output = nullptr) {
+// Runs the simulator with `args`, its standard output (and its error output too, with
+// `withErrors`) into `output` when given; returns its exit code, -1 when it did not exit.
+// GL runs leave Mesa allocations LeakSanitizer cannot name: no leak checks there.
+inline int RunSim(const std::string& args, std::string* output = nullptr, bool withErrors = false) {
   std::string cmd = "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 " + std::string(QV_SIM_PATH) + " " + args +
-                    " 2>/dev/null";
+                    (withErrors ? " 2>&1" : " 2>/dev/null");
   FILE* out = popen(cmd.c_str(), "r");
   if (!out) return -1;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, out))
-    if (output) *output += buf;
-  return pclose(out);
+  char buf[4096];
+  while (size_t n = std::fread(buf, 1, sizeof buf, out))
+    if (output) output->append(buf, n);
+  int status = pclose(out);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // A fresh folder removed at the end of the test.
