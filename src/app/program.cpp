@@ -78,8 +78,8 @@ void ChangeWindowMode(int mode) {
   app.WindowMode = mode;
   LoadAllImages();
   LoadModels();
+  ReloadBG3D();  // the scenery's instances, then the fonts, as at a fresh load
   LoadFonts();
-  ReloadBG3D();
 }
 
 void RunFrame(const ProgramOptions& options) {
