@@ -61,12 +61,16 @@ int TakeReplayStart(int slot) {
   return h.gameKind;
 }
 
-// The score's last digit shows the continues of the recorded play. It belongs to the chapter
-// that play began with; watched from a later chapter, the earlier records already hold it.
-void ReplayContinueDigit() {
+// The watched chapter starts as the recorded play did. The score's last digit shows its
+// continues as the live continue wrote it, in the main story only, and belongs to the chapter
+// that play began with (watched from a later chapter, the earlier records already hold it).
+// Outside the main story the record's lives at start are what a continue set, if any.
+void ReplayChapterStart() {
   const ReplayHeader& h = replayHeader;
-  if (h.gameKind != kReleaseBattle && game.chapter == h.startChapter)
+  if (h.gameKind == kMainStory && game.chapter == h.startChapter)
     game.current.score = std::min(h.continues, kContinueDigitCap);
+  if (h.gameKind != kMainStory && game.chapter >= 0 && game.chapter < int(h.chapters.size()))
+    game.current.livesAtStart = h.chapters[size_t(game.chapter)].livesAtStart;
 }
 
 void StartMode(int mode, int chapterArg) {
@@ -192,7 +196,7 @@ void StartGame(int chapterArg, bool restart, int replaySlot, int mode) {
     game.seedBase = Random(99999);
   }
   StartMode(mode, chapterArg);
-  if (game.replayPlayback) ReplayContinueDigit();
+  if (game.replayPlayback) ReplayChapterStart();
   else CountPlay(Settings.playCount);
   StartChapterWorld(game.replayPlayback ? replayHeader.slowType : KeyConfig.slowType);
 }
