@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Re-records the golden games with the simulator of BUILD (default build/). Run it only for a
+# change that is meant to alter gameplay, and commit its output alone, saying why.
+#   tests/golden/record.sh [BUILD]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+sim=$(cd "${1:-$here/../../build}" && pwd)/quorvane-sim
+cd "$here"
+while read -r name kind args; do
+  case "$name" in ''|'#'*) continue ;; esac
+  work=$(mktemp -d)
+  if [ "$kind" = replay ]; then
+    # shellcheck disable=SC2086
+    "$sim" $args --record 0 --workdir "$work" > /dev/null
+    cp "$work/Replay/ZOLB02_Rep_00.zolb" "$name.zolb"
+    "$sim" --verify "$here/$name.zolb" --workdir "$work" | "$here/lines.sh" > "$name.expected"
+  else
+    # shellcheck disable=SC2086
+    "$sim" $args --workdir "$work" | "$here/lines.sh" > "$name.expected"
+  fi
+  rm -rf "$work"
+  echo "$name: $(wc -l < "$name.expected") lines"
+done < cases.txt
