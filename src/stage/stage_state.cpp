@@ -1,12 +1,10 @@
 #include "stage/stage_state.h"
 
 #include "enemies/zako.h"
-#include "stage/chapter1.h"
 
 namespace qv {
 
 StageState stage;
-std::array<StageScript, 10> stageScripts{nullptr, Chapter1};
 
 void ResetStageState() { stage = StageState{}; }
 

@@ -1,82 +1,19 @@
-// Chapter 1's timeline. The listed beats (the set-up, the entrance, the opening waves, the
-// title, the spirals and orbits, the formations, the stationary fairies and their burst, the
-// camera turn with the converging pairs, the re-arming lanes, the warning and the boss) stand
-// at their frames; the waves between them fill the gaps with the same idioms, denser and more
-// varied as the chapter goes on.
-#include "stage/chapter1.h"
+// Chapter 1's waves between the listed beats: fur balls and fairies of rising density, the
+// formations with their invisible turrets, the stationary fairies and the re-arming lanes.
+#include "stage/chapters/chapter1/waves.h"
 
-#include <cmath>
-
-#include "bosses/boss_factory.h"
 #include "enemies/zako.h"
 #include "enemies/zako_support.h"
 #include "objects/game_math.h"
 #include "objects/obj_base.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
-#include "sound/sound.h"
-#include "stage/bg3d.h"
-#include "stage/camera.h"
-#include "stage/events.h"
-#include "stage/hud_state.h"
+#include "stage/chapters/chapter1/constants.h"
 #include "stage/script_kit.h"
 
-namespace qv {
+namespace qv::chapter1 {
 
 namespace {
-
-// Enemy kinds (sprite sets) and the models of the scenery.
-constexpr int kEmitter = 0, kKedama = 3, kYousei = 4, kYousei2 = 5, kOrrery = 8;
-constexpr int kModelCloudWhite = 1, kModelCloudShadow = 2, kModelNightDome = 4, kModelForest = 5;
-constexpr int kMusicChapter = 1, kMusicBoss = 7;
-
-// Groups of the beats that are more than a plain wave.
-constexpr int kGroupYousei2 = 6, kGroupSecondYousei2 = 7;
-constexpr int kGroupStationary = 21, kGroupBurst = 22;
-constexpr int kGroupBoss = 0;
-
-// ---- frame 0 and the entrance ------------------------------------------------------------
-
-void SetUpScenery() {
-  ResetCamera();
-  PlaceBG3D(kModelNightDome, 0, 0, 0, 0);
-  PlaceBG3D(kModelForest, 10, 0, 0, 0);
-  BG3DSlot(10)->vel = {0, 0, -1};  // drifting toward the camera
-  SetBG3DWrap(10, 200, 0, 200);
-  // Two thin cloud layers among the tree tops, drifting across the forest at their own pace.
-  PlaceBG3D(kModelCloudWhite, 20, 0, 60, 200);
-  BG3DSlot(20)->vel = {0.2f, 0, -0.6f};
-  SetBG3DWrap(20, 1000, 0, 1000);
-  SetBG3DOpacity(20, 0.35f);
-  PlaceBG3D(kModelCloudShadow, 21, 0, 25, 0);
-  BG3DSlot(21)->vel = {-0.3f, 0, -0.9f};
-  SetBG3DWrap(21, 800, 0, 800);
-  SetBG3DOpacity(21, 0.5f);
-  SetCameraPos(0, 100, -100);
-  SetCameraUp(0, 1, 0);
-  SetCameraTarget(0, 0, 0);
-  SetCameraNearFar(1, 2000);
-  SetFog(true);
-  SetFogColour(0, 0, 50);
-  SetFogRange(500, 800);
-  SetLightRange(1500);
-  SetLightPos(0, 50, 0);
-  SetLightAtten(2.5f, 0, 0);
-}
-
-void Opening(StageState& s) {
-  if (s.stageFrame == 0) {
-    SetUpScenery();
-    StopMusic();
-    NewStareMessage();
-    PlacePlayer(400, 700, 9999, 0, 0);  // below the field, still, until the message is read
-  }
-  if (s.stageFrame == 500) {
-    StartMusic(kMusicChapter, false, true);
-    GlidePlayer(400, 450, 90);
-    s.stageFrame = 949;  // the tick's own step makes it 950: frames 501..949 never happen
-  }
-}
 
 // ---- plain waves: armed at a frame, then one spawn routine per step -----------------------
 
@@ -250,27 +187,10 @@ constexpr Wave kWaves[] = {
     {45, 7890, 16, 7900, 15, Throws},
 };
 
-void RunWaves(StageState& s) {
-  for (const Wave& w : kWaves) {
-    if (s.stageFrame == w.armFrame) ArmWave(s, w.group, w.total, w.firstFrame, w.interval);
-    if (int step = WaveStep(s, w.group)) w.spawn(s, step);
-  }
-}
 
 // ---- beats with conditions ----------------------------------------------------------------
 
-// A ring fairy shot down early is followed by a second one that leaves at 2000.
-void SecondRingFairy(StageState& s) {
-  if (s.stageFrame < 1850 && WaveCleared(s, kGroupYousei2)) ArmWave(s, kGroupSecondYousei2, 1, s.stageFrame, 0);
-  if (WaveStep(s, kGroupSecondYousei2))
-    SpawnInWave(s, 9, kYousei2, kWhite, UntilFrame(s, 2000), 0, 400, -50, 2, 90, 0);
-}
 
-// All three stationary fairies down by 5360: four more in quick succession.
-void StationaryBurstBeat(StageState& s) {
-  if (s.stageFrame == 5360 && WaveCleared(s, kGroupStationary)) ArmWave(s, kGroupBurst, 4, 5360, 6);
-  if (int step = WaveStep(s, kGroupBurst)) StationaryBurst(s, step);
-}
 
 // ---- formations: a fairy leading invisible turrets linked to it ----------------------------
 
@@ -318,6 +238,34 @@ void SteerFormation(const Formation& f, C_ZakoObj& leader) {
   }
 }
 
+
+// ---- the re-arming lanes: a White and a Black fairy take turns on each lane --------------
+
+constexpr double kLaneX[3] = {250, 400, 550};
+constexpr int kFirstLaneGroup = 30, kLaneStart = 6330, kLaneRearmLimit = 7600, kLaneDeadline = 7800;
+
+}  // namespace
+
+void RunWaves(StageState& s) {
+  for (const Wave& w : kWaves) {
+    if (s.stageFrame == w.armFrame) ArmWave(s, w.group, w.total, w.firstFrame, w.interval);
+    if (int step = WaveStep(s, w.group)) w.spawn(s, step);
+  }
+}
+
+// A ring fairy shot down early is followed by a second one that leaves at 2000.
+void SecondRingFairy(StageState& s) {
+  if (s.stageFrame < 1850 && WaveCleared(s, kGroupYousei2)) ArmWave(s, kGroupSecondYousei2, 1, s.stageFrame, 0);
+  if (WaveStep(s, kGroupSecondYousei2))
+    SpawnInWave(s, 9, kYousei2, kWhite, UntilFrame(s, 2000), 0, 400, -50, 2, 90, 0);
+}
+
+// All three stationary fairies down by 5360: four more in quick succession.
+void StationaryBurstBeat(StageState& s) {
+  if (s.stageFrame == 5360 && WaveCleared(s, kGroupStationary)) ArmWave(s, kGroupBurst, 4, 5360, 6);
+  if (int step = WaveStep(s, kGroupBurst)) StationaryBurst(s, step);
+}
+
 void Formations(StageState& s) {
   for (const Formation& f : kFormations) {
     if (s.stageFrame == f.frame) ArmWave(s, f.group, 1, f.frame, 0);
@@ -326,11 +274,6 @@ void Formations(StageState& s) {
     if (leader && leader->alive) SteerFormation(f, *leader);
   }
 }
-
-// ---- the re-arming lanes: a White and a Black fairy take turns on each lane --------------
-
-constexpr double kLaneX[3] = {250, 400, 550};
-constexpr int kFirstLaneGroup = 30, kLaneStart = 6330, kLaneRearmLimit = 7600, kLaneDeadline = 7800;
 
 void Lanes(StageState& s) {
   for (int i = 0; i < 3; ++i) {
@@ -345,57 +288,4 @@ void Lanes(StageState& s) {
   }
 }
 
-// ---- camera, light and the boss ------------------------------------------------------------
-
-void CameraBeats(StageState& s) {
-  switch (s.stageFrame) {
-    case 2000:
-      MoveCameraPos(0, 130, -180, 300);
-      MoveCameraTarget(0, 0, 60, 300);
-      break;
-    case 4150: MoveCameraTarget(-40, 0, 80, 400); break;
-    case 5660: FadeLightAtten(0.5f, 0, 0, 2500); break;
-    case 6330:
-      MoveCameraPos(0, 90, -120, 300);
-      MoveCameraTarget(0, 0, 20, 300);
-      MoveCameraUp(0, 1, 0, 400);
-      break;
-    case 8250:
-      MoveCameraPos(0, 160, -220, 350);
-      MoveCameraTarget(0, 0, 80, 350);
-      break;
-    default: break;
-  }
-  // The up vector turns with a running angle, 0.6 degrees a tick, for 540 ticks.
-  if (s.stageFrame >= 5660 && s.stageFrame < 6200) {
-    double& turn = s.scratchReal[0];
-    turn += 0.6;
-    SetCameraUp(float(Sin(turn * kDegToRad)), float(Cos(turn * kDegToRad)), 0);
-  }
-}
-
-void BossBeats(StageState& s) {
-  if (s.stageFrame == 8200) NewWarning();
-  if (s.stageFrame == 8250) ArmWave(s, kGroupBoss, 1, 8250, 0);
-  if (WaveStep(s, kGroupBoss)) CreateBoss(0, kBossNoxa, s.groupCursor, 0);
-  if (s.stageFrame == 8600) {
-    StartMusic(kMusicBoss, true, false);
-    HudForBoss();
-  }
-}
-
-}  // namespace
-
-void Chapter1(StageState& s) {
-  Opening(s);
-  if (s.stageFrame == 2000) NewStageTitle(1, 600);
-  RunWaves(s);
-  SecondRingFairy(s);
-  Formations(s);
-  StationaryBurstBeat(s);
-  Lanes(s);
-  CameraBeats(s);
-  BossBeats(s);
-}
-
-}  // namespace qv
+}  // namespace qv::chapter1

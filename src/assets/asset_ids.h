@@ -1,0 +1,97 @@
+// Pictures, animation sets and models by what they show; the numbers are the tables' ids.
+#pragma once
+
+namespace qv {
+
+// The image table: bullet kinds, the player's pictures, effects.
+enum ImageId : int {
+  kImgNone = 0,
+  kImgPlayerShot = 1,
+  kImgKaihouShot = 2,
+  kImgBarrier = 3,
+  kImgBulletS = 4,
+  kImgBulletM = 5,
+  // 6 is an empty entry
+  kImgEllipse = 7,   // Daen
+  kImgRice = 8,      // Kome
+  kImgOrb = 9,       // Onmyou
+  kImgOrbL = 10,     // Onmyou_M, the large orb
+  kImgStarS = 11,
+  kImgStarM = 12,
+  kImgWave = 13,
+  kImgTalisman = 14, // Huda
+  kImgKnife = 15,
+  kImgButterfly = 16,
+  kImgLaser = 17,
+  kImgRipple = 18,
+  kImgColourBall = 19,
+  kImgPetalEffect = 20,
+  kImgRing = 21,
+  kImgTarget = 22,
+  kImgChainText = 23,
+  kImgPetal = 24,
+  kImgSpellBack = 25,
+};
+
+// Animation sets; an enemy's kind is the set it is drawn with.
+enum AnimSetId : int {
+  kAnimNone = 0,
+  kAnimPlayer = 1,
+  kAnimOption = 2,
+  kAnimKedama = 3,
+  kAnimYousei = 4,
+  kAnimYousei2 = 5,
+  kAnimCircle = 6,
+  kAnimDoll = 7,
+  kAnimOrrery = 8,
+  kAnimOnmyou = 9,
+  kAnimPhantom = 10,
+  kAnimSakuraCore = 11,
+  kAnimSakuraCoreL = 12,
+  kAnimSakuraLeaf = 13,
+  kAnimNoxa = 14,
+  kAnimPelma = 15,
+  kAnimQvd = 16,
+  kAnimFenrik = 17,
+  kAnimSorel = 18,
+  kAnimBrisk = 19,
+  kAnimTobri = 20,
+  kAnimGessa = 21,
+  kAnimWendle = 22,
+  kAnimOrvane = 23,
+  kAnimPibb = 24,
+  kAnimLorn = 25,
+  kAnimCalith = 27,
+  kAnimTree = 28,
+  kAnimTree2 = 29,
+  kAnimRock = 30,
+};
+
+// The model table (id 0 holds none).
+enum ModelId : int {
+  kModelNone = 0,
+  kModelCloudWhite = 1,   // Kumo1
+  kModelCloudShadow = 2,  // Kumo2
+  kModelCloudBlend = 3,
+  kModelNightDome = 4,    // doom
+  kModelForest = 5,       // mori
+  kModelForest2 = 6,      // mori2
+  kModelCloudPipe = 7,
+  kModelCloudPipe2 = 8,
+  kModelCloudPipe3 = 9,
+  kModelGround = 10,      // tuti
+  kModelWater = 11,
+  kModelRiverBed = 12,    // mizuSoko
+  kModelRiverRocks = 13,  // kawaIwa
+  kModelTree = 14,
+  kModelWaterfall = 15,   // taki
+  kModelMist = 16,        // kiri
+  kModelSkyDome = 17,
+  kModelSakuraRoad = 18,
+  kModelSakura = 19,
+  kModelGapDome = 20,     // SkimaDoom
+  kModelDravel = 21,
+  kModelDimensionPipe = 22,
+};
+
+}  // namespace qv

@@ -1,0 +1,10 @@
+#include "stage/chapters/chapters.h"
+
+#include "stage/chapters/chapter1/chapter1.h"
+
+namespace qv {
+
+// Indexed by chapter number; 0 is never played.
+std::array<StageScript, 10> stageScripts{nullptr, Chapter1};
+
+}  // namespace qv
