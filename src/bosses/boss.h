@@ -1,6 +1,8 @@
 // What every boss shares: the class over the enemy object and the boss-wide values the
 // phases, the head-up display and the game flow read.
 #pragma once
+#include <memory>
+
 #include "enemies/zako.h"
 
 namespace qv {
@@ -13,6 +15,8 @@ class C_BossObj : public C_ZakoObj {
   int Damage(int amount, int shotPolarity, int kind) override;
   // Linear scripted move that stops on the target after `frames` updates.
   void MoveTo(int frames, double tx, double ty) override;
+  // A copy of the same class, for snapshots of the world; every boss class overrides it.
+  virtual std::unique_ptr<C_BossObj> Clone() const { return std::make_unique<C_BossObj>(*this); }
 
   int work0 = 0, work1 = 0, work2 = 0, work3 = 0;
 };
