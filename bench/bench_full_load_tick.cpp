@@ -12,7 +12,6 @@
 #include "enemies/zako.h"
 #include "enemies/zako_ref.h"
 #include "objects/obj_list.h"
-#include "objects/world.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/pshot.h"
@@ -23,6 +22,7 @@
 #include "stage/effects.h"
 #include "stage/game_flow.h"
 #include "stage/items.h"
+#include "world/world.h"
 
 namespace {
 

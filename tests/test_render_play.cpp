@@ -6,7 +6,6 @@
 
 #include "assets/fonts.h"
 #include "assets/registry.h"
-#include "objects/world.h"
 #include "persist/settings.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
@@ -16,6 +15,7 @@
 #include "stage/game_flow.h"
 #include "stage/play_field.h"
 #include "stage/stage_state.h"
+#include "world/world.h"
 
 namespace qv {
 namespace {

@@ -15,7 +15,6 @@
 #include "assets/registry.h"
 #include "input/buttons.h"
 #include "input/key_config.h"
-#include "objects/world.h"
 #include "persist/replay_file.h"
 #include "persist/settings.h"
 #include "platform/files.h"
@@ -38,6 +37,7 @@
 #include "scenes/save_ask.h"
 #include "scenes/siyoku_game.h"
 #include "stage/game_flow.h"
+#include "world/world.h"
 #include "test_support.h"
 
 namespace qv {

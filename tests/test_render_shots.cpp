@@ -7,12 +7,12 @@
 
 #include "app/program.h"
 #include "assets/registry.h"
-#include "objects/world.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/platform.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
+#include "world/world.h"
 
 namespace qv {
 namespace {

@@ -9,11 +9,11 @@
 #include "assets/registry.h"
 #include "input/buttons.h"
 #include "objects/obj_list.h"
-#include "objects/world.h"
 #include "platform/debug_text.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "stage/game_flow.h"
+#include "world/world.h"
 
 namespace qv {
 

@@ -19,6 +19,13 @@ class ZakoRef {
   bool IsSet() const { return pool != kNone; }
   bool operator==(const ZakoRef&) const = default;
 
+  template <class V>
+  void Fields(V& v) const {
+    v("pool", pool);
+    v("slot", slot);
+    v("ticket", ticket);
+  }
+
  private:
   enum Pool : int8_t { kNone, kZako, kBoss };
   Pool pool = kNone;

@@ -93,6 +93,8 @@ C_ZakoObj* Leader(const C_ZakoObj& e) {
   return e.leaderLife.IsSet() ? e.leaderLife.Get() : e.leader;
 }
 
+bool C_ZakoObj::HasLeader() const { return Leader(*this) != nullptr; }
+
 bool AtFrames(const C_ZakoObj& e, int from, int to, int step) {
   return step > 0 && e.age >= from && e.age <= to && (e.age - from) % step == 0;
 }

@@ -26,6 +26,11 @@ void PushPlayer(double angle);
 
 struct SweepState {
   int pushCounter = 0;  // kept for the whole run
+
+  template <class V>
+  void Fields(V& v) const {
+    v("pushCounter", pushCounter);
+  }
 };
 extern SweepState sweeps;
 

@@ -32,6 +32,16 @@ constexpr VolleyShot kSlowVolley[5] = {{-25, 0, 0}, {0, -10, 0}, {25, 0, 0}, {-5
 
 }  // namespace
 
+double C_PShotObj::TargetX() const {
+  const C_ZakoObj* t = target.Get();
+  return t ? t->x : 0.0;
+}
+
+double C_PShotObj::TargetY() const {
+  const C_ZakoObj* t = target.Get();
+  return t ? t->y : 0.0;
+}
+
 void C_PShotObj::Init() {
   ResetBase();
   damage = 0;

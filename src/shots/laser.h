@@ -32,6 +32,31 @@ class C_LaserObj : public C_ObjBase {
   void Draw() override;
   void Init() override;
 
+  template <class V>
+  void Fields(V& v) const {
+    C_ObjBase::Fields(v);
+    v("followedAngle", angleSource ? *angleSource : angle);
+    v("width", width);
+    v("fadeStep", fadeStep);
+    v("segmentInterval", segmentInterval);
+    v("pushes", pushes);
+    v("absorbGain", absorbGain);
+    v("segmentLife", segmentLife);
+    v("chargeGlow", chargeGlow);
+    v("fireSound", fireSound);
+    v("headIndex", headIndex);
+    v("headHit", headHit);
+    v("fading", fading);
+    v("noReward", noReward);
+    v("keepWhenAbsorbed", keepWhenAbsorbed);
+    v("segmentStep", segmentStep);
+    v("events", events);
+    v("hasHead", head != nullptr);
+    v("rigid", rigid);
+    v("motion", motion);
+    v("drawRoutine", drawRoutine);
+  }
+
   const double* angleSource = nullptr;  // the angle a beam or rigid piece follows; null = own
   double width = 0;                     // a beam narrows by width / 10 per frame at its end
   int fadeStep = 10;                    // alpha a trail segment loses per frame after its life

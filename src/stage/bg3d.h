@@ -19,6 +19,24 @@ class C_BGObj_3D : public C_ObjProcess {
   // Deletes the instance; the slot is no longer drawn and leaves the list at its next update.
   void Init() override;
 
+  // The platform's instance handle is remade on a display change: not state.
+  template <class V>
+  void Fields(V& v) const {
+    v("layer", layer);
+    v("alive", alive);
+    v("modelId", modelId);
+    v("age", age);
+    v("pos", pos);
+    v("vel", vel);
+    v("travel", travel);
+    v("wrap", wrap);
+    v("rot", rot);
+    v("rotVel", rotVel);
+    v("opacity", opacity);
+    v("opacityVel", opacityVel);
+    v("tint", tint);
+  }
+
   bool alive = false;
   plat::InstanceHandle modelHandle = -1;
   int modelId = 0;

@@ -12,6 +12,16 @@ struct C_CamData {
   float dx = 0, dy = 0, dz = 0;
 
   void Reset() { *this = C_CamData{}; }
+  template <class V>
+  void Fields(V& v) const {
+    v("x", x);
+    v("y", y);
+    v("z", z);
+    v("framesLeft", framesLeft);
+    v("dx", dx);
+    v("dy", dy);
+    v("dz", dz);
+  }
   void Step();
   // Deltas that reach (gx, gy, gz) after n steps.
   void MoveTo(float gx, float gy, float gz, int n);
@@ -25,6 +35,16 @@ struct C_CamData2 : C_CamData {
   int turnFrames = 0;
 
   void Reset() { *this = C_CamData2{}; }
+  template <class V>
+  void Fields(V& v) const {
+    C_CamData::Fields(v);
+    v("easeStart", easeStart);
+    v("easeEnd", easeEnd);
+    v("startX", startX);
+    v("startY", startY);
+    v("startZ", startZ);
+    v("turnFrames", turnFrames);
+  }
   void Step();
   // One tick of an eased turn with the curve value f of this tick.
   void EaseStep(double f);
@@ -41,6 +61,25 @@ struct CameraState {
   float fogStart = 1000, fogEnd = 1500;
   C_CamData lightPos, lightAtten;
   float lightRange = 0;
+
+  template <class V>
+  void Fields(V& v) const {
+    v("camMode", camMode);
+    v("angleMode", angleMode);
+    v("camPos", camPos);
+    v("camTarget", camTarget);
+    v("camUp", camUp);
+    v("fogColour", fogColour);
+    v("lightPos", lightPos);
+    v("lightAtten", lightAtten);
+    v("camAngles", camAngles);
+    v("nearPlane", nearPlane);
+    v("farPlane", farPlane);
+    v("fogOn", fogOn);
+    v("fogStart", fogStart);
+    v("fogEnd", fogEnd);
+    v("lightRange", lightRange);
+  }
 };
 
 extern CameraState camera;

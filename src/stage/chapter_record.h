@@ -19,6 +19,21 @@ struct ChapterRecord {
   int32_t battleReleases = 0;
   int32_t battleFrames = 0;
   bool operator==(const ChapterRecord&) const = default;
+
+  template <class V>
+  void Fields(V& v) const {
+    v("chapterNo", chapterNo);
+    v("score", score);
+    v("rank", rank);
+    v("hits", hits);
+    v("springCount", springCount);
+    v("absorbCount", absorbCount);
+    v("killCount", killCount);
+    v("kaihouCount", kaihouCount);
+    v("livesAtStart", livesAtStart);
+    v("battleReleases", battleReleases);
+    v("battleFrames", battleFrames);
+  }
 };
 
 void EncodeChapterRecord(const ChapterRecord& r, uint8_t* out);

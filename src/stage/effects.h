@@ -15,6 +15,22 @@ class C_EffectObj : public C_ObjBase {
   void Draw() override;
   void Init() override;
 
+  template <class V>
+  void Fields(V& v) const {
+    C_ObjBase::Fields(v);
+    v("baseAngle", baseAngle);
+    v("spread", spread);
+    v("scaleStep", scaleStep);
+    v("alphaStep", alphaStep);
+    v("radiusStep", radiusStep);
+    v("spinStep", spinStep);
+    v("scaleX", scaleX);
+    v("scaleY", scaleY);
+    v("sparkTail", sparkTail);
+    v("motion", motion);
+    v("drawRoutine", drawRoutine);
+  }
+
   double baseAngle = 0;   // charge: centre direction of its sparks
   double spread = 0;      // charge: half-width of the spark directions; spark: its distance
   double scaleStep = 0;

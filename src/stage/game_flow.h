@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "objects/fields.h"
 #include "stage/chapter_record.h"
 
 namespace qv {
@@ -15,6 +16,13 @@ struct SavedStart {
   int chapter = 0;
   int replaySlot = -1;
   int mode = 0;
+
+  template <class V>
+  void Fields(V& v) const {
+    v("chapter", chapter);
+    v("replaySlot", replaySlot);
+    v("mode", mode);
+  }
 };
 
 struct GameFlow {
@@ -37,6 +45,29 @@ struct GameFlow {
   ChapterRecord current;
   std::array<ChapterRecord, 10> chapterRecords{};
   SavedStart savedStart;
+
+  template <class V>
+  void Fields(V& v) const {
+    v("InGame", InGame);
+    v("gameKind", gameKind);
+    v("chapter", chapter);
+    v("category", category);
+    v("lives", lives);
+    v("continues", continues, Hashed::kNotInReplay);
+    v("bossBeaten", bossBeaten);
+    v("noShot", noShot);
+    v("seedBase", seedBase);
+    v("kaihouGauge", kaihouGauge);
+    v("stageCountdown", stageCountdown);
+    v("current", current);
+    v("chapterRecords", chapterRecords);
+    v("startChapter", startChapter, Hashed::kNo);
+    v("startLives", startLives, Hashed::kNo);
+    v("remainingTimeTotal", remainingTimeTotal, Hashed::kNo);
+    v("bloomPoints", bloomPoints, Hashed::kNo);
+    v("replayPlayback", replayPlayback, Hashed::kNo);
+    v("savedStart", savedStart, Hashed::kNo);
+  }
 };
 
 // Kinds of pending transition.
@@ -61,6 +92,19 @@ struct PendingTransition {
   int lastStartKind = 1;
   int fadeState = 0;  // 0 idle, 1 fading in, 2 fading out
   int fadeAlpha = 0;
+
+  template <class V>
+  void Fields(V& v) const {
+    v("pendingKind", pendingKind);
+    v("pendingDelay", pendingDelay);
+    v("pendingChapter", pendingChapter);
+    v("pendingReplaySlot", pendingReplaySlot);
+    v("pendingRestart", pendingRestart);
+    v("fadeWhite", fadeWhite);
+    v("lastStartKind", lastStartKind);
+    v("fadeState", fadeState);
+    v("fadeAlpha", fadeAlpha);
+  }
 };
 
 extern GameFlow game;

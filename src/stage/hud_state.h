@@ -33,6 +33,25 @@ struct HudState {
   int portraitColour = 0, portraitPrevColour = 0;
   int portraitFade = 0;
   int playerPortraitColour = 0, playerPortraitPrevColour = -1, playerPortraitFade = 0;
+
+  template <class V>
+  void Fields(V& v) const {
+    v("hudSwitch", hudSwitch);
+    v("hudColour", hudColour);
+    v("hudFlash", hudFlash);
+    v("dialAngle", dialAngle);
+    v("hpBarTarget", hpBarTarget);
+    v("hpBarAlpha", hpBarAlpha);
+    v("portraitMode", portraitMode);
+    v("portraitId", portraitId);
+    v("portraitPrevId", portraitPrevId);
+    v("portraitColour", portraitColour);
+    v("portraitPrevColour", portraitPrevColour);
+    v("portraitFade", portraitFade);
+    v("playerPortraitColour", playerPortraitColour);
+    v("playerPortraitPrevColour", playerPortraitPrevColour);
+    v("playerPortraitFade", playerPortraitFade);
+  }
 };
 extern HudState hud;
 

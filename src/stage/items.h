@@ -12,6 +12,13 @@ class C_ItemObj : public C_ObjBase {
   void Draw() override;
   void Init() override;
 
+  template <class V>
+  void Fields(V& v) const {
+    C_ObjBase::Fields(v);
+    v("spinAngle", spinAngle);
+    v("pickupDelay", pickupDelay);
+  }
+
   double spinAngle = 0;
   int pickupDelay = 0;  // no collection before `age` reaches it
 };

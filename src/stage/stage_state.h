@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "enemies/zako_ref.h"
+#include "objects/fields.h"
 
 namespace qv {
 
@@ -20,6 +21,19 @@ struct WaveRecord {
   // A formation's leader. A reference rather than a pointer: it reads as none once the
   // leader's slot holds another enemy.
   ZakoRef userWord;
+
+  template <class V>
+  void Fields(V& v) const {
+    v("waveState", waveState);
+    v("spawnDone", spawnDone);
+    v("spawnTotal", spawnTotal);
+    v("firstFrame", firstFrame);
+    v("interval", interval);
+    v("sinceComplete", sinceComplete);
+    v("sinceCleared", sinceCleared);
+    v("liveCount", liveCount);
+    v("leaderSet", userWord.IsSet());
+  }
 };
 
 struct StageState {
@@ -28,6 +42,16 @@ struct StageState {
   std::array<double, 5> scratchReal{};
   int groupCursor = 0;
   std::array<WaveRecord, 100> waves{};
+
+  // The clock is read with the game's counters, ahead of the enemies' and bosses' values.
+  template <class V>
+  void Fields(V& v) const {
+    v("stageFrame", stageFrame, Hashed::kNo);
+    v("scratchInt", scratchInt);
+    v("scratchReal", scratchReal);
+    v("groupCursor", groupCursor);
+    v("waves", waves);
+  }
 };
 
 extern StageState stage;

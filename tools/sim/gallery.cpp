@@ -18,7 +18,6 @@
 #include "gallery_scenes.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
-#include "objects/world.h"
 #include "persist/random.h"
 #include "platform/audio.h"
 #include "platform/debug_text.h"
@@ -35,6 +34,7 @@
 #include "stage/game_flow.h"
 #include "stage/items.h"
 #include "stage/stage_state.h"
+#include "world/world.h"
 
 namespace qv::sim {
 

@@ -6,7 +6,6 @@
 #include "app/menu_system.h"
 #include "enemies/zako.h"
 #include "input/buttons.h"
-#include "objects/world_hash.h"
 #include "persist/settings.h"
 #include "player/player.h"
 #include "shots/bullet.h"
@@ -15,6 +14,7 @@
 #include "stage/events.h"
 #include "stage/game_flow.h"
 #include "stage/stage_state.h"
+#include "world/world_hash.h"
 
 namespace qv::sim {
 

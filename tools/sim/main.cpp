@@ -10,11 +10,12 @@
 #include "app/program.h"
 #include "input/buttons.h"
 #include "input/key_config.h"
-#include "objects/world_hash.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/input_dev.h"
+#include "world/world_dump.h"
+#include "world/world_hash.h"
 #include "gallery.h"
 #include "game_run.h"
 #include "replay_check.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
   };
   program.afterDraw = [&](int frame) {
     qv::sim::AfterGameFrame(opt.game, frame);
+    if (frame + 1 == opt.dumpFrame) std::printf("state %d\n%s", frame + 1, qv::DumpWorld().c_str());
     auto it = opt.screenshots.find(frame);
     if (it == opt.screenshots.end()) return;
     if (!plat::SaveScreenPng(it->second)) std::fprintf(stderr, "cannot write %s\n", it->second.c_str());

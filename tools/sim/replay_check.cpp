@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "stage/game_flow.h"
 #include "stage/stage_state.h"
+#include "world/world_hash.h"
 
 namespace qv::sim {
 
@@ -85,7 +86,7 @@ void GameRecorder::AfterFrame() {
   if (game.replayPlayback) return;
   if (game.InGame) started_ = true;
   // After the game ends its last frame stays noted: the tick no longer moves the clock.
-  if (started_) NoteChapterFrame(replay.verifyHashes, game.chapter, stage.stageFrame);
+  if (started_) NoteChapterFrame(replay.verifyHashes, game.chapter, stage.stageFrame, ReplayHash);
 }
 
 int GameRecorder::Save(int slot) {
@@ -100,7 +101,7 @@ int GameRecorder::Save(int slot) {
   if (ChapterOpen(c)) {
     h.chapters[size_t(c)] = game.current;
     h.chapters[size_t(c)].chapterNo = c;
-    MarkOpenChapter(t, c, stage.stageFrame);
+    MarkOpenChapter(t, c, stage.stageFrame, ReplayHash);
   }
   if (!SaveReplay(h, slot, EncodeTrailer(t))) {
     std::fprintf(stderr, "--record: cannot write %s\n", ReplayPath(slot).c_str());
@@ -175,7 +176,7 @@ void ReplayVerifier::Snapshot() {
   if (!hasTrailer_ || c < 1 || c > 9) return;
   const ChapterHashes& r = recorded_.chapters[size_t(c)];
   if (!r.open || stage.stageFrame != r.endFrame) return;
-  MarkOpenChapter(observed_, c, stage.stageFrame);
+  MarkOpenChapter(observed_, c, stage.stageFrame, ReplayHash);
   openRecord_ = game.current;
   openRecord_.chapterNo = c;
   openReached_ = true;
@@ -186,7 +187,7 @@ bool ReplayVerifier::AfterFrame() {
   if (!game.replayPlayback) return false;
   if (game.InGame) started_ = true;
   if (!started_) return false;
-  NoteChapterFrame(observed_, game.chapter, stage.stageFrame);
+  NoteChapterFrame(observed_, game.chapter, stage.stageFrame, ReplayHash);
   if (!ReachedEnd()) return false;
   Snapshot();
   done_ = true;

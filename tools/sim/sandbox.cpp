@@ -12,7 +12,6 @@
 #include "input/key_config.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
-#include "objects/world.h"
 #include "platform/gfx.h"
 #include "player/player.h"
 #include "shots/bullet.h"
@@ -22,6 +21,7 @@
 #include "stage/effects.h"
 #include "stage/game_flow.h"
 #include "stage/stage_state.h"
+#include "world/world.h"
 
 namespace qv::sim {
 

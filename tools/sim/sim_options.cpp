@@ -57,7 +57,8 @@ std::string Usage() {
   return "usage: quorvane-sim [--frames N] [--workdir DIR] [--input FILE]\n"
          "                    [--screenshot FRAME:FILE.png]... [--log FILE] [--sandbox world]\n"
          "                    [--mode M [--chapter C] [--difficulty D] [--lives L] [--bot] [--hash-every N]]\n"
-         "                    [--record SLOT] [--verify FILE [--chapter C]] [--gallery DIR [--difficulty D]]\n";
+         "                    [--record SLOT] [--verify FILE [--chapter C]] [--gallery DIR [--difficulty D]]\n"
+         "                    [--dump-state FRAME]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -98,6 +99,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
       if (!value(out.verifyFile)) return error = "--verify needs a replay file", false;
     } else if (a == "--gallery") {
       if (!value(out.galleryDir)) return error = "--gallery needs a folder", false;
+    } else if (a == "--dump-state") {
+      if (!value(v) || !ToIntIn(v, 1, 100000000, out.dumpFrame)) return error = "--dump-state needs a frame count", false;
     } else if (a == "--log") {
       if (!value(out.logFile)) return error = "--log needs a file", false;
     } else if (a == "--screenshot") {

@@ -29,6 +29,7 @@ struct Options {
   std::string verifyFile;  // --verify: a replay watched and compared with its records
   std::string galleryDir;  // --gallery: sheets of every behaviour routine are written here
   bool difficultyGiven = false;
+  int dumpFrame = -1;  // --dump-state: the whole state is printed after this many frames
 };
 
 // Parses argv; on an error returns false with a message in `error`.

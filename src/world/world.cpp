@@ -1,4 +1,4 @@
-#include "objects/world.h"
+#include "world/world.h"
 
 #include "bosses/boss_pool.h"
 #include "enemies/zako.h"
