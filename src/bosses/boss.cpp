@@ -18,6 +18,16 @@ void C_BossObj::Init() {
   work0 = work1 = work2 = work3 = 0;
 }
 
+void C_BossObj::EaseMove(int frames, double tx, double ty) {
+  Stop();
+  moveFromX = x;
+  moveFromY = y;
+  moveEased = true;
+  moveLeft = moveTotal = frames;
+  vx = tx - x;
+  vy = ty - y;
+}
+
 void C_BossObj::MoveTo(int frames, double tx, double ty) {
   moveFromX = x;
   moveFromY = y;
@@ -35,6 +45,13 @@ int C_BossObj::Damage(int amount, int shotPolarity, int kind) {
     bossState.sharedBossHp -= hit;
     hp = bossState.sharedBossHp;
   }
+  return 0;
+}
+
+int C_BossObj::DamageUndoubled(int amount, int shotPolarity, int kind) {
+  if (invincible != 0) return 0;
+  TakeHit(amount, polarity, kind);  // its own colour: never doubled
+  lastHitPolarity = shotPolarity;
   return 0;
 }
 

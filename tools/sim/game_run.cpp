@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "app/menu_system.h"
+#include "bosses/boss.h"
+#include "bosses/boss_pool.h"
 #include "enemies/zako.h"
 #include "input/buttons.h"
 #include "objects/world_hash.h"
@@ -122,7 +124,19 @@ int BotButtons() {
   return mask;
 }
 
+// Each live boss's routine, phase frame, hit points and the phase timer.
+void PrintBosses(int frame) {
+  for (int s = 0; s < C_Boss::capacity; ++s) {
+    const C_BossObj* b = bossPool.objects[size_t(s)].get();
+    if (!b || !b->alive) continue;
+    std::printf("boss %d frame %d stage %d routine %d age %d hp %d timer %d polarity %d invincible %d\n", s,
+                frame + 1, stage.stageFrame, b->routineNo, b->age, b->hp, bossState.bossTimer, b->polarity,
+                b->invincible);
+  }
+}
+
 void AfterGameFrame(const GameRunOptions& o, int frame) {
+  if (o.bossLogEvery > 0 && (frame + 1) % o.bossLogEvery == 0) PrintBosses(frame);
   if (o.hashEvery > 0 && (frame + 1) % o.hashEvery == 0)
     std::printf("hash %d %016llx\n", frame + 1, static_cast<unsigned long long>(WorldHash()));
 }
