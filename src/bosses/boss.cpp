@@ -1,5 +1,7 @@
 #include "bosses/boss.h"
 
+#include "bosses/boss_phase.h"
+
 #include "enemies/zako_ref.h"
 #include "objects/ease.h"
 #include "objects/sweeps.h"
@@ -17,6 +19,8 @@ void C_BossObj::Init() {
   switchFlash = 0;
   work0 = work1 = work2 = work3 = 0;
 }
+
+std::span<const Phase> C_BossObj::Phases() const { return {}; }
 
 void C_BossObj::EaseMove(int frames, double tx, double ty) {
   Stop();

@@ -2,10 +2,13 @@
 // phases, the head-up display and the game flow read.
 #pragma once
 #include <memory>
+#include <span>
 
 #include "enemies/zako.h"
 
 namespace qv {
+
+struct Phase;
 
 class C_BossObj : public C_ZakoObj {
  public:
@@ -23,6 +26,8 @@ class C_BossObj : public C_ZakoObj {
   // The rule of the bosses colour cannot out-damage: the same hit from either colour, no
   // kill counted, the shared pool untouched; nothing while invincible is not 0.
   int DamageUndoubled(int amount, int shotPolarity, int kind);
+  // The fight's phase table (empty for a boss without one), for tools that show a fight.
+  virtual std::span<const Phase> Phases() const;
   // An eased scripted move onto (tx, ty) in `frames` updates with the boss's selectors.
   void EaseMove(int frames, double tx, double ty);
 

@@ -30,6 +30,7 @@ struct Phase {
   int endHp;       // it ends when hp falls to or below this
   int endSeconds;  // or when bossTimer / 60 falls to or below this; kNoTimeTest never
   int spell;       // the spell number it declares, or kNoSpell
+  const char* name = "";  // what the phase's spell picture shows, or what the phase is
 };
 
 // The phase run by `routine` in a boss's table; the table must hold it.

@@ -58,7 +58,7 @@ std::string Usage() {
          "                    [--screenshot FRAME:FILE.png]... [--log FILE] [--sandbox world]\n"
          "                    [--mode M [--chapter C] [--difficulty D] [--lives L] [--bot] [--hash-every N]\n"
          "                     [--boss-log N]]\n"
-         "                    [--record SLOT] [--verify FILE [--chapter C]] [--gallery DIR [--difficulty D]]\n";
+         "                    [--record SLOT] [--verify FILE [--chapter C]] [--gallery DIR [--bosses] [--difficulty D]]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -99,6 +99,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
       if (!value(v) || !ToIntIn(v, 0, 99, out.recordSlot)) return error = "--record needs a replay slot 0..99", false;
     } else if (a == "--verify") {
       if (!value(out.verifyFile)) return error = "--verify needs a replay file", false;
+    } else if (a == "--bosses") {
+      out.bossGallery = true;
     } else if (a == "--gallery") {
       if (!value(out.galleryDir)) return error = "--gallery needs a folder", false;
     } else if (a == "--log") {

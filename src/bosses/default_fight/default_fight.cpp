@@ -15,11 +15,11 @@ namespace {
 enum Routine : int { kEntrance = 0, kAttack, kDefeat, kBonusEntrance, kBonus };
 
 constexpr Phase kPhases[] = {
-    {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell},
-    {kAttack, PhaseRole::kAttacks, 2160, 3600, 0, 0, kNoSpell},
-    {kDefeat, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell},
-    {kBonusEntrance, PhaseRole::kBonusEntrance, 0, 0, 0, kNoTimeTest, kNoSpell},
-    {kBonus, PhaseRole::kBonus, 360, 1800, 0, 0, kNoSpell},
+    {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
+    {kAttack, PhaseRole::kAttacks, 2160, 3600, 0, 0, kNoSpell, "aimed fans over rings"},
+    {kDefeat, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "defeat"},
+    {kBonusEntrance, PhaseRole::kBonusEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "bonus entrance"},
+    {kBonus, PhaseRole::kBonus, 360, 1800, 0, 0, kNoSpell, "bonus rings"},
 };
 constexpr int kEntranceTicks = 240, kSwitchEvery = 600, kFanEvery = 60, kRingEvery = 90;
 constexpr double kPostX = 400, kPostY = 150;
@@ -37,6 +37,7 @@ class C_DefaultFight final : public BossClass<C_DefaultFight> {
  public:
   explicit C_DefaultFight(Card card) : card(card) {}
   void Routine(int n) override;
+  std::span<const Phase> Phases() const override { return kPhases; }
 
  private:
   void Entrance();

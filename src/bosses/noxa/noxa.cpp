@@ -34,15 +34,15 @@ constexpr int kCutIn = 59, kBonusCutIn = 60;
 constexpr int kFlagCleared = 0, kFlagEverySpring = 1, kFlagBloom = 2;
 
 constexpr Phase kPhases[] = {
-    {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell},
-    {kAttacks, PhaseRole::kAttacks, 2160, 6060, 360, 24, kNoSpell},  // ends below 25 seconds
-    {kGate, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, 0},
-    {kBells, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, 1},
-    {kLanterns, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, 2},
-    {kNightfall, PhaseRole::kLastSpell, 360, kKeepTimer, 0, 0, 3},
-    {kDefeat, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell},
-    {kBonusEntrance, PhaseRole::kBonusEntrance, 0, 0, 0, kNoTimeTest, kNoSpell},
-    {kBonus, PhaseRole::kBonus, 1080, 1860, 0, 0, 4},
+    {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
+    {kAttacks, PhaseRole::kAttacks, 2160, 6060, 360, 24, kNoSpell, "attack cycles"},  // to 25 s
+    {kGate, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, 0, "宵符「黄昏の門」"},
+    {kBells, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, 1, "鐘符「二つの晩鐘」"},
+    {kLanterns, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, 2, "灯符「種火の提灯」"},
+    {kNightfall, PhaseRole::kLastSpell, 360, kKeepTimer, 0, 0, 3, "夜符「ナイトフォール」"},
+    {kDefeat, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "defeat"},
+    {kBonusEntrance, PhaseRole::kBonusEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "bonus entrance"},
+    {kBonus, PhaseRole::kBonus, 1080, 1860, 0, 0, 4, "開花「宵暗に咲く百花」"},
 };
 const Phase& AttackPhase() { return PhaseOf(kPhases, kAttacks); }
 
@@ -185,6 +185,8 @@ void NightfallSpell(C_BossObj& b) {
 }
 
 }  // namespace
+
+std::span<const Phase> C_NoxaObj::Phases() const { return kPhases; }
 
 void C_NoxaObj::Routine(int n) {
   switch (n) {

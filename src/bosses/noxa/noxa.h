@@ -7,6 +7,7 @@ namespace qv {
 class C_NoxaObj final : public BossClass<C_NoxaObj> {
  public:
   void Routine(int n) override;
+  std::span<const Phase> Phases() const override;
 };
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include "bosses/boss_phase.h"
 #include "enemies/routine_kit.h"
 #include "enemies/zako_support.h"
+#include "objects/game_math.h"
 #include "shots/bullet.h"
 #include "shots/bullet_events.h"
 #include "shots/patterns.h"
@@ -136,15 +137,30 @@ void Nightfall(C_BossObj& b, int t) {
   if (behindFront) FireBullet(kImgKnife, kGrace, kFadeIn, b.x, b.y, AimOf(b), 3.6, Other(b));
 }
 
+// The petals are born outside her body: through the bonus she erases whatever touches it.
+void BloomPetal(const C_BossObj& b, double a, double turn) {
+  constexpr double kBirthRadius = 44;
+  double r = a * kDegToRad;
+  int slot = FireBullet(kImgRice, kGrace, kFadeIn, b.x + Cos(r) * kBirthRadius, b.y + Sin(r) * kBirthRadius, a, 2.4,
+                        b.polarity);
+  BulletAddAngVel(slot, 0, turn);
+}
+
 void BloomFlowers(C_BossObj& b, int cycle) {
   int t = b.age;
   if (t % 24 == 0) {
-    double a = t * 2.5 + cycle * 22.5;
-    FireCurve(kImgRice, b.x, b.y, 8, a, 0.6, 45, 2.4, b.polarity);
-    FireCurve(kImgRice, b.x, b.y, 8, a + 22.5, -0.6, 45, 2.4, b.polarity);
+    double base = t * 2.5 + cycle * 22.5;
+    for (int k = 0; k < 8; ++k) {
+      BloomPetal(b, base + 45.0 * k, 0.6);
+      BloomPetal(b, base + 22.5 + 45.0 * k, -0.6);
+    }
   }
   // A few knives of the other colour keep the meal honest.
-  if (t % 90 == 45) FireSpread(kImgKnife, kGrace, kFadeIn, b.x, b.y, ByCategory(1, 3, 5), AimOf(b), 20, 3.0, Other(b));
+  if (t % 90 == 45) {
+    double aim = AimOf(b), r = aim * kDegToRad;
+    FireSpread(kImgKnife, kGrace, kFadeIn, b.x + Cos(r) * 44, b.y + Sin(r) * 44, ByCategory(1, 3, 5), aim, 20, 3.0,
+               Other(b));
+  }
 }
 
 }  // namespace qv::noxa
