@@ -123,9 +123,10 @@ TEST_F(SimReplay, AStoryReplayIsWatchedFromARecordedChapterOnly) {
 }
 
 TEST_F(SimReplay, AlteredFilesNameWhatDiffers) {
-  // Played to its game over, as the game saves replays: every chapter in it closed.
+  // Played to its game over (no lives to spare), as the game saves replays: every chapter in it
+  // closed.
   SimRun ver;
-  SimRun rec = RecordAndVerify("--mode 0 --difficulty 1", 6000, ver);
+  SimRun rec = RecordAndVerify("--mode 0 --difficulty 1 --lives 0", 6000, ver);
   ASSERT_EQ(ver.code, 0) << ver.out;
   ASSERT_EQ(rec.out.find(" open\n"), std::string::npos) << rec.out;
   const std::vector<uint8_t> good = Bytes(1);
