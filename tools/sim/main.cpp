@@ -16,6 +16,7 @@
 #include "platform/input_dev.h"
 #include "world/world_dump.h"
 #include "world/world_hash.h"
+#include "boss_gallery.h"
 #include "gallery.h"
 #include "game_run.h"
 #include "replay_check.h"
@@ -73,8 +74,11 @@ int main(int argc, char** argv) {
   }
   for (auto& [frame, path] : opt.screenshots) path = Absolute(path);
   if (!opt.logFile.empty()) plat::SetDebugLogFile(Absolute(opt.logFile));
-  if (!opt.galleryDir.empty())
-    return qv::sim::RunGallery(Absolute(opt.galleryDir), opt.difficultyGiven ? opt.game.difficulty : -1);
+  if (!opt.galleryDir.empty()) {
+    int d = opt.difficultyGiven ? opt.game.difficulty : -1;
+    std::string dir = Absolute(opt.galleryDir);
+    return opt.bossGallery ? qv::sim::RunBossGallery(dir, d) : qv::sim::RunGallery(dir, d);
+  }
 
   // Never the player's folder: a fresh one unless told otherwise.
   if (opt.workdir.empty()) {
