@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (auto& [frame, path] : opt.screenshots) path = Absolute(path);
+  opt.rehashFile = Absolute(opt.rehashFile);
   if (!opt.logFile.empty()) plat::SetDebugLogFile(Absolute(opt.logFile));
   if (!opt.galleryDir.empty()) {
     int d = opt.difficultyGiven ? opt.game.difficulty : -1;
@@ -142,5 +143,7 @@ int main(int argc, char** argv) {
   if (!opt.sandbox.empty() || opt.game.mode >= 0) std::printf("world %016llx\n", static_cast<unsigned long long>(qv::WorldHash()));
   if (opt.game.mode >= 0) qv::sim::PrintRecords();
   if (opt.recordSlot >= 0) return recorder.Save(opt.recordSlot);
-  return verifying ? verifier.Report() : 0;
+  if (!verifying) return 0;
+  int verified = verifier.Report();
+  return opt.rehashFile.empty() ? verified : verifier.Rehash(opt.rehashFile);
 }

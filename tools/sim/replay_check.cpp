@@ -197,7 +197,7 @@ bool ReplayVerifier::AfterFrame() {
 int ReplayVerifier::Report() {
   PrintHeader("verify", slot_, header_);
   std::printf("watched from chapter %d\n", chapter_);
-  FirstDifference first;
+  FirstDifference first, played;
   for (int c = 1; c <= 9; ++c) {
     const ChapterRecord& rec = header_.chapters[size_t(c)];
     const ChapterHashes& rh = recorded_.chapters[size_t(c)];
@@ -208,15 +208,35 @@ int ReplayVerifier::Report() {
     }
     if (rec.chapterNo == 0 && !rh.played && !oh.played) continue;
     ChapterRecord got = rh.open ? (openReached_ ? openRecord_ : ChapterRecord{}) : game.chapterRecords[size_t(c)];
-    CompareRecord(c, rec, got, rh.played ? rh.endFrame : oh.endFrame, first);
+    CompareRecord(c, rec, got, rh.played ? rh.endFrame : oh.endFrame, played);
+    if (hasTrailer_ && (rh.played != oh.played || rh.endFrame != oh.endFrame || rh.hashes.size() != oh.hashes.size()))
+      played.Note(c, std::min(rh.endFrame, oh.endFrame));
     if (hasTrailer_) CompareHashes(c, rh, oh, first);
   }
+  playedTheSame_ = hasTrailer_ && !played.found;
+  if (played.found) first.Note(played.chapter, played.frame);
   if (!first.found) {
     std::printf("verify ok\n");
     return 0;
   }
   std::printf("verify failed: first difference at chapter %d frame %d\n", first.chapter, first.frame);
   return kVerifyMismatch;
+}
+
+int ReplayVerifier::Rehash(const std::string& path) {
+  if (!playedTheSame_) {
+    std::printf("rehash refused: the replay did not play as recorded\n");
+    return kVerifyMismatch;
+  }
+  std::vector<uint8_t> file(bytes_.begin(), bytes_.end() - std::ptrdiff_t(ReadReplayTrailer(slot_).size()));
+  std::vector<uint8_t> trailer = EncodeTrailer(observed_);
+  file.insert(file.end(), trailer.begin(), trailer.end());
+  if (!plat::WriteFileAtomic(path, file.data(), file.size())) {
+    std::fprintf(stderr, "--rehash: cannot write %s\n", path.c_str());
+    return 1;
+  }
+  std::printf("rehashed %s\n", path.c_str());
+  return 0;
 }
 
 }  // namespace qv::sim
