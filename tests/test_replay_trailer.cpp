@@ -2,12 +2,16 @@
 
 #include <unistd.h>
 
+#include <initializer_list>
+
 #include "persist/bytes.h"
 #include "persist/replay_file.h"
 #include "persist/replay_lists.h"
 #include "persist/replay_trailer.h"
+#include "objects/obj_list.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
+#include "player/player.h"
 #include "stage/game_flow.h"
 #include "stage/stage_state.h"
 #include "world/world.h"
@@ -118,14 +122,25 @@ TEST(ReplayTrailer, HashesAreNotedOncePerIntervalAndClearedWithTheLists) {
   EXPECT_EQ(replay.verifyHashes, ReplayTrailer{});
 }
 
-TEST(ReplayTrailer, TheReplayHashLeavesOutOnlyTheContinueCount) {
+TEST(ReplayTrailer, TheReplayHashLeavesOutWhatAReplaySetsUpItself) {
   ResetWorld();
-  uint64_t base = ReplayHash();
+  ObjList_Push(&player);
+  uint64_t base = ReplayHash(), world = WorldHash();
+  // The continue count, the chapter watched from and the last request's arguments.
   game.continues = 3;
+  game.startChapter = 2;
+  transition.pendingChapter = 2;
+  transition.pendingReplaySlot = 7;
   EXPECT_EQ(ReplayHash(), base);
+  EXPECT_NE(WorldHash(), world);
   EXPECT_EQ(game.continues, 3);
-  game.lives = 4;
-  EXPECT_NE(ReplayHash(), base);
+  // Everything else that decides play counts, in both.
+  for (int* value : {&game.lives, &game.startLives, &game.bloomPoints, &game.remainingTimeTotal, &player.barrierH}) {
+    int kept = *value;
+    *value += 1;
+    EXPECT_NE(ReplayHash(), base);
+    *value = kept;
+  }
   ResetWorld();
 }
 

@@ -84,6 +84,7 @@ class C_ZakoObj : public C_ObjBase {
     v("moveValue", moveValue);
     v("spawnSpeed", spawnSpeed);
     v("hasLeader", HasLeader());
+    v("leaderLife", leaderLife);
   }
   // Led by another enemy that is still there.
   bool HasLeader() const;

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "objects/fields.h"
+
 namespace qv {
 
 class C_ZakoObj;
@@ -19,11 +21,14 @@ class ZakoRef {
   bool IsSet() const { return pool != kNone; }
   bool operator==(const ZakoRef&) const = default;
 
+  // The ticket is a count of list entries, which a replay need not repeat: what counts is
+  // the slot and whether that life of it is still there.
   template <class V>
   void Fields(V& v) const {
     v("pool", pool);
     v("slot", slot);
-    v("ticket", ticket);
+    v("present", Get() != nullptr);
+    v("ticket", ticket, Hashed::kNo);
   }
 
  private:

@@ -31,7 +31,7 @@ class C_Player final : public C_ObjBase {
     v("slowToggle", slowToggle);
     v("kaihouReq", kaihouReq);
     v("barrierW", barrierW);
-    v("barrierH", barrierH, Hashed::kNo);
+    v("barrierH", barrierH);
     v("barrierAngle", barrierAngle);
     v("barrierScale", barrierScale);
     v("ghostFrame", ghostFrame);

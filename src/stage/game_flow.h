@@ -61,10 +61,11 @@ struct GameFlow {
     v("stageCountdown", stageCountdown);
     v("current", current);
     v("chapterRecords", chapterRecords);
-    v("startChapter", startChapter, Hashed::kNo);
-    v("startLives", startLives, Hashed::kNo);
-    v("remainingTimeTotal", remainingTimeTotal, Hashed::kNo);
-    v("bloomPoints", bloomPoints, Hashed::kNo);
+    // A replay may be watched from a later chapter than the one it was recorded from.
+    v("startChapter", startChapter, Hashed::kNotInReplay);
+    v("startLives", startLives);
+    v("remainingTimeTotal", remainingTimeTotal);
+    v("bloomPoints", bloomPoints);
     v("replayPlayback", replayPlayback, Hashed::kNo);
     v("savedStart", savedStart, Hashed::kNo);
   }
@@ -97,8 +98,10 @@ struct PendingTransition {
   void Fields(V& v) const {
     v("pendingKind", pendingKind);
     v("pendingDelay", pendingDelay);
-    v("pendingChapter", pendingChapter);
-    v("pendingReplaySlot", pendingReplaySlot);
+    // The last request's arguments stay after it has run; a replay begins with a request of
+    // its own (watching a slot, from a chapter) where the game began with a start or continue.
+    v("pendingChapter", pendingChapter, Hashed::kNotInReplay);
+    v("pendingReplaySlot", pendingReplaySlot, Hashed::kNotInReplay);
     v("pendingRestart", pendingRestart);
     v("fadeWhite", fadeWhite);
     v("lastStartKind", lastStartKind);

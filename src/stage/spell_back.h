@@ -26,6 +26,26 @@ class C_BGObj_2D : public C_ObjProcess {
   int alpha = 255;
   int alphaSpeed = 0;  // kept by Init
   int age = 0;
+
+  template <class V>
+  void Fields(V& v) const {
+    v("layer", layer);
+    v("alive", alive);
+    v("vanishWhenFaded", vanishWhenFaded);
+    v("x", x);
+    v("y", y);
+    v("vx", vx);
+    v("vy", vy);
+    v("rotation", rotation);
+    v("rotationSpeed", rotationSpeed);
+    v("imageId", imageId);
+    v("nextImageId", nextImageId);
+    v("colour", colour);
+    v("nextColour", nextColour);
+    v("alpha", alpha);
+    v("alphaSpeed", alphaSpeed);
+    v("age", age);
+  }
 };
 
 // Only slot 0 is used: it holds the spell background.

@@ -32,7 +32,7 @@ struct WaveRecord {
     v("sinceComplete", sinceComplete);
     v("sinceCleared", sinceCleared);
     v("liveCount", liveCount);
-    v("leaderSet", userWord.IsSet());
+    v("leader", userWord);
   }
 };
 
@@ -43,10 +43,9 @@ struct StageState {
   int groupCursor = 0;
   std::array<WaveRecord, 100> waves{};
 
-  // The clock is read with the game's counters, ahead of the enemies' and bosses' values.
   template <class V>
   void Fields(V& v) const {
-    v("stageFrame", stageFrame, Hashed::kNo);
+    v("stageFrame", stageFrame);
     v("scratchInt", scratchInt);
     v("scratchReal", scratchReal);
     v("groupCursor", groupCursor);

@@ -3,6 +3,6 @@
 
 namespace qv {
 
-enum class EntryKind : int { kOther, kPlayer, kPShot, kBullet, kLaser, kZako, kBoss, kItem, kEffect, kScenery };
+enum class EntryKind : int { kOther, kPlayer, kPShot, kBullet, kLaser, kZako, kBoss, kItem, kEffect, kScenery, kSpellBack };
 
 }  // namespace qv

@@ -18,6 +18,7 @@
 #include "stage/hud_state.h"
 #include "stage/items.h"
 #include "stage/spell_back.h"
+#include "stage/spell_back.h"
 #include "stage/stage_state.h"
 
 namespace qv {
@@ -46,6 +47,8 @@ void ResetWorld() {
   ResetPool(itemPool);
   ResetPool(effectPool);
   ResetPool(bg3dPool);
+  // Its Init keeps the turn and fade speeds for the next show; a fresh world has none.
+  bg2dPool = C_BG2D{};
   ResetPool(bg2dPool);
   player = C_Player{};
   game = GameFlow{};

@@ -52,7 +52,7 @@ class FieldDumper : public FieldWalker<FieldDumper> {
     char buf[40];
     if constexpr (std::is_same_v<T, EntryKind>) {
       static const char* const kNames[] = {"other", "player", "pshot", "bullet", "laser",
-                                           "zako",  "boss",   "item",  "effect", "scenery"};
+                                           "zako",  "boss",   "item",  "effect", "scenery", "spellBack"};
       return kNames[static_cast<int>(value)];
     } else if constexpr (std::is_same_v<T, bool>) {
       return value ? "true" : "false";

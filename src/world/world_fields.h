@@ -23,6 +23,7 @@
 #include "stage/game_flow.h"
 #include "stage/hud_state.h"
 #include "stage/items.h"
+#include "stage/spell_back.h"
 #include "stage/stage_state.h"
 #include "world/entry_kind.h"
 
@@ -67,6 +68,8 @@ struct EntryView {
     if (int s = SlotIn(effectPool, obj); s >= 0)
       return PooledFields(v, EntryKind::kEffect, s, effectPool.objects[size_t(s)]);
     if (int s = SlotIn(bg3dPool, obj); s >= 0) return PooledFields(v, EntryKind::kScenery, s, bg3dPool.objects[size_t(s)]);
+    if (int s = SlotIn(bg2dPool, obj); s >= 0)
+      return PooledFields(v, EntryKind::kSpellBack, s, bg2dPool.objects[size_t(s)]);
     v("kind", EntryKind::kOther);
     v("layer", obj->layer);
   }
@@ -102,6 +105,7 @@ struct PoolCursors {
     v("item", itemPool.cursor);
     v("effect", effectPool.cursor);
     v("scenery", bg3dPool.cursor);
+    v("spellBack", bg2dPool.cursor);
   }
 };
 
@@ -110,18 +114,22 @@ struct PoolCursors {
 template <class V>
 void WorldFields(V& v) {
   v("game", game);
-  v("stageFrame", stage.stageFrame);
   v("zakoState", zakoState);
   v("bossState", bossState);
   v("stage", stage);
   v("event", world_detail::EventView{});
   v("camera", camera);
   v("timelineRegistry", timelineRegistry);
-  v("transition", transition, Hashed::kNo);
-  v("hud", hud, Hashed::kNo);
+  v("transition", transition);
+  // Kept for the whole run, so a replay watched from a later chapter starts it afresh; it
+  // only decides which push plays the sound.
   v("sweeps", sweeps, Hashed::kNo);
+  // Reseeded from the seed and the stage clock at every tick (both counted above); what the
+  // screens draw from it after the tick, or a save draws for its scrambling, is no part of play.
   v("generator", GameGenerator(), Hashed::kNo);
-  v("poolCursors", world_detail::PoolCursors{}, Hashed::kNo);
+  v("poolCursors", world_detail::PoolCursors{});
+  // What the head-up display shows feeds nothing back into play.
+  v("hud", hud, Hashed::kNo);
   v("objects", world_detail::ObjectListView{});
 }
 
