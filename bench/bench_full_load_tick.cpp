@@ -9,8 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include "assets/registry.h"
+#include "effects/effects.h"
 #include "enemies/zako.h"
 #include "enemies/zako_ref.h"
+#include "items/items.h"
 #include "objects/obj_list.h"
 #include "platform/platform.h"
 #include "player/player.h"
@@ -19,9 +21,7 @@
 #include "shots/laser.h"
 #include "shots/patterns.h"
 #include "shots/timelines.h"
-#include "stage/effects.h"
 #include "stage/game_flow.h"
-#include "stage/items.h"
 #include "world/world.h"
 
 namespace {

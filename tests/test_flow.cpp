@@ -5,12 +5,13 @@
 #include "app/menu_system.h"
 #include "app/program.h"
 #include "enemies/zako.h"
+#include "game/score.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
 #include "persist/records.h"
 #include "persist/settings.h"
-#include "stage/events.h"
 #include "stage/game_flow.h"
-#include "stage/hud_state.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 #include "world_support.h"
 
 namespace qv {

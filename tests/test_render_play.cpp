@@ -11,10 +11,10 @@
 #include "platform/gfx.h"
 #include "platform/model.h"
 #include "platform/platform.h"
-#include "stage/bg3d.h"
+#include "scenery/bg3d.h"
 #include "stage/game_flow.h"
 #include "stage/play_field.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 #include "world/world.h"
 
 namespace qv {

@@ -37,6 +37,7 @@
 #include "scenes/save_ask.h"
 #include "scenes/siyoku_game.h"
 #include "stage/game_flow.h"
+#include "stage/replay_header.h"
 #include "world/world.h"
 #include "test_support.h"
 

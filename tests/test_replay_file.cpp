@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "input/buttons.h"
-#include "persist/bytes.h"
 #include "persist/replay_file.h"
 #include "persist/replay_lists.h"
 #include "persist/scramble.h"
+#include "platform/bytes.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
 #include "test_support.h"

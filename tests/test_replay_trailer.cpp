@@ -4,16 +4,16 @@
 
 #include <initializer_list>
 
-#include "persist/bytes.h"
+#include "objects/obj_list.h"
 #include "persist/replay_file.h"
 #include "persist/replay_lists.h"
 #include "persist/replay_trailer.h"
-#include "objects/obj_list.h"
+#include "platform/bytes.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
 #include "player/player.h"
 #include "stage/game_flow.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 #include "world/world.h"
 #include "world/world_hash.h"
 #include "test_support.h"

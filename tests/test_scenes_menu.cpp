@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "app/scene_changes.h"
 #include "persist/records.h"
+#include "stage/scene_changes.h"
 #include "scene_support.h"
 #include "scenes/archive.h"
 #include "scenes/dummy.h"

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "persist/bytes.h"
 #include "persist/scramble.h"
 #include "persist/settings.h"
+#include "platform/bytes.h"
 #include "platform/files.h"
 #include "test_support.h"
 

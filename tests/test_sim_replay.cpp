@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "persist/bytes.h"
 #include "persist/replay_file.h"
 #include "persist/replay_trailer.h"
 #include "persist/scramble.h"
+#include "platform/bytes.h"
 #include "platform/files.h"
 #include "test_support.h"
 

@@ -31,6 +31,7 @@ class SoundModule : public ::testing::Test {
     Settings = SettingsRecord{};
     snd = SoundState{};
     LoadSounds();
+    SetVolumes(Settings.musicVolume, Settings.seVolume);
     ResetSound();
   }
   void TearDown() override {

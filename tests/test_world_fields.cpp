@@ -2,15 +2,15 @@
 // defaults after real play has used the slots, and the state dump reads as name = value.
 #include <string>
 
+#include "effects/effects.h"
 #include "enemies/zako.h"
+#include "items/items.h"
 #include "persist/settings.h"
 #include "player/pshot.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
-#include "stage/effects.h"
 #include "stage/game_flow.h"
-#include "stage/items.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 #include "world/world_dump.h"
 #include "world/world_hash.h"
 #include "world_support.h"

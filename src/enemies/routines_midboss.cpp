@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "enemies/routine_kit.h"
+#include "game/achievements.h"
 #include "objects/game_math.h"
 #include "persist/random.h"
-#include "persist/records.h"
 #include "shots/bullet_events.h"
 #include "shots/laser.h"
 #include "shots/patterns.h"

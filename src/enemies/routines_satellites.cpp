@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/effects.h"
 #include "enemies/routine_kit.h"
 #include "persist/random.h"
 #include "shots/laser.h"
 #include "shots/patterns.h"
-#include "stage/effects.h"
 
 namespace qv::routines {
 

@@ -1,9 +1,9 @@
 #include "enemies/zako_support.h"
 
+#include "game/game_state.h"
+#include "game/score.h"
 #include "persist/random.h"
 #include "player/player.h"
-#include "stage/game_flow.h"
-#include "stage/score.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "persist/bytes.h"
+#include "platform/bytes.h"
 #include "platform/files.h"
 
 namespace qv {

@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "input/key_config.h"
-#include "persist/bytes.h"
 #include "persist/name_codec.h"
 #include "persist/replay_lists.h"
 #include "persist/scramble.h"
 #include "persist/settings.h"
+#include "platform/bytes.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/platform.h"
-#include "stage/game_flow.h"
 
 namespace qv {
 
@@ -113,22 +111,6 @@ bool HeaderInRange(const ReplayHeader& h) {
                               [](const ChapterRecord& r) { return r.chapterNo >= 0 && r.chapterNo <= 9; });
   return h.category >= 0 && h.category <= 7 && h.gameKind >= 0 && h.gameKind <= 4 && h.startChapter >= 1 &&
          h.startChapter <= 8 && lives && chapters;
-}
-
-void FillReplayHeader(ReplayHeader& h) {
-  h.name = Settings.name;
-  h.category = game.category;
-  h.gameKind = game.gameKind;
-  h.startChapter = game.startChapter;
-  h.startLives = game.startLives;
-  h.continues = game.continues;
-  h.totalScore = TotalScore();
-  h.slowType = int8_t(KeyConfig.slowType);
-  h.seedBase = game.seedBase;
-  h.tag = ReplayHeader::kTag;
-  plat::LocalTime t = plat::NowLocal();
-  h.savedAt = {t.year, t.month, t.day, t.hour, t.minute, t.second};
-  h.chapters = game.chapterRecords;
 }
 
 bool SaveReplay(const ReplayHeader& header, int slot, const std::vector<uint8_t>& trailer) {

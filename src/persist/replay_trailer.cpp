@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "persist/bytes.h"
+#include "platform/bytes.h"
 #include "platform/debug_text.h"
 
 namespace qv {

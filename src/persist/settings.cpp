@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "persist/bytes.h"
 #include "persist/name_codec.h"
 #include "persist/scramble.h"
+#include "platform/bytes.h"
 #include "platform/files.h"
 
 namespace qv {

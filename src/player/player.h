@@ -82,4 +82,7 @@ class C_Player final : public C_ObjBase {
 
 extern C_Player player;
 
+// Degrees from the object to the player.
+double AngleToPlayer(const C_ObjBase& obj);
+
 }  // namespace qv

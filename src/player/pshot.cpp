@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "bosses/boss_pool.h"
+#include "effects/effects.h"
 #include "enemies/zako.h"
+#include "game/score.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
 #include "objects/steer.h"
@@ -12,8 +14,6 @@
 #include "persist/random.h"
 #include "platform/gfx.h"
 #include "player/player.h"
-#include "stage/effects.h"
-#include "stage/score.h"
 
 namespace qv {
 

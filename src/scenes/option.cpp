@@ -45,10 +45,10 @@ void C_Option::Update() {
   if (StepUpDown(0, 5, row)) typeTimer = 0;
   switch (row) {
     case 0:
-      if (StepLeftRight(0, kVolumeMax, Settings.musicVolume, kVolumeStep)) ApplyVolumes();
+      if (StepLeftRight(0, kVolumeMax, Settings.musicVolume, kVolumeStep)) SetVolumes(Settings.musicVolume, Settings.seVolume);
       break;
     case 1:
-      if (StepLeftRight(0, kVolumeMax, Settings.seVolume, kVolumeStep)) ApplyVolumes();
+      if (StepLeftRight(0, kVolumeMax, Settings.seVolume, kVolumeStep)) SetVolumes(Settings.musicVolume, Settings.seVolume);
       break;
     case 2: StepLeftRight(0, 2, Settings.windowMode); break;
     case 3: StepLeftRight(0, 1, Settings.showFrameRate); break;

@@ -122,6 +122,9 @@ void LaserAddAngVel(int slot, int frame, double value);
 void LaserAddAngle(int slot, double value);     // at frame 120; 999 aims at the player then
 void LaserAddPolarity(int slot, int polarity);  // at frame 120
 
+// The beams' width flicker, a scale of 0.90..1.10 the frame loop draws anew every frame.
+extern double laserFlicker;
+
 // Every laser starts fading.
 void CancelLasers();
 // The laser in a slot, or null outside the pool.

@@ -1,22 +1,19 @@
 // The game tick and the values derived from the chapter records.
 #include "stage/game_flow.h"
 
-#include "app/menu_system.h"
 #include "bosses/boss.h"
+#include "game/score.h"
+#include "hud/events.h"
 #include "input/buttons.h"
 #include "objects/obj_list.h"
 #include "persist/random.h"
 #include "persist/replay_lists.h"
-#include "scenes/scene_factory.h"
+#include "scenery/camera.h"
 #include "sound/sound.h"
-#include "stage/camera.h"
-#include "stage/events.h"
-#include "stage/stage_state.h"
+#include "stage/scene_changes.h"
+#include "world/stage_state.h"
 
 namespace qv {
-
-GameFlow game;
-PendingTransition transition;
 
 namespace {
 
@@ -26,13 +23,17 @@ void SeedTick() { SeedRandom(uint32_t(game.seedBase) + uint32_t(stage.stageFrame
 
 // The live pause button opens the pause menu, which freezes the game at once.
 void PauseCheck() {
-  if (input.ButtonHold[kBtnPause] != 1 || MenuSystem.pauseBlocked || MenuSystem.gameState != 0) return;
+  if (input.ButtonHold[kBtnPause] != 1 || !PauseAllowed()) return;
   StopMusic();
-  MenuSystem.ChangeOverlay(NewPauseMenu(&MenuSystem), 200, 1);
+  OpenPauseMenu();
 }
 
-// Paused or halted; in the game-over state the game keeps running under the darkening.
-bool Frozen() { return MenuSystem.gameState == 1 || MenuSystem.gameState == 2; }
+// The player's miss with no lives left, signalled during the objects' update.
+void OutOfLivesCheck() {
+  if (!game.outOfLives) return;
+  game.outOfLives = false;
+  ToGameOver();
+}
 
 void RunStageScript() {
   if (game.chapter < 0 || game.chapter >= int(stageScripts.size())) return;
@@ -53,47 +54,19 @@ void GameTick() {
   if (!game.InGame) return;
   SeedTick();
   PauseCheck();
-  if (Frozen()) return;
+  if (GameFrozen()) return;
   UpdateGameInput(game.replayPlayback, stage.stageFrame, game.chapter);
   RunStageScript();
   UpdateWaves();
   stage.stageFrame += 1;
   UpdateEvent();
   ObjList_Update();
+  OutOfLivesCheck();
   UpdateCamera();
   BossTimerStep();
   MusicSyncStep();
   StageCountdownStep();
 }
-
-int64_t TotalScore() {
-  int64_t total = game.current.score;
-  for (size_t c = 1; c < game.chapterRecords.size(); ++c) total += game.chapterRecords[c].score;
-  return total;
-}
-
-ChapterRecord SummedRecord() {
-  ChapterRecord sum = game.current;
-  for (size_t c = 1; c < game.chapterRecords.size(); ++c) {
-    const ChapterRecord& r = game.chapterRecords[c];
-    sum.score += r.score;
-    sum.hits += r.hits;
-    sum.springCount += r.springCount;
-    sum.absorbCount += r.absorbCount;
-    sum.killCount += r.killCount;
-    sum.kaihouCount += r.kaihouCount;
-  }
-  return sum;
-}
-
-int ChapterSpringRate(const ChapterRecord& r) {
-  return r.springCount / 100 + r.absorbCount / 50 + r.killCount / 10 + r.kaihouCount / 10;
-}
-
-// Summing before dividing lets the chapters' remainders carry into the game's rate.
-int TotalSpringRate() { return ChapterSpringRate(SummedRecord()); }
-
-bool SpringCondition() { return ChapterSpringRate(game.current) >= 100; }
 
 int ResultCode() {
   if (!game.bossBeaten) return 0;

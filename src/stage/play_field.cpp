@@ -1,8 +1,8 @@
 #include "stage/play_field.h"
 
+#include "hud/events.h"
 #include "objects/obj_list.h"
 #include "platform/gfx.h"
-#include "stage/events.h"
 #include "stage/hud.h"
 
 namespace qv {

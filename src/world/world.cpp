@@ -1,25 +1,24 @@
 #include "world/world.h"
 
 #include "bosses/boss_pool.h"
+#include "effects/effects.h"
 #include "enemies/zako.h"
+#include "game/game_state.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
 #include "input/buttons.h"
+#include "items/items.h"
 #include "objects/obj_list.h"
 #include "objects/sweeps.h"
 #include "player/player.h"
 #include "player/pshot.h"
+#include "scenery/bg3d.h"
+#include "scenery/camera.h"
+#include "scenery/spell_back.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "shots/timelines.h"
-#include "stage/bg3d.h"
-#include "stage/camera.h"
-#include "stage/effects.h"
-#include "stage/events.h"
-#include "stage/game_flow.h"
-#include "stage/hud_state.h"
-#include "stage/items.h"
-#include "stage/spell_back.h"
-#include "stage/spell_back.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 
 namespace qv {
 
@@ -35,6 +34,11 @@ void ResetPool(Pool& pool) {
 }
 
 }  // namespace
+
+void ClearObjectList() {
+  ObjList_Clear();
+  bossPool.ReleaseRetired();
+}
 
 void ResetWorld() {
   ObjList.entries.clear();

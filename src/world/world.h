@@ -6,5 +6,7 @@
 namespace qv {
 
 void ResetWorld();
+// The object list cleared (every listed object Init) and the bosses retired since freed.
+void ClearObjectList();
 
 }  // namespace qv

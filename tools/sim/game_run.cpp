@@ -7,15 +7,15 @@
 #include "bosses/boss.h"
 #include "bosses/boss_pool.h"
 #include "enemies/zako.h"
+#include "hud/events.h"
 #include "input/buttons.h"
 #include "persist/settings.h"
 #include "player/player.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "stage/event_classes.h"
-#include "stage/events.h"
 #include "stage/game_flow.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 #include "world/world_hash.h"
 
 namespace qv::sim {

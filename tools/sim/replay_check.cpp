@@ -9,7 +9,8 @@
 #include "persist/replay_lists.h"
 #include "platform/files.h"
 #include "stage/game_flow.h"
-#include "stage/stage_state.h"
+#include "stage/replay_header.h"
+#include "world/stage_state.h"
 #include "world/world_hash.h"
 
 namespace qv::sim {

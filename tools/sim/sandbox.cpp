@@ -6,7 +6,7 @@
 #include <array>
 
 #include "app/menu_system.h"
-#include "app/scene_changes.h"
+#include "effects/effects.h"
 #include "enemies/zako.h"
 #include "enemies/zako_ref.h"
 #include "input/key_config.h"
@@ -18,9 +18,9 @@
 #include "shots/laser.h"
 #include "shots/patterns.h"
 #include "shots/timelines.h"
-#include "stage/effects.h"
 #include "stage/game_flow.h"
-#include "stage/stage_state.h"
+#include "stage/scene_changes.h"
+#include "world/stage_state.h"
 #include "world/world.h"
 
 namespace qv::sim {

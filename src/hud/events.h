@@ -1,6 +1,8 @@
 // On-screen events: short presentations over the play field (the opening message, stage
 // titles, the boss warning, boss cards and spell names, results, story texts). At most one
-// runs; opening one deletes the one before at once, whatever its state.
+// runs; opening one deletes the one before at once, whatever its state. The actors and the
+// flow open them through this header; the event classes, which end chapters and draw, are
+// the game flow's (stage/events*.cpp).
 #pragma once
 #include <memory>
 
@@ -16,8 +18,18 @@ class C_EventBase {
   virtual void Draw() = 0;
   // Asks the event to end; only the spell name listens.
   virtual void Finish() {}
+  // A copy of the same class, for snapshots of the world.
+  virtual std::unique_ptr<C_EventBase> Clone() const = 0;
 
   int count = 0;  // ticks done
+};
+
+// An event class's copy operation, so that each class states it once; `Base` is the class it
+// extends.
+template <class T, class Base = C_EventBase>
+class EventClass : public Base {
+ public:
+  std::unique_ptr<C_EventBase> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
 };
 
 // The running event, owned here; null when none runs.

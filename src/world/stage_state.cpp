@@ -1,4 +1,4 @@
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 
 #include "enemies/zako.h"
 

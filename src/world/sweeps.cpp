@@ -4,13 +4,13 @@
 
 #include "bosses/boss_pool.h"
 #include "enemies/zako.h"
+#include "items/items.h"
 #include "objects/game_math.h"
 #include "player/player.h"
 #include "player/pshot.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "sound/sound.h"
-#include "stage/items.h"
 
 namespace qv {
 

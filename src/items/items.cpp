@@ -1,14 +1,14 @@
-#include "stage/items.h"
+#include "items/items.h"
 
 #include <algorithm>
 
+#include "game/game_state.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
 #include "objects/steer.h"
 #include "persist/random.h"
 #include "platform/gfx.h"
 #include "player/player.h"
-#include "stage/game_flow.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "stage/spell_back.h"
+#include "scenery/spell_back.h"
 
 #include "assets/asset_ids.h"
 #include "assets/registry.h"

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/effects_internal.h"
 #include "objects/ease.h"
 #include "objects/game_math.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
-#include "stage/effects_internal.h"
 
 namespace qv {
 

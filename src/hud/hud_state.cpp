@@ -1,4 +1,4 @@
-#include "stage/hud_state.h"
+#include "hud/hud_state.h"
 
 #include <cstddef>
 

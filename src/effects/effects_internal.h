@@ -1,6 +1,6 @@
 // Between the effect object and its routine files.
 #pragma once
-#include "stage/effects.h"
+#include "effects/effects.h"
 
 namespace qv {
 

@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "assets/registry.h"
+#include "effects/effects_internal.h"
 #include "objects/obj_routines.h"
 #include "platform/gfx.h"
-#include "stage/effects_internal.h"
 
 namespace qv {
 

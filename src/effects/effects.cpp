@@ -1,11 +1,11 @@
-#include "stage/effects.h"
+#include "effects/effects.h"
 
+#include "effects/effects_internal.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
 #include "platform/gfx.h"
 #include "sound/sound.h"
-#include "stage/effects_internal.h"
 
 namespace qv {
 

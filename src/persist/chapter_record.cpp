@@ -1,8 +1,8 @@
-#include "stage/chapter_record.h"
+#include "persist/chapter_record.h"
 
 #include <cstring>
 
-#include "persist/bytes.h"
+#include "platform/bytes.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
-#include "stage/bg3d.h"
+#include "scenery/bg3d.h"
 
 #include <algorithm>
 
 #include "assets/registry.h"
 #include "objects/obj_list.h"
 #include "platform/debug_text.h"
-#include "stage/camera.h"
+#include "scenery/camera.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "stage/camera.h"
+#include "scenery/camera.h"
 
 #include <cmath>
 
