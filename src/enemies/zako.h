@@ -88,6 +88,13 @@ class C_ZakoObj : public C_ObjBase {
   }
   // Led by another enemy that is still there.
   bool HasLeader() const;
+  template <class F>
+  void Links(F& fix) {
+    C_ObjBase::Links(fix);
+    fix(leader);
+    for (C_ZakoObj*& e : leaders) fix(e);
+    for (C_ZakoObj*& e : followers) fix(e);
+  }
 
   C_ZakoObj* leader = this;
   double moveFromX = 0, moveFromY = 0;

@@ -98,6 +98,14 @@ class C_ObjBase : public C_ObjProcess {
     v("hit", hit);
     v("polarity", polarity);
   }
+  // The raw pointers to other objects' values, for a snapshot to point at the objects it
+  // brings back; each kind adds its own.
+  template <class F>
+  void Links(F& fix) {
+    fix(ownerAlive);
+    fix(followX);
+    fix(followY);
+  }
 
   bool alive = false;
   const bool* ownerAlive = nullptr;

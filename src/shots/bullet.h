@@ -39,6 +39,11 @@ class C_BulletObj : public C_ObjBase {
     v("motion", motion);
     v("drawRoutine", drawRoutine);
   }
+  template <class F>
+  void Links(F& fix) {
+    C_ObjBase::Links(fix);
+    fix(owner);
+  }
 
   std::vector<BulletEvent> events;  // its timeline; Init keeps the storage
   int fadeInFrames = 0;

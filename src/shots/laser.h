@@ -56,6 +56,12 @@ class C_LaserObj : public C_ObjBase {
     v("motion", motion);
     v("drawRoutine", drawRoutine);
   }
+  template <class F>
+  void Links(F& fix) {
+    C_ObjBase::Links(fix);
+    fix(angleSource);
+    fix(head);
+  }
 
   const double* angleSource = nullptr;  // the angle a beam or rigid piece follows; null = own
   double width = 0;                     // a beam narrows by width / 10 per frame at its end

@@ -40,7 +40,12 @@ void ClearObjectList() {
   bossPool.ReleaseRetired();
 }
 
-void ResetWorld() {
+void ResetGameState() {
+  game = GameFlow{};
+  transition = PendingTransition{};
+}
+
+void ResetChapterState() {
   ObjList.entries.clear();
   ObjList.nextTicket = 1;
   bossPool.Reset();
@@ -51,22 +56,23 @@ void ResetWorld() {
   ResetPool(itemPool);
   ResetPool(effectPool);
   ResetPool(bg3dPool);
-  // Its Init keeps the turn and fade speeds for the next show; a fresh world has none.
-  bg2dPool = C_BG2D{};
   ResetPool(bg2dPool);
   player = C_Player{};
-  game = GameFlow{};
-  transition = PendingTransition{};
   camera = CameraState{};
   ClearEvent();
   stage = StageState{};
   zakoState = ZakoGlobals{};
   bossState = BossGlobals{};
   hud = HudState{};
-  sweeps = SweepState{};
   // A game must not play timelines a game before it built: replays start from none.
   timelineRegistry = TimelineRegistry{};
   ResetInput();
+}
+
+void ResetWorld() {
+  ResetChapterState();
+  ResetGameState();
+  sweeps = SweepState{};
 }
 
 }  // namespace qv

@@ -20,6 +20,8 @@
 
 namespace qv::sim {
 
+BotState bot;
+
 namespace {
 
 // What the bot looks at: bullets and laser pieces within kNear decide its colour; those of
@@ -32,14 +34,6 @@ constexpr double kDeadZone = 0.003;  // a push weaker than this moves nothing
 constexpr double kBossPull = 0.0004;
 // Releases: a full gauge is spent at once; under a boss, every three shots' worth.
 constexpr int kGaugeFull = 360, kGaugeUnderBoss = 90;
-
-struct BotState {
-  bool switchWasDown = false;
-  bool confirmWasDown = false;
-  bool kaihouWasDown = false;
-  bool movedChapter = false;
-};
-BotState bot;
 
 int Bit(int button) { return 1 << button; }
 
