@@ -128,9 +128,9 @@ void Nightfall(C_BossObj& b, int t) {
   int front = t / beat;
   if (t > 0 && phase == 0) SwitchPolarity(b);
   bool pause = phase >= beat - 20;  // the gap that shows the coming front
-  if (!pause && phase % ByCategory(14, 12, 10) == 0) {
+  if (!pause && phase % ByCategory(18, 15, 12) == 0) {
     b.workReal += 4;
-    int count = ByCategory(16, 20, 24) + 2 * (front < 6 ? front : 6);
+    int count = ByCategory(12, 16, 20) + 2 * (front < 4 ? front : 4);
     FireRing(kImgBulletM, b.x, b.y, count, b.workReal, ByCategory(1.8, 2.0, 2.2), b.polarity);
   }
   bool behindFront = routines::Difficulty() == 2 && front > 0 && phase < 90 && phase % 6 == 0;
