@@ -5,6 +5,7 @@
 #include "persist/bytes.h"
 #include "persist/name_codec.h"
 #include "persist/scramble.h"
+#include "platform/debug_text.h"
 #include "platform/files.h"
 
 namespace qv {
@@ -133,7 +134,9 @@ bool SaveSettings(const SettingsRecord& s, const std::string& path) {
   std::vector<uint8_t> body = EncodeSettings(s);
   ApplyKeystream(file[0], body.data(), body.size());
   std::copy(body.begin(), body.end(), file.begin() + 1);
-  return plat::WriteFileAtomic(path, file.data(), file.size());
+  if (plat::WriteFileAtomic(path, file.data(), file.size())) return true;
+  plat::DebugLine("cannot save the settings to " + path);
+  return false;
 }
 
 }  // namespace qv
