@@ -79,7 +79,10 @@ C_EventChExText::C_EventChExText(int n) : textNo(n) {
   lineCount = t.columns;
   if (t.columns == 0 || n < 0 || n >= kChExTexts) return;
   std::string file = "data\\img\\System\\ChEx\\ChEx_Text" + std::to_string(n) + ".png";
+  pages = std::make_shared<OwnedImageGroup>(plat::NewImageGroup());
+  plat::SetImageGroup(pages->group);
   plat::LoadDivImage(file, t.columns, t.columns, 1, 32, 512, columns);
+  plat::SetImageGroup(0);
 }
 
 void C_EventChExText::Draw() {
