@@ -201,3 +201,22 @@ TEST_F(Routines, SameSpawnsGiveTheSameWorld) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(Routines, TheCrossfireTurretKeepsFiringAcrossItsAngleWhileItsOffsetTurns) {
+  StartPlayer();
+  C_ZakoObj& turret = Spawn(78, 0, kWhite, 300, 200, 0, 30, 9999);
+  for (int i = 0; i < 200; ++i) Tick();
+  EXPECT_GT(turret.workReal, 10);  // the offset has run on
+  int newest = -1;
+  for (int s = 0; s < C_Bullet::capacity; ++s)
+    if (bulletPool.objects[size_t(s)].alive && (newest < 0 || bulletPool.objects[size_t(s)].age < bulletPool.objects[size_t(newest)].age))
+      newest = s;
+  ASSERT_GE(newest, 0);
+  EXPECT_DOUBLE_EQ(bulletPool.objects[size_t(newest)].angle, 120);  // its angle + 90, not turned
+}
+
+}  // namespace
+}  // namespace qv

@@ -277,9 +277,9 @@ void R76(C_ZakoObj& e) {
   FireRingTimed(76, 4, e.polarity, 30, e.x, e.y, 36, 0, 5.0);
 }
 
-// 78: an untouchable turret firing across its angle; from 120 the line of fire turns a
-// quarter degree a frame (back for Black, on for White). The turn is kept in workReal and
-// added to the direction, which is what makes it show.
+// 78: an untouchable turret firing across its angle (angle + 90); from 120 its turn offset
+// (workReal) runs a quarter degree a frame, back for Black, on for White, and the line of
+// fire stays where its angle puts it.
 void R78(C_ZakoObj& e) {
   if (e.age == 0) {
     e.untargetable = true;
@@ -287,7 +287,7 @@ void R78(C_ZakoObj& e) {
     e.noContact = false;
   }
   if (e.age >= 120) e.workReal += e.polarity == kBlack ? -0.25 : 0.25;
-  double direction = e.angle + 90 + e.workReal;
+  double direction = e.angle + 90;
   if (e.moveParam <= 1 && e.age % 3 == 0) {
     FireBullet(8, 30, 15, e.x - 15, e.y, direction, 10.0, e.polarity);
     FireBullet(8, 30, 15, e.x + 15, e.y, direction, 10.0, e.polarity);
