@@ -108,6 +108,18 @@ TEST_F(SimReplay, AGameWithContinuesReplaysFromTheLastContinue) {
   ExpectSameReplay(rec, ver);
 }
 
+TEST_F(SimReplay, AButtonHeldThroughAPauseReplaysAsItPlayed) {
+  // Switch is pressed while paused and held on past the resume: the game and its replay must
+  // agree on whether that is a press.
+  std::string script = dir.path + "/pause.input";
+  std::ofstream in(script);
+  in << "0 shot\n900 pause\n901 shot\n940 shot,switch\n970 shot,switch,confirm\n971 shot,switch\n1060 shot\n";
+  in.close();
+  SimRun ver;
+  SimRun rec = RecordAndVerify("--mode 0 --difficulty 0 --lives 9 --input " + script, 1900, ver);
+  ExpectSameReplay(rec, ver);
+}
+
 TEST_F(SimReplay, AStoryReplayIsWatchedFromEachRecordedChapterOnly) {
   // Through chapter 1's boss and its result into chapter 2.
   SimRun ver;
