@@ -107,12 +107,34 @@ ReplayHeader DecodeReplayHeader(const uint8_t* p) {
   return h;
 }
 
+namespace {
+
+// Bounds of what a game can write, far beyond any real play and low enough that the sums
+// over ten chapters (the total score, the summed counters of the spring rate) cannot
+// overflow.
+constexpr int64_t kMaxScore = 1'000'000'000'000'000;
+constexpr int32_t kMaxCount = 100'000'000;
+constexpr int32_t kMaxSeed = 99999;
+constexpr int kResultCodes = 7;
+
+bool LivesInRange(int32_t lives) { return (lives >= 0 && lives <= 9) || lives == 99; }
+bool CountInRange(int32_t n) { return n >= 0 && n <= kMaxCount; }
+
+bool RecordInRange(const ChapterRecord& r) {
+  bool counts = CountInRange(r.hits) && CountInRange(r.springCount) && CountInRange(r.absorbCount) &&
+                CountInRange(r.killCount) && CountInRange(r.kaihouCount) && CountInRange(r.battleReleases) &&
+                CountInRange(r.battleFrames);
+  return r.chapterNo >= 0 && r.chapterNo <= 9 && r.score >= 0 && r.score <= kMaxScore && r.rank < kResultCodes &&
+         counts && LivesInRange(r.livesAtStart);
+}
+
+}  // namespace
+
 bool HeaderInRange(const ReplayHeader& h) {
-  bool lives = (h.startLives >= 0 && h.startLives <= 9) || h.startLives == 99;
-  bool chapters = std::all_of(h.chapters.begin(), h.chapters.end(),
-                              [](const ChapterRecord& r) { return r.chapterNo >= 0 && r.chapterNo <= 9; });
+  bool chapters = std::all_of(h.chapters.begin(), h.chapters.end(), RecordInRange);
   return h.category >= 0 && h.category <= 7 && h.gameKind >= 0 && h.gameKind <= 4 && h.startChapter >= 1 &&
-         h.startChapter <= 8 && lives && chapters;
+         h.startChapter <= 8 && LivesInRange(h.startLives) && h.continues >= 0 && h.totalScore >= 0 &&
+         h.seedBase >= 0 && h.seedBase <= kMaxSeed && (h.slowType == 0 || h.slowType == 1) && chapters;
 }
 
 void FillReplayHeader(ReplayHeader& h) {
