@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 
@@ -42,17 +43,25 @@ struct Decoded {
   bool ok = false;
 };
 
+// A picture that is missing or not a picture leaves nothing to draw; it says so once.
 Decoded Decode(const std::string& dataPath) {
   Decoded d;
   std::vector<uint8_t> bytes;
-  if (!ReadDataFile(dataPath, bytes) || bytes.empty()) return d;
+  if (!ReadDataFile(dataPath, bytes) || bytes.empty()) {
+    DebugLineOnce("picture " + dataPath + " is missing");
+    return d;
+  }
   int comp = 0;
   if (!detail::GLActive()) {
     d.ok = stbi_info_from_memory(bytes.data(), int(bytes.size()), &d.w, &d.h, &comp) == 1;
+    if (!d.ok) DebugLineOnce("picture " + dataPath + " is damaged");
     return d;
   }
   stbi_uc* px = stbi_load_from_memory(bytes.data(), int(bytes.size()), &d.w, &d.h, &comp, 4);
-  if (!px) return d;
+  if (!px) {
+    DebugLineOnce("picture " + dataPath + " is damaged");
+    return d;
+  }
   d.rgba.assign(px, px + size_t(d.w) * d.h * 4);
   stbi_image_free(px);
   d.ok = true;
@@ -124,6 +133,7 @@ bool LoadDivImage(const std::string& dataPath, int total, int cols, int rows, in
     }
     out[size_t(i)] = PlaceCell(d, cx, cy, w, h);
   }
+  if (!all) DebugLineOnce("picture " + dataPath + " is too small for its cells");
   return all;
 }
 
