@@ -106,7 +106,7 @@ void C_MenuSystem::RequestGame(int mode, int chapter, int replaySlot) {
   ZoomTo(2.8);
   FadeAlphaTo(0, 90);
   gameState = 0;
-  PlaySe(400, 0);
+  PlaySe(400, kSeConfirm);
   StopMusic();
   if (mode >= 0 && mode <= 4) RequestTransition(mode + 1, 90, ChapterForMode(mode, chapter), replaySlot, false);
 }

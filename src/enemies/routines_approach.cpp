@@ -140,7 +140,7 @@ void R43(C_ZakoObj& e) {
 void R47(C_ZakoObj& e) {
   if (e.age == 0) {
     e.Stop();
-    PlaySe(e.x, 17);
+    PlaySe(e.x, kSeSplash);
     e.angle = Aim(e);
     Particles(e, 10);
     Arrive(e);
@@ -163,7 +163,7 @@ void R48(C_ZakoObj& e) {
 // 49: appears with a flash and turns out rings of balls, each ring turned by moveValue.
 void R49(C_ZakoObj& e) {
   if (e.age == 0) {
-    PlaySe(e.x, 17);
+    PlaySe(e.x, kSeSplash);
     e.angle = Random(36000) / 100.0;
     Particles(e, 10);
     Arrive(e);

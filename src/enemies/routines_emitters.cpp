@@ -23,14 +23,14 @@ constexpr FieldPoint kPosts[6] = {{570, 150}, {570, 430}, {390, 540}, {210, 430}
 bool OutsideBox(const C_ZakoObj& e) { return e.x < 200 || e.x > 600 || e.y < 30 || e.y > 570; }
 
 // The gathering and burst shared by 13 and 16 to 18: shards until `at` + 15, the
-// contracting ring at `at`, then at `at` + 30 the burst, sound 7, and gone.
+// contracting ring at `at`, then at `at` + 30 the burst, its bang, and gone.
 template <class BurstFn>
 void GatherAndBurst(C_ZakoObj& e, int at, double shardSpeed, double shardScale, bool ownRow, BurstFn burst) {
   if (e.age <= at + 15) EmitterShard(e, shardSpeed, shardScale, ownRow);
   if (e.age == at) RippleIn(30, e.Position(), shardScale);
   if (e.age != at + 30) return;
   burst();
-  PlaySe(e.x, 7);
+  PlaySe(e.x, kSeKillOther);
   e.vanish = true;
 }
 

@@ -221,7 +221,7 @@ void R51(C_ZakoObj& e) {
     if (e.age == 0) {
       ShowAura(e, 1);
       e.hp *= 3;
-      PlaySe(e.x, 17);
+      PlaySe(e.x, kSeSplash);
       Particles(e, 30);
       e.Stop();
       e.angle = RandAngle();

@@ -121,7 +121,7 @@ void R83(C_ZakoObj& e) {
   }
   if (e.age == 40) {
     for (int i = 0; i < 6; ++i) SpawnLinked(&e, 0, 82, kLeafKind, e.polarity, 180, 0, e.x, e.y, 0, i * 60.0, 0);
-    PlaySe(400, 15);
+    PlaySe(400, kSeShatter);
   }
   if (e.age >= 41 && e.age <= 50) e.moveParam += 5;
   if (e.age == 60) SetVelocity(e, Aim(e), 6);
@@ -152,7 +152,7 @@ void R84(C_ZakoObj& e) {
       e.noContact = false;
       e.workInt = e.age;
       for (int i = 0; i < 6; ++i) SpawnLinked(&e, 0, 85, kLeafKind, e.polarity, 60, 0, e.x, e.y, 0, i * 60.0, 1.0);
-      PlaySe(e.x, 15);
+      PlaySe(e.x, kSeShatter);
     }
   }
   e.angle += e.speed;
@@ -188,7 +188,7 @@ void R86(C_ZakoObj& e) {
   if (e.age == 40) {
     for (int i = 0; i < 12; ++i)
       SpawnLinked(&e, 0, 87, kLeafKind, e.polarity, 300, 0, e.x, e.y, 0, i * 30.0, e.moveValue);
-    PlaySe(e.x, 15);
+    PlaySe(e.x, kSeShatter);
   }
   if (e.age >= 41 && e.age <= 50) e.moveParam += 8;
   if (e.age == 90) LeaveUp(e, 1);

@@ -81,7 +81,7 @@ void R23(C_ZakoObj& e) {
   for (const double* fan : {kRight, kLeft}) {
     for (int i = 0; i < 4; ++i) SetLaserHoming(SpawnLaser(e.x, e.y, fan[i], kSpeeds[i], 1.5, e.polarity), 30);
   }
-  PlaySe(400, 5);
+  PlaySe(400, kSeLaser);
   if (Difficulty() == 1) FR(e, 9, 18, 0, 4.0);
   if (Difficulty() == 2) FR(e, 9, 36, 0, 4.0);
 }

@@ -151,7 +151,7 @@ int C_ZakoObj::TakeHit(int amount, int shotPolarity, int kind) {
   lastHitKind = kind;
   hud.hpBarTarget = ZakoRef::To(this);
   AddScore(10LL * amount);
-  PlaySe(x, 2);
+  PlaySe(x, kSeHit);
   return amount;
 }
 
@@ -191,7 +191,7 @@ void C_ZakoObj::Unlink() {
 }
 
 void C_ZakoObj::DeathEffect() {
-  PlaySe(x, size == 3 ? 8 : polarity == lastHitPolarity ? 6 : 7);
+  PlaySe(x, size == 3 ? kSeExplosion : polarity == lastHitPolarity ? kSeKillSame : kSeKillOther);
   const DeathLook& look = kDeathLook[size_t(std::clamp(size, 1, 3) - 1)];
   RingBurst(x, y, look.ringScale, look.ringLife, polarity);
   Burst(look.burstCount, look.burstLife, x, y, look.burstDistance, look.burstScale, polarity);

@@ -157,7 +157,7 @@ void C_Player::Fire() {
     game.kaihouGauge -= 30 * n;
     Kaihou(polarity == kNoPolarity ? switchTo : polarity, n);
     Ripple(10, x, y, 0.2);
-    PlaySe(400, 13);
+    PlaySe(400, kSeRelease);
     game.current.kaihouCount += n;
     game.noShot = false;
   }
@@ -183,7 +183,7 @@ void C_Player::MissCheck() {
     game.current.hits += 1;
   }
   if (game.lives < 0) {
-    PlaySe(400, 11);
+    PlaySe(400, kSeShipDeath);
     alive = false;
     invincible = 9999;
     for (int k = 0; k < 100; ++k) {
@@ -198,7 +198,7 @@ void C_Player::MissCheck() {
     ToGameOver();
     return;
   }
-  PlaySe(400, 12);
+  PlaySe(400, kSeMissVoice);
   if (!missFree && game.current.springCount > 0) {
     SpringBurst(x, y, 10);
     game.current.springCount = std::max(int(game.current.springCount * 0.9), 0);

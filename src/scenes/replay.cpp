@@ -58,7 +58,7 @@ void C_Replay::Confirm() {
     return;
   }
   // An occupied slot is replaced without asking; the player may save into several.
-  PlaySe(400, 1);
+  PlaySe(400, kSeReward);
   FillReplayHeader(row);
   if (!SaveReplay(row, slot)) plat::DebugLine("录像保存失败 " + ReplayPath(slot));
   ReadReplayHeader(row, slot);

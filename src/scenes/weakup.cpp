@@ -14,7 +14,7 @@ void C_WeakUp::Update() {
     if (Settings.progress != 0) changer_->ChangeScene(NewTitle(changer_), 400, 300, 1.0, 255, true);
     else changer_->ChangeScene(NewNameAsk(changer_), -1, -1, -1.0, -1, true);
     StopMusic();
-    StartMusic(0, true, false);
+    StartMusic(kMusicTitle, true, false);
   }
   counter += 1;
 }

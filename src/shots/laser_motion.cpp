@@ -147,7 +147,7 @@ bool BeamStep(C_LaserObj& b) {
     ChargeDir(b.segmentLife, b.Position(), 2, b.angle, b.colour);
   }
   if (b.age == b.segmentLife) {
-    if (b.fireSound) PlaySe(400, 4);
+    if (b.fireSound) PlaySe(400, kSeBeam);
     Ripple(10, b.x, b.y, 0.3);
   }
   if (b.age >= b.segmentLife && b.age < b.grace && !b.fading) {

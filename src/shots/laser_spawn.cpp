@@ -14,7 +14,6 @@ namespace qv {
 namespace {
 
 constexpr int kLaserImage = 17, kKnifeImage = 15;
-constexpr int kLaserSound = 5;
 
 // The settings of ShootLaser's homing head, shared with heads routines build themselves.
 void MakeHoming(C_LaserObj& l, int grace) {
@@ -75,7 +74,7 @@ int AttachBeam(double angle, double width, int polarity, int duration, PosRef fo
 int ShootLaser(int polarity, int grace, bool thick, double x, double y, double angle, double speed) {
   int slot = SpawnLaser(x, y, angle, speed, thick ? 1.5 : 0.5, polarity);
   if (slot < 0) return -1;
-  PlaySe(400, kLaserSound);
+  PlaySe(400, kSeLaser);
   C_LaserObj& l = laserPool.objects[size_t(slot)];
   MakeHoming(l, grace);
   l.drawRoutine = thick ? LaserDraw::Plain : LaserDraw::Thin;
@@ -102,7 +101,7 @@ int ShootLaserSwing(int polarity, int trailLife, bool thick, double x, double y,
   double start = swingRate < 0 ? angle + 90 : angle - 90;
   int slot = ShootLaser(polarity, 120, thick, x, y, start, speed);
   if (slot < 0) return -1;
-  PlaySe(400, kLaserSound);
+  PlaySe(400, kSeLaser);
   C_LaserObj& l = laserPool.objects[size_t(slot)];
   l.vx = l.vx / 2;
   l.vy = l.vy / 2;
@@ -118,7 +117,7 @@ int ShootLaserSwing(int polarity, int trailLife, bool thick, double x, double y,
 int ShootLaserWave(int polarity, bool noReward, double x, double y, double angle, double speed) {
   int slot = SpawnLaser(x, y, angle, speed, 0.3, polarity);
   if (slot < 0) return -1;
-  PlaySe(400, kLaserSound);
+  PlaySe(400, kSeLaser);
   C_LaserObj& l = laserPool.objects[size_t(slot)];
   l.segmentInterval = SegmentInterval(speed);
   l.pushes = false;

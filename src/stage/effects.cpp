@@ -129,12 +129,12 @@ int RippleIn(int n, PosRef followed, double startScale) {
 }
 
 int Charge(int n, PosRef followed, int size, bool sound, int colour) {
-  if (sound) PlaySe(400, n > 90 ? 10 : 9);
+  if (sound) PlaySe(400, n > 90 ? kSeChargeLong : kSeChargeShort);
   return MakeCharge(n, followed, size, colour, 0, 180);
 }
 
 int ChargeDir(int n, PosRef followed, int size, double direction, int colour) {
-  PlaySe(400, n > 90 ? 10 : 9);
+  PlaySe(400, n > 90 ? kSeChargeLong : kSeChargeShort);
   return MakeCharge(n, followed, size, colour, direction, 30);
 }
 

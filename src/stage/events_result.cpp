@@ -76,7 +76,7 @@ bool C_EventResult::Update() {
   if (count == 350) {
     game.current.score += bonus;
     if (game.lives != 99) game.lives += 1;
-    PlaySe(400, 1);
+    PlaySe(400, kSeReward);
   }
   if (keepMusic && count >= 595) {
     bool last = bar[0] == 5;

@@ -114,7 +114,7 @@ void C_EventStageTitle::Draw() {
 
 bool C_EventWarning::Update() {
   if (count == 0 || count == 70 || count == 140 || count == 210) {
-    PlaySe(400, 14);
+    PlaySe(400, kSeAlarm);
     flashLevel = 255;
     flashCount += 1;
   }

@@ -48,7 +48,7 @@ void ExecuteTransition(int kind) {
       game.InGame = false;
       ResetSound();
       StopMusic();
-      StartMusic(0, true, false);
+      StartMusic(kMusicTitle, true, false);
       break;
     case kToBadEnding: ToEnding(ToBadEnding); break;
     case kToGoodEnding: ToEnding(ToGoodEnding); break;
