@@ -51,7 +51,7 @@ TEST_F(Routines, SeveralFireNothingAtSyosinAndRoutine22OnlyAtKyouki) {
       ResetWorld();
       StartPlayer();
       game.category = difficulty;
-      Spawn(c.routine, 4, kWhite, 400, 100, 0, 90, 9999, c.moveParam);
+      Spawn(c.routine, kAnimYousei, kWhite, 400, 100, 0, 90, 9999, c.moveParam);
       int fired = 0;
       for (int i = 0; i < 400; ++i) {
         Tick();
@@ -66,13 +66,13 @@ TEST_F(Routines, SeveralFireNothingAtSyosinAndRoutine22OnlyAtKyouki) {
 TEST_F(Routines, BossEmittersVanishWithoutABossAndBurstAtTheBoxEdge) {
   StartPlayer();
   game.category = 1;
-  C_ZakoObj& lonely = Spawn(16, 0, kWhite, 300, 300, 1, 180, 9999);
+  C_ZakoObj& lonely = Spawn(16, kAnimNone, kWhite, 300, 300, 1, 180, 9999);
   Tick();
   EXPECT_FALSE(lonely.alive) << "boss slot 0 empty";
 
   PlaceBoss();
   // Leaves the box x 200..600 when its routine runs at age 5: bursts then, not at 60 or later.
-  C_ZakoObj& e = Spawn(16, 0, kWhite, 204.5, 300, 1, 180, 9999);
+  C_ZakoObj& e = Spawn(16, kAnimNone, kWhite, 204.5, 300, 1, 180, 9999);
   for (int i = 0; i < 5; ++i) Tick();
   EXPECT_TRUE(e.alive);
   EXPECT_EQ(LiveCount(bulletPool), 0);
@@ -85,7 +85,7 @@ TEST_F(Routines, BossEmittersVanishWithoutABossAndBurstAtTheBoxEdge) {
 TEST_F(Routines, Routine2ClosesInThenRingsAtKyouki) {
   StartPlayer();
   game.category = 2;
-  C_ZakoObj& e = Spawn(2, 4, kWhite, 400, 300, 6, 250, 300, 0);
+  C_ZakoObj& e = Spawn(2, kAnimYousei, kWhite, 400, 300, 6, 250, 300, 0);
   Tick();
   int frames = 1;
   while (e.scale > 1 && frames < 80) {
@@ -107,8 +107,8 @@ TEST_F(Routines, Routine2ClosesInThenRingsAtKyouki) {
 
 TEST_F(Routines, Routine62OrbitsOnItsHitPointsAndHealsLate) {
   StartPlayer();
-  C_ZakoObj& leader = Spawn(10, 5, kWhite, 400, 300, 0, 90, 9999);
-  C_ZakoObj& s = Spawn(62, 9, kWhite, 400, 300, 0, 0, 9999);
+  C_ZakoObj& leader = Spawn(10, kAnimYousei2, kWhite, 400, 300, 0, 90, 9999);
+  C_ZakoObj& s = Spawn(62, kAnimOnmyou, kWhite, 400, 300, 0, 0, 9999);
   LinkToLeader(s.index, &leader);
   auto radius = [&] { return std::hypot(s.x - leader.x, (s.y - leader.y) / 1.2); };
   for (int i = 0; i < 201; ++i) Tick();
@@ -128,7 +128,7 @@ TEST_F(Routines, Routine62OrbitsOnItsHitPointsAndHealsLate) {
 
 TEST_F(Routines, Routine69ExplodesAfterItsPostsDelay) {
   StartPlayer();
-  C_ZakoObj& leader = Spawn(10, 5, kWhite, 400, 60, 0, 90, 9999);
+  C_ZakoObj& leader = Spawn(10, kAnimYousei2, kWhite, 400, 60, 0, 90, 9999);
   struct Case {
     double x, y;
     int delay;
@@ -136,7 +136,7 @@ TEST_F(Routines, Routine69ExplodesAfterItsPostsDelay) {
   const Case cases[] = {{200, 50, 30}, {300, 150, 285}, {400, 350, 315}, {600, 550, 220}};
   C_ZakoObj* members[4];
   for (int i = 0; i < 4; ++i) {
-    members[i] = &Spawn(69, 9, kWhite, 400, 60, cases[i].x, cases[i].y, 9999);
+    members[i] = &Spawn(69, kAnimOnmyou, kWhite, 400, 60, cases[i].x, cases[i].y, 9999);
     LinkToLeader(members[i]->index, &leader);
   }
   for (int i = 0; i < 26; ++i) Tick();
@@ -158,7 +158,7 @@ TEST_F(Routines, Routine69ExplodesAfterItsPostsDelay) {
 
 TEST_F(Routines, Routine83LeavesCircleItAndScatterWhenItDies) {
   StartPlayer();
-  C_ZakoObj& core = Spawn(83, 11, kWhite, 400, -30, 0, 90, 9999);
+  C_ZakoObj& core = Spawn(83, kAnimSakuraCore, kWhite, 400, -30, 0, 90, 9999);
   for (int i = 0; i < 41; ++i) Tick();
   std::vector<C_ZakoObj*> leaves;
   for (C_ZakoObj& e : zakoPool.objects)
@@ -191,7 +191,7 @@ TEST_F(Routines, SameSpawnsGiveTheSameWorld) {
     game.category = 2;
     game.seedBase = 99;
     PlaceBoss();
-    for (int routine : {13, 44, 46, 51, 60, 83, 84}) Spawn(routine, 9, routine % 2, 300, 100, 2, 90, 300);
+    for (int routine : {13, 44, 46, 51, 60, 83, 84}) Spawn(routine, kAnimOnmyou, routine % 2, 300, 100, 2, 90, 300);
     for (int i = 0; i < 240; ++i) Tick();
     return WorldHash();
   };

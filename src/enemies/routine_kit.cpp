@@ -16,13 +16,6 @@
 
 namespace qv::routines {
 
-namespace {
-
-constexpr int kShardImage = 17;
-constexpr int kPlayerPortrait = 58;
-
-}  // namespace
-
 int Difficulty() { return game.category; }
 bool RegularDifficulty() { return game.category >= 0 && game.category <= 2; }
 
@@ -85,7 +78,7 @@ void Particles(const C_ZakoObj& e, int n) {
   for (int i = 0; i < n; ++i) {
     double direction = RandAngle();
     double speed = RandReal(2, 6);
-    FadeImage(30, kShardImage, blend, e.x, e.y, direction, speed, 1.5, row);
+    FadeImage(30, kImgLaser, blend, e.x, e.y, direction, speed, 1.5, row);
   }
 }
 
@@ -93,7 +86,7 @@ void EmitterShard(const C_ZakoObj& e, double speed, double scale, bool ownRow) {
   bool black = e.polarity == kBlack;
   int row = black ? (ownRow ? kBlack : 2) : 0;
   int blend = black && !ownRow ? plat::kBlendSub : plat::kBlendAdd;
-  FadeImage(15, kShardImage, blend, e.x, e.y, RandAngle(), speed, scale, row);
+  FadeImage(15, kImgLaser, blend, e.x, e.y, RandAngle(), speed, scale, row);
 }
 
 int SpawnLinked(C_ZakoObj* leader, int group, int routine, int kind, int polarity, int grace, int param, double x,
@@ -145,6 +138,6 @@ void ShowPortrait(int mode, int id, int colour) {
   hud.portraitFade = 0;
 }
 
-void PortraitToPlayer() { ShowPortrait(1, kPlayerPortrait, PlayerPortraitPolarity()); }
+void PortraitToPlayer() { ShowPortrait(kPortraitPlayer, kPlayerPortrait, PlayerPortraitPolarity()); }
 
 }  // namespace qv::routines

@@ -24,7 +24,7 @@ void R0(C_ZakoObj& e) {
     if (e.moveValue != 0) ShowAura(e, e.moveValue);
     Arrive(e);
   }
-  if (Difficulty() == 2 && e.moveParam == 1 && AtFrames(e, e.workInt, 9999, 90)) FS(e, 4, 1, Aim(e), 30, 1.5);
+  if (Difficulty() == 2 && e.moveParam == 1 && AtFrames(e, e.workInt, 9999, 90)) FS(e, kImgBulletS, 1, Aim(e), 30, 1.5);
 }
 
 // 1: as 0, curving towards the far side of the field from moveParam to 300.
@@ -37,7 +37,7 @@ void R1(C_ZakoObj& e) {
     bool fromLeft = e.spawnQuadrant == 1 || e.spawnQuadrant == 3;
     e.vx += fromLeft ? 0.05 : -0.05;
   }
-  if (Difficulty() == 2 && AtFrames(e, e.workInt, 9999, 60)) FS(e, 4, 1, Aim(e), 30, 2.0);
+  if (Difficulty() == 2 && AtFrames(e, e.workInt, 9999, 60)) FS(e, kImgBulletS, 1, Aim(e), 30, 2.0);
 }
 
 // 12: from a circle of radius 400 round the centre to one of radius 200, then through the
@@ -52,14 +52,14 @@ void R12(C_ZakoObj& e) {
   }
   if (e.age == 30) e.Stop();
   if (e.age == e.grace) e.MoveTo(45, 400, 300);
-  if (Difficulty() == 2 && e.age == e.grace + 45) FS(e, 4, 1, Aim(e), 0, 1.0);
+  if (Difficulty() == 2 && e.age == e.grace + 45) FS(e, kImgBulletS, 1, Aim(e), 0, 1.0);
 }
 
 // 20: drifts; one slow aimed shot at Zyukuren, one a second at Kyouki.
 void R20(C_ZakoObj& e) {
   if (e.age == 0) Arrive(e);
-  if (Difficulty() == 1 && e.age == 60) FS(e, 4, 1, Aim(e), 30, 1.5);
-  if (Difficulty() == 2 && AtFrames(e, 30, 9999, 60)) FS(e, 4, 1, Aim(e), 30, 1.5);
+  if (Difficulty() == 1 && e.age == 60) FS(e, kImgBulletS, 1, Aim(e), 30, 1.5);
+  if (Difficulty() == 2 && AtFrames(e, 30, 9999, 60)) FS(e, kImgBulletS, 1, Aim(e), 30, 1.5);
 }
 
 // 22: swerves up and out from 60 to 90; at Kyouki a single falling shot at a random frame.
@@ -72,7 +72,7 @@ void R22(C_ZakoObj& e) {
     e.vx += e.x > 400 ? 0.1 : -0.1;
     e.vy -= 0.1;
   }
-  if (Difficulty() == 2 && e.age == e.workInt) FS(e, 4, 1, 90, 0, RandReal(1, 3));
+  if (Difficulty() == 2 && e.age == e.workInt) FS(e, kImgBulletS, 1, 90, 0, RandReal(1, 3));
 }
 
 // 24: trees and rocks carried in by the field drift: solid, invincible by their kind, over
@@ -91,8 +91,8 @@ void R25(C_ZakoObj& e) {
     e.workInt = Random(90) + 30;
     Arrive(e);
   }
-  if (Difficulty() == 1 && AtFrames(e, e.workInt, 9999, 60)) FS(e, 8, 2, 90, 180, 2.0);
-  if (Difficulty() == 2 && AtFrames(e, e.workInt, 9999, 90)) FS(e, 8, 4, 45, 90, 2.0);
+  if (Difficulty() == 1 && AtFrames(e, e.workInt, 9999, 60)) FS(e, kImgRice, 2, 90, 180, 2.0);
+  if (Difficulty() == 2 && AtFrames(e, e.workInt, 9999, 90)) FS(e, kImgRice, 4, 45, 90, 2.0);
 }
 
 // 29: drifts, an aimed rice grain more often the harder the game.
@@ -101,7 +101,7 @@ void R29(C_ZakoObj& e) {
     e.workInt = Random(90) + 30;
     Arrive(e);
   }
-  if (RegularDifficulty() && AtFrames(e, e.workInt, 9999, ByCategory(90, 60, 30))) FS(e, 8, 1, Aim(e), 0, 2.0);
+  if (RegularDifficulty() && AtFrames(e, e.workInt, 9999, ByCategory(90, 60, 30))) FS(e, kImgRice, 1, Aim(e), 0, 2.0);
 }
 
 // 33: rice to its left-hand side; at Kyouki in bursts of three every half second.
@@ -110,9 +110,9 @@ void R33(C_ZakoObj& e) {
     e.workInt = Random(90) + 30;
     Arrive(e);
   }
-  if (Difficulty() == 1 && AtFrames(e, e.workInt, 9999, 60)) FS(e, 8, 1, e.angle - 90, 0, 2.0);
+  if (Difficulty() == 1 && AtFrames(e, e.workInt, 9999, 60)) FS(e, kImgRice, 1, e.angle - 90, 0, 2.0);
   int t = e.age - e.workInt;
-  if (Difficulty() == 2 && t >= 0 && t % 60 < 30 && t % 10 == 0) FS(e, 8, 1, e.angle - 90, 0, 2.0);
+  if (Difficulty() == 2 && t >= 0 && t % 60 < 30 && t % 10 == 0) FS(e, kImgRice, 1, e.angle - 90, 0, 2.0);
 }
 
 // 34: lunges at the player four times, resting half a second between.
@@ -147,7 +147,7 @@ void R47(C_ZakoObj& e) {
   }
   if (e.age == e.grace) SetVelocity(e, Aim(e), e.speed);
   if (RegularDifficulty() && AtFrames(e, 15, 9999, 4)) {
-    FireSpread(8, 30, 0, e.x, e.y, ByCategory(1, 2, 2), e.angle - 180, ByCategory(30.0, 30.0, 60.0), 8.0,
+    FireSpread(kImgRice, 30, 0, e.x, e.y, ByCategory(1, 2, 2), e.angle - 180, ByCategory(30.0, 30.0, 60.0), 8.0,
                e.polarity);
   }
 }
@@ -157,7 +157,7 @@ void R48(C_ZakoObj& e) {
   if (e.age == 0) Arrive(e);
   e.vy += 0.1;
   int t = e.age - 45;
-  if (RegularDifficulty() && t >= 0 && t % 5 == 0 && t / 5 < ByCategory(1, 3, 5)) FS(e, 7, 1, Aim(e), 0, 5.0);
+  if (RegularDifficulty() && t >= 0 && t % 5 == 0 && t / 5 < ByCategory(1, 3, 5)) FS(e, kImgEllipse, 1, Aim(e), 0, 5.0);
 }
 
 // 49: appears with a flash and turns out rings of balls, each ring turned by moveValue.
@@ -174,7 +174,7 @@ void R49(C_ZakoObj& e) {
   int period = ByCategory(30, 30, 40), rings = ByCategory(5, 10, 10);
   int t = e.age - 30;
   if (t < 0 || t % period % 2 != 0 || t % period / 2 >= rings) return;
-  FR(e, 4, ByCategory(6, 6, 9), e.angle, ByCategory(4.0, 5.0, 5.0));
+  FR(e, kImgBulletS, ByCategory(6, 6, 9), e.angle, ByCategory(4.0, 5.0, 5.0));
   e.angle += e.moveValue;
 }
 
@@ -196,7 +196,7 @@ void R50(C_ZakoObj& e) {
     EaseTo(e, e.moveValue, e.moveParam % 2 != 0 ? 150 : 50, 60);
   }
   if (e.age >= e.grace + 60) e.vy += 0.1;
-  if (AtFrames(e, e.grace + 3, 9999, 5)) FS(e, 7, 1, 90, 0, 10.0);
+  if (AtFrames(e, e.grace + 3, 9999, 5)) FS(e, kImgEllipse, 1, 90, 0, 10.0);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void GatherAndBurst(C_ZakoObj& e, int at, double shardSpeed, double shardScale, 
 }
 
 void FireBurstRing(C_ZakoObj& e, double count, double angle) {
-  if (RegularDifficulty()) FR(e, 5, count, angle, 3.0);
+  if (RegularDifficulty()) FR(e, kImgBulletM, count, angle, 3.0);
 }
 
 // 13: flies to one of six posts round the field (moveParam 0..5, each coordinate up to 20
@@ -77,7 +77,7 @@ void R17(C_ZakoObj& e) {
       e.age = e.workInt + 30;
     }
   }
-  GatherAndBurst(e, e.workInt, 5, 2, true, [&] { FR(e, 5, e.moveParam, 0, e.moveValue); });
+  GatherAndBurst(e, e.workInt, 5, 2, true, [&] { FR(e, kImgBulletM, e.moveParam, 0, e.moveValue); });
 }
 
 // 18: an invisible mine that sinks until it rests at the box edge and goes off 30 frames

@@ -34,13 +34,13 @@ void DollSink(C_ZakoObj& e) {
     OwnBeam(e, 180, 0.75, 90);
   }
   if (e.age == 60) e.MoveTo(60, e.x, 550);
-  if (Difficulty() == 1 && (AtFrames(e, 30, 110, 10) || AtFrames(e, 120, 9999, 60))) FB(e, 8, -90, 1.5);
+  if (Difficulty() == 1 && (AtFrames(e, 30, 110, 10) || AtFrames(e, 120, 9999, 60))) FB(e, kImgRice, -90, 1.5);
   if (Difficulty() != 2) return;
   if (AtFrames(e, 30, 120, 3)) {
-    FireBullet(8, 30, 15, e.x - 8, e.y, -90, 2.0, e.polarity);
-    FireBullet(8, 30, 15, e.x + 8, e.y, -90, 2.0, e.polarity);
+    FireBullet(kImgRice, 30, 15, e.x - 8, e.y, -90, 2.0, e.polarity);
+    FireBullet(kImgRice, 30, 15, e.x + 8, e.y, -90, 2.0, e.polarity);
   }
-  if (AtFrames(e, 120, 9999, 30)) FB(e, 8, -90, 3.0);
+  if (AtFrames(e, 120, 9999, 30)) FB(e, kImgRice, -90, 3.0);
 }
 
 // Programme 1: backs up 120 pixels over a second and bursts into a slow ring at 150.
@@ -54,8 +54,8 @@ void DollRetreat(C_ZakoObj& e, int programme) {
   }
   int at = programme == 1 ? 150 : 90;
   if (e.age != at) return;
-  if (programme == 1) FR(e, 5, ByCategory(12, 24, 36), 0, ByCategory(1.0, 1.5, 3.0));
-  else FR(e, 5, ByCategory(8, 16, 24), Aim(e), ByCategory(1.5, 2.0, 2.5));
+  if (programme == 1) FR(e, kImgBulletM, ByCategory(12, 24, 36), 0, ByCategory(1.0, 1.5, 3.0));
+  else FR(e, kImgBulletM, ByCategory(8, 16, 24), Aim(e), ByCategory(1.5, 2.0, 2.5));
   Explode(e);
 }
 
@@ -111,7 +111,7 @@ void R38(C_ZakoObj& e) {
   bool sameColour = l && l->polarity == e.polarity;
   if (sameColour && AtFrames(e, 30, 360, 10)) ShootLaser(e.polarity, 30, false, e.x, e.y, Aim(e), 8);
   if (!sameColour && RegularDifficulty() && AtFrames(e, 30, 360, ByCategory(60, 30, 30)))
-    FS(e, 9, ByCategory(3, 5, 7), Aim(e), 20, 3.0);
+    FS(e, kImgOrb, ByCategory(3, 5, 7), Aim(e), 20, 3.0);
   if (e.age == 360) SetLaserWarmup(OwnBeam(e, turn, 1.0, 300), 60, true);
 }
 
@@ -139,10 +139,10 @@ void R39(C_ZakoObj& e) {
   switch (e.moveParam) {
     case 0:
       if (RegularDifficulty() && e.workReal > 200 && AtFrames(e, 60, 9999, 3))
-        FS(e, 4, 1, e.angle - 180, 0, ByCategory(2.0, 3.0, 4.0));
+        FS(e, kImgBulletS, 1, e.angle - 180, 0, ByCategory(2.0, 3.0, 4.0));
       break;
     case 1:
-      if (AtFrames(e, 0, 9999, 3)) FB(e, 7, e.angle, 2.5);
+      if (AtFrames(e, 0, 9999, 3)) FB(e, kImgEllipse, e.angle, 2.5);
       break;
     case 2:
       if (e.age == 0) SetLaserAngleSource(OwnBeam(e, e.angle, 1.0, 9999), &e.angle);
@@ -150,7 +150,7 @@ void R39(C_ZakoObj& e) {
     case 3:
       // still Bullet_M every 6 frames, alternating colour, that start inwards at 3.0
       if (RegularDifficulty() && AtFrames(e, 0, 9999, 6)) {
-        int slot = FireBullet(5, 30, 15, e.x, e.y, e.angle - 180, 0, (e.age / 6) % 2);
+        int slot = FireBullet(kImgBulletM, 30, 15, e.x, e.y, e.angle - 180, 0, (e.age / 6) % 2);
         BulletAddSpeed(slot, ByCategory(30, 30, 15), 3.0);
       }
       break;
@@ -186,7 +186,7 @@ void R71(C_ZakoObj& e) {
   if (!RegularDifficulty() || !AtFrames(e, 60, 9999, 60)) return;
   double b = Random(36000) / 100.0;
   int rings = ByCategory(3, 5, 8);
-  for (int i = 0; i < rings; ++i) FireRingTimed(71, 8, e.polarity, 30, e.x, e.y, 5, b + i, 2.0);
+  for (int i = 0; i < rings; ++i) FireRingTimed(71, kImgRice, e.polarity, 30, e.x, e.y, 5, b + i, 2.0);
 }
 
 // The phantoms' entrance (72, 74, 76): half size and dim, untouchable, eased to a post over
@@ -232,9 +232,9 @@ void R73(C_ZakoObj& e) {
   if (e.age == 0) {
     e.noContact = false;
     TimelineReset(73);
-    TimelineAddBurst(73, 60, ByCategory(1, 3, 5), 9, e.polarity, true, 1000, 5, 30);
+    TimelineAddBurst(73, 60, ByCategory(1, 3, 5), kImgOrb, e.polarity, true, 1000, 5, 30);
   }
-  if (RegularDifficulty() && e.age % 5 == 0) FireBulletTimed(73, 5, 30, e.x, e.y, 0, 0, e.polarity);
+  if (RegularDifficulty() && e.age % 5 == 0) FireBulletTimed(73, kImgBulletM, 30, e.x, e.y, 0, 0, e.polarity);
 }
 
 // 74: a phantom that appears at a random post, then leaves upwards after one column of
@@ -245,7 +245,7 @@ void R74(C_ZakoObj& e) {
   if (e.age != 90) return;
   PhantomSolid(e);
   LeaveUp(e, 5);
-  FireSpreadRows(7, e.polarity, e.x, e.y, 1, 5, 90, 0, 3, 1);
+  FireSpreadRows(kImgEllipse, e.polarity, e.x, e.y, 1, 5, 90, 0, 3, 1);
 }
 
 // 75: flies (at the player when spawned at angle 999) dropping still Daen that speed up.
@@ -257,7 +257,7 @@ void R75(C_ZakoObj& e) {
     if (e.angle == 999) SetVelocity(e, Aim(e), e.speed);
   }
   if (RegularDifficulty() && e.age % 3 == 0)
-    FireSpreadTimed(75, 7, e.polarity, e.x, e.y, ByCategory(1, 3, 5), Aim(e), 60, 0);
+    FireSpreadTimed(75, kImgEllipse, e.polarity, e.x, e.y, ByCategory(1, 3, 5), Aim(e), 60, 0);
 }
 
 // 76: a phantom that eases to (spawn speed, spawn angle), then backs away from the player
@@ -273,8 +273,8 @@ void R76(C_ZakoObj& e) {
   if (e.age != 90) return;
   PhantomSolid(e);
   SetVelocity(e, Aim(e) + 180, 3);
-  FireRingTimed(76, 4, e.polarity, 30, e.x, e.y, 18, 0, 2.5);
-  FireRingTimed(76, 4, e.polarity, 30, e.x, e.y, 36, 0, 5.0);
+  FireRingTimed(76, kImgBulletS, e.polarity, 30, e.x, e.y, 18, 0, 2.5);
+  FireRingTimed(76, kImgBulletS, e.polarity, 30, e.x, e.y, 36, 0, 5.0);
 }
 
 // 78: an untouchable turret firing across its angle; from 120 the line of fire turns a
@@ -289,8 +289,8 @@ void R78(C_ZakoObj& e) {
   if (e.age >= 120) e.workReal += e.polarity == kBlack ? -0.25 : 0.25;
   double direction = e.angle + 90 + e.workReal;
   if (e.moveParam <= 1 && e.age % 3 == 0) {
-    FireBullet(8, 30, 15, e.x - 15, e.y, direction, 10.0, e.polarity);
-    FireBullet(8, 30, 15, e.x + 15, e.y, direction, 10.0, e.polarity);
+    FireBullet(kImgRice, 30, 15, e.x - 15, e.y, direction, 10.0, e.polarity);
+    FireBullet(kImgRice, 30, 15, e.x + 15, e.y, direction, 10.0, e.polarity);
   }
   if (e.moveParam == 2 && AtFrames(e, 0, 9999, 60)) ShootLaser(e.polarity, 90, true, e.x, e.y, direction, 2.0);
 }

@@ -44,10 +44,10 @@ void R4(C_ZakoObj& e) {
   if (!AtFrames(e, 30, 600, ByCategory(90, 60, 60))) return;
   double speed = Difficulty() == 0 ? 2.5 : 3.0;
   if (Difficulty() < 2) {
-    FireBullet(7, 30, 10, e.x, e.y, 90, speed, e.polarity);
+    FireBullet(kImgEllipse, 30, 10, e.x, e.y, 90, speed, e.polarity);
   } else {
-    FireBullet(7, 30, 10, e.x - 10, e.y, 90, speed, e.polarity);
-    FireBullet(7, 30, 10, e.x + 10, e.y, 90, speed, e.polarity);
+    FireBullet(kImgEllipse, 30, 10, e.x - 10, e.y, 90, speed, e.polarity);
+    FireBullet(kImgEllipse, 30, 10, e.x + 10, e.y, 90, speed, e.polarity);
   }
 }
 
@@ -69,8 +69,8 @@ void R7(C_ZakoObj& e) {
   Circle(e, e.workReal);
   if (!AtFrames(e, 60, 9999, 150)) return;
   e.noContact = false;
-  if (Difficulty() == 1) FS(e, 7, 1, Aim(e), 0, 4.0);
-  if (Difficulty() == 2) FS(e, 7, 5, Aim(e), 30, 5.0);
+  if (Difficulty() == 1) FS(e, kImgEllipse, 1, Aim(e), 0, 4.0);
+  if (Difficulty() == 2) FS(e, kImgEllipse, 5, Aim(e), 30, 5.0);
 }
 
 // 8: a leader that gathers moveValue fur balls (routine 7) round the centre, then holds
@@ -80,7 +80,7 @@ void R8(C_ZakoObj& e) {
   if (e.age == 0) {
     e.scale = 0;
     for (int i = 0; i < e.moveValue; ++i)
-      SpawnLinked(&e, e.group, 7, 3, e.polarity, e.grace, 0, 400, 300, 50, i * 360 / e.moveValue, e.index);
+      SpawnLinked(&e, e.group, 7, kAnimKedama, e.polarity, e.grace, 0, 400, 300, 50, i * 360 / e.moveValue, e.index);
   }
   e.scale = std::min(1.0, e.scale + 0.02);
   if (e.age > e.grace) SetVelocity(e, e.angle, e.speed);
@@ -90,8 +90,8 @@ void R8(C_ZakoObj& e) {
     OwnBeam(e, Aim(e), 1.5, e.grace - 120);
   }
   if (e.moveParam <= 0 || !AtFrames(e, 120, e.grace, 60)) return;
-  if (Difficulty() == 1) FR(e, 7, 12, 0, 5.0);
-  if (Difficulty() == 2) FR(e, 7, 24, 0, 5.0);
+  if (Difficulty() == 1) FR(e, kImgEllipse, 12, 0, 5.0);
+  if (Difficulty() == 2) FR(e, kImgEllipse, 24, 0, 5.0);
 }
 
 // 30: a shield circling its leader at radius moveValue, erasing the player's way in.
@@ -130,7 +130,7 @@ void R31(C_ZakoObj& e) {
       e.noContact = false;
       double turn = Difficulty() == 2 ? -1.5 : -0.5;
       for (int i = 0; i < 4; ++i) {
-        SpawnLinked(&e, 0, 32, 0, e.polarity, e.grace, 0, e.x, e.y, 0.3, i * 90.0, 0);
+        SpawnLinked(&e, 0, 32, kAnimNone, e.polarity, e.grace, 0, e.x, e.y, 0.3, i * 90.0, 0);
         if (C_LaserObj* beam = LaserAt(OwnBeam(e, i * 90.0, 1.0, e.grace))) beam->angVel = turn;
       }
     }
@@ -209,8 +209,8 @@ void R45(C_ZakoObj& e) {
   if (e.age == 30) SetVelocity(e, 90, 1);
   if (e.age == e.grace) SetVelocity(e, -90, e.speed);
   if (!AtFrames(e, 30, 9999, 30)) return;
-  if (Difficulty() == 1) OwnBullet(e, 8, 0, 90, 3.0);
-  if (Difficulty() == 2) OwnBullet(e, 8, 0, 90, 4.0);
+  if (Difficulty() == 1) OwnBullet(e, kImgRice, 0, 90, 3.0);
+  if (Difficulty() == 2) OwnBullet(e, kImgRice, 0, 90, 4.0);
 }
 
 // 51: a turret that sprays balls everywhere, flanked by two children of the other colour
@@ -227,15 +227,15 @@ void R51(C_ZakoObj& e) {
       e.angle = RandAngle();
       e.noContact = false;
       int other = 1 - e.polarity, param = e.polarity == kBlack ? 1 : 2;
-      SpawnLinked(&e, 0, 51, 0, other, e.grace, param, e.x, e.y, 3, 30, 0);
-      SpawnLinked(&e, 0, 51, 0, other, e.grace, param, e.x, e.y, 3, 150, 0);
+      SpawnLinked(&e, 0, 51, kAnimNone, other, e.grace, param, e.x, e.y, 3, 30, 0);
+      SpawnLinked(&e, 0, 51, kAnimNone, other, e.grace, param, e.x, e.y, 3, 150, 0);
     }
     if (e.age == e.grace) LeaveUp(e, 3);
     if (e.age < 60) return;
     for (int i = 0; i < 3; ++i) {
       double direction = Random(360);
       double speed = RandReal(4, 6);
-      FB(e, 4, direction, speed);
+      FB(e, kImgBulletS, direction, speed);
     }
     return;
   }
@@ -252,7 +252,7 @@ void R51(C_ZakoObj& e) {
   int t = e.age - 50;
   if (e.moveParam == 1) {
     int gap = ByCategory(6, 6, 5);
-    if (t >= 0 && t % 60 % gap == 0 && t % 60 / gap < ByCategory(1, 5, 8)) FS(e, 7, 1, Aim(e), 0, 5.0);
+    if (t >= 0 && t % 60 % gap == 0 && t % 60 / gap < ByCategory(1, 5, 8)) FS(e, kImgEllipse, 1, Aim(e), 0, 5.0);
   } else if (AtFrames(e, 50, 9999, 60)) {
     ShootLaser(e.polarity, ByCategory(0, 60, 60), true, e.x, e.y, Aim(e), ByCategory(5.0, 6.0, 7.0));
   }

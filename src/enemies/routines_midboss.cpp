@@ -11,12 +11,12 @@
 #include "shots/laser.h"
 #include "shots/patterns.h"
 #include "shots/timelines.h"
+#include "stage/hud_state.h"
 
 namespace qv::routines {
 
 namespace {
 
-constexpr int kQvdPortrait = 63, kFenrikPortrait = 64;
 constexpr int kQvdFlag = 7, kFenrikFlag = 8;  // chapter 3's first and second mid-boss
 constexpr int kShowerTimeline = 46;
 
@@ -30,7 +30,7 @@ bool MidBossFrame(C_ZakoObj& e, int portrait, int flag) {
   }
   if (e.age == 0) {
     e.noContact = false;
-    ShowPortrait(2, portrait, e.polarity);
+    ShowPortrait(kPortraitFoe, portrait, e.polarity);
   }
   DecelerateIn(e);
   if (e.age == e.grace) {
@@ -51,7 +51,7 @@ void CurveVolleys(C_ZakoObj& e) {
   for (double o : {0.0, 120.0, 240.0}) {
     double a = e.workReal + o;
     double fx = e.x + Cos(a * kDegToRad) * 20, fy = e.y + Sin(a * kDegToRad) * 20;
-    FireCurve(8, fx, fy, volley + 1, a, 0, 8, 6, e.polarity);
+    FireCurve(kImgRice, fx, fy, volley + 1, a, 0, 8, 6, e.polarity);
   }
   e.workReal += 4;
 }
@@ -62,8 +62,8 @@ void BurstShower(C_ZakoObj& e) {
   if (!AtFrames(e, 90, 9999, ByCategory(120, 90, 60))) return;
   int daen = Random(4) + 3;
   TimelineReset(kShowerTimeline);
-  TimelineAddBurst(kShowerTimeline, 60, daen, 7, kOwnValue, true, kAimAtPlayer, 3.0, 15);
-  FireSpreadTimed(kShowerTimeline, 5, 1 - e.polarity, e.x, e.y, 10, Aim(e), 120.0 / 9, 2.5);
+  TimelineAddBurst(kShowerTimeline, 60, daen, kImgEllipse, kOwnValue, true, kAimAtPlayer, 3.0, 15);
+  FireSpreadTimed(kShowerTimeline, kImgBulletM, 1 - e.polarity, e.x, e.y, 10, Aim(e), 120.0 / 9, 2.5);
 }
 
 // Every 300 from 210, while it starts to wander: a fan of 3 / 5 / 7 thin homing lasers 20
@@ -77,7 +77,7 @@ void LaserFan(C_ZakoObj& e) {
 
 // 46: the first mid-boss.
 void R46(C_ZakoObj& e) {
-  if (!MidBossFrame(e, kQvdPortrait, kQvdFlag)) return;
+  if (!MidBossFrame(e, kSysCutInQvd, kQvdFlag)) return;
   if (AtFrames(e, 180, e.grace, 300)) SwitchZakoPolarity(e);
   if (AtFrames(e, 210, e.grace, 300)) Wander(e, 175, 60);
   if (AtFrames(e, 270, e.grace, 300)) e.Stop();
@@ -92,14 +92,14 @@ void R46(C_ZakoObj& e) {
 void Scissors(C_ZakoObj& e) {
   int t = (e.age - 60) % 90;
   if (e.age <= 60 || t < 1 || t > 23 || t % 2 == 0) return;
-  FS(e, 5, 2, e.workReal, e.moveParam, 3.5);
+  FS(e, kImgBulletM, 2, e.workReal, e.moveParam, 3.5);
   e.moveParam -= 4;
 }
 
 // 53: the second mid-boss: scissors of Bullet_M at every aim mark, and at the harder levels
 // twin rice rings curling in opposite directions, of the other polarity.
 void R53(C_ZakoObj& e) {
-  if (!MidBossFrame(e, kFenrikPortrait, kFenrikFlag)) return;
+  if (!MidBossFrame(e, kSysCutInFenrik, kFenrikFlag)) return;
   if (AtFrames(e, 180, e.grace, 180)) SwitchZakoPolarity(e);
   if (AtFrames(e, 210, e.grace, 300)) Wander(e, 125, 60);
   if (AtFrames(e, 60, e.grace, 90)) {
@@ -110,7 +110,7 @@ void R53(C_ZakoObj& e) {
   bool rings = (d == 1 && AtFrames(e, 60, e.grace, 180)) || (d == 2 && AtFrames(e, 60, e.grace, 90));
   if (rings) {
     for (double turn : {0.3, -0.3})
-      FireCurve(8, e.x, e.y, ByCategory(0, 36, 40), 0, turn, ByCategory(0.0, 10.0, 9.0), 2, 1 - e.polarity);
+      FireCurve(kImgRice, e.x, e.y, ByCategory(0, 36, 40), 0, turn, ByCategory(0.0, 10.0, 9.0), 2, 1 - e.polarity);
   }
   Scissors(e);
 }

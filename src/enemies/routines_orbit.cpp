@@ -36,15 +36,15 @@ void R2(C_ZakoObj& e) {
       e.bright = 255;
       e.Stop();
       e.noContact = false;
-      if (Difficulty() == 2) FR(e, 4, 18, Aim(e), 5.0);
+      if (Difficulty() == 2) FR(e, kImgBulletS, 18, Aim(e), 5.0);
     }
   }
   if (e.age >= e.grace) e.moveValue += 5;
   PlaceOnEllipse(e, kCentreX, kCentreY, e.moveValue, 1.2, e.angle);
   int from = e.moveParam + 20;
-  if (Difficulty() == 0 && AtFrames(e, from, e.grace, 30)) FS(e, 7, 1, Aim(e), 0, 2.0);
-  if (Difficulty() == 1 && AtFrames(e, from, e.grace, 15)) FS(e, 7, 1, Aim(e), 0, 4.0);
-  if (Difficulty() == 2 && AtFrames(e, from, e.grace, 10)) FS(e, 7, 3, Aim(e), 30, 6.5);
+  if (Difficulty() == 0 && AtFrames(e, from, e.grace, 30)) FS(e, kImgEllipse, 1, Aim(e), 0, 2.0);
+  if (Difficulty() == 1 && AtFrames(e, from, e.grace, 15)) FS(e, kImgEllipse, 1, Aim(e), 0, 4.0);
+  if (Difficulty() == 2 && AtFrames(e, from, e.grace, 10)) FS(e, kImgEllipse, 3, Aim(e), 30, 6.5);
 }
 
 // 3: grows in on a widening ellipse while it turns, holds, and after its grace accelerates
@@ -73,8 +73,8 @@ void R3(C_ZakoObj& e) {
     e.vy += 0.1 * Sin(e.angle * kDegToRad);
   }
   if (!RegularDifficulty() || !AtFrames(e, e.moveParam, e.grace, 10)) return;
-  if (Difficulty() < 2) FS(e, 7, 1, Aim(e), 0, 4.0);
-  else FS(e, 7, 3, Aim(e), 30, 5.0);
+  if (Difficulty() < 2) FS(e, kImgEllipse, 1, Aim(e), 0, 4.0);
+  else FS(e, kImgEllipse, 3, Aim(e), 30, 5.0);
 }
 
 // 5: fades in on a circle round the centre that widens for its first two seconds and again
@@ -99,9 +99,9 @@ void R5(C_ZakoObj& e) {
   if (e.age < 121 || e.age > e.grace) e.moveValue += 1.5;
   PlaceOnEllipse(e, kCentreX, kCentreY, e.moveValue, 1, e.angle);
   if (e.noContact) return;
-  if (Difficulty() == 0 && e.age == 230) FS(e, 7, 1, Aim(e), 0, 4.0);
-  if (Difficulty() == 1 && AtFrames(e, e.workInt, 270, 90)) FS(e, 7, 1, Aim(e), 0, 4.0);
-  if (Difficulty() == 2 && AtFrames(e, e.workInt, 300, 60)) FS(e, 7, 3, Aim(e), 45, RandReal(3, 5));
+  if (Difficulty() == 0 && e.age == 230) FS(e, kImgEllipse, 1, Aim(e), 0, 4.0);
+  if (Difficulty() == 1 && AtFrames(e, e.workInt, 270, 90)) FS(e, kImgEllipse, 1, Aim(e), 0, 4.0);
+  if (Difficulty() == 2 && AtFrames(e, e.workInt, 300, 60)) FS(e, kImgEllipse, 3, Aim(e), 45, RandReal(3, 5));
 }
 
 // 6: a large fairy that grows in while it drifts, then sends out rings of eight spiralling
@@ -125,7 +125,7 @@ void R6(C_ZakoObj& e) {
   if (e.age == e.grace) SetVelocity(e, e.angle, 3);
   if (!AtFrames(e, 0, e.grace, 40)) return;
   double turn = (e.age / 40) % 2 == 0 ? 2 : -2;
-  for (int i = 0; i < 8; ++i) SpawnZako(e.group, 15, 3, i % 2, 150, 2, e.x, e.y, 1, i * 45.0, turn);
+  for (int i = 0; i < 8; ++i) SpawnZako(e.group, 15, kAnimKedama, i % 2, 150, 2, e.x, e.y, 1, i * 45.0, turn);
 }
 
 // 15: a child of 6 spiralling out from where it was born: the distance grows by moveParam
@@ -188,7 +188,7 @@ void R77(C_ZakoObj& e) {
   if (a >= e.grace && a < e.grace + 999) r += 0.5;
   e.angle += a < 420 || a >= 840 ? -3 : 3;
   PlaceOnEllipse(e, kCentreX, kCentreY, r, 1.3, e.angle);
-  if (a % 3 == 0 && r < 240) FireSpreadTimed(75, 7, e.polarity, e.x, e.y, 3, e.angle + 180, 90, 0);
+  if (a % 3 == 0 && r < 240) FireSpreadTimed(75, kImgEllipse, e.polarity, e.x, e.y, 3, e.angle + 180, 90, 0);
 }
 
 }  // namespace

@@ -12,8 +12,6 @@ namespace qv::routines {
 
 namespace {
 
-constexpr int kLeafKind = 13;
-
 // Hit size = scale x the hit size of its image id in the image table.
 void ImageHitSize(C_ZakoObj& e) {
   bool known = e.imageId >= 0 && e.imageId < kImageIds;
@@ -90,14 +88,14 @@ void R81(C_ZakoObj& e) {
   if (e.age == 0) {
     e.moveParam = 50;
     e.noContact = false;
-    for (int i = 0; i < 5; ++i) SpawnLinked(&e, 0, 82, kLeafKind, e.polarity, 120, 0, e.x, e.y, 0, i * 72.0, 0);
+    for (int i = 0; i < 5; ++i) SpawnLinked(&e, 0, 82, kAnimSakuraLeaf, e.polarity, 120, 0, e.x, e.y, 0, i * 72.0, 0);
   }
   if (e.moveValue != 0) {
     e.angle += e.moveValue;
     SetVelocity(e, e.angle, e.speed);
   }
   if (e.age == 30) e.workReal = Aim(e);
-  if (AtFrames(e, 30, 90, 10)) FB(e, 7, e.workReal, 8.0);
+  if (AtFrames(e, 30, 90, 10)) FB(e, kImgEllipse, e.workReal, 8.0);
 }
 
 // 82: a leaf circling its core at the core's moveParam, facing along its path.
@@ -120,7 +118,7 @@ void R83(C_ZakoObj& e) {
     EaseTo(e, e.x, 50 + Random(150), 30);
   }
   if (e.age == 40) {
-    for (int i = 0; i < 6; ++i) SpawnLinked(&e, 0, 82, kLeafKind, e.polarity, 180, 0, e.x, e.y, 0, i * 60.0, 0);
+    for (int i = 0; i < 6; ++i) SpawnLinked(&e, 0, 82, kAnimSakuraLeaf, e.polarity, 180, 0, e.x, e.y, 0, i * 60.0, 0);
     PlaySe(400, kSeShatter);
   }
   if (e.age >= 41 && e.age <= 50) e.moveParam += 5;
@@ -130,7 +128,7 @@ void R83(C_ZakoObj& e) {
   TimelineAddSpeed(83, 0, 0);
   TimelineAddSpeed(83, 90, 3.0);
   TimelineAddAngle(83, 90, Random(36000) / 100.0);
-  FireBulletTimed(83, 4, 30, e.x, e.y, e.angle, 8.0, e.polarity);
+  FireBulletTimed(83, kImgBulletS, 30, e.x, e.y, e.angle, 8.0, e.polarity);
 }
 
 // 84: a core that grows in on a widening ellipse round the centre, opens six firing leaves
@@ -151,7 +149,8 @@ void R84(C_ZakoObj& e) {
       e.workFlag = true;
       e.noContact = false;
       e.workInt = e.age;
-      for (int i = 0; i < 6; ++i) SpawnLinked(&e, 0, 85, kLeafKind, e.polarity, 60, 0, e.x, e.y, 0, i * 60.0, 1.0);
+      for (int i = 0; i < 6; ++i)
+        SpawnLinked(&e, 0, 85, kAnimSakuraLeaf, e.polarity, 60, 0, e.x, e.y, 0, i * 60.0, 1.0);
       PlaySe(e.x, kSeShatter);
     }
   }
@@ -174,7 +173,7 @@ void R85(C_ZakoObj& e) {
   double r = LeaderRadius(e) * e.moveValue;
   const C_ZakoObj* l = LiveLeader(e);
   double look = l ? l->workReal : 0;
-  if (CircleLeader(e, r, 1, {300, 100, 100}) && AtFrames(e, 60, 180, 60)) FB(e, 5, look, 7.0);
+  if (CircleLeader(e, r, 1, {300, 100, 100}) && AtFrames(e, 60, 180, 60)) FB(e, kImgBulletM, look, 7.0);
 }
 
 // 86: a core that eases down to y 200, opens twelve leaves (routine 87) wide and drifts
@@ -187,7 +186,7 @@ void R86(C_ZakoObj& e) {
   }
   if (e.age == 40) {
     for (int i = 0; i < 12; ++i)
-      SpawnLinked(&e, 0, 87, kLeafKind, e.polarity, 300, 0, e.x, e.y, 0, i * 30.0, e.moveValue);
+      SpawnLinked(&e, 0, 87, kAnimSakuraLeaf, e.polarity, 300, 0, e.x, e.y, 0, i * 30.0, e.moveValue);
     PlaySe(e.x, kSeShatter);
   }
   if (e.age >= 41 && e.age <= 50) e.moveParam += 8;
@@ -203,7 +202,7 @@ void R87(C_ZakoObj& e) {
   double look = l ? l->workReal : 0;
   if (!CircleLeader(e, LeaderRadius(e), e.moveValue, {300, 100, 100}) || !AtFrames(e, 30, 9999, 3)) return;
   double spray = RandReal(-30, 30);
-  FB(e, 7, look + spray, 7.0);
+  FB(e, kImgEllipse, look + spray, 7.0);
 }
 
 }  // namespace

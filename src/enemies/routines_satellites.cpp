@@ -14,8 +14,6 @@ namespace qv::routines {
 
 namespace {
 
-constexpr int kShardImage = 17;
-
 // The angle a satellite takes its direction from: its leader's workReal while there is one.
 double LeaderTurn(const C_ZakoObj& e) {
   const C_ZakoObj* l = Leader(e);
@@ -52,7 +50,7 @@ void R62(C_ZakoObj& e) {
     e.invincible = 9999;
   }
   PlaceOnEllipse(e, c.x, c.y, e.workReal, 1.2, LeaderTurn(e) + e.angle);
-  if (AtFrames(e, 200, 9999, 6)) OwnBullet(e, 11, 15, e.angle, 2.0);
+  if (AtFrames(e, 200, 9999, 6)) OwnBullet(e, kImgStarS, 15, e.angle, 2.0);
   if (RegularDifficulty() && AtFrames(e, 200, 9999, ByCategory(300, 150, 90)))
     OwnBullet(e, Difficulty() == 0 ? 11 : 12, 15, e.angle + 180, 1.0);
 }
@@ -72,7 +70,7 @@ void R63(C_ZakoObj& e) {
   }
   if (e.age < 60) {
     e.scale += 1.0 / 60;
-    if (e.age % 5 == 0) SparkFixed(kShardImage, e.Position(), 20, RandAngle(), 60, 0.5, e.polarity);
+    if (e.age % 5 == 0) SparkFixed(kImgLaser, e.Position(), 20, RandAngle(), 60, 0.5, e.polarity);
   }
   if (e.age == 60) {
     e.scale = 1;
@@ -87,7 +85,7 @@ void R63(C_ZakoObj& e) {
     e.vy *= 0.5;
   }
   if (e.age == 120) {
-    if (RegularDifficulty()) FR(e, 12, ByCategory(9, 18, 27), 0, 3.0);
+    if (RegularDifficulty()) FR(e, kImgStarM, ByCategory(9, 18, 27), 0, 3.0);
     SetVelocity(e, e.workReal + 180, 1);
   }
   if (e.age > 120 && e.age % 10 == 0) {
@@ -138,7 +136,7 @@ void R65(C_ZakoObj& e) {
     EaseTo(e, e.x, e.y + e.moveParam, 60);
   }
   if (e.age == 60) e.Stop();
-  if (AtFrames(e, 50, 120, 10)) FB(e, 5, 90, 4.5);
+  if (AtFrames(e, 50, 120, 10)) FB(e, kImgBulletM, 90, 4.5);
   if (e.age != 120) return;
   if (RegularDifficulty()) ShootLaser(e.polarity, ByCategory(0, 45, 90), true, e.x, e.y, Aim(e), 6.0);
   EaseTo(e, e.x, e.y - e.moveParam, 60);
@@ -162,7 +160,7 @@ void R67(C_ZakoObj& e) {
   if (!RegularDifficulty() || !AtFrames(e, 60, 9999, 5)) return;
   e.workReal += 5.1;
   double n = ByCategory(2, 3, 5);
-  FireSpread(12, 150, 15, e.x, e.y, n, e.workReal, 360 / n, 2.0, e.polarity);
+  FireSpread(kImgStarM, 150, 15, e.x, e.y, n, e.workReal, 360 / n, 2.0, e.polarity);
 }
 
 // 68: eases to (spawn speed, spawn angle), charges, and at 150 turns into five Onmyou
@@ -178,7 +176,7 @@ void R68(C_ZakoObj& e) {
   if (e.age != 150) return;
   C_ZakoObj* l = Leader(e);
   for (int i = 0; i < 5; ++i) {
-    int slot = SpawnZako(0, 69, 9, e.polarity, 300, 0, e.x, e.y, 200 + 100 * i, e.y, 0);
+    int slot = SpawnZako(0, 69, kAnimOnmyou, e.polarity, 300, 0, e.x, e.y, 200 + 100 * i, e.y, 0);
     LinkToLeader(slot, l);
   }
   e.vanish = true;

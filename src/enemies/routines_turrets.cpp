@@ -26,7 +26,7 @@ void R9(C_ZakoObj& e) {
   if (e.age == 60) e.Stop();
   if (e.age == e.grace) LeaveUp(e, e.speed);
   if (RegularDifficulty() && AtFrames(e, 60, 9999, 60))
-    FR(e, 5, ByCategory(12, 18, 24), 0, ByCategory(3.0, 4.0, 5.0));
+    FR(e, kImgBulletM, ByCategory(12, 18, 24), 0, ByCategory(3.0, 4.0, 5.0));
 }
 
 // 11: grows in while it glides along its angle (slowly over 120 frames with moveParam 1,
@@ -82,8 +82,8 @@ void R23(C_ZakoObj& e) {
     for (int i = 0; i < 4; ++i) SetLaserHoming(SpawnLaser(e.x, e.y, fan[i], kSpeeds[i], 1.5, e.polarity), 30);
   }
   PlaySe(400, kSeLaser);
-  if (Difficulty() == 1) FR(e, 9, 18, 0, 4.0);
-  if (Difficulty() == 2) FR(e, 9, 36, 0, 4.0);
+  if (Difficulty() == 1) FR(e, kImgOrb, 18, 0, 4.0);
+  if (Difficulty() == 2) FR(e, kImgOrb, 36, 0, 4.0);
 }
 
 // 26: comes in, turns to moveValue at 60 and drifts there, shooting at the player.
@@ -98,7 +98,7 @@ void R26(C_ZakoObj& e) {
     SetVelocity(e, e.moveValue, 2);
   }
   if (RegularDifficulty() && AtFrames(e, 60, 9999, ByCategory(90, 60, 30)))
-    FS(e, 7, 1, Aim(e), 180, ByCategory(3.0, 4.0, 5.0));
+    FS(e, kImgEllipse, 1, Aim(e), 180, ByCategory(3.0, 4.0, 5.0));
 }
 
 // 27: a fixed turret shooting at the player.
@@ -109,7 +109,7 @@ void R27(C_ZakoObj& e) {
     e.noContact = false;
   }
   if (RegularDifficulty() && AtFrames(e, 60, 9999, ByCategory(60, 30, 15)))
-    FS(e, 7, 1, Aim(e), ByCategory(180.0, 180.0, 0.0), ByCategory(3.0, 4.0, 5.0));
+    FS(e, kImgEllipse, 1, Aim(e), ByCategory(180.0, 180.0, 0.0), ByCategory(3.0, 4.0, 5.0));
 }
 
 // 28: a fixed turret firing along its own angle.
@@ -120,7 +120,7 @@ void R28(C_ZakoObj& e) {
     e.hp = 60;
     e.noContact = false;
   }
-  if (RegularDifficulty() && AtFrames(e, 60, 9999, 30)) FS(e, 7, 1, e.angle, 0, 2.0);
+  if (RegularDifficulty() && AtFrames(e, 60, 9999, 30)) FS(e, kImgEllipse, 1, e.angle, 0, 2.0);
 }
 
 // 35: a fixed turret: small fans along its angle (Zyukuren) or a curving laser (Kyouki).
@@ -132,7 +132,7 @@ void R35(C_ZakoObj& e) {
     e.noContact = false;
   }
   if (!AtFrames(e, 0, 9999, 60)) return;
-  if (Difficulty() == 1) FS(e, 4, 3, e.angle, 15, 2.0);
+  if (Difficulty() == 1) FS(e, kImgBulletS, 3, e.angle, 15, 2.0);
   if (Difficulty() == 2) ShootLaserCurved(e.x, e.y, e.angle, 5.0, e.polarity, true);
 }
 
@@ -144,7 +144,7 @@ void R40(C_ZakoObj& e) {
     ShowAura(e, 0.5);
     e.noContact = false;
   }
-  if (Difficulty() == 2 && AtFrames(e, 0, 9999, 30)) OwnBullet(e, 5, 0, 0, 0);
+  if (Difficulty() == 2 && AtFrames(e, 0, 9999, 30)) OwnBullet(e, kImgBulletM, 0, 0, 0);
 }
 
 // 42: slows in and holds. moveParam 0: six volleys a second of closing rice fans around a
@@ -199,18 +199,18 @@ void R44(C_ZakoObj& e) {
   int d = Difficulty();
   if (e.moveParam == 0 && AtFrames(e, 60, last, 4)) {
     double spread = ByCategory(15.0, 20.0, 25.0);
-    FS(e, 8, ByCategory(1, 3, 4), e.workReal, spread, ByCategory(4.0, 4.0, 6.5));
-    FS(e, 7, ByCategory(2, 2, 3), e.workReal, spread, ByCategory(4.5, 4.5, 7.0));
+    FS(e, kImgRice, ByCategory(1, 3, 4), e.workReal, spread, ByCategory(4.0, 4.0, 6.5));
+    FS(e, kImgEllipse, ByCategory(2, 2, 3), e.workReal, spread, ByCategory(4.5, 4.5, 7.0));
     e.workReal += e.workInt;
   } else if (e.moveParam == 1) {
-    if (AtFrames(e, 60, last, 3)) FS(e, 8, 2, Aim(e), ByCategory(60.0, 45.0, 30.0), 10.0);
-    if (d < 2 && AtFrames(e, 60, last, ByCategory(60, 30, 30))) FS(e, 5, 1, Aim(e), 0, 3.0);
+    if (AtFrames(e, 60, last, 3)) FS(e, kImgRice, 2, Aim(e), ByCategory(60.0, 45.0, 30.0), 10.0);
+    if (d < 2 && AtFrames(e, 60, last, ByCategory(60, 30, 30))) FS(e, kImgBulletM, 1, Aim(e), 0, 3.0);
     if (d == 2 && AtFrames(e, 60, last, 30)) ShootLaser(e.polarity, 30, false, e.x, e.y, Aim(e), 5.0);
   } else if (e.moveParam == 2 && AtFrames(e, 60, last, 4)) {
-    FR(e, 5, ByCategory(12, 18, 24), 0, 10.0);
+    FR(e, kImgBulletM, ByCategory(12, 18, 24), 0, 10.0);
   } else if (e.moveParam >= 3 && AtFrames(e, 60, last, ByCategory(40, 20, 20))) {
-    int slot = FB(e, 5, Aim(e), 3.0);
-    BulletAddBurst(slot, 60, ByCategory(9, 12, 18), 4, e.polarity, 0, ByCategory(2.0, 3.0, 4.0),
+    int slot = FB(e, kImgBulletM, Aim(e), 3.0);
+    BulletAddBurst(slot, 60, ByCategory(9, 12, 18), kImgBulletS, e.polarity, 0, ByCategory(2.0, 3.0, 4.0),
                    ByCategory(40.0, 30.0, 20.0));
   }
 }
@@ -223,7 +223,7 @@ void R60(C_ZakoObj& e) {
     for (int i = 0; i < 10; ++i) {
       double offset = RandReal(-scatter, scatter);
       double speed = (Random(250) + 150) / 100.0;
-      FB(e, 4, Aim(e) + offset, speed);
+      FB(e, kImgBulletS, Aim(e) + offset, speed);
     }
   }
   if (e.age == 0) {
@@ -241,7 +241,7 @@ void R60(C_ZakoObj& e) {
     }
   }
   if (RegularDifficulty() && !e.noContact && e.age == e.workInt)
-    FS(e, 9, ByCategory(1, 1, 2), 90, 6, ByCategory(3.0, 4.0, 4.5));
+    FS(e, kImgOrb, ByCategory(1, 1, 2), 90, 6, ByCategory(3.0, 4.0, 4.5));
 }
 
 // 61: a dim figure standing deep in the 3D scene; at 480 it flies off (down towards the

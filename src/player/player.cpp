@@ -44,8 +44,8 @@ void C_Player::Init() {
   y = 500;
   speed = kNormalSpeed;
   alive = true;
-  bodySet = &assets.anims[kPlayerBodySet];
-  ghostSet = &assets.anims[kPlayerGhostSet];
+  bodySet = &assets.anims[kAnimPlayer];
+  ghostSet = &assets.anims[kAnimOption];
   hitW = bodySet->hitW;
   hitH = bodySet->hitH;
   alpha = 255;

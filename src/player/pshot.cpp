@@ -21,8 +21,6 @@ C_PShot pshotPool;
 
 namespace {
 
-constexpr int kVolleyImage = 1, kPetalImage = 24;
-
 struct VolleyShot {
   double dx, dy, turn;  // dy and turn are mirrored for a backward volley
 };
@@ -57,7 +55,7 @@ void FireVolley(int direction, int polarity) {
   const VolleyShot* table = player.speed == 5.0 ? kNormalVolley : kSlowVolley;
   for (int i = 0; i < 5; ++i) {
     const VolleyShot& v = table[i];
-    int slot = CreatePShot(polarity, kVolleyImage, plat::kBlendAlpha, player.x + v.dx, player.y + v.dy * s,
+    int slot = CreatePShot(polarity, kImgPlayerShot, plat::kBlendAlpha, player.x + v.dx, player.y + v.dy * s,
                            direction + v.turn * s, 30, 1.0);
     if (slot < 0) continue;
     C_PShotObj& shot = pshotPool.objects[size_t(slot)];
@@ -79,7 +77,7 @@ C_ZakoObj* FindTarget(const C_ObjBase& from) {
 void FirePetal(C_ZakoObj* target) {
   double speed = (Random(500) + 500) / 100.0;
   double angle = (Random(12000) - 15000) / 100.0;
-  int slot = CreatePShot(kWhite, kPetalImage, plat::kBlendAlpha, player.x, player.y, angle, speed, 1.0);
+  int slot = CreatePShot(kWhite, kImgPetal, plat::kBlendAlpha, player.x, player.y, angle, speed, 1.0);
   if (slot < 0) return;
   C_PShotObj& shot = pshotPool.objects[size_t(slot)];
   shot.damage = 1;

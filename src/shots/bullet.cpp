@@ -45,7 +45,9 @@ void FadeOut(C_BulletObj& b) {
 
 }  // namespace
 
-int BulletLayerOfKind(int kind) { return kind == 4 || kind == 7 || kind == 8 || kind == 14 ? 12 : 11; }
+int BulletLayerOfKind(int kind) {
+  return kind == kImgBulletS || kind == kImgEllipse || kind == kImgRice || kind == kImgTalisman ? 12 : 11;
+}
 
 void C_BulletObj::Init() {
   bulletPool.NoteRemoved();

@@ -16,7 +16,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kLaserImage = 17;
 constexpr double kPieceSpacing = 24;  // pixels between beam pieces
 
 void AimVelocity(C_LaserObj& l) {
@@ -49,9 +48,9 @@ C_LaserObj* MakePiece(C_LaserObj& maker, double speed) {
 void DropSegment(C_LaserObj& head) {
   C_LaserObj* s = MakePiece(head, head.speed);
   if (!s) return;
-  const ImageEntry& image = assets.images[kLaserImage];
+  const ImageEntry& image = assets.images[kImgLaser];
   s->scale = 0.5;
-  s->imageId = kLaserImage;
+  s->imageId = kImgLaser;
   s->hitW = int(0.5 * image.hitW);
   s->hitH = int(0.5 * image.hitH);
   s->absorbGain = 0;

@@ -13,8 +13,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kLaserImage = 17, kKnifeImage = 15;
-
 // The settings of ShootLaser's homing head, shared with heads routines build themselves.
 void MakeHoming(C_LaserObj& l, int grace) {
   l.segmentInterval = SegmentInterval(l.speed);
@@ -38,7 +36,7 @@ int SpawnLaser(double x, double y, double angle, double speed, double width, int
   int slot = laserPool.TakeFreeSlot();
   if (slot < 0) return -1;
   C_LaserObj& l = laserPool.objects[size_t(slot)];
-  SetupObj(l, kLaserImage, polarity, slot, 255, plat::kBlendAdd, x, y, angle, speed, width);
+  SetupObj(l, kImgLaser, polarity, slot, 255, plat::kBlendAdd, x, y, angle, speed, width);
   l.width = width;
   l.layer = 10;
   l.drawRoutine = LaserDraw::Plain;
@@ -152,8 +150,8 @@ void SetLaserOwner(int slot, const bool* alive) {
 void SetLaserKnife(int slot) {
   C_LaserObj* l = LaserAt(slot);
   if (!l) return;
-  const ImageEntry& knife = assets.images[kKnifeImage];
-  l->imageId = kKnifeImage;
+  const ImageEntry& knife = assets.images[kImgKnife];
+  l->imageId = kImgKnife;
   l->hitW = int(knife.hitW * l->scale);
   l->hitH = int(knife.hitH * l->scale);
 }

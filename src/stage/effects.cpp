@@ -1,5 +1,6 @@
 #include "stage/effects.h"
 
+#include "assets/asset_ids.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
@@ -12,8 +13,6 @@ namespace qv {
 C_Effect effectPool;
 
 namespace {
-
-constexpr int kShardImage = 17, kRippleImage = 18, kPetalImage = 20, kRingImage = 21;
 
 int BlendForColour(int colour) { return colour == 2 ? plat::kBlendSub : plat::kBlendAdd; }
 
@@ -39,7 +38,7 @@ ChargeLook ChargeLookOf(int size) {
 }
 
 int MakeCharge(int n, PosRef followed, int size, int colour, double direction, double spread) {
-  int slot = CreateEffect(255, kShardImage, BlendForColour(colour), *followed.x, *followed.y, 0, 0, 1.0, colour);
+  int slot = CreateEffect(255, kImgLaser, BlendForColour(colour), *followed.x, *followed.y, 0, 0, 1.0, colour);
   if (slot < 0) return slot;
   C_EffectObj& e = At(slot);
   Follow(e, followed);
@@ -103,11 +102,11 @@ int FadeImage(int n, int imageId, int blendMode, double x, double y, double angl
 }
 
 int LaserShard(int n, double x, double y, double angle, double speed, double scale, int colour) {
-  return FadeImage(n, kShardImage, BlendForColour(colour), x, y, angle, speed, scale, colour);
+  return FadeImage(n, kImgLaser, BlendForColour(colour), x, y, angle, speed, scale, colour);
 }
 
 int Ripple(double a, double x, double y, double g) {
-  int slot = CreateEffect(255, kRippleImage, plat::kBlendAdd, x, y, 0, 0, 0, 0);
+  int slot = CreateEffect(255, kImgRipple, plat::kBlendAdd, x, y, 0, 0, 0, 0);
   if (slot < 0) return slot;
   C_EffectObj& e = At(slot);
   e.scaleStep = g;
@@ -118,7 +117,7 @@ int Ripple(double a, double x, double y, double g) {
 
 int RippleIn(int n, PosRef followed, double startScale) {
   if (n < 1) n = 1;
-  int slot = CreateEffect(0, kRippleImage, plat::kBlendAdd, *followed.x, *followed.y, 0, 0, startScale, 0);
+  int slot = CreateEffect(0, kImgRipple, plat::kBlendAdd, *followed.x, *followed.y, 0, 0, startScale, 0);
   if (slot < 0) return slot;
   C_EffectObj& e = At(slot);
   Follow(e, followed);
@@ -173,7 +172,7 @@ int SparkFixed(int imageId, PosRef followed, int n, double angle, double distanc
 
 int RingBurst(double x, double y, double m, int life, int colour) {
   if (life < 1) life = 1;
-  int slot = CreateEffect(255, kRingImage, plat::kBlendAlpha, x, y, 0, 0, 0, colour);
+  int slot = CreateEffect(255, kImgRing, plat::kBlendAlpha, x, y, 0, 0, 0, colour);
   if (slot < 0) return slot;
   C_EffectObj& e = At(slot);
   e.grace = life;
@@ -193,7 +192,7 @@ int Burst(int count, int life, double x, double y, double distance, double maxSc
     int slot = effectPool.FindFree();
     if (slot < 0) continue;
     C_EffectObj& e = At(slot);
-    SetupObj(e, kPetalImage, colour, slot, 150, plat::kBlendAlpha, x, y, a, r, s0);
+    SetupObj(e, kImgPetalEffect, colour, slot, 150, plat::kBlendAlpha, x, y, a, r, s0);
     e.layer = 9;
     ObjList_Push(&e);
     e.scaleX = x;

@@ -19,7 +19,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kSysBloomLetters = 17;
 constexpr uint32_t kWhiteText = plat::Rgb(255, 255, 255);
 constexpr int kBarOpen = 25;
 

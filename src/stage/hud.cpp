@@ -62,8 +62,8 @@ void DrawDuelPortraits() {
 }
 
 void DrawPortraits() {
-  if (hud.portraitMode == 1 || hud.portraitMode == 2) DrawSinglePortrait();
-  else if (hud.portraitMode == 3) DrawDuelPortraits();
+  if (hud.portraitMode == kPortraitPlayer || hud.portraitMode == kPortraitFoe) DrawSinglePortrait();
+  else if (hud.portraitMode == kPortraitDuel) DrawDuelPortraits();
 }
 
 int64_t BestScore(int category) {

@@ -19,7 +19,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kSysDialSegment = 11, kSysLifeIcon = 12, kSysPlate = 13, kSysCounterIcon = 14, kSysHexagon = 15;
 constexpr int kGaugeFull = 360;
 
 // The enemy bar's colours: layer k of 360 hit points is drawn in colour k + 1 over colour k.

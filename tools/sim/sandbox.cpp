@@ -86,12 +86,12 @@ void RunEmitter(int frame) {
   C_ZakoObj& emitter = zakoPool.objects[size_t(field.emitterSlot)];
   int colour = (frame / 60) % 2;
   double aim = AngleToPlayer(emitter);
-  if (frame % 8 == 0) FireSpread(4, 30, 15, emitter.x, emitter.y, 3, aim, 12, 3.0, colour);
+  if (frame % 8 == 0) FireSpread(kImgBulletS, 30, 15, emitter.x, emitter.y, 3, aim, 12, 3.0, colour);
   int cycle = frame % 480;
   if (cycle == 120) Charge(60, emitter.Position(), 2, true, kBlack);
   if (cycle == 180) {
-    FireRingTimed(kRingTimeline, 5, kWhite, 30, emitter.x, emitter.y, 12, aim, 2.0);
-    FireRingTimed(kRingTimeline, 5, kBlack, 30, emitter.x, emitter.y, 12, aim + 15, 2.0);
+    FireRingTimed(kRingTimeline, kImgBulletM, kWhite, 30, emitter.x, emitter.y, 12, aim, 2.0);
+    FireRingTimed(kRingTimeline, kImgBulletM, kBlack, 30, emitter.x, emitter.y, 12, aim + 15, 2.0);
   }
   if (cycle == 240 || cycle == 270) {
     ShootLaser(colour, 60, false, emitter.x - 60, emitter.y, 150, 4.0);
@@ -135,7 +135,7 @@ void StartSandbox(const std::string& name) {
   player.slowToggle = KeyConfig.slowType;
   ObjList_Push(&ground);
   ObjList_Push(&player);
-  field.emitterSlot = SpawnZako(0, 0, 0, kBlack, 9999, 0, kEmitterX, kEmitterY, 0, 90, 0);
+  field.emitterSlot = SpawnZako(0, 0, kAnimNone, kBlack, 9999, 0, kEmitterX, kEmitterY, 0, 90, 0);
   for (size_t i = 0; i < kTargets.size(); ++i) SpawnTarget(i);
   BuildTimelines();
   stageScripts[0] = WorldScript;
