@@ -87,7 +87,7 @@ TEST_F(Sweeps, AColourlessBulletHurtsAColourlessPlayer) {
 }
 
 TEST_F(Sweeps, EraserAbsorbsEverythingWithoutRewardButNotItsOwnBullets) {
-  int slot = SpawnZako(0, 0, kAnimOnmyou, kWhite, 0, 0, 400, 300, 0, 90, 0);
+  int slot = SpawnZako(0, kMoveDrift, kAnimOnmyou, kWhite, 0, 0, 400, 300, 0, 90, 0);
   C_ZakoObj& eraser = zakoPool.objects[size_t(slot)];
   int own = FireAt(400, 300, kBlack);
   int theirs = FireAt(405, 300, kWhite);
@@ -148,9 +148,9 @@ TEST_F(Sweeps, PushSoundEverySevenPushes) {
 }
 
 TEST_F(Sweeps, ContactDamagesEveryOverlappedEnemyAndSkipsNoContact) {
-  int a = SpawnZako(0, 0, kAnimYousei, kWhite, 0, 0, 400, 300, 0, 90, 0);
-  int b = SpawnZako(0, 0, kAnimYousei, kWhite, 0, 0, 410, 300, 0, 90, 0);
-  int c = SpawnZako(0, 0, kAnimYousei, kWhite, 0, 0, 405, 300, 0, 90, 0);
+  int a = SpawnZako(0, kMoveDrift, kAnimYousei, kWhite, 0, 0, 400, 300, 0, 90, 0);
+  int b = SpawnZako(0, kMoveDrift, kAnimYousei, kWhite, 0, 0, 410, 300, 0, 90, 0);
+  int c = SpawnZako(0, kMoveDrift, kAnimYousei, kWhite, 0, 0, 405, 300, 0, 90, 0);
   zakoPool.objects[size_t(a)].noContact = false;
   zakoPool.objects[size_t(b)].noContact = false;
   C_PShotObj probe;

@@ -18,7 +18,7 @@ namespace qv::routines {
 namespace {
 
 constexpr int kQvdFlag = 7, kFenrikFlag = 8;  // chapter 3's first and second mid-boss
-constexpr int kShowerTimeline = 46;
+constexpr int kShowerTimeline = kMoveMidBossQvd;  // the routine's own number
 
 // The shared frame: portrait at 0, slowing in, and the way out at grace. False once it is
 // beaten or on its way out (nothing more to fire).
@@ -75,8 +75,8 @@ void LaserFan(C_ZakoObj& e) {
   for (int i = 0; i < n; ++i, a += 20) ShootLaser(e.polarity, 20, false, e.x, e.y, a, 5.0);
 }
 
-// 46: the first mid-boss.
-void R46(C_ZakoObj& e) {
+// The first mid-boss.
+void MidBossQvd(C_ZakoObj& e) {
   if (!MidBossFrame(e, kSysCutInQvd, kQvdFlag)) return;
   if (AtFrames(e, 180, e.grace, 300)) SwitchZakoPolarity(e);
   if (AtFrames(e, 210, e.grace, 300)) Wander(e, 175, 60);
@@ -96,9 +96,9 @@ void Scissors(C_ZakoObj& e) {
   e.moveParam -= 4;
 }
 
-// 53: the second mid-boss: scissors of Bullet_M at every aim mark, and at the harder levels
+// The second mid-boss: scissors of Bullet_M at every aim mark, and at the harder levels
 // twin rice rings curling in opposite directions, of the other polarity.
-void R53(C_ZakoObj& e) {
+void MidBossFenrik(C_ZakoObj& e) {
   if (!MidBossFrame(e, kSysCutInFenrik, kFenrikFlag)) return;
   if (AtFrames(e, 180, e.grace, 180)) SwitchZakoPolarity(e);
   if (AtFrames(e, 210, e.grace, 300)) Wander(e, 125, 60);
@@ -118,8 +118,8 @@ void R53(C_ZakoObj& e) {
 }  // namespace
 
 void RegisterMidBossRoutines(ZakoRoutineList& t) {
-  t[46] = R46;
-  t[53] = R53;
+  t[kMoveMidBossQvd] = MidBossQvd;
+  t[kMoveMidBossFenrik] = MidBossFenrik;
 }
 
 }  // namespace qv::routines

@@ -14,9 +14,9 @@ namespace qv::routines {
 
 namespace {
 
-// 9: an orb under a large magic circle: stops at 60, rings of Bullet_M every second,
+// An orb under a large magic circle: stops at 60, rings of Bullet_M every second,
 // leaves upwards at grace.
-void R9(C_ZakoObj& e) {
+void RingOrb(C_ZakoObj& e) {
   if (e.age == 0) {
     e.noContact = false;
     e.hp = 120;
@@ -29,10 +29,10 @@ void R9(C_ZakoObj& e) {
     FR(e, kImgBulletM, ByCategory(12, 18, 24), 0, ByCategory(3.0, 4.0, 5.0));
 }
 
-// 11: grows in while it glides along its angle (slowly over 120 frames with moveParam 1,
+// Grows in while it glides along its angle (slowly over 120 frames with moveParam 1,
 // else quickly over 60), then holds and fires closing rice fans; after grace it drifts on.
 // moveParam becomes the frame it is fully there.
-void R11(C_ZakoObj& e) {
+void ConvergeFans(C_ZakoObj& e) {
   if (e.age == 0) {
     e.scale = 0;
     e.bright = 80;
@@ -61,9 +61,9 @@ void R11(C_ZakoObj& e) {
   if (Difficulty() == 2 && AtFrames(e, e.moveParam, e.grace, 60)) FireConverge(e.x, e.y, 8, Aim(e), 9, 3, e.polarity);
 }
 
-// 23: a big fairy that stops every 90 frames to charge, then throws two mirrored fans of
+// A big fairy that stops every 90 frames to charge, then throws two mirrored fans of
 // four lasers sideways (and rings of Onmyou at the harder levels).
-void R23(C_ZakoObj& e) {
+void ChargeLaserFans(C_ZakoObj& e) {
   constexpr double kRight[4] = {-30, -15, 0, 15}, kLeft[4] = {-150, -165, -180, -195};
   constexpr double kSpeeds[4] = {10, 9, 8, 7};
   if (e.age == 0) {
@@ -86,8 +86,8 @@ void R23(C_ZakoObj& e) {
   if (Difficulty() == 2) FR(e, kImgOrb, 36, 0, 4.0);
 }
 
-// 26: comes in, turns to moveValue at 60 and drifts there, shooting at the player.
-void R26(C_ZakoObj& e) {
+// Comes in, turns to moveValue at 60 and drifts there, shooting at the player.
+void TurnAndDrift(C_ZakoObj& e) {
   if (e.age == 0) {
     e.workInt = Random(90) + 30;
     ShowAura(e, 0.5);
@@ -101,8 +101,8 @@ void R26(C_ZakoObj& e) {
     FS(e, kImgEllipse, 1, Aim(e), 180, ByCategory(3.0, 4.0, 5.0));
 }
 
-// 27: a fixed turret shooting at the player.
-void R27(C_ZakoObj& e) {
+// A fixed turret shooting at the player.
+void AimedTurret(C_ZakoObj& e) {
   if (e.age == 0) {
     e.Stop();
     ShowAura(e, 0.5);
@@ -112,8 +112,8 @@ void R27(C_ZakoObj& e) {
     FS(e, kImgEllipse, 1, Aim(e), ByCategory(180.0, 180.0, 0.0), ByCategory(3.0, 4.0, 5.0));
 }
 
-// 28: a fixed turret firing along its own angle.
-void R28(C_ZakoObj& e) {
+// A fixed turret firing along its own angle.
+void ForwardTurret(C_ZakoObj& e) {
   if (e.age == 0) {
     e.Stop();
     ShowAura(e, 0.5);
@@ -123,8 +123,8 @@ void R28(C_ZakoObj& e) {
   if (RegularDifficulty() && AtFrames(e, 60, 9999, 30)) FS(e, kImgEllipse, 1, e.angle, 0, 2.0);
 }
 
-// 35: a fixed turret: small fans along its angle (Zyukuren) or a curving laser (Kyouki).
-void R35(C_ZakoObj& e) {
+// A fixed turret: small fans along its angle (Zyukuren) or a curving laser (Kyouki).
+void FanTurret(C_ZakoObj& e) {
   if (e.age == 0) {
     e.Stop();
     e.hp = 60;
@@ -136,8 +136,8 @@ void R35(C_ZakoObj& e) {
   if (Difficulty() == 2) ShootLaserCurved(e.x, e.y, e.angle, 5.0, e.polarity, true);
 }
 
-// 40: an untouchable eraser that leaves still Bullet_M behind it at Kyouki.
-void R40(C_ZakoObj& e) {
+// An untouchable eraser that leaves still Bullet_M behind it at Kyouki.
+void Eraser(C_ZakoObj& e) {
   if (e.age == 0) {
     e.untargetable = true;
     e.eraseBullets = true;
@@ -147,9 +147,9 @@ void R40(C_ZakoObj& e) {
   if (Difficulty() == 2 && AtFrames(e, 0, 9999, 30)) OwnBullet(e, kImgBulletM, 0, 0, 0);
 }
 
-// 42: slows in and holds. moveParam 0: six volleys a second of closing rice fans around a
+// Slows in and holds. moveParam 0: six volleys a second of closing rice fans around a
 // direction that sweeps by workInt (+6 right of the centre, -6 left); moveParam 1: lasers.
-void R42(C_ZakoObj& e) {
+void SweepingFans(C_ZakoObj& e) {
   constexpr double kD0[] = {90, -90}, kD1[] = {0, 120, -120}, kD2[] = {0, 90, -90, 180};
   constexpr double kFan1[] = {0, 30, -30}, kFan2[] = {0, 30, -30, 60, -60};
   if (e.age == 0) {
@@ -179,10 +179,10 @@ void R42(C_ZakoObj& e) {
   }
 }
 
-// 44: slows in and holds until shortly before its grace, firing one of four programmes by
+// Slows in and holds until shortly before its grace, firing one of four programmes by
 // moveParam: sweeping rice and Daen, fast aimed rice with Bullet_M or lasers, fast rings,
 // or Bullet_M that burst into rings of small balls.
-void R44(C_ZakoObj& e) {
+void ProgrammeTurret(C_ZakoObj& e) {
   if (e.age == 0) {
     ShowAura(e, 0.5);
     e.noContact = false;
@@ -215,9 +215,9 @@ void R44(C_ZakoObj& e) {
   }
 }
 
-// 60: a fairy that grows in under a faint circle and drops Onmyou once it is solid; killed,
+// A fairy that grows in under a faint circle and drops Onmyou once it is solid; killed,
 // it throws a last handful of small balls at the player.
-void R60(C_ZakoObj& e) {
+void GrowAndDrop(C_ZakoObj& e) {
   if (e.hp < 1 && RegularDifficulty()) {
     double scatter = ByCategory(5.0, 15.0, 25.0);
     for (int i = 0; i < 10; ++i) {
@@ -244,9 +244,9 @@ void R60(C_ZakoObj& e) {
     FS(e, kImgOrb, ByCategory(1, 1, 2), 90, 6, ByCategory(3.0, 4.0, 4.5));
 }
 
-// 61: a dim figure standing deep in the 3D scene; at 480 it flies off (down towards the
+// A dim figure standing deep in the 3D scene; at 480 it flies off (down towards the
 // camera with moveParam 0, up to the right with 1, up to the left with 2).
-void R61(C_ZakoObj& e) {
+void BillboardCameo(C_ZakoObj& e) {
   if (e.age == 0) {
     e.billboard = true;
     e.billboardZ = 800;
@@ -267,18 +267,18 @@ void R61(C_ZakoObj& e) {
 }  // namespace
 
 void RegisterTurretRoutines(ZakoRoutineList& t) {
-  t[9] = R9;
-  t[11] = R11;
-  t[23] = R23;
-  t[26] = R26;
-  t[27] = R27;
-  t[28] = R28;
-  t[35] = R35;
-  t[40] = R40;
-  t[42] = R42;
-  t[44] = R44;
-  t[60] = R60;
-  t[61] = R61;
+  t[kMoveRingOrb] = RingOrb;
+  t[kMoveConvergeFans] = ConvergeFans;
+  t[kMoveChargeLaserFans] = ChargeLaserFans;
+  t[kMoveTurnAndDrift] = TurnAndDrift;
+  t[kMoveAimedTurret] = AimedTurret;
+  t[kMoveForwardTurret] = ForwardTurret;
+  t[kMoveFanTurret] = FanTurret;
+  t[kMoveEraser] = Eraser;
+  t[kMoveSweepingFans] = SweepingFans;
+  t[kMoveProgrammeTurret] = ProgrammeTurret;
+  t[kMoveGrowAndDrop] = GrowAndDrop;
+  t[kMoveBillboardCameo] = BillboardCameo;
 }
 
 }  // namespace qv::routines

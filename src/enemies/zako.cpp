@@ -276,7 +276,7 @@ int SpawnZako(int group, int routine, int kind, int polarity, int graceFrames, i
   e.moveParam = moveParam;
   e.moveValue = moveValue;
   if (routine < 0 || routine >= kZakoRoutines) {
-    e.routineNo = 0;
+    e.routineNo = kMoveDrift;
     plat::DebugLine("Move指定丢失");
   }
   e.layer = 3;

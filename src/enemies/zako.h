@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/registry.h"
+#include "enemies/zako_moves.h"
 #include "enemies/zako_ref.h"
 #include "objects/obj_base.h"
 #include "objects/obj_pool.h"
