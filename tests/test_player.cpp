@@ -166,7 +166,7 @@ TEST_F(Player, KaihouSpendsWholeUnitsOfThirty) {
 
 TEST_F(Player, MissWithUnlimitedLivesStillCounts) {
   StartPlayer();
-  game.lives = 99;
+  game.lives = kInfiniteLives;
   BulletOnPlayer(kBlack);
   Tick();
   EXPECT_EQ(game.lives, 99);

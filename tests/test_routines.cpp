@@ -68,7 +68,7 @@ TEST_F(Routines, SeveralFireNothingAtSyosinAndSwerveOutOnlyAtKyouki) {
 
 TEST_F(Routines, BossEmittersVanishWithoutABossAndBurstAtTheBoxEdge) {
   StartPlayer();
-  game.category = 1;
+  game.category = kZyukuren;
   C_ZakoObj& lonely = Spawn(kMoveEmitterFlight, kAnimNone, kWhite, 300, 300, 1, 180, 9999);
   Tick();
   EXPECT_FALSE(lonely.alive) << "boss slot 0 empty";
@@ -87,7 +87,7 @@ TEST_F(Routines, BossEmittersVanishWithoutABossAndBurstAtTheBoxEdge) {
 
 TEST_F(Routines, Routine2ClosesInThenRingsAtKyouki) {
   StartPlayer();
-  game.category = 2;
+  game.category = kKyouki;
   C_ZakoObj& e = Spawn(kMoveClosingOrbit, kAnimYousei, kWhite, 400, 300, 6, 250, 300, 0);
   Tick();
   int frames = 1;
@@ -191,7 +191,7 @@ TEST_F(Routines, SameSpawnsGiveTheSameWorld) {
   auto run = [&] {
     ResetWorld();
     StartPlayer();
-    game.category = 2;
+    game.category = kKyouki;
     game.seedBase = 99;
     PlaceBoss();
     for (int routine : {kMoveEmitterPost, kMoveProgrammeTurret, kMoveMidBossQvd, kMoveSprayTurret, kMoveGrowAndDrop,

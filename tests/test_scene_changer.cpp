@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/menu_system.h"
+#include "persist/game_kinds.h"
 
 namespace qv {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(SceneChanger, EasingOfMoveZoomAndAlpha) {
 }
 
 TEST_F(SceneChanger, RequestGameQueuesTheStartAndOverlaySetsState) {
-  MenuSystem.RequestGame(3, 1, -1);
+  MenuSystem.RequestGame(kReleaseBattle, 1, -1);
   EXPECT_EQ(MenuSystem.gameMode, 3);
   EXPECT_EQ(MenuSystem.gameState, 0);
   EXPECT_EQ(MenuSystem.alphaDuration, 90);

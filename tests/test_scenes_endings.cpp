@@ -36,7 +36,7 @@ TEST_F(Endings, BadEndingIgnoresConfirmForTwoHundredFrames) {
 
 TEST_F(Endings, GoodEndingRunsItsStagesAndCountsOneClear) {
   Settings.progress = 5;
-  game.category = 1;
+  game.category = kZyukuren;
   C_GoodEnding g(&MenuSystem);
   // A first viewing cannot be sped up: confirm held changes nothing.
   EXPECT_EQ(RunUntilResult(g, true, kGoodEndingSteps + 10), kGoodEndingSteps);
@@ -48,7 +48,7 @@ TEST_F(Endings, GoodEndingRunsItsStagesAndCountsOneClear) {
 
 TEST_F(Endings, GoodEndingRunsSixTimesAsFastOnceSeenAndStillCountsOnce) {
   Settings.progress = 6;
-  game.category = 2;
+  game.category = kKyouki;
   C_GoodEnding fast(&MenuSystem);
   int frames = RunUntilResult(fast, true, kGoodEndingSteps);
   EXPECT_EQ(frames, (kGoodEndingSteps + 5) / 6);
@@ -81,7 +81,7 @@ TEST_F(Endings, GoodEndingCardStageOpacities) {
 
 TEST_F(Endings, AReplayReachingAnEndingChangesNoRecord) {
   Settings.progress = 5;
-  game.category = 0;
+  game.category = kSyosin;
   game.replayPlayback = true;
   const std::vector<uint8_t> before = EncodeSettings(Settings);
   {
@@ -107,7 +107,7 @@ TEST_F(Endings, AReplayReachingAnEndingChangesNoRecord) {
 
 TEST_F(Endings, SpecialEndingPagesWaitForConfirmAndEachRunCountsAClear) {
   Settings.progress = 6;
-  game.category = 3;
+  game.category = kTokubetu;
   for (int run = 1; run <= 2; ++run) {
     MenuSystem.Reset();
     C_ExEnding x(&MenuSystem);

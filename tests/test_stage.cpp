@@ -111,7 +111,7 @@ class ChapterOne : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     Settings = SettingsRecord{};
-    Settings.lives = 99;
+    Settings.lives = kInfiniteLives;
     StartGame(1, false, -1, kMainStory);
   }
   void TearDown() override { Settings = SettingsRecord{}; }

@@ -56,8 +56,8 @@ double Progress(int timer, int duration) {
 }
 
 int ChapterForMode(int mode, int chapter) {
-  if (mode <= 1) return chapter;
-  return mode == 2 ? 6 : 7;
+  if (mode <= kPractice) return chapter;
+  return mode == kSpecialChapter ? kChapterSpecial : kChapterRelease;
 }
 
 }  // namespace
@@ -108,7 +108,8 @@ void C_MenuSystem::RequestGame(int mode, int chapter, int replaySlot) {
   gameState = 0;
   PlaySe(400, kSeConfirm);
   StopMusic();
-  if (mode >= 0 && mode <= 4) RequestTransition(mode + 1, 90, ChapterForMode(mode, chapter), replaySlot, false);
+  if (mode >= 0 && mode < kGameKindCount)
+    RequestTransition(StartOf(mode), 90, ChapterForMode(mode, chapter), replaySlot, false);
 }
 
 void C_MenuSystem::ChangeOverlay(TaskPtr next, int a, int state) {

@@ -17,7 +17,7 @@
 namespace qv::routines {
 
 int Difficulty() { return game.category; }
-bool RegularDifficulty() { return game.category >= 0 && game.category <= 2; }
+bool RegularDifficulty() { return game.category >= kSyosin && game.category <= kKyouki; }
 
 double Aim(const C_ZakoObj& e) { return AngleToPlayer(e); }
 

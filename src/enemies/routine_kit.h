@@ -5,10 +5,11 @@
 #include "enemies/zako.h"
 #include "enemies/zako_support.h"
 #include "objects/obj_routines.h"
+#include "persist/game_kinds.h"
 
 namespace qv::routines {
 
-// The running difficulty: 0 Syosin, 1 Zyukuren, 2 Kyouki; the others fire nothing where a
+// The running difficulty: kSyosin, kZyukuren or kKyouki; the others fire nothing where a
 // routine's fire depends on the difficulty.
 int Difficulty();
 bool RegularDifficulty();

@@ -24,7 +24,8 @@ void Drift(C_ZakoObj& e) {
     if (e.moveValue != 0) ShowAura(e, e.moveValue);
     Arrive(e);
   }
-  if (Difficulty() == 2 && e.moveParam == 1 && AtFrames(e, e.workInt, 9999, 90)) FS(e, kImgBulletS, 1, Aim(e), 30, 1.5);
+  if (Difficulty() == kKyouki && e.moveParam == 1 && AtFrames(e, e.workInt, 9999, 90))
+    FS(e, kImgBulletS, 1, Aim(e), 30, 1.5);
 }
 
 // As Drift, curving towards the far side of the field from moveParam to 300.
@@ -37,7 +38,7 @@ void CurveAcross(C_ZakoObj& e) {
     bool fromLeft = e.spawnQuadrant == 1 || e.spawnQuadrant == 3;
     e.vx += fromLeft ? 0.05 : -0.05;
   }
-  if (Difficulty() == 2 && AtFrames(e, e.workInt, 9999, 60)) FS(e, kImgBulletS, 1, Aim(e), 30, 2.0);
+  if (Difficulty() == kKyouki && AtFrames(e, e.workInt, 9999, 60)) FS(e, kImgBulletS, 1, Aim(e), 30, 2.0);
 }
 
 // From a circle of radius 400 round the centre to one of radius 200, then through the
@@ -52,14 +53,14 @@ void CrossCentre(C_ZakoObj& e) {
   }
   if (e.age == 30) e.Stop();
   if (e.age == e.grace) e.MoveTo(45, 400, 300);
-  if (Difficulty() == 2 && e.age == e.grace + 45) FS(e, kImgBulletS, 1, Aim(e), 0, 1.0);
+  if (Difficulty() == kKyouki && e.age == e.grace + 45) FS(e, kImgBulletS, 1, Aim(e), 0, 1.0);
 }
 
 // Drifts; one slow aimed shot at Zyukuren, one a second at Kyouki.
 void DriftAimed(C_ZakoObj& e) {
   if (e.age == 0) Arrive(e);
-  if (Difficulty() == 1 && e.age == 60) FS(e, kImgBulletS, 1, Aim(e), 30, 1.5);
-  if (Difficulty() == 2 && AtFrames(e, 30, 9999, 60)) FS(e, kImgBulletS, 1, Aim(e), 30, 1.5);
+  if (Difficulty() == kZyukuren && e.age == 60) FS(e, kImgBulletS, 1, Aim(e), 30, 1.5);
+  if (Difficulty() == kKyouki && AtFrames(e, 30, 9999, 60)) FS(e, kImgBulletS, 1, Aim(e), 30, 1.5);
 }
 
 // Swerves up and out from 60 to 90; at Kyouki a single falling shot at a random frame.
@@ -72,7 +73,7 @@ void SwerveOut(C_ZakoObj& e) {
     e.vx += e.x > 400 ? 0.1 : -0.1;
     e.vy -= 0.1;
   }
-  if (Difficulty() == 2 && e.age == e.workInt) FS(e, kImgBulletS, 1, 90, 0, RandReal(1, 3));
+  if (Difficulty() == kKyouki && e.age == e.workInt) FS(e, kImgBulletS, 1, 90, 0, RandReal(1, 3));
 }
 
 // Trees and rocks carried in by the field drift: solid, invincible by their kind, over
@@ -91,8 +92,8 @@ void RiceCrosses(C_ZakoObj& e) {
     e.workInt = Random(90) + 30;
     Arrive(e);
   }
-  if (Difficulty() == 1 && AtFrames(e, e.workInt, 9999, 60)) FS(e, kImgRice, 2, 90, 180, 2.0);
-  if (Difficulty() == 2 && AtFrames(e, e.workInt, 9999, 90)) FS(e, kImgRice, 4, 45, 90, 2.0);
+  if (Difficulty() == kZyukuren && AtFrames(e, e.workInt, 9999, 60)) FS(e, kImgRice, 2, 90, 180, 2.0);
+  if (Difficulty() == kKyouki && AtFrames(e, e.workInt, 9999, 90)) FS(e, kImgRice, 4, 45, 90, 2.0);
 }
 
 // Drifts, an aimed rice grain more often the harder the game.
@@ -110,9 +111,9 @@ void SideRice(C_ZakoObj& e) {
     e.workInt = Random(90) + 30;
     Arrive(e);
   }
-  if (Difficulty() == 1 && AtFrames(e, e.workInt, 9999, 60)) FS(e, kImgRice, 1, e.angle - 90, 0, 2.0);
+  if (Difficulty() == kZyukuren && AtFrames(e, e.workInt, 9999, 60)) FS(e, kImgRice, 1, e.angle - 90, 0, 2.0);
   int t = e.age - e.workInt;
-  if (Difficulty() == 2 && t >= 0 && t % 60 < 30 && t % 10 == 0) FS(e, kImgRice, 1, e.angle - 90, 0, 2.0);
+  if (Difficulty() == kKyouki && t >= 0 && t % 60 < 30 && t % 10 == 0) FS(e, kImgRice, 1, e.angle - 90, 0, 2.0);
 }
 
 // Lunges at the player four times, resting half a second between.

@@ -35,8 +35,8 @@ void DollSink(C_ZakoObj& e) {
     OwnBeam(e, 180, 0.75, 90);
   }
   if (e.age == 60) e.MoveTo(60, e.x, 550);
-  if (Difficulty() == 1 && (AtFrames(e, 30, 110, 10) || AtFrames(e, 120, 9999, 60))) FB(e, kImgRice, -90, 1.5);
-  if (Difficulty() != 2) return;
+  if (Difficulty() == kZyukuren && (AtFrames(e, 30, 110, 10) || AtFrames(e, 120, 9999, 60))) FB(e, kImgRice, -90, 1.5);
+  if (Difficulty() != kKyouki) return;
   if (AtFrames(e, 30, 120, 3)) {
     FireBullet(kImgRice, 30, 15, e.x - 8, e.y, -90, 2.0, e.polarity);
     FireBullet(kImgRice, 30, 15, e.x + 8, e.y, -90, 2.0, e.polarity);

@@ -42,8 +42,8 @@ void Formation(C_ZakoObj& e) {
   if (FollowLeaderDeath(e)) return;
   if (e.moveParam != 0 || !RegularDifficulty()) return;
   if (!AtFrames(e, 30, 600, ByCategory(90, 60, 60))) return;
-  double speed = Difficulty() == 0 ? 2.5 : 3.0;
-  if (Difficulty() < 2) {
+  double speed = Difficulty() == kSyosin ? 2.5 : 3.0;
+  if (Difficulty() < kKyouki) {
     FireBullet(kImgEllipse, 30, 10, e.x, e.y, 90, speed, e.polarity);
   } else {
     FireBullet(kImgEllipse, 30, 10, e.x - 10, e.y, 90, speed, e.polarity);
@@ -69,8 +69,8 @@ void CircleHost(C_ZakoObj& e) {
   Circle(e, e.workReal);
   if (!AtFrames(e, 60, 9999, 150)) return;
   e.noContact = false;
-  if (Difficulty() == 1) FS(e, kImgEllipse, 1, Aim(e), 0, 4.0);
-  if (Difficulty() == 2) FS(e, kImgEllipse, 5, Aim(e), 30, 5.0);
+  if (Difficulty() == kZyukuren) FS(e, kImgEllipse, 1, Aim(e), 0, 4.0);
+  if (Difficulty() == kKyouki) FS(e, kImgEllipse, 5, Aim(e), 30, 5.0);
 }
 
 // A leader that gathers moveValue fur balls (CircleHost) round the centre, then holds
@@ -91,8 +91,8 @@ void BeamGatherer(C_ZakoObj& e) {
     OwnBeam(e, Aim(e), 1.5, e.grace - 120);
   }
   if (e.moveParam <= 0 || !AtFrames(e, 120, e.grace, 60)) return;
-  if (Difficulty() == 1) FR(e, kImgEllipse, 12, 0, 5.0);
-  if (Difficulty() == 2) FR(e, kImgEllipse, 24, 0, 5.0);
+  if (Difficulty() == kZyukuren) FR(e, kImgEllipse, 12, 0, 5.0);
+  if (Difficulty() == kKyouki) FR(e, kImgEllipse, 24, 0, 5.0);
 }
 
 // A shield circling its leader at radius moveValue, erasing the player's way in.
@@ -129,7 +129,7 @@ void BeamMidBoss(C_ZakoObj& e) {
       e.workFlag = true;  // settled: the fade below grows it again
       e.Stop();
       e.noContact = false;
-      double turn = Difficulty() == 2 ? -1.5 : -0.5;
+      double turn = Difficulty() == kKyouki ? -1.5 : -0.5;
       for (int i = 0; i < 4; ++i) {
         SpawnLinked(&e, 0, kMoveBeamMidBossShield, kAnimNone, e.polarity, e.grace, 0, e.x, e.y, 0.3, i * 90.0, 0);
         if (C_LaserObj* beam = LaserAt(OwnBeam(e, i * 90.0, 1.0, e.grace))) beam->angVel = turn;
@@ -211,8 +211,8 @@ void SinkingColumn(C_ZakoObj& e) {
   if (e.age == 30) SetVelocity(e, 90, 1);
   if (e.age == e.grace) SetVelocity(e, -90, e.speed);
   if (!AtFrames(e, 30, 9999, 30)) return;
-  if (Difficulty() == 1) OwnBullet(e, kImgRice, 0, 90, 3.0);
-  if (Difficulty() == 2) OwnBullet(e, kImgRice, 0, 90, 4.0);
+  if (Difficulty() == kZyukuren) OwnBullet(e, kImgRice, 0, 90, 3.0);
+  if (Difficulty() == kKyouki) OwnBullet(e, kImgRice, 0, 90, 4.0);
 }
 
 // A turret that sprays balls everywhere, flanked by two children of the other colour

@@ -107,7 +107,7 @@ void MidBossFenrik(C_ZakoObj& e) {
     e.moveParam = 50;
   }
   int d = Difficulty();
-  bool rings = (d == 1 && AtFrames(e, 60, e.grace, 180)) || (d == 2 && AtFrames(e, 60, e.grace, 90));
+  bool rings = (d == kZyukuren && AtFrames(e, 60, e.grace, 180)) || (d == kKyouki && AtFrames(e, 60, e.grace, 90));
   if (rings) {
     for (double turn : {0.3, -0.3})
       FireCurve(kImgRice, e.x, e.y, ByCategory(0, 36, 40), 0, turn, ByCategory(0.0, 10.0, 9.0), 2, 1 - e.polarity);

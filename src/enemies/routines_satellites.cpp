@@ -53,7 +53,7 @@ void StarSatellite(C_ZakoObj& e) {
   PlaceOnEllipse(e, c.x, c.y, e.workReal, 1.2, LeaderTurn(e) + e.angle);
   if (AtFrames(e, 200, 9999, 6)) OwnBullet(e, kImgStarS, 15, e.angle, 2.0);
   if (RegularDifficulty() && AtFrames(e, 200, 9999, ByCategory(300, 150, 90)))
-    OwnBullet(e, Difficulty() == 0 ? 11 : 12, 15, e.angle + 180, 1.0);
+    OwnBullet(e, Difficulty() == kSyosin ? 11 : 12, 15, e.angle + 180, 1.0);
 }
 
 // An orb that sparkles into being while it eases to (spawn speed, spawn angle), then

@@ -54,11 +54,12 @@ void ConvergeFans(C_ZakoObj& e) {
     e.noContact = false;
   }
   if (AtFrames(e, e.grace, 9999, 60)) SetVelocity(e, e.angle, 1);
-  if (Difficulty() == 0 && AtFrames(e, e.moveParam, e.grace, 90))
+  if (Difficulty() == kSyosin && AtFrames(e, e.moveParam, e.grace, 90))
     FireConverge(e.x, e.y, 3, e.angle + 180, 15, 3, e.polarity);
-  if (Difficulty() == 1 && AtFrames(e, e.moveParam, e.grace, 90))
+  if (Difficulty() == kZyukuren && AtFrames(e, e.moveParam, e.grace, 90))
     FireConverge(e.x, e.y, 5, e.angle + 180, 9, 3, e.polarity);
-  if (Difficulty() == 2 && AtFrames(e, e.moveParam, e.grace, 60)) FireConverge(e.x, e.y, 8, Aim(e), 9, 3, e.polarity);
+  if (Difficulty() == kKyouki && AtFrames(e, e.moveParam, e.grace, 60))
+    FireConverge(e.x, e.y, 8, Aim(e), 9, 3, e.polarity);
 }
 
 // A big fairy that stops every 90 frames to charge, then throws two mirrored fans of
@@ -82,8 +83,8 @@ void ChargeLaserFans(C_ZakoObj& e) {
     for (int i = 0; i < 4; ++i) SetLaserHoming(SpawnLaser(e.x, e.y, fan[i], kSpeeds[i], 1.5, e.polarity), 30);
   }
   PlaySe(400, kSeLaser);
-  if (Difficulty() == 1) FR(e, kImgOrb, 18, 0, 4.0);
-  if (Difficulty() == 2) FR(e, kImgOrb, 36, 0, 4.0);
+  if (Difficulty() == kZyukuren) FR(e, kImgOrb, 18, 0, 4.0);
+  if (Difficulty() == kKyouki) FR(e, kImgOrb, 36, 0, 4.0);
 }
 
 // Comes in, turns to moveValue at 60 and drifts there, shooting at the player.
@@ -132,8 +133,8 @@ void FanTurret(C_ZakoObj& e) {
     e.noContact = false;
   }
   if (!AtFrames(e, 0, 9999, 60)) return;
-  if (Difficulty() == 1) FS(e, kImgBulletS, 3, e.angle, 15, 2.0);
-  if (Difficulty() == 2) ShootLaserCurved(e.x, e.y, e.angle, 5.0, e.polarity, true);
+  if (Difficulty() == kZyukuren) FS(e, kImgBulletS, 3, e.angle, 15, 2.0);
+  if (Difficulty() == kKyouki) ShootLaserCurved(e.x, e.y, e.angle, 5.0, e.polarity, true);
 }
 
 // An untouchable eraser that leaves still Bullet_M behind it at Kyouki.
@@ -144,7 +145,7 @@ void Eraser(C_ZakoObj& e) {
     ShowAura(e, 0.5);
     e.noContact = false;
   }
-  if (Difficulty() == 2 && AtFrames(e, 0, 9999, 30)) OwnBullet(e, kImgBulletM, 0, 0, 0);
+  if (Difficulty() == kKyouki && AtFrames(e, 0, 9999, 30)) OwnBullet(e, kImgBulletM, 0, 0, 0);
 }
 
 // Slows in and holds. moveParam 0: six volleys a second of closing rice fans around a
@@ -167,15 +168,15 @@ void SweepingFans(C_ZakoObj& e) {
   if (e.moveParam == 0) {
     int t = (e.age - 60) % 60;
     if (e.age < 60 || t % 5 != 0 || t > 25) return;
-    if (d == 0) for (double o : kD0) FireConverge(e.x, e.y, 3, e.workReal + o, 5, 4, e.polarity);
-    if (d == 1) for (double o : kD1) FireConverge(e.x, e.y, 3, e.workReal + o, 5, 4, e.polarity);
-    if (d == 2) for (double o : kD2) FireConverge(e.x, e.y, 3, e.workReal + o, 5, 4, e.polarity);
+    if (d == kSyosin) for (double o : kD0) FireConverge(e.x, e.y, 3, e.workReal + o, 5, 4, e.polarity);
+    if (d == kZyukuren) for (double o : kD1) FireConverge(e.x, e.y, 3, e.workReal + o, 5, 4, e.polarity);
+    if (d == kKyouki) for (double o : kD2) FireConverge(e.x, e.y, 3, e.workReal + o, 5, 4, e.polarity);
     e.workReal += e.workInt;
   } else if (e.moveParam == 1 && AtFrames(e, 0, 9999, 60)) {
     double aim = Aim(e);
-    if (d == 0) ShootLaser(e.polarity, 0, true, e.x, e.y, aim, 5.0);
-    if (d == 1) for (double o : kFan1) ShootLaserCurved(e.x, e.y, aim + o, 6, e.polarity, false);
-    if (d == 2) for (double o : kFan2) ShootLaser(e.polarity, 0, true, e.x, e.y, aim + o, 7.0);
+    if (d == kSyosin) ShootLaser(e.polarity, 0, true, e.x, e.y, aim, 5.0);
+    if (d == kZyukuren) for (double o : kFan1) ShootLaserCurved(e.x, e.y, aim + o, 6, e.polarity, false);
+    if (d == kKyouki) for (double o : kFan2) ShootLaser(e.polarity, 0, true, e.x, e.y, aim + o, 7.0);
   }
 }
 
@@ -204,8 +205,8 @@ void ProgrammeTurret(C_ZakoObj& e) {
     e.workReal += e.workInt;
   } else if (e.moveParam == 1) {
     if (AtFrames(e, 60, last, 3)) FS(e, kImgRice, 2, Aim(e), ByCategory(60.0, 45.0, 30.0), 10.0);
-    if (d < 2 && AtFrames(e, 60, last, ByCategory(60, 30, 30))) FS(e, kImgBulletM, 1, Aim(e), 0, 3.0);
-    if (d == 2 && AtFrames(e, 60, last, 30)) ShootLaser(e.polarity, 30, false, e.x, e.y, Aim(e), 5.0);
+    if (d < kKyouki && AtFrames(e, 60, last, ByCategory(60, 30, 30))) FS(e, kImgBulletM, 1, Aim(e), 0, 3.0);
+    if (d == kKyouki && AtFrames(e, 60, last, 30)) ShootLaser(e.polarity, 30, false, e.x, e.y, Aim(e), 5.0);
   } else if (e.moveParam == 2 && AtFrames(e, 60, last, 4)) {
     FR(e, kImgBulletM, ByCategory(12, 18, 24), 0, 10.0);
   } else if (e.moveParam >= 3 && AtFrames(e, 60, last, ByCategory(40, 20, 20))) {

@@ -14,9 +14,9 @@ constexpr double kAuraRadius = 60;
 template <class T>
 T PickByCategory(T a, T b, T c) {
   switch (game.category) {
-    case 0: return a;
-    case 1: return b;
-    case 2: return c;
+    case kSyosin: return a;
+    case kZyukuren: return b;
+    case kKyouki: return c;
     default: return T{};
   }
 }

@@ -5,6 +5,7 @@
 
 #include "input/key_config.h"
 #include "persist/bytes.h"
+#include "persist/game_kinds.h"
 #include "persist/name_codec.h"
 #include "persist/replay_lists.h"
 #include "persist/scramble.h"
@@ -108,11 +109,11 @@ ReplayHeader DecodeReplayHeader(const uint8_t* p) {
 }
 
 bool HeaderInRange(const ReplayHeader& h) {
-  bool lives = (h.startLives >= 0 && h.startLives <= 9) || h.startLives == 99;
+  bool lives = (h.startLives >= 0 && h.startLives <= 9) || h.startLives == kInfiniteLives;
   bool chapters = std::all_of(h.chapters.begin(), h.chapters.end(),
                               [](const ChapterRecord& r) { return r.chapterNo >= 0 && r.chapterNo <= 9; });
-  return h.category >= 0 && h.category <= 7 && h.gameKind >= 0 && h.gameKind <= 4 && h.startChapter >= 1 &&
-         h.startChapter <= 8 && lives && chapters;
+  return h.category >= 0 && h.category < kCategoryCount && h.gameKind >= 0 && h.gameKind < kGameKindCount &&
+         h.startChapter >= kChapter1 && h.startChapter <= kChapterPurpleWing && lives && chapters;
 }
 
 void FillReplayHeader(ReplayHeader& h) {

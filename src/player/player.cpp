@@ -179,7 +179,7 @@ void C_Player::MissCheck() {
   invincible = 150;
   hit = 0;
   if (!missFree) {
-    if (game.lives != 99) game.lives -= 1;
+    if (game.lives != kInfiniteLives) game.lives -= 1;
     game.current.hits += 1;
   }
   if (game.lives < 0) {

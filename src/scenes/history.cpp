@@ -2,6 +2,7 @@
 
 #include "assets/text.h"
 #include "input/buttons.h"
+#include "persist/game_kinds.h"
 #include "persist/settings.h"
 #include "scenes/labels.h"
 #include "scenes/menu.h"
@@ -11,16 +12,15 @@
 namespace qv {
 namespace {
 
-constexpr int kFirstBattleCategory = 4;
 constexpr int kShownRanks = 5;
 
-bool IsBattle(int category) { return category >= kFirstBattleCategory; }
+bool IsBattle(int category) { return category >= kBattleSyosin; }
 
 }  // namespace
 
 int HistoryCategoryLimit() {
-  if (Settings.progress < 6) return 2;
-  return Settings.progress == 6 ? 3 : 6;
+  if (Settings.progress < kProgressSpecialOpen) return kKyouki;
+  return Settings.progress == kProgressSpecialOpen ? kTokubetu : kBattleKyouki;
 }
 
 void C_History::Update() {

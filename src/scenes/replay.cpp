@@ -71,9 +71,9 @@ void C_Replay::Cancel() {
   }
   changer_->ChangeScene(std::make_unique<C_Dummy>(changer_), 400, 300, -1.0, 255, false);
   if (mode == kReplaySaveThenContinue)
-    RequestTransition(7, 60, 1, -1, false);
+    RequestTransition(kToContinue, 60, 1, -1, false);
   else
-    RequestTransition(9, 90, 1, -1, false);
+    RequestTransition(kToTitleScreen, 90, 1, -1, false);
 }
 
 void C_Replay::Draw() {

@@ -74,7 +74,7 @@ bool C_EventResult::Update() {
   if (count > 250 && coverAlpha < 255) coverAlpha += 1;
   if (count == 350) {
     game.current.score += bonus;
-    if (game.lives != 99) game.lives += 1;
+    if (game.lives != kInfiniteLives) game.lives += 1;
     PlaySe(400, kSeReward);
   }
   if (keepMusic && count >= 595) {

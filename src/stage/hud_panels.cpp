@@ -55,7 +55,9 @@ void HudText(double x, double y, const std::string& text, const plat::Font& font
   plat::DrawString(x, y, text, plat::Rgb(255, 255, 255), font);
 }
 
-std::string LivesText(int lives) { return lives == 99 ? "残机：　∞" : "残机：　" + std::to_string(lives); }
+std::string LivesText(int lives) {
+  return lives == kInfiniteLives ? "残机：　∞" : "残机：　" + std::to_string(lives);
+}
 
 std::string BattleTimeText(int t) {
   char text[48];

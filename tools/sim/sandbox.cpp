@@ -129,7 +129,7 @@ void StartSandbox(const std::string& name) {
   ToDummy();
   game.InGame = true;
   game.chapter = 0;
-  game.lives = 99;  // a test field: hits count but never end it
+  game.lives = kInfiniteLives;  // a test field: hits count but never end it
   game.seedBase = 12345;
   player.Init();
   player.slowToggle = KeyConfig.slowType;
