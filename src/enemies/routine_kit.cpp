@@ -35,15 +35,15 @@ void DecelerateIn(C_ZakoObj& e) {
   if (e.age == 60) e.Stop();
 }
 
-int FB(const C_ZakoObj& e, int kind, double angle, double speed) {
+int BulletFrom(const C_ZakoObj& e, int kind, double angle, double speed) {
   return FireBullet(kind, 30, 15, e.x, e.y, angle, speed, e.polarity);
 }
 
-void FS(const C_ZakoObj& e, int kind, double count, double angle, double spread, double speed) {
+void SpreadFrom(const C_ZakoObj& e, int kind, double count, double angle, double spread, double speed) {
   FireSpread(kind, 30, 15, e.x, e.y, count, angle, spread, speed, e.polarity);
 }
 
-void FR(const C_ZakoObj& e, int kind, double count, double angle, double speed) {
+void RingFrom(const C_ZakoObj& e, int kind, double count, double angle, double speed) {
   if (count > 0) FireRing(kind, e.x, e.y, count, angle, speed, e.polarity);
 }
 

@@ -23,10 +23,10 @@ void LeaveUp(C_ZakoObj& e, double s);
 // Ages 0..60: loses a 60th of the spawn speed a frame along its angle; stops at 60.
 void DecelerateIn(C_ZakoObj& e);
 
-// FireBullet / FireSpread / FireRing from the enemy, grace 30, fade-in 15, its polarity.
-int FB(const C_ZakoObj& e, int kind, double angle, double speed);
-void FS(const C_ZakoObj& e, int kind, double count, double angle, double spread, double speed);
-void FR(const C_ZakoObj& e, int kind, double count, double angle, double speed);
+// One bullet, a spread or a ring fired from the enemy in its polarity (grace 30, fade-in 15).
+int BulletFrom(const C_ZakoObj& e, int kind, double angle, double speed);
+void SpreadFrom(const C_ZakoObj& e, int kind, double count, double angle, double spread, double speed);
+void RingFrom(const C_ZakoObj& e, int kind, double count, double angle, double speed);
 // A still bullet the enemy itself does not erase (it carries the enemy as its owner).
 int OwnBullet(const C_ZakoObj& e, int kind, int fadeIn, double angle, double speed);
 // A beam riding on the enemy that fades when the enemy dies.

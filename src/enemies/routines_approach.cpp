@@ -25,7 +25,7 @@ void Drift(C_ZakoObj& e) {
     Arrive(e);
   }
   if (Difficulty() == kKyouki && e.moveParam == 1 && AtFrames(e, e.workInt, 9999, 90))
-    FS(e, kImgBulletS, 1, Aim(e), 30, 1.5);
+    SpreadFrom(e, kImgBulletS, 1, Aim(e), 30, 1.5);
 }
 
 // As Drift, curving towards the far side of the field from moveParam to 300.
@@ -38,7 +38,7 @@ void CurveAcross(C_ZakoObj& e) {
     bool fromLeft = e.spawnQuadrant == 1 || e.spawnQuadrant == 3;
     e.vx += fromLeft ? 0.05 : -0.05;
   }
-  if (Difficulty() == kKyouki && AtFrames(e, e.workInt, 9999, 60)) FS(e, kImgBulletS, 1, Aim(e), 30, 2.0);
+  if (Difficulty() == kKyouki && AtFrames(e, e.workInt, 9999, 60)) SpreadFrom(e, kImgBulletS, 1, Aim(e), 30, 2.0);
 }
 
 // From a circle of radius 400 round the centre to one of radius 200, then through the
@@ -53,14 +53,14 @@ void CrossCentre(C_ZakoObj& e) {
   }
   if (e.age == 30) e.Stop();
   if (e.age == e.grace) e.MoveTo(45, 400, 300);
-  if (Difficulty() == kKyouki && e.age == e.grace + 45) FS(e, kImgBulletS, 1, Aim(e), 0, 1.0);
+  if (Difficulty() == kKyouki && e.age == e.grace + 45) SpreadFrom(e, kImgBulletS, 1, Aim(e), 0, 1.0);
 }
 
 // Drifts; one slow aimed shot at Zyukuren, one a second at Kyouki.
 void DriftAimed(C_ZakoObj& e) {
   if (e.age == 0) Arrive(e);
-  if (Difficulty() == kZyukuren && e.age == 60) FS(e, kImgBulletS, 1, Aim(e), 30, 1.5);
-  if (Difficulty() == kKyouki && AtFrames(e, 30, 9999, 60)) FS(e, kImgBulletS, 1, Aim(e), 30, 1.5);
+  if (Difficulty() == kZyukuren && e.age == 60) SpreadFrom(e, kImgBulletS, 1, Aim(e), 30, 1.5);
+  if (Difficulty() == kKyouki && AtFrames(e, 30, 9999, 60)) SpreadFrom(e, kImgBulletS, 1, Aim(e), 30, 1.5);
 }
 
 // Swerves up and out from 60 to 90; at Kyouki a single falling shot at a random frame.
@@ -73,7 +73,7 @@ void SwerveOut(C_ZakoObj& e) {
     e.vx += e.x > 400 ? 0.1 : -0.1;
     e.vy -= 0.1;
   }
-  if (Difficulty() == kKyouki && e.age == e.workInt) FS(e, kImgBulletS, 1, 90, 0, RandReal(1, 3));
+  if (Difficulty() == kKyouki && e.age == e.workInt) SpreadFrom(e, kImgBulletS, 1, 90, 0, RandReal(1, 3));
 }
 
 // Trees and rocks carried in by the field drift: solid, invincible by their kind, over
@@ -92,8 +92,8 @@ void RiceCrosses(C_ZakoObj& e) {
     e.workInt = Random(90) + 30;
     Arrive(e);
   }
-  if (Difficulty() == kZyukuren && AtFrames(e, e.workInt, 9999, 60)) FS(e, kImgRice, 2, 90, 180, 2.0);
-  if (Difficulty() == kKyouki && AtFrames(e, e.workInt, 9999, 90)) FS(e, kImgRice, 4, 45, 90, 2.0);
+  if (Difficulty() == kZyukuren && AtFrames(e, e.workInt, 9999, 60)) SpreadFrom(e, kImgRice, 2, 90, 180, 2.0);
+  if (Difficulty() == kKyouki && AtFrames(e, e.workInt, 9999, 90)) SpreadFrom(e, kImgRice, 4, 45, 90, 2.0);
 }
 
 // Drifts, an aimed rice grain more often the harder the game.
@@ -102,7 +102,8 @@ void DriftRice(C_ZakoObj& e) {
     e.workInt = Random(90) + 30;
     Arrive(e);
   }
-  if (RegularDifficulty() && AtFrames(e, e.workInt, 9999, ByCategory(90, 60, 30))) FS(e, kImgRice, 1, Aim(e), 0, 2.0);
+  if (RegularDifficulty() && AtFrames(e, e.workInt, 9999, ByCategory(90, 60, 30)))
+    SpreadFrom(e, kImgRice, 1, Aim(e), 0, 2.0);
 }
 
 // Rice to its left-hand side; at Kyouki in bursts of three every half second.
@@ -111,9 +112,9 @@ void SideRice(C_ZakoObj& e) {
     e.workInt = Random(90) + 30;
     Arrive(e);
   }
-  if (Difficulty() == kZyukuren && AtFrames(e, e.workInt, 9999, 60)) FS(e, kImgRice, 1, e.angle - 90, 0, 2.0);
+  if (Difficulty() == kZyukuren && AtFrames(e, e.workInt, 9999, 60)) SpreadFrom(e, kImgRice, 1, e.angle - 90, 0, 2.0);
   int t = e.age - e.workInt;
-  if (Difficulty() == kKyouki && t >= 0 && t % 60 < 30 && t % 10 == 0) FS(e, kImgRice, 1, e.angle - 90, 0, 2.0);
+  if (Difficulty() == kKyouki && t >= 0 && t % 60 < 30 && t % 10 == 0) SpreadFrom(e, kImgRice, 1, e.angle - 90, 0, 2.0);
 }
 
 // Lunges at the player four times, resting half a second between.
@@ -158,7 +159,8 @@ void AcceleratingFall(C_ZakoObj& e) {
   if (e.age == 0) Arrive(e);
   e.vy += 0.1;
   int t = e.age - 45;
-  if (RegularDifficulty() && t >= 0 && t % 5 == 0 && t / 5 < ByCategory(1, 3, 5)) FS(e, kImgEllipse, 1, Aim(e), 0, 5.0);
+  if (RegularDifficulty() && t >= 0 && t % 5 == 0 && t / 5 < ByCategory(1, 3, 5))
+    SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 5.0);
 }
 
 // Appears with a flash and turns out rings of balls, each ring turned by moveValue.
@@ -175,7 +177,7 @@ void TurningRings(C_ZakoObj& e) {
   int period = ByCategory(30, 30, 40), rings = ByCategory(5, 10, 10);
   int t = e.age - 30;
   if (t < 0 || t % period % 2 != 0 || t % period / 2 >= rings) return;
-  FR(e, kImgBulletS, ByCategory(6, 6, 9), e.angle, ByCategory(4.0, 5.0, 5.0));
+  RingFrom(e, kImgBulletS, ByCategory(6, 6, 9), e.angle, ByCategory(4.0, 5.0, 5.0));
   e.angle += e.moveValue;
 }
 
@@ -197,7 +199,7 @@ void DropAndRain(C_ZakoObj& e) {
     EaseTo(e, e.moveValue, e.moveParam % 2 != 0 ? 150 : 50, 60);
   }
   if (e.age >= e.grace + 60) e.vy += 0.1;
-  if (AtFrames(e, e.grace + 3, 9999, 5)) FS(e, kImgEllipse, 1, 90, 0, 10.0);
+  if (AtFrames(e, e.grace + 3, 9999, 5)) SpreadFrom(e, kImgEllipse, 1, 90, 0, 10.0);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void GatherAndBurst(C_ZakoObj& e, int at, double shardSpeed, double shardScale, 
 }
 
 void FireBurstRing(C_ZakoObj& e, double count, double angle) {
-  if (RegularDifficulty()) FR(e, kImgBulletM, count, angle, 3.0);
+  if (RegularDifficulty()) RingFrom(e, kImgBulletM, count, angle, 3.0);
 }
 
 // Flies to one of six posts round the field (moveParam 0..5, each coordinate up to 20
@@ -78,7 +78,7 @@ void EmitterFall(C_ZakoObj& e) {
       e.age = e.workInt + 30;
     }
   }
-  GatherAndBurst(e, e.workInt, 5, 2, true, [&] { FR(e, kImgBulletM, e.moveParam, 0, e.moveValue); });
+  GatherAndBurst(e, e.workInt, 5, 2, true, [&] { RingFrom(e, kImgBulletM, e.moveParam, 0, e.moveValue); });
 }
 
 // An invisible mine that sinks until it rests at the box edge and goes off 30 frames

@@ -35,13 +35,14 @@ void DollSink(C_ZakoObj& e) {
     OwnBeam(e, 180, 0.75, 90);
   }
   if (e.age == 60) e.MoveTo(60, e.x, 550);
-  if (Difficulty() == kZyukuren && (AtFrames(e, 30, 110, 10) || AtFrames(e, 120, 9999, 60))) FB(e, kImgRice, -90, 1.5);
+  if (Difficulty() == kZyukuren && (AtFrames(e, 30, 110, 10) || AtFrames(e, 120, 9999, 60)))
+    BulletFrom(e, kImgRice, -90, 1.5);
   if (Difficulty() != kKyouki) return;
   if (AtFrames(e, 30, 120, 3)) {
     FireBullet(kImgRice, 30, 15, e.x - 8, e.y, -90, 2.0, e.polarity);
     FireBullet(kImgRice, 30, 15, e.x + 8, e.y, -90, 2.0, e.polarity);
   }
-  if (AtFrames(e, 120, 9999, 30)) FB(e, kImgRice, -90, 3.0);
+  if (AtFrames(e, 120, 9999, 30)) BulletFrom(e, kImgRice, -90, 3.0);
 }
 
 // Programme 1: backs up 120 pixels over a second and bursts into a slow ring at 150.
@@ -55,8 +56,8 @@ void DollRetreat(C_ZakoObj& e, int programme) {
   }
   int at = programme == 1 ? 150 : 90;
   if (e.age != at) return;
-  if (programme == 1) FR(e, kImgBulletM, ByCategory(12, 24, 36), 0, ByCategory(1.0, 1.5, 3.0));
-  else FR(e, kImgBulletM, ByCategory(8, 16, 24), Aim(e), ByCategory(1.5, 2.0, 2.5));
+  if (programme == 1) RingFrom(e, kImgBulletM, ByCategory(12, 24, 36), 0, ByCategory(1.0, 1.5, 3.0));
+  else RingFrom(e, kImgBulletM, ByCategory(8, 16, 24), Aim(e), ByCategory(1.5, 2.0, 2.5));
   Explode(e);
 }
 
@@ -112,7 +113,7 @@ void DollEllipse(C_ZakoObj& e) {
   bool sameColour = l && l->polarity == e.polarity;
   if (sameColour && AtFrames(e, 30, 360, 10)) ShootLaser(e.polarity, 30, false, e.x, e.y, Aim(e), 8);
   if (!sameColour && RegularDifficulty() && AtFrames(e, 30, 360, ByCategory(60, 30, 30)))
-    FS(e, kImgOrb, ByCategory(3, 5, 7), Aim(e), 20, 3.0);
+    SpreadFrom(e, kImgOrb, ByCategory(3, 5, 7), Aim(e), 20, 3.0);
   if (e.age == 360) SetLaserWarmup(OwnBeam(e, turn, 1.0, 300), 60, true);
 }
 
@@ -140,10 +141,10 @@ void DollSpiralAway(C_ZakoObj& e) {
   switch (e.moveParam) {
     case 0:
       if (RegularDifficulty() && e.workReal > 200 && AtFrames(e, 60, 9999, 3))
-        FS(e, kImgBulletS, 1, e.angle - 180, 0, ByCategory(2.0, 3.0, 4.0));
+        SpreadFrom(e, kImgBulletS, 1, e.angle - 180, 0, ByCategory(2.0, 3.0, 4.0));
       break;
     case 1:
-      if (AtFrames(e, 0, 9999, 3)) FB(e, kImgEllipse, e.angle, 2.5);
+      if (AtFrames(e, 0, 9999, 3)) BulletFrom(e, kImgEllipse, e.angle, 2.5);
       break;
     case 2:
       if (e.age == 0) SetLaserAngleSource(OwnBeam(e, e.angle, 1.0, 9999), &e.angle);

@@ -69,8 +69,8 @@ void CircleHost(C_ZakoObj& e) {
   Circle(e, e.workReal);
   if (!AtFrames(e, 60, 9999, 150)) return;
   e.noContact = false;
-  if (Difficulty() == kZyukuren) FS(e, kImgEllipse, 1, Aim(e), 0, 4.0);
-  if (Difficulty() == kKyouki) FS(e, kImgEllipse, 5, Aim(e), 30, 5.0);
+  if (Difficulty() == kZyukuren) SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 4.0);
+  if (Difficulty() == kKyouki) SpreadFrom(e, kImgEllipse, 5, Aim(e), 30, 5.0);
 }
 
 // A leader that gathers moveValue fur balls (CircleHost) round the centre, then holds
@@ -91,8 +91,8 @@ void BeamGatherer(C_ZakoObj& e) {
     OwnBeam(e, Aim(e), 1.5, e.grace - 120);
   }
   if (e.moveParam <= 0 || !AtFrames(e, 120, e.grace, 60)) return;
-  if (Difficulty() == kZyukuren) FR(e, kImgEllipse, 12, 0, 5.0);
-  if (Difficulty() == kKyouki) FR(e, kImgEllipse, 24, 0, 5.0);
+  if (Difficulty() == kZyukuren) RingFrom(e, kImgEllipse, 12, 0, 5.0);
+  if (Difficulty() == kKyouki) RingFrom(e, kImgEllipse, 24, 0, 5.0);
 }
 
 // A shield circling its leader at radius moveValue, erasing the player's way in.
@@ -237,7 +237,7 @@ void SprayTurret(C_ZakoObj& e) {
     for (int i = 0; i < 3; ++i) {
       double direction = Random(360);
       double speed = RandReal(4, 6);
-      FB(e, kImgBulletS, direction, speed);
+      BulletFrom(e, kImgBulletS, direction, speed);
     }
     return;
   }
@@ -254,7 +254,8 @@ void SprayTurret(C_ZakoObj& e) {
   int t = e.age - 50;
   if (e.moveParam == 1) {
     int gap = ByCategory(6, 6, 5);
-    if (t >= 0 && t % 60 % gap == 0 && t % 60 / gap < ByCategory(1, 5, 8)) FS(e, kImgEllipse, 1, Aim(e), 0, 5.0);
+    if (t >= 0 && t % 60 % gap == 0 && t % 60 / gap < ByCategory(1, 5, 8))
+      SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 5.0);
   } else if (AtFrames(e, 50, 9999, 60)) {
     ShootLaser(e.polarity, ByCategory(0, 60, 60), true, e.x, e.y, Aim(e), ByCategory(5.0, 6.0, 7.0));
   }

@@ -92,7 +92,7 @@ void MidBossQvd(C_ZakoObj& e) {
 void Scissors(C_ZakoObj& e) {
   int t = (e.age - 60) % 90;
   if (e.age <= 60 || t < 1 || t > 23 || t % 2 == 0) return;
-  FS(e, kImgBulletM, 2, e.workReal, e.moveParam, 3.5);
+  SpreadFrom(e, kImgBulletM, 2, e.workReal, e.moveParam, 3.5);
   e.moveParam -= 4;
 }
 

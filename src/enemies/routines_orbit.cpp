@@ -36,15 +36,15 @@ void ClosingOrbit(C_ZakoObj& e) {
       e.bright = 255;
       e.Stop();
       e.noContact = false;
-      if (Difficulty() == kKyouki) FR(e, kImgBulletS, 18, Aim(e), 5.0);
+      if (Difficulty() == kKyouki) RingFrom(e, kImgBulletS, 18, Aim(e), 5.0);
     }
   }
   if (e.age >= e.grace) e.moveValue += 5;
   PlaceOnEllipse(e, kCentreX, kCentreY, e.moveValue, 1.2, e.angle);
   int from = e.moveParam + 20;
-  if (Difficulty() == kSyosin && AtFrames(e, from, e.grace, 30)) FS(e, kImgEllipse, 1, Aim(e), 0, 2.0);
-  if (Difficulty() == kZyukuren && AtFrames(e, from, e.grace, 15)) FS(e, kImgEllipse, 1, Aim(e), 0, 4.0);
-  if (Difficulty() == kKyouki && AtFrames(e, from, e.grace, 10)) FS(e, kImgEllipse, 3, Aim(e), 30, 6.5);
+  if (Difficulty() == kSyosin && AtFrames(e, from, e.grace, 30)) SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 2.0);
+  if (Difficulty() == kZyukuren && AtFrames(e, from, e.grace, 15)) SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 4.0);
+  if (Difficulty() == kKyouki && AtFrames(e, from, e.grace, 10)) SpreadFrom(e, kImgEllipse, 3, Aim(e), 30, 6.5);
 }
 
 // Grows in on a widening ellipse while it turns, holds, and after its grace accelerates
@@ -73,8 +73,8 @@ void GrowingOrbit(C_ZakoObj& e) {
     e.vy += 0.1 * Sin(e.angle * kDegToRad);
   }
   if (!RegularDifficulty() || !AtFrames(e, e.moveParam, e.grace, 10)) return;
-  if (Difficulty() < kKyouki) FS(e, kImgEllipse, 1, Aim(e), 0, 4.0);
-  else FS(e, kImgEllipse, 3, Aim(e), 30, 5.0);
+  if (Difficulty() < kKyouki) SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 4.0);
+  else SpreadFrom(e, kImgEllipse, 3, Aim(e), 30, 5.0);
 }
 
 // Fades in on a circle round the centre that widens for its first two seconds and again
@@ -99,9 +99,10 @@ void FadeInCircle(C_ZakoObj& e) {
   if (e.age < 121 || e.age > e.grace) e.moveValue += 1.5;
   PlaceOnEllipse(e, kCentreX, kCentreY, e.moveValue, 1, e.angle);
   if (e.noContact) return;
-  if (Difficulty() == kSyosin && e.age == 230) FS(e, kImgEllipse, 1, Aim(e), 0, 4.0);
-  if (Difficulty() == kZyukuren && AtFrames(e, e.workInt, 270, 90)) FS(e, kImgEllipse, 1, Aim(e), 0, 4.0);
-  if (Difficulty() == kKyouki && AtFrames(e, e.workInt, 300, 60)) FS(e, kImgEllipse, 3, Aim(e), 45, RandReal(3, 5));
+  if (Difficulty() == kSyosin && e.age == 230) SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 4.0);
+  if (Difficulty() == kZyukuren && AtFrames(e, e.workInt, 270, 90)) SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 4.0);
+  if (Difficulty() == kKyouki && AtFrames(e, e.workInt, 300, 60))
+    SpreadFrom(e, kImgEllipse, 3, Aim(e), 45, RandReal(3, 5));
 }
 
 // A large fairy that grows in while it drifts, then sends out rings of eight spiralling

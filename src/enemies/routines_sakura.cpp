@@ -96,7 +96,7 @@ void LeafCore(C_ZakoObj& e) {
     SetVelocity(e, e.angle, e.speed);
   }
   if (e.age == 30) e.workReal = Aim(e);
-  if (AtFrames(e, 30, 90, 10)) FB(e, kImgEllipse, e.workReal, 8.0);
+  if (AtFrames(e, 30, 90, 10)) BulletFrom(e, kImgEllipse, e.workReal, 8.0);
 }
 
 // A leaf circling its core at the core's moveParam, facing along its path.
@@ -175,7 +175,7 @@ void SpiralCoreLeaf(C_ZakoObj& e) {
   double r = LeaderRadius(e) * e.moveValue;
   const C_ZakoObj* l = LiveLeader(e);
   double look = l ? l->workReal : 0;
-  if (CircleLeader(e, r, 1, {300, 100, 100}) && AtFrames(e, 60, 180, 60)) FB(e, kImgBulletM, look, 7.0);
+  if (CircleLeader(e, r, 1, {300, 100, 100}) && AtFrames(e, 60, 180, 60)) BulletFrom(e, kImgBulletM, look, 7.0);
 }
 
 // A core that eases down to y 200, opens twelve leaves (RisingCoreLeaf) wide and drifts
@@ -204,7 +204,7 @@ void RisingCoreLeaf(C_ZakoObj& e) {
   double look = l ? l->workReal : 0;
   if (!CircleLeader(e, LeaderRadius(e), e.moveValue, {300, 100, 100}) || !AtFrames(e, 30, 9999, 3)) return;
   double spray = RandReal(-30, 30);
-  FB(e, kImgEllipse, look + spray, 7.0);
+  BulletFrom(e, kImgEllipse, look + spray, 7.0);
 }
 
 }  // namespace

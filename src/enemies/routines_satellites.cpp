@@ -86,7 +86,7 @@ void BeamRider(C_ZakoObj& e) {
     e.vy *= 0.5;
   }
   if (e.age == 120) {
-    if (RegularDifficulty()) FR(e, kImgStarM, ByCategory(9, 18, 27), 0, 3.0);
+    if (RegularDifficulty()) RingFrom(e, kImgStarM, ByCategory(9, 18, 27), 0, 3.0);
     SetVelocity(e, e.workReal + 180, 1);
   }
   if (e.age > 120 && e.age % 10 == 0) {
@@ -137,7 +137,7 @@ void DipAndLaser(C_ZakoObj& e) {
     EaseTo(e, e.x, e.y + e.moveParam, 60);
   }
   if (e.age == 60) e.Stop();
-  if (AtFrames(e, 50, 120, 10)) FB(e, kImgBulletM, 90, 4.5);
+  if (AtFrames(e, 50, 120, 10)) BulletFrom(e, kImgBulletM, 90, 4.5);
   if (e.age != 120) return;
   if (RegularDifficulty()) ShootLaser(e.polarity, ByCategory(0, 45, 90), true, e.x, e.y, Aim(e), 6.0);
   EaseTo(e, e.x, e.y - e.moveParam, 60);

@@ -26,7 +26,7 @@ void RingOrb(C_ZakoObj& e) {
   if (e.age == 60) e.Stop();
   if (e.age == e.grace) LeaveUp(e, e.speed);
   if (RegularDifficulty() && AtFrames(e, 60, 9999, 60))
-    FR(e, kImgBulletM, ByCategory(12, 18, 24), 0, ByCategory(3.0, 4.0, 5.0));
+    RingFrom(e, kImgBulletM, ByCategory(12, 18, 24), 0, ByCategory(3.0, 4.0, 5.0));
 }
 
 // Grows in while it glides along its angle (slowly over 120 frames with moveParam 1,
@@ -83,8 +83,8 @@ void ChargeLaserFans(C_ZakoObj& e) {
     for (int i = 0; i < 4; ++i) SetLaserHoming(SpawnLaser(e.x, e.y, fan[i], kSpeeds[i], 1.5, e.polarity), 30);
   }
   PlaySe(400, kSeLaser);
-  if (Difficulty() == kZyukuren) FR(e, kImgOrb, 18, 0, 4.0);
-  if (Difficulty() == kKyouki) FR(e, kImgOrb, 36, 0, 4.0);
+  if (Difficulty() == kZyukuren) RingFrom(e, kImgOrb, 18, 0, 4.0);
+  if (Difficulty() == kKyouki) RingFrom(e, kImgOrb, 36, 0, 4.0);
 }
 
 // Comes in, turns to moveValue at 60 and drifts there, shooting at the player.
@@ -99,7 +99,7 @@ void TurnAndDrift(C_ZakoObj& e) {
     SetVelocity(e, e.moveValue, 2);
   }
   if (RegularDifficulty() && AtFrames(e, 60, 9999, ByCategory(90, 60, 30)))
-    FS(e, kImgEllipse, 1, Aim(e), 180, ByCategory(3.0, 4.0, 5.0));
+    SpreadFrom(e, kImgEllipse, 1, Aim(e), 180, ByCategory(3.0, 4.0, 5.0));
 }
 
 // A fixed turret shooting at the player.
@@ -110,7 +110,7 @@ void AimedTurret(C_ZakoObj& e) {
     e.noContact = false;
   }
   if (RegularDifficulty() && AtFrames(e, 60, 9999, ByCategory(60, 30, 15)))
-    FS(e, kImgEllipse, 1, Aim(e), ByCategory(180.0, 180.0, 0.0), ByCategory(3.0, 4.0, 5.0));
+    SpreadFrom(e, kImgEllipse, 1, Aim(e), ByCategory(180.0, 180.0, 0.0), ByCategory(3.0, 4.0, 5.0));
 }
 
 // A fixed turret firing along its own angle.
@@ -121,7 +121,7 @@ void ForwardTurret(C_ZakoObj& e) {
     e.hp = 60;
     e.noContact = false;
   }
-  if (RegularDifficulty() && AtFrames(e, 60, 9999, 30)) FS(e, kImgEllipse, 1, e.angle, 0, 2.0);
+  if (RegularDifficulty() && AtFrames(e, 60, 9999, 30)) SpreadFrom(e, kImgEllipse, 1, e.angle, 0, 2.0);
 }
 
 // A fixed turret: small fans along its angle (Zyukuren) or a curving laser (Kyouki).
@@ -133,7 +133,7 @@ void FanTurret(C_ZakoObj& e) {
     e.noContact = false;
   }
   if (!AtFrames(e, 0, 9999, 60)) return;
-  if (Difficulty() == kZyukuren) FS(e, kImgBulletS, 3, e.angle, 15, 2.0);
+  if (Difficulty() == kZyukuren) SpreadFrom(e, kImgBulletS, 3, e.angle, 15, 2.0);
   if (Difficulty() == kKyouki) ShootLaserCurved(e.x, e.y, e.angle, 5.0, e.polarity, true);
 }
 
@@ -200,17 +200,17 @@ void ProgrammeTurret(C_ZakoObj& e) {
   int d = Difficulty();
   if (e.moveParam == 0 && AtFrames(e, 60, last, 4)) {
     double spread = ByCategory(15.0, 20.0, 25.0);
-    FS(e, kImgRice, ByCategory(1, 3, 4), e.workReal, spread, ByCategory(4.0, 4.0, 6.5));
-    FS(e, kImgEllipse, ByCategory(2, 2, 3), e.workReal, spread, ByCategory(4.5, 4.5, 7.0));
+    SpreadFrom(e, kImgRice, ByCategory(1, 3, 4), e.workReal, spread, ByCategory(4.0, 4.0, 6.5));
+    SpreadFrom(e, kImgEllipse, ByCategory(2, 2, 3), e.workReal, spread, ByCategory(4.5, 4.5, 7.0));
     e.workReal += e.workInt;
   } else if (e.moveParam == 1) {
-    if (AtFrames(e, 60, last, 3)) FS(e, kImgRice, 2, Aim(e), ByCategory(60.0, 45.0, 30.0), 10.0);
-    if (d < kKyouki && AtFrames(e, 60, last, ByCategory(60, 30, 30))) FS(e, kImgBulletM, 1, Aim(e), 0, 3.0);
+    if (AtFrames(e, 60, last, 3)) SpreadFrom(e, kImgRice, 2, Aim(e), ByCategory(60.0, 45.0, 30.0), 10.0);
+    if (d < kKyouki && AtFrames(e, 60, last, ByCategory(60, 30, 30))) SpreadFrom(e, kImgBulletM, 1, Aim(e), 0, 3.0);
     if (d == kKyouki && AtFrames(e, 60, last, 30)) ShootLaser(e.polarity, 30, false, e.x, e.y, Aim(e), 5.0);
   } else if (e.moveParam == 2 && AtFrames(e, 60, last, 4)) {
-    FR(e, kImgBulletM, ByCategory(12, 18, 24), 0, 10.0);
+    RingFrom(e, kImgBulletM, ByCategory(12, 18, 24), 0, 10.0);
   } else if (e.moveParam >= 3 && AtFrames(e, 60, last, ByCategory(40, 20, 20))) {
-    int slot = FB(e, kImgBulletM, Aim(e), 3.0);
+    int slot = BulletFrom(e, kImgBulletM, Aim(e), 3.0);
     BulletAddBurst(slot, 60, ByCategory(9, 12, 18), kImgBulletS, e.polarity, 0, ByCategory(2.0, 3.0, 4.0),
                    ByCategory(40.0, 30.0, 20.0));
   }
@@ -224,7 +224,7 @@ void GrowAndDrop(C_ZakoObj& e) {
     for (int i = 0; i < 10; ++i) {
       double offset = RandReal(-scatter, scatter);
       double speed = (Random(250) + 150) / 100.0;
-      FB(e, kImgBulletS, Aim(e) + offset, speed);
+      BulletFrom(e, kImgBulletS, Aim(e) + offset, speed);
     }
   }
   if (e.age == 0) {
@@ -242,7 +242,7 @@ void GrowAndDrop(C_ZakoObj& e) {
     }
   }
   if (RegularDifficulty() && !e.noContact && e.age == e.workInt)
-    FS(e, kImgOrb, ByCategory(1, 1, 2), 90, 6, ByCategory(3.0, 4.0, 4.5));
+    SpreadFrom(e, kImgOrb, ByCategory(1, 1, 2), 90, 6, ByCategory(3.0, 4.0, 4.5));
 }
 
 // A dim figure standing deep in the 3D scene; at 480 it flies off (down towards the
