@@ -193,7 +193,7 @@ TEST_F(Sweeps, BossContactAndSharedHitPoints) {
 
 TEST_F(Sweeps, ItemsAreCollectedOnlyAfterTheirPickupDelay) {
   StartPlayer();
-  int a = CreateItem(9999, 30, player.x + 10, player.y, 0, 0);
+  int a = CreateItem(kForever, 30, player.x + 10, player.y, 0, 0);
   int b = CreateItem(30, 0, player.x - 10, player.y, 0, 0);
   int c = CreateItem(30, 0, player.x + 19, player.y, 0, 0);
   ItemsTouch();

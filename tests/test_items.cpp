@@ -61,7 +61,7 @@ TEST_F(Items, EnemyDropsSurviveAboveTheFieldDuringTheirGrace) {
 
 TEST_F(Items, SpringFromAHitVanishesOnceItLeaves) {
   StartPlayer();
-  int slot = CreateItem(9999, 30, 400, 21, -90, 3);
+  int slot = CreateItem(kForever, 30, 400, 21, -90, 3);
   Tick();
   EXPECT_TRUE(itemPool.IsUsed(slot));
   int frames = 1;

@@ -53,7 +53,7 @@ TEST_F(Routines, SeveralFireNothingAtSyosinAndSwerveOutOnlyAtKyouki) {
       ResetWorld();
       StartPlayer();
       game.category = difficulty;
-      Spawn(c.routine, kAnimYousei, kWhite, 400, 100, 0, 90, 9999, c.moveParam);
+      Spawn(c.routine, kAnimYousei, kWhite, 400, 100, 0, 90, kForever, c.moveParam);
       int fired = 0;
       for (int i = 0; i < 400; ++i) {
         Tick();
@@ -69,13 +69,13 @@ TEST_F(Routines, SeveralFireNothingAtSyosinAndSwerveOutOnlyAtKyouki) {
 TEST_F(Routines, BossEmittersVanishWithoutABossAndBurstAtTheBoxEdge) {
   StartPlayer();
   game.category = kZyukuren;
-  C_ZakoObj& lonely = Spawn(kMoveEmitterFlight, kAnimNone, kWhite, 300, 300, 1, 180, 9999);
+  C_ZakoObj& lonely = Spawn(kMoveEmitterFlight, kAnimNone, kWhite, 300, 300, 1, 180, kForever);
   Tick();
   EXPECT_FALSE(lonely.alive) << "boss slot 0 empty";
 
   PlaceBoss();
   // Leaves the box x 200..600 when its routine runs at age 5: bursts then, not at 60 or later.
-  C_ZakoObj& e = Spawn(kMoveEmitterFlight, kAnimNone, kWhite, 204.5, 300, 1, 180, 9999);
+  C_ZakoObj& e = Spawn(kMoveEmitterFlight, kAnimNone, kWhite, 204.5, 300, 1, 180, kForever);
   for (int i = 0; i < 5; ++i) Tick();
   EXPECT_TRUE(e.alive);
   EXPECT_EQ(LiveCount(bulletPool), 0);
@@ -110,8 +110,8 @@ TEST_F(Routines, Routine2ClosesInThenRingsAtKyouki) {
 
 TEST_F(Routines, Routine62OrbitsOnItsHitPointsAndHealsLate) {
   StartPlayer();
-  C_ZakoObj& leader = Spawn(kMoveNone, kAnimYousei2, kWhite, 400, 300, 0, 90, 9999);
-  C_ZakoObj& s = Spawn(kMoveStarSatellite, kAnimOnmyou, kWhite, 400, 300, 0, 0, 9999);
+  C_ZakoObj& leader = Spawn(kMoveNone, kAnimYousei2, kWhite, 400, 300, 0, 90, kForever);
+  C_ZakoObj& s = Spawn(kMoveStarSatellite, kAnimOnmyou, kWhite, 400, 300, 0, 0, kForever);
   LinkToLeader(s.index, &leader);
   auto radius = [&] { return std::hypot(s.x - leader.x, (s.y - leader.y) / 1.2); };
   for (int i = 0; i < 201; ++i) Tick();
@@ -131,7 +131,7 @@ TEST_F(Routines, Routine62OrbitsOnItsHitPointsAndHealsLate) {
 
 TEST_F(Routines, Routine69ExplodesAfterItsPostsDelay) {
   StartPlayer();
-  C_ZakoObj& leader = Spawn(kMoveNone, kAnimYousei2, kWhite, 400, 60, 0, 90, 9999);
+  C_ZakoObj& leader = Spawn(kMoveNone, kAnimYousei2, kWhite, 400, 60, 0, 90, kForever);
   struct Case {
     double x, y;
     int delay;
@@ -139,7 +139,7 @@ TEST_F(Routines, Routine69ExplodesAfterItsPostsDelay) {
   const Case cases[] = {{200, 50, 30}, {300, 150, 285}, {400, 350, 315}, {600, 550, 220}};
   C_ZakoObj* members[4];
   for (int i = 0; i < 4; ++i) {
-    members[i] = &Spawn(kMoveFormationFuse, kAnimOnmyou, kWhite, 400, 60, cases[i].x, cases[i].y, 9999);
+    members[i] = &Spawn(kMoveFormationFuse, kAnimOnmyou, kWhite, 400, 60, cases[i].x, cases[i].y, kForever);
     LinkToLeader(members[i]->index, &leader);
   }
   for (int i = 0; i < 26; ++i) Tick();
@@ -161,7 +161,7 @@ TEST_F(Routines, Routine69ExplodesAfterItsPostsDelay) {
 
 TEST_F(Routines, Routine83LeavesCircleItAndScatterWhenItDies) {
   StartPlayer();
-  C_ZakoObj& core = Spawn(kMoveDashingCore, kAnimSakuraCore, kWhite, 400, -30, 0, 90, 9999);
+  C_ZakoObj& core = Spawn(kMoveDashingCore, kAnimSakuraCore, kWhite, 400, -30, 0, 90, kForever);
   for (int i = 0; i < 41; ++i) Tick();
   std::vector<C_ZakoObj*> leaves;
   for (C_ZakoObj& e : zakoPool.objects)

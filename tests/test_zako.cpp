@@ -30,7 +30,7 @@ class Zako : public WorldTest {
 };
 
 C_ZakoObj& Spawn(int routine, int kind, int polarity, double x, double y, double speed = 0, double angle = 90,
-                 int grace = 9999, int group = 0) {
+                 int grace = kForever, int group = 0) {
   int slot = SpawnZako(group, routine, kind, polarity, grace, 0, x, y, speed, angle, 0);
   EXPECT_GE(slot, 0);
   return zakoPool.objects[size_t(slot)];
@@ -139,7 +139,7 @@ TEST_F(Zako, SpawnReportsBadRoutinesAndGroups) {
   EXPECT_FALSE(e.noContact);
 
   plat::ClearDebugHistory();
-  C_ZakoObj& f = Spawn(kMoveNone, kAnimYousei, kWhite, 300, 200, 0, 90, 9999, 100);
+  C_ZakoObj& f = Spawn(kMoveNone, kAnimYousei, kWhite, 300, 200, 0, 90, kForever, 100);
   EXPECT_TRUE(Logged("ZAKO ランクオーバー"));
   EXPECT_EQ(f.group, 100);
   EXPECT_EQ(plat::DebugHistory().size(), 1u);
@@ -154,13 +154,13 @@ TEST_F(Zako, KindDefaultsAndQuadrants) {
   EXPECT_EQ(kedama.spawnQuadrant, 1);
   C_ZakoObj& emitter = Spawn(kMoveNone, kAnimNone, kBlack, 500, 400);
   EXPECT_EQ(emitter.hitW, 0);
-  EXPECT_EQ(emitter.invincible, 99999);
+  EXPECT_EQ(emitter.invincible, kInvincibleForGood);
   EXPECT_TRUE(emitter.untargetable && emitter.eraseBullets);
   EXPECT_EQ(emitter.animSet, nullptr);
   EXPECT_EQ(emitter.spawnQuadrant, 4);
   C_ZakoObj& tree = Spawn(kMoveNone, kAnimTree, kWhite, 400, 100);
   EXPECT_EQ(tree.hitH, 25);
-  EXPECT_EQ(tree.invincible, 99999);
+  EXPECT_EQ(tree.invincible, kInvincibleForGood);
 }
 
 TEST_F(Zako, ANumberWithoutARoutineDriftsUntouchableAndLeavesAfterItsGrace) {
@@ -223,7 +223,7 @@ TEST_F(Zako, WanderTargetStaysInsideItsBand) {
 
 TEST_F(Zako, FollowersDieWithTheirLeaderInTheSameFrame) {
   C_ZakoObj& leader = Spawn(kMoveNone, kAnimYousei, kWhite, 400, 200);
-  int slot = SpawnZako(0, kMoveFormation, kAnimNone, kWhite, 9999, 0, 420, 200, 0, 90, 0);  // a formation member
+  int slot = SpawnZako(0, kMoveFormation, kAnimNone, kWhite, kForever, 0, 420, 200, 0, 90, 0);  // a formation member
   C_ZakoObj& member = zakoPool.objects[size_t(slot)];
   LinkToLeader(slot, &leader);
   leader.linkValue = 7;

@@ -24,7 +24,7 @@ void Drift(C_ZakoObj& e) {
     if (e.moveValue != 0) ShowAura(e, e.moveValue);
     Arrive(e);
   }
-  if (Difficulty() == kKyouki && e.moveParam == 1 && AtFrames(e, e.workInt, 9999, 90))
+  if (Difficulty() == kKyouki && e.moveParam == 1 && AtFrames(e, e.workInt, kForever, 90))
     SpreadFrom(e, kImgBulletS, 1, Aim(e), 30, 1.5);
 }
 
@@ -38,7 +38,7 @@ void CurveAcross(C_ZakoObj& e) {
     bool fromLeft = e.spawnQuadrant == 1 || e.spawnQuadrant == 3;
     e.vx += fromLeft ? 0.05 : -0.05;
   }
-  if (Difficulty() == kKyouki && AtFrames(e, e.workInt, 9999, 60)) SpreadFrom(e, kImgBulletS, 1, Aim(e), 30, 2.0);
+  if (Difficulty() == kKyouki && AtFrames(e, e.workInt, kForever, 60)) SpreadFrom(e, kImgBulletS, 1, Aim(e), 30, 2.0);
 }
 
 // From a circle of radius 400 round the centre to one of radius 200, then through the
@@ -60,7 +60,7 @@ void CrossCentre(C_ZakoObj& e) {
 void DriftAimed(C_ZakoObj& e) {
   if (e.age == 0) Arrive(e);
   if (Difficulty() == kZyukuren && e.age == 60) SpreadFrom(e, kImgBulletS, 1, Aim(e), 30, 1.5);
-  if (Difficulty() == kKyouki && AtFrames(e, 30, 9999, 60)) SpreadFrom(e, kImgBulletS, 1, Aim(e), 30, 1.5);
+  if (Difficulty() == kKyouki && AtFrames(e, 30, kForever, 60)) SpreadFrom(e, kImgBulletS, 1, Aim(e), 30, 1.5);
 }
 
 // Swerves up and out from 60 to 90; at Kyouki a single falling shot at a random frame.
@@ -92,8 +92,8 @@ void RiceCrosses(C_ZakoObj& e) {
     e.workInt = Random(90) + 30;
     Arrive(e);
   }
-  if (Difficulty() == kZyukuren && AtFrames(e, e.workInt, 9999, 60)) SpreadFrom(e, kImgRice, 2, 90, 180, 2.0);
-  if (Difficulty() == kKyouki && AtFrames(e, e.workInt, 9999, 90)) SpreadFrom(e, kImgRice, 4, 45, 90, 2.0);
+  if (Difficulty() == kZyukuren && AtFrames(e, e.workInt, kForever, 60)) SpreadFrom(e, kImgRice, 2, 90, 180, 2.0);
+  if (Difficulty() == kKyouki && AtFrames(e, e.workInt, kForever, 90)) SpreadFrom(e, kImgRice, 4, 45, 90, 2.0);
 }
 
 // Drifts, an aimed rice grain more often the harder the game.
@@ -102,7 +102,7 @@ void DriftRice(C_ZakoObj& e) {
     e.workInt = Random(90) + 30;
     Arrive(e);
   }
-  if (RegularDifficulty() && AtFrames(e, e.workInt, 9999, ByCategory(90, 60, 30)))
+  if (RegularDifficulty() && AtFrames(e, e.workInt, kForever, ByCategory(90, 60, 30)))
     SpreadFrom(e, kImgRice, 1, Aim(e), 0, 2.0);
 }
 
@@ -112,7 +112,8 @@ void SideRice(C_ZakoObj& e) {
     e.workInt = Random(90) + 30;
     Arrive(e);
   }
-  if (Difficulty() == kZyukuren && AtFrames(e, e.workInt, 9999, 60)) SpreadFrom(e, kImgRice, 1, e.angle - 90, 0, 2.0);
+  if (Difficulty() == kZyukuren && AtFrames(e, e.workInt, kForever, 60))
+    SpreadFrom(e, kImgRice, 1, e.angle - 90, 0, 2.0);
   int t = e.age - e.workInt;
   if (Difficulty() == kKyouki && t >= 0 && t % 60 < 30 && t % 10 == 0) SpreadFrom(e, kImgRice, 1, e.angle - 90, 0, 2.0);
 }
@@ -148,7 +149,7 @@ void FlashDive(C_ZakoObj& e) {
     Arrive(e);
   }
   if (e.age == e.grace) SetVelocity(e, Aim(e), e.speed);
-  if (RegularDifficulty() && AtFrames(e, 15, 9999, 4)) {
+  if (RegularDifficulty() && AtFrames(e, 15, kForever, 4)) {
     FireSpread(kImgRice, 30, 0, e.x, e.y, ByCategory(1, 2, 2), e.angle - 180, ByCategory(30.0, 30.0, 60.0), 8.0,
                e.polarity);
   }
@@ -199,7 +200,7 @@ void DropAndRain(C_ZakoObj& e) {
     EaseTo(e, e.moveValue, e.moveParam % 2 != 0 ? 150 : 50, 60);
   }
   if (e.age >= e.grace + 60) e.vy += 0.1;
-  if (AtFrames(e, e.grace + 3, 9999, 5)) SpreadFrom(e, kImgEllipse, 1, 90, 0, 10.0);
+  if (AtFrames(e, e.grace + 3, kForever, 5)) SpreadFrom(e, kImgEllipse, 1, 90, 0, 10.0);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ void EmitterFall(C_ZakoObj& e) {
 void EmitterMine(C_ZakoObj& e) {
   if (BossEmitterGone(e)) return;
   if (e.age == 0) {
-    e.workInt = 9999;
+    e.workInt = kForever;
     e.hitW = 30;
     e.hitH = 0;
   }
@@ -97,8 +97,8 @@ void EmitterMine(C_ZakoObj& e) {
       e.Stop();
     }
   }
-  if (e.workInt == 9999 && player.alive && HitTest(e, player)) e.workInt = e.age;
-  if (e.workInt == 9999) return;
+  if (e.workInt == kForever && player.alive && HitTest(e, player)) e.workInt = e.age;
+  if (e.workInt == kForever) return;
   GatherAndBurst(e, e.workInt, 5, 2, true, [&] { FireBurstRing(e, ByCategory(6, 9, 18), Aim(e)); });
 }
 
@@ -117,7 +117,7 @@ void SweepBeamEmitter(C_ZakoObj& e) {
     e.x = e.speed;
     e.y = e.angle;
   }
-  if (e.age == 90) SetLaserAngleSource(OwnBeam(e, e.moveValue, 1.0, 9999), &e.moveValue);
+  if (e.age == 90) SetLaserAngleSource(OwnBeam(e, e.moveValue, 1.0, kForever), &e.moveValue);
   if (e.age < 150) return;
   e.vy = Sin(e.moveValue * kDegToRad);
   e.moveValue += 0.75;

@@ -35,14 +35,14 @@ void DollSink(C_ZakoObj& e) {
     OwnBeam(e, 180, 0.75, 90);
   }
   if (e.age == 60) e.MoveTo(60, e.x, 550);
-  if (Difficulty() == kZyukuren && (AtFrames(e, 30, 110, 10) || AtFrames(e, 120, 9999, 60)))
+  if (Difficulty() == kZyukuren && (AtFrames(e, 30, 110, 10) || AtFrames(e, 120, kForever, 60)))
     BulletFrom(e, kImgRice, -90, 1.5);
   if (Difficulty() != kKyouki) return;
   if (AtFrames(e, 30, 120, 3)) {
     FireBullet(kImgRice, 30, 15, e.x - 8, e.y, -90, 2.0, e.polarity);
     FireBullet(kImgRice, 30, 15, e.x + 8, e.y, -90, 2.0, e.polarity);
   }
-  if (AtFrames(e, 120, 9999, 30)) BulletFrom(e, kImgRice, -90, 3.0);
+  if (AtFrames(e, 120, kForever, 30)) BulletFrom(e, kImgRice, -90, 3.0);
 }
 
 // Programme 1: backs up 120 pixels over a second and bursts into a slow ring at 150.
@@ -140,18 +140,18 @@ void DollSpiralAway(C_ZakoObj& e) {
   }
   switch (e.moveParam) {
     case 0:
-      if (RegularDifficulty() && e.workReal > 200 && AtFrames(e, 60, 9999, 3))
+      if (RegularDifficulty() && e.workReal > 200 && AtFrames(e, 60, kForever, 3))
         SpreadFrom(e, kImgBulletS, 1, e.angle - 180, 0, ByCategory(2.0, 3.0, 4.0));
       break;
     case 1:
-      if (AtFrames(e, 0, 9999, 3)) BulletFrom(e, kImgEllipse, e.angle, 2.5);
+      if (AtFrames(e, 0, kForever, 3)) BulletFrom(e, kImgEllipse, e.angle, 2.5);
       break;
     case 2:
-      if (e.age == 0) SetLaserAngleSource(OwnBeam(e, e.angle, 1.0, 9999), &e.angle);
+      if (e.age == 0) SetLaserAngleSource(OwnBeam(e, e.angle, 1.0, kForever), &e.angle);
       break;
     case 3:
       // still Bullet_M every 6 frames, alternating colour, that start inwards at 3.0
-      if (RegularDifficulty() && AtFrames(e, 0, 9999, 6)) {
+      if (RegularDifficulty() && AtFrames(e, 0, kForever, 6)) {
         int slot = FireBullet(kImgBulletM, 30, 15, e.x, e.y, e.angle - 180, 0, (e.age / 6) % 2);
         BulletAddSpeed(slot, ByCategory(30, 30, 15), 3.0);
       }
@@ -161,7 +161,7 @@ void DollSpiralAway(C_ZakoObj& e) {
       // two beams across its path; a beam adds its angular velocity to the angle it follows
       for (int side : {1, -1}) {
         int polarity = side > 0 ? e.polarity : 1 - e.polarity;
-        int slot = AttachBeam(e.angle + 90 * side, 1.0, polarity, 9999, e.Position());
+        int slot = AttachBeam(e.angle + 90 * side, 1.0, polarity, kForever, e.Position());
         SetLaserOwner(slot, &e.alive);
         SetLaserAngleSource(slot, &e.angle);
         if (C_LaserObj* beam = LaserAt(slot)) beam->angVel = 90 * side;
@@ -186,7 +186,7 @@ void BounceRings(C_ZakoObj& e) {
     e.hp = 0;
     return;
   }
-  if (!RegularDifficulty() || !AtFrames(e, 60, 9999, 60)) return;
+  if (!RegularDifficulty() || !AtFrames(e, 60, kForever, 60)) return;
   double b = Random(36000) / 100.0;
   int rings = ByCategory(3, 5, 8);
   for (int i = 0; i < rings; ++i) FireRingTimed(kMoveBounceRings, kImgRice, e.polarity, 30, e.x, e.y, 5, b + i, 2.0);
@@ -296,7 +296,7 @@ void TurningStream(C_ZakoObj& e) {
     FireBullet(kImgRice, 30, 15, e.x - 15, e.y, direction, 10.0, e.polarity);
     FireBullet(kImgRice, 30, 15, e.x + 15, e.y, direction, 10.0, e.polarity);
   }
-  if (e.moveParam == 2 && AtFrames(e, 0, 9999, 60)) ShootLaser(e.polarity, 90, true, e.x, e.y, direction, 2.0);
+  if (e.moveParam == 2 && AtFrames(e, 0, kForever, 60)) ShootLaser(e.polarity, 90, true, e.x, e.y, direction, 2.0);
 }
 
 }  // namespace

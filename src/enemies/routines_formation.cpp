@@ -33,7 +33,7 @@ void Formation(C_ZakoObj& e) {
       e.size = 3;
       e.itemCount = 40;
     } else {
-      e.invincible = 9999;
+      e.invincible = kForever;
       e.eraseBullets = false;
       ShowAura(e, 0.5);
       e.itemCount = 10;
@@ -67,7 +67,7 @@ void CircleHost(C_ZakoObj& e) {
   e.angle += 2;
   e.scale = std::min(1.0, e.scale + 0.02);
   Circle(e, e.workReal);
-  if (!AtFrames(e, 60, 9999, 150)) return;
+  if (!AtFrames(e, 60, kForever, 150)) return;
   e.noContact = false;
   if (Difficulty() == kZyukuren) SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 4.0);
   if (Difficulty() == kKyouki) SpreadFrom(e, kImgEllipse, 5, Aim(e), 30, 5.0);
@@ -210,7 +210,7 @@ void SinkingColumn(C_ZakoObj& e) {
   if (e.moveParam == 0 && FollowLeaderDeath(e)) return;
   if (e.age == 30) SetVelocity(e, 90, 1);
   if (e.age == e.grace) SetVelocity(e, -90, e.speed);
-  if (!AtFrames(e, 30, 9999, 30)) return;
+  if (!AtFrames(e, 30, kForever, 30)) return;
   if (Difficulty() == kZyukuren) OwnBullet(e, kImgRice, 0, 90, 3.0);
   if (Difficulty() == kKyouki) OwnBullet(e, kImgRice, 0, 90, 4.0);
 }
@@ -256,7 +256,7 @@ void SprayTurret(C_ZakoObj& e) {
     int gap = ByCategory(6, 6, 5);
     if (t >= 0 && t % 60 % gap == 0 && t % 60 / gap < ByCategory(1, 5, 8))
       SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 5.0);
-  } else if (AtFrames(e, 50, 9999, 60)) {
+  } else if (AtFrames(e, 50, kForever, 60)) {
     ShootLaser(e.polarity, ByCategory(0, 60, 60), true, e.x, e.y, Aim(e), ByCategory(5.0, 6.0, 7.0));
   }
 }

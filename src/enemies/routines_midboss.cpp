@@ -59,7 +59,7 @@ void CurveVolleys(C_ZakoObj& e) {
 // Every 120 / 90 / 60 from 90: ten Bullet_M of the other polarity across aim +- 60 that
 // burst at age 60 into 3..7 Daen (drawn once per shower) aimed at the player.
 void BurstShower(C_ZakoObj& e) {
-  if (!AtFrames(e, 90, 9999, ByCategory(120, 90, 60))) return;
+  if (!AtFrames(e, 90, kForever, ByCategory(120, 90, 60))) return;
   int daen = Random(4) + 3;
   TimelineReset(kShowerTimeline);
   TimelineAddBurst(kShowerTimeline, 60, daen, kImgEllipse, kOwnValue, true, kAimAtPlayer, 3.0, 15);
@@ -69,7 +69,7 @@ void BurstShower(C_ZakoObj& e) {
 // Every 300 from 210, while it starts to wander: a fan of 3 / 5 / 7 thin homing lasers 20
 // degrees apart around the player.
 void LaserFan(C_ZakoObj& e) {
-  if (!AtFrames(e, 210, 9999, 300)) return;
+  if (!AtFrames(e, 210, kForever, 300)) return;
   int n = ByCategory(3, 5, 7);
   double a = Aim(e) - (n - 1) * 10.0;
   for (int i = 0; i < n; ++i, a += 20) ShootLaser(e.polarity, 20, false, e.x, e.y, a, 5.0);

@@ -48,15 +48,15 @@ void ClosingOrbit(C_ZakoObj& e) {
 }
 
 // Grows in on a widening ellipse while it turns, holds, and after its grace accelerates
-// away along its angle. moveParam is 9999 until it has grown, then the frame it did.
+// away along its angle. moveParam is kForever until it has grown, then the frame it did.
 void GrowingOrbit(C_ZakoObj& e) {
   if (e.age == 0) {
-    e.moveParam = 9999;
+    e.moveParam = kForever;
     e.scale = 0;
     e.bright = 0;
     e.moveValue = 30;
   }
-  if (e.moveParam == 9999) {
+  if (e.moveParam == kForever) {
     e.moveValue += 2.55;
     e.angle += e.speed;
     e.bright += 5;

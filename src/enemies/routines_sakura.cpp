@@ -202,7 +202,7 @@ void RisingCoreLeaf(C_ZakoObj& e) {
   if (e.age == 0) e.Stop();
   const C_ZakoObj* l = LiveLeader(e);
   double look = l ? l->workReal : 0;
-  if (!CircleLeader(e, LeaderRadius(e), e.moveValue, {300, 100, 100}) || !AtFrames(e, 30, 9999, 3)) return;
+  if (!CircleLeader(e, LeaderRadius(e), e.moveValue, {300, 100, 100}) || !AtFrames(e, 30, kForever, 3)) return;
   double spray = RandReal(-30, 30);
   BulletFrom(e, kImgEllipse, look + spray, 7.0);
 }

@@ -28,7 +28,7 @@ void StarSatellite(C_ZakoObj& e) {
   if (e.age == 0) {
     e.untargetable = true;
     e.eraseBullets = true;
-    e.invincible = 99999;
+    e.invincible = kInvincibleForGood;
     e.hp = 120;
     e.speed = e.polarity == kBlack ? 3.2 : 2.8;
     e.bright = 100;
@@ -48,11 +48,11 @@ void StarSatellite(C_ZakoObj& e) {
   }
   if (e.age >= 3330) {
     e.hp += 3;
-    e.invincible = 9999;
+    e.invincible = kForever;
   }
   PlaceOnEllipse(e, c.x, c.y, e.workReal, 1.2, LeaderTurn(e) + e.angle);
-  if (AtFrames(e, 200, 9999, 6)) OwnBullet(e, kImgStarS, 15, e.angle, 2.0);
-  if (RegularDifficulty() && AtFrames(e, 200, 9999, ByCategory(300, 150, 90)))
+  if (AtFrames(e, 200, kForever, 6)) OwnBullet(e, kImgStarS, 15, e.angle, 2.0);
+  if (RegularDifficulty() && AtFrames(e, 200, kForever, ByCategory(300, 150, 90)))
     OwnBullet(e, Difficulty() == kSyosin ? 11 : 12, 15, e.angle + 180, 1.0);
 }
 
@@ -101,7 +101,7 @@ void BeamRider(C_ZakoObj& e) {
 void BeamSatellite(C_ZakoObj& e) {
   if (e.age == 0) {
     e.untargetable = true;
-    e.invincible = 99999;
+    e.invincible = kInvincibleForGood;
     e.hp = 999;
     e.scale = 0.75;
     e.Stop();
@@ -158,7 +158,7 @@ void StarSpinner(C_ZakoObj& e) {
     return;
   }
   if (e.age == 60) e.Stop();
-  if (!RegularDifficulty() || !AtFrames(e, 60, 9999, 5)) return;
+  if (!RegularDifficulty() || !AtFrames(e, 60, kForever, 5)) return;
   e.workReal += 5.1;
   double n = ByCategory(2, 3, 5);
   FireSpread(kImgStarM, 150, 15, e.x, e.y, n, e.workReal, 360 / n, 2.0, e.polarity);
@@ -168,7 +168,7 @@ void StarSpinner(C_ZakoObj& e) {
 // (FormationFuse) flying to x 200..600 on its own height, linked to its leader.
 void FormationMaker(C_ZakoObj& e) {
   if (e.age == 0) {
-    e.invincible = 99999;
+    e.invincible = kInvincibleForGood;
     e.scale = 0.75;
     e.noContact = false;
     EaseTo(e, e.speed, e.angle, 60);
@@ -238,7 +238,7 @@ void MemberEntry(C_ZakoObj& e) {
 void FormationFuse(C_ZakoObj& e) {
   if (e.age == 0) {
     e.scale = 0.75;
-    e.invincible = 99999;
+    e.invincible = kInvincibleForGood;
     e.eraseBullets = true;
     e.untargetable = true;
   }

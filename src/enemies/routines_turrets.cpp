@@ -25,7 +25,7 @@ void RingOrb(C_ZakoObj& e) {
   }
   if (e.age == 60) e.Stop();
   if (e.age == e.grace) LeaveUp(e, e.speed);
-  if (RegularDifficulty() && AtFrames(e, 60, 9999, 60))
+  if (RegularDifficulty() && AtFrames(e, 60, kForever, 60))
     RingFrom(e, kImgBulletM, ByCategory(12, 18, 24), 0, ByCategory(3.0, 4.0, 5.0));
 }
 
@@ -53,7 +53,7 @@ void ConvergeFans(C_ZakoObj& e) {
     ShowAura(e, 1.0);
     e.noContact = false;
   }
-  if (AtFrames(e, e.grace, 9999, 60)) SetVelocity(e, e.angle, 1);
+  if (AtFrames(e, e.grace, kForever, 60)) SetVelocity(e, e.angle, 1);
   if (Difficulty() == kSyosin && AtFrames(e, e.moveParam, e.grace, 90))
     FireConverge(e.x, e.y, 3, e.angle + 180, 15, 3, e.polarity);
   if (Difficulty() == kZyukuren && AtFrames(e, e.moveParam, e.grace, 90))
@@ -98,7 +98,7 @@ void TurnAndDrift(C_ZakoObj& e) {
     e.Stop();
     SetVelocity(e, e.moveValue, 2);
   }
-  if (RegularDifficulty() && AtFrames(e, 60, 9999, ByCategory(90, 60, 30)))
+  if (RegularDifficulty() && AtFrames(e, 60, kForever, ByCategory(90, 60, 30)))
     SpreadFrom(e, kImgEllipse, 1, Aim(e), 180, ByCategory(3.0, 4.0, 5.0));
 }
 
@@ -109,7 +109,7 @@ void AimedTurret(C_ZakoObj& e) {
     ShowAura(e, 0.5);
     e.noContact = false;
   }
-  if (RegularDifficulty() && AtFrames(e, 60, 9999, ByCategory(60, 30, 15)))
+  if (RegularDifficulty() && AtFrames(e, 60, kForever, ByCategory(60, 30, 15)))
     SpreadFrom(e, kImgEllipse, 1, Aim(e), ByCategory(180.0, 180.0, 0.0), ByCategory(3.0, 4.0, 5.0));
 }
 
@@ -121,7 +121,7 @@ void ForwardTurret(C_ZakoObj& e) {
     e.hp = 60;
     e.noContact = false;
   }
-  if (RegularDifficulty() && AtFrames(e, 60, 9999, 30)) SpreadFrom(e, kImgEllipse, 1, e.angle, 0, 2.0);
+  if (RegularDifficulty() && AtFrames(e, 60, kForever, 30)) SpreadFrom(e, kImgEllipse, 1, e.angle, 0, 2.0);
 }
 
 // A fixed turret: small fans along its angle (Zyukuren) or a curving laser (Kyouki).
@@ -132,7 +132,7 @@ void FanTurret(C_ZakoObj& e) {
     ShowAura(e, 0.5);
     e.noContact = false;
   }
-  if (!AtFrames(e, 0, 9999, 60)) return;
+  if (!AtFrames(e, 0, kForever, 60)) return;
   if (Difficulty() == kZyukuren) SpreadFrom(e, kImgBulletS, 3, e.angle, 15, 2.0);
   if (Difficulty() == kKyouki) ShootLaserCurved(e.x, e.y, e.angle, 5.0, e.polarity, true);
 }
@@ -145,7 +145,7 @@ void Eraser(C_ZakoObj& e) {
     ShowAura(e, 0.5);
     e.noContact = false;
   }
-  if (Difficulty() == kKyouki && AtFrames(e, 0, 9999, 30)) OwnBullet(e, kImgBulletM, 0, 0, 0);
+  if (Difficulty() == kKyouki && AtFrames(e, 0, kForever, 30)) OwnBullet(e, kImgBulletM, 0, 0, 0);
 }
 
 // Slows in and holds. moveParam 0: six volleys a second of closing rice fans around a
@@ -172,7 +172,7 @@ void SweepingFans(C_ZakoObj& e) {
     if (d == kZyukuren) for (double o : kD1) FireConverge(e.x, e.y, 3, e.workReal + o, 5, 4, e.polarity);
     if (d == kKyouki) for (double o : kD2) FireConverge(e.x, e.y, 3, e.workReal + o, 5, 4, e.polarity);
     e.workReal += e.workInt;
-  } else if (e.moveParam == 1 && AtFrames(e, 0, 9999, 60)) {
+  } else if (e.moveParam == 1 && AtFrames(e, 0, kForever, 60)) {
     double aim = Aim(e);
     if (d == kSyosin) ShootLaser(e.polarity, 0, true, e.x, e.y, aim, 5.0);
     if (d == kZyukuren) for (double o : kFan1) ShootLaserCurved(e.x, e.y, aim + o, 6, e.polarity, false);

@@ -252,7 +252,7 @@ int SpawnZako(int group, int routine, int kind, int polarity, int graceFrames, i
   e.killScore = k.killScore;
   e.animStep = k.animStep;
   if (k.scenery || kind == kAnimNone) {
-    e.invincible = 99999;
+    e.invincible = kInvincibleForGood;
     e.untargetable = true;
     e.eraseBullets = true;
   }

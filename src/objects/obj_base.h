@@ -15,7 +15,8 @@ enum Polarity : int { kWhite = 0, kBlack = 1, kNoPolarity = 2 };
 constexpr double kFieldLeft = 190, kFieldTop = 20, kFieldRight = 610, kFieldBottom = 580;
 constexpr int kLayerCount = 14;
 
-// A count of frames that never runs out in play (invincibility, grace, an auto-move).
+// A count of frames that never runs out in play (invincibility, grace, an auto-move, the
+// end of a firing schedule); as a frame to wait for, one that never comes.
 constexpr int kForever = 9999;
 
 class C_ObjProcess {

@@ -185,7 +185,7 @@ void C_Player::MissCheck() {
   if (game.lives < 0) {
     PlaySe(400, kSeShipDeath);
     alive = false;
-    invincible = 9999;
+    invincible = kForever;
     for (int k = 0; k < 100; ++k) {
       double a1 = RandAngle();
       int r1 = Random(100);

@@ -119,7 +119,7 @@ void C_PShotObj::MoveHoming() {
   x += vx;
   y += vy;
   AngleFromVelocity(*this);
-  if (age <= 9999 && alpha != 0) LeaveAfterimage();
+  if (age <= kForever && alpha != 0) LeaveAfterimage();
   if (IsOffField(*this, 2) && age > grace) alive = false;
 }
 

@@ -15,7 +15,7 @@ void C_ExGame::Update() {
   // The special chapter has no choices: its category and lives are fixed by the game flow.
   if (Pressed(kBtnConfirm)) changer_->RequestGame(kSpecialChapter, 0, -1);
   if (Pressed(kBtnCancel)) BackToMenu(changer_);
-  if (counter < 99) counter += 1;
+  if (counter < kScreenClockCap) counter += 1;
 }
 
 void C_ExGame::Draw() {

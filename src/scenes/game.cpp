@@ -33,7 +33,7 @@ void C_Game::Update() {
     changer_->RequestGame(kMainStory, 0, -1);
   }
   if (Pressed(kBtnCancel)) BackToMenu(changer_, 1.5);
-  if (counter < 99) counter += 1;
+  if (counter < kScreenClockCap) counter += 1;
 }
 
 void C_Game::Draw() {

@@ -13,6 +13,8 @@ namespace qv {
 namespace {
 
 constexpr int kShownRanks = 5;
+// This screen's clock, which types its texts and reveals its rows, stops counting here.
+constexpr int kHistoryClockCap = 9999;
 
 bool IsBattle(int category) { return category >= kBattleSyosin; }
 
@@ -27,7 +29,7 @@ void C_History::Update() {
   if (StepLeftRight(0, HistoryCategoryLimit(), category)) counter = 0;
   StepUpDown(0, SettingsRecord::kHistoryRows - kShownRanks, scroll);
   if (Pressed(kBtnCancel)) BackToMenu(changer_);
-  if (counter < 9999) counter += 1;
+  if (counter < kHistoryClockCap) counter += 1;
 }
 
 void C_History::DrawEntry(int rank, int y) const {

@@ -84,7 +84,7 @@ void C_Menu::Update() {
   }
   if (Pressed(kBtnConfirm)) Confirm();
   if (Pressed(kBtnCancel)) changer_->ChangeScene(std::make_unique<C_Title>(changer_), 400, 300, 1.0, 255, true);
-  if (itemTimer < 99) itemTimer += 1;
+  if (itemTimer < kScreenClockCap) itemTimer += 1;
 }
 
 void C_Menu::Confirm() {

@@ -22,7 +22,7 @@ void C_PhGame::Update() {
     changer_->RequestGame(kReleaseBattle, 0, -1);
   }
   if (Pressed(kBtnCancel)) BackToMenu(changer_);
-  if (counter < 99) counter += 1;
+  if (counter < kScreenClockCap) counter += 1;
 }
 
 void C_PhGame::Draw() {

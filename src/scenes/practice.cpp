@@ -58,7 +58,7 @@ void C_Practice::Update() {
     changer_->RequestGame(kPractice, c.practiceChapter, -1);
   }
   if (Pressed(kBtnCancel)) BackToMenu(changer_);
-  if (counter < 99) counter += 1;
+  if (counter < kScreenClockCap) counter += 1;
 }
 
 void C_Practice::Draw() {

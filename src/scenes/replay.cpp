@@ -46,7 +46,7 @@ void C_Replay::Update() {
   }
   if (Pressed(kBtnConfirm)) Confirm();
   if (Pressed(kBtnCancel)) Cancel();
-  if (counter < 99) counter += 1;
+  if (counter < kScreenClockCap) counter += 1;
 }
 
 void C_Replay::Confirm() {

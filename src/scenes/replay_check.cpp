@@ -32,7 +32,7 @@ void C_ReplayCheck::Update() {
   }
   if (Pressed(kBtnCancel))
     changer_->ChangeScene(std::make_unique<C_Replay>(changer_, kReplayWatch), -1, -1, -1.0, -1, true);
-  if (counter < 99) counter += 1;
+  if (counter < kScreenClockCap) counter += 1;
 }
 
 void C_ReplayCheck::Draw() {

@@ -91,7 +91,7 @@ void MoveGravity(C_BulletObj& b) {
 // Drops a talisman every third frame, turned by the offset kept in gravityX, that starts to
 // accelerate at its age 15.
 void MoveTrail(C_BulletObj& b) {
-  if (b.age <= 9999 && b.age % 3 == 0) {
+  if (b.age <= kForever && b.age % 3 == 0) {
     int slot = FireBullet(kImgTalisman, 30, 15, b.x, b.y, b.angle - b.gravityX, 2.0, b.polarity);
     BulletAddAccel(slot, 15, 0.1);
   }

@@ -34,6 +34,7 @@ namespace qv {
 namespace {
 
 constexpr int kContinueDigitCap = 9;
+constexpr int kSeedRange = 99999;  // a game's seed is drawn from 0..kSeedRange
 
 bool CountsInRecords() { return !game.replayPlayback && game.gameKind != kPractice; }
 
@@ -193,7 +194,7 @@ void StartGame(int chapterArg, bool restart, int replaySlot, int mode) {
   } else {
     game.category = Settings.category;
     game.lives = Settings.lives;
-    game.seedBase = Random(99999);
+    game.seedBase = Random(kSeedRange);
   }
   StartMode(mode, chapterArg);
   if (game.replayPlayback) ReplayChapterStart();
@@ -247,7 +248,7 @@ void ContinueGame() {
   game.lives = game.startLives;
   game.current.livesAtStart = game.lives;
   ResetChapterValues();
-  game.seedBase = Random(99999);
+  game.seedBase = Random(kSeedRange);
   StartChapterWorld(player.slowToggle);
 }
 

@@ -17,7 +17,7 @@ C_Item itemPool;
 
 namespace {
 
-constexpr int kNeverHomes = 9999;
+constexpr int kNeverHomes = kForever;
 constexpr int kSpringBurstMax = 200;
 
 // Burst speeds run 0.50..m; at 0.5 or less the items just fall.

@@ -66,7 +66,8 @@ std::vector<GallerySpawn> Ring(int n, int kind, double x, double y, double speed
 std::vector<GallerySpawn> Grid() {
   std::vector<GallerySpawn> out;
   for (int row = 0; row < 2; ++row)
-    for (int col = 0; col < 4; ++col) out.push_back(S(kAnimOnmyou, (row + col) % 2, kBossX, kBossY, 250.0 + col * 100, 180.0 + row * 100, 9999));
+    for (int col = 0; col < 4; ++col)
+      out.push_back(S(kAnimOnmyou, (row + col) % 2, kBossX, kBossY, 250.0 + col * 100, 180.0 + row * 100, kForever));
   return out;
 }
 
@@ -98,16 +99,17 @@ std::vector<GalleryScene> Build() {
   s.push_back(
       Scene(kMoveCrossCentre, {S(kAnimYousei, kW, 400, 300, 0, 230, 150), S(kAnimYousei, kB, 400, 300, 0, 310, 150)}));
   GalleryScene posts = BossScene(kMoveEmitterPost, {});
-  for (int i = 0; i < 6; ++i) posts.spawns.push_back(S(kAnimNone, i % 2, kBossX, kBossY, 0, 90, 9999, i));
+  for (int i = 0; i < 6; ++i) posts.spawns.push_back(S(kAnimNone, i % 2, kBossX, kBossY, 0, 90, kForever, i));
   s.push_back(posts);
   s.push_back(Scene(kMoveSpiralOut, Ring(8, kAnimKedama, 400, 200, 1, 150, 2, 2)));
-  s.push_back(BossScene(kMoveEmitterFlight, Ring(8, kAnimNone, kBossX, kBossY, 3, 9999)));
+  s.push_back(BossScene(kMoveEmitterFlight, Ring(8, kAnimNone, kBossX, kBossY, 3, kForever)));
   GalleryScene falling = BossScene(kMoveEmitterFall, {});
-  for (int i = 0; i < 6; ++i) falling.spawns.push_back(S(kAnimNone, i % 2, kBossX, kBossY, 2.5, -150 + 24.0 * i, 9999, 12, 3));
+  for (int i = 0; i < 6; ++i)
+    falling.spawns.push_back(S(kAnimNone, i % 2, kBossX, kBossY, 2.5, -150 + 24.0 * i, kForever, 12, 3));
   s.push_back(falling);
-  s.push_back(
-      BossScene(kMoveEmitterMine, {S(kAnimNone, kW, 300, 100, 0, 90, 9999), S(kAnimNone, kB, 400, 60, 0, 90, 9999),
-                                   S(kAnimNone, kW, 500, 100, 0, 90, 9999)}));
+  s.push_back(BossScene(kMoveEmitterMine,
+                        {S(kAnimNone, kW, 300, 100, 0, 90, kForever), S(kAnimNone, kB, 400, 60, 0, 90, kForever),
+                         S(kAnimNone, kW, 500, 100, 0, 90, kForever)}));
   s.push_back(Scene(kMoveDriftAimed, {S(kAnimKedama, kW, 300, -30, 1.5, 80), S(kAnimKedama, kB, 500, -30, 1.5, 100)}));
   s.push_back(
       Scene(kMoveLaserEllipse, {S(kAnimYousei, kW, 400, 300, 5, 300, 400), S(kAnimYousei, kB, 400, 300, 5, 240, 400)}));
@@ -131,12 +133,13 @@ std::vector<GalleryScene> Build() {
                                          S(kAnimDoll, kB, kBossX, kBossY, 400, 90, 300, 0, 1),
                                          S(kAnimDoll, kW, kBossX, kBossY, 475, 90, 300, 0, 2)}));
   GalleryScene spell = BossScene(kMoveDollEllipse, {});
-  for (int i = 0; i < 6; ++i) spell.spawns.push_back(S(kAnimDoll, i % 2, kBossX, kBossY, 0, 0, 9999, i));
+  for (int i = 0; i < 6; ++i) spell.spawns.push_back(S(kAnimDoll, i % 2, kBossX, kBossY, 0, 0, kForever, i));
   s.push_back(spell);
   GalleryScene bonus = BossScene(kMoveDollSpiralAway, {});
   for (int i = 0; i < 5; ++i) {
     double a = i * 72.0 * kDegToRad;
-    bonus.spawns.push_back(S(kAnimDoll, i % 2, kBossX + 40 * qv::Cos(a), kBossY + 40 * qv::Sin(a), 0, 0, 9999, i, 1.5));
+    bonus.spawns.push_back(
+        S(kAnimDoll, i % 2, kBossX + 40 * qv::Cos(a), kBossY + 40 * qv::Sin(a), 0, 0, kForever, i, 1.5));
   }
   s.push_back(bonus);
   s.push_back(Scene(kMoveEraser, {S(kAnimOnmyou, kB, 200, -30, 1.5, 70), S(kAnimOnmyou, kW, 600, -30, 1.5, 110)}));
@@ -172,18 +175,19 @@ std::vector<GalleryScene> Build() {
                               S(kAnimWendle, kW, 500, 250, 0, 90, 600, 2)});
   cameo.frames = 540;
   s.push_back(cameo);
-  s.push_back(BossScene(kMoveStarSatellite, Ring(3, kAnimOnmyou, kBossX, kBossY, 0, 9999), 0.5));
+  s.push_back(BossScene(kMoveStarSatellite, Ring(3, kAnimOnmyou, kBossX, kBossY, 0, kForever), 0.5));
   s.push_back(BossScene(kMoveBeamRider, {S(kAnimOnmyou, kW, kBossX, kBossY, 300, 150, 600, 0, 999),
                                          S(kAnimOnmyou, kB, kBossX, kBossY, 500, 150, 600, 0, 90)}));
   s.push_back(BossScene(kMoveBeamSatellite, Ring(4, kAnimOnmyou, kBossX, kBossY, 0, 800), 0.5));
   s.push_back(Scene(kMoveDipAndLaser,
                     {S(kAnimOnmyou, kW, 300, -30, 0, 90, 300, 150), S(kAnimOnmyou, kB, 500, -30, 0, 90, 300, 200)}));
-  s.push_back(BossScene(kMoveStarSpinner, {S(kAnimOrrery, kW, kBossX, kBossY, 0, 90, 9999)}));
-  s.push_back(BossScene(kMoveFormationMaker, {S(kAnimOnmyou, kW, kBossX, kBossY, 400, 200, 9999)}));
+  s.push_back(BossScene(kMoveStarSpinner, {S(kAnimOrrery, kW, kBossX, kBossY, 0, 90, kForever)}));
+  s.push_back(BossScene(kMoveFormationMaker, {S(kAnimOnmyou, kW, kBossX, kBossY, 400, 200, kForever)}));
   s.push_back(BossScene(kMoveFormationFuse, Grid()));
   s.push_back(BossScene(kMoveFormationSwell, Grid()));
   s.push_back(BossScene(kMoveBounceRings,
-                        {S(kAnimOnmyou, kW, 300, 150, 0, 90, 9999), S(kAnimOnmyou, kB, 500, 150, 0, 90, 9999)}, 0, 1));
+                        {S(kAnimOnmyou, kW, 300, 150, 0, 90, kForever), S(kAnimOnmyou, kB, 500, 150, 0, 90, kForever)},
+                        0, 1));
   s.push_back(
       Scene(kMovePhantomCharge, {S(kAnimPhantom, kW, 300, -30, 0, 90, 300), S(kAnimPhantom, kB, 400, -30, 0, 90, 300),
                                  S(kAnimPhantom, kW, 500, -30, 0, 90, 300)}));
@@ -197,8 +201,8 @@ std::vector<GalleryScene> Build() {
   s.push_back(Scene(kMovePhantomRings,
                     {S(kAnimPhantom, kW, 400, -30, 300, 200, 300), S(kAnimPhantom, kB, 400, -30, 500, 200, 300)}));
   s.push_back(Scene(kMoveBreathingOrbit, {S(kAnimPibb, kW, 400, 300, 0, 0), S(kAnimLorn, kB, 400, 300, 0, 180)}));
-  s.push_back(Scene(kMoveTurningStream,
-                    {S(kAnimOnmyou, kW, 300, 100, 0, 0, 9999, 0), S(kAnimOnmyou, kB, 500, 100, 0, 0, 9999, 2)}));
+  s.push_back(Scene(kMoveTurningStream, {S(kAnimOnmyou, kW, 300, 100, 0, 0, kForever, 0),
+                                         S(kAnimOnmyou, kB, 500, 100, 0, 0, kForever, 2)}));
   GalleryScene leaves = Scene(kMoveFallingLeaf, {});
   for (int i = 0; i < 5; ++i) leaves.spawns.push_back(S(kAnimSakuraLeaf, i % 2, 200 + 100.0 * i, -30, 1.5, 90));
   s.push_back(leaves);
@@ -212,8 +216,8 @@ std::vector<GalleryScene> Build() {
   s.push_back(Scene(kMoveRisingCore, {S(kAnimSakuraCoreL, kW, 400, -30, 0, 90, 600, 0, 2)}));
   s.push_back(Scene(kMoveRisingCoreLeaf, {Via(kMoveRisingCore, S(kAnimSakuraCoreL, kB, 400, -30, 0, 90, 600, 0, -2))}));
   s.push_back(BossScene(kMoveSweepBeamEmitter,
-                        {S(kAnimNone, kW, kBossX, kBossY, 250, 100, 9999, 0, 60),
-                         S(kAnimNone, kB, kBossX, kBossY, 550, 100, 9999, 0, 120)},
+                        {S(kAnimNone, kW, kBossX, kBossY, 250, 100, kForever, 0, 60),
+                         S(kAnimNone, kB, kBossX, kBossY, 550, 100, kForever, 0, 120)},
                         0, 2));
   return s;
 }
@@ -237,7 +241,7 @@ C_ZakoObj* PlaceBoss(const GalleryScene& scene) {
   boss->animCount = set.anims[0].second;
   boss->animStep = 6;
   boss->hp = 100000;
-  boss->invincible = 99999;
+  boss->invincible = kInvincibleForGood;
   boss->noContact = true;
   boss->layer = 4;
   boss->routineNo = scene.bossRoutine;
@@ -249,7 +253,7 @@ C_ZakoObj* PlaceBoss(const GalleryScene& scene) {
 C_ZakoObj* PlaceLeader(const GalleryScene& scene) {
   if (scene.lead == GalleryLead::Boss) return PlaceBoss(scene);
   if (scene.lead != GalleryLead::Zako) return nullptr;
-  C_ZakoObj* e = ZakoAt(SpawnZako(0, kMoveNone, kAnimYousei2, kWhite, 9999, 0, 400, 150, 0, 90, 0));
+  C_ZakoObj* e = ZakoAt(SpawnZako(0, kMoveNone, kAnimYousei2, kWhite, kForever, 0, 400, 150, 0, 90, 0));
   if (e) e->noContact = false;
   return e;
 }

@@ -58,7 +58,7 @@ WorldField field;
 
 void SpawnTarget(size_t i) {
   const TargetSpec& t = kTargets[i];
-  int slot = SpawnZako(0, kMoveDrift, t.kind, t.polarity, 9999, 0, t.x, t.y, 0, 90, 0);
+  int slot = SpawnZako(0, kMoveDrift, t.kind, t.polarity, kForever, 0, t.x, t.y, 0, 90, 0);
   if (slot < 0) return;
   C_ZakoObj& e = zakoPool.objects[size_t(slot)];
   e.noContact = false;
@@ -135,7 +135,7 @@ void StartSandbox(const std::string& name) {
   player.slowToggle = KeyConfig.slowType;
   ObjList_Push(&ground);
   ObjList_Push(&player);
-  field.emitterSlot = SpawnZako(0, kMoveDrift, kAnimNone, kBlack, 9999, 0, kEmitterX, kEmitterY, 0, 90, 0);
+  field.emitterSlot = SpawnZako(0, kMoveDrift, kAnimNone, kBlack, kForever, 0, kEmitterX, kEmitterY, 0, 90, 0);
   for (size_t i = 0; i < kTargets.size(); ++i) SpawnTarget(i);
   BuildTimelines();
   stageScripts[0] = WorldScript;
