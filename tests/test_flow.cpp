@@ -118,7 +118,7 @@ TEST_F(Flow, EveryKindResetsWhatItShould) {
   EXPECT_EQ(stage.stageFrame, 0);
   EXPECT_EQ(currentEvent, nullptr);
   EXPECT_EQ(input.ButtonHold[kBtnShot], 0);
-  EXPECT_EQ(MenuSystem.gameState, 0);
+  EXPECT_EQ(MenuSystem.gameState, kGameRunning);
 
   dirty();
   game.startLives = 2;
@@ -135,7 +135,7 @@ TEST_F(Flow, EveryKindResetsWhatItShould) {
   RequestTitle();
   RunPending();
   EXPECT_FALSE(game.InGame);
-  EXPECT_EQ(MenuSystem.gameState, 2);
+  EXPECT_EQ(MenuSystem.gameState, kGameHalted);
 
   for (int kind : {kToBadEnding, kToGoodEnding, kToExEnding}) {
     game.InGame = true;
@@ -274,12 +274,12 @@ TEST_F(Flow, PauseOpensOnlyWhenAllowedAndFreezesTheTick) {
   EXPECT_EQ(frameAfterTick({kBtnPause}), 1);  // blocked: the game runs on
   frameAfterTick({});
   MenuSystem.pauseBlocked = false;
-  MenuSystem.gameState = 3;
+  MenuSystem.gameState = kGameOverRunning;
   EXPECT_EQ(frameAfterTick({kBtnPause}), 3);  // game over: no pause, and the world moves on
   frameAfterTick({});
-  MenuSystem.gameState = 0;
+  MenuSystem.gameState = kGameRunning;
   EXPECT_EQ(frameAfterTick({kBtnPause}), 4);  // opened: this tick is already frozen
-  EXPECT_EQ(MenuSystem.gameState, 1);
+  EXPECT_EQ(MenuSystem.gameState, kGamePaused);
   EXPECT_NE(MenuSystem.nextScene, nullptr);
   EXPECT_EQ(frameAfterTick({}), 4);
   stageScripts[1] = chapter1;

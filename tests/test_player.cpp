@@ -184,7 +184,7 @@ TEST_F(Player, LastLifeEndsTheGame) {
   EXPECT_EQ(player.invincible, 9998);
   EXPECT_EQ(game.lives, -1);
   EXPECT_EQ(LiveCount(effectPool), 100) << "a hundred burst petals";
-  EXPECT_EQ(MenuSystem.gameState, 3) << "the game-over change: the world keeps running";
+  EXPECT_EQ(MenuSystem.gameState, kGameOverRunning) << "the game-over change: the world keeps running";
   EXPECT_EQ(ObjList_Count(), 1 + 100) << "the player left the list; the bullet and petals remain";
 }
 
@@ -195,7 +195,7 @@ TEST_F(Player, OneLifeLeftGoesOn) {
   Tick();
   EXPECT_TRUE(player.alive);
   EXPECT_EQ(game.lives, 0);
-  EXPECT_EQ(MenuSystem.gameState, 0);
+  EXPECT_EQ(MenuSystem.gameState, kGameRunning);
 }
 
 TEST_F(Player, SpringScattersOnAHitAndShrinksByATenth) {

@@ -15,6 +15,7 @@
 #include "scenes/replay.h"
 #include "scenes/result.h"
 #include "scenes/save_ask.h"
+#include "scenes/scene_factory.h"
 
 namespace qv {
 namespace {
@@ -54,20 +55,20 @@ TEST_F(Dialogs, EveryDialogIgnoresInputForItsFirst15Frames) {
 }
 
 TEST_F(Dialogs, PauseMenuChoicesAndTheClosingInstance) {
-  MenuSystem.gameState = 1;  // as the pause opened it
+  MenuSystem.gameState = kGamePaused;  // as the pause opened it
   C_PauseMenu p(&MenuSystem, false);
   for (int f = 0; f < 15; ++f) Step(p);
   Press(p, {kBtnPause});  // pause again acts as resume
   auto* closing = Next<C_PauseMenu>();
   ASSERT_NE(closing, nullptr);
   EXPECT_TRUE(closing->closing);
-  EXPECT_EQ(MenuSystem.gameState, 1);  // the game stays frozen until the empty scene
+  EXPECT_EQ(MenuSystem.gameState, kGamePaused);  // the game stays frozen until the empty scene
   TaskPtr current = std::move(MenuSystem.nextScene);  // as the changer makes it current
   for (int f = 0; f < 15; ++f) Step(*current, {kBtnConfirm});  // a closing menu takes no input
   EXPECT_EQ(MenuSystem.nextScene, nullptr);
   Step(*current);
   EXPECT_NE(Next<C_Dummy>(), nullptr);
-  EXPECT_EQ(MenuSystem.gameState, 0);
+  EXPECT_EQ(MenuSystem.gameState, kGameRunning);
 
   for (int choice : {1, 2}) {
     MenuSystem.Reset();
@@ -86,7 +87,7 @@ TEST_F(Dialogs, PauseAskRetryGiveUpOrBack) {
   for (int f = 0; f < 15; ++f) Step(retry);
   Press(retry, {kBtnConfirm});
   EXPECT_NE(Next<C_Dummy>(), nullptr);
-  EXPECT_EQ(MenuSystem.gameState, 2);
+  EXPECT_EQ(MenuSystem.gameState, kGameHalted);
   EXPECT_EQ(transition.pendingKind, StartOf(kPractice));
   EXPECT_TRUE(transition.pendingRestart);
   EXPECT_EQ(transition.pendingDelay, 90);
@@ -162,8 +163,8 @@ TEST_F(Dialogs, GameOverBandThenResultWithTheRecordsWritten) {
     EXPECT_EQ(g.band, 0);
     Step(g);
     ASSERT_NE(Next<C_Result>(), nullptr);
-    EXPECT_EQ(Next<C_Result>()->next, replay ? 0 : 2);
-    EXPECT_EQ(MenuSystem.gameState, 2);
+    EXPECT_EQ(Next<C_Result>()->next, replay ? kResultThenTitle : kResultThenContinue);
+    EXPECT_EQ(MenuSystem.gameState, kGameHalted);
     EXPECT_FALSE(game.InGame);                                   // the result was recorded
     EXPECT_EQ(game.chapterRecords[2].score, 1234);               // and the running chapter closed
     EXPECT_EQ(Settings.history[0][0].score, replay ? 0 : 1234);  // category 0

@@ -6,6 +6,7 @@
 #include "scenes/ex_ending.h"
 #include "scenes/good_ending.h"
 #include "scenes/result.h"
+#include "scenes/scene_factory.h"
 
 namespace qv {
 namespace {
@@ -31,7 +32,7 @@ TEST_F(Endings, BadEndingIgnoresConfirmForTwoHundredFrames) {
   }
   Press(b, {kBtnConfirm});
   ASSERT_NE(Next<C_Result>(), nullptr);
-  EXPECT_EQ(Next<C_Result>()->next, 1);
+  EXPECT_EQ(Next<C_Result>()->next, kResultThenSave);
 }
 
 TEST_F(Endings, GoodEndingRunsItsStagesAndCountsOneClear) {
@@ -88,7 +89,7 @@ TEST_F(Endings, AReplayReachingAnEndingChangesNoRecord) {
     C_GoodEnding g(&MenuSystem);
     EXPECT_EQ(RunUntilResult(g, true, 5000), 1751);
     ASSERT_NE(Next<C_Result>(), nullptr);
-    EXPECT_EQ(Next<C_Result>()->next, 0);  // a replay goes back to the title
+    EXPECT_EQ(Next<C_Result>()->next, kResultThenTitle);  // a replay goes back to the title
     for (int f = 0; f < 8000; ++f) Step(g, {kBtnConfirm});
   }
   MenuSystem.Reset();

@@ -105,7 +105,7 @@ void C_MenuSystem::RequestGame(int mode, int chapter, int replaySlot) {
   MoveTo(400, 300);
   ZoomTo(2.8);
   FadeAlphaTo(0, 90);
-  gameState = 0;
+  gameState = kGameRunning;
   PlaySe(400, kSeConfirm);
   StopMusic();
   if (mode >= 0 && mode < kGameKindCount)

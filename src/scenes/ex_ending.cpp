@@ -70,7 +70,7 @@ void C_ExEnding::AdvancePage() {
 
 void C_ExEnding::Finish() {
   finished = true;
-  ToResult(1);
+  ToResult(kResultThenSave);
 }
 
 void C_ExEnding::Draw() {

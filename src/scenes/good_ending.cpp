@@ -138,7 +138,7 @@ void C_GoodEnding::AdvanceClosing() {
 
 void C_GoodEnding::Finish() {
   finished = true;
-  ToResult(1);
+  ToResult(kResultThenSave);
 }
 
 void C_GoodEnding::Draw() {

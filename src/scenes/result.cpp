@@ -35,8 +35,8 @@ void C_Result::Update() {
 
 void C_Result::Leave() {
   switch (next) {
-    case 1: changer_->ChangeOverlay(std::make_unique<C_SaveAsk>(changer_), -1, -1); break;
-    case 2: changer_->ChangeOverlay(std::make_unique<C_Continue>(changer_), -1, -1); break;
+    case kResultThenSave: changer_->ChangeOverlay(std::make_unique<C_SaveAsk>(changer_), -1, -1); break;
+    case kResultThenContinue: changer_->ChangeOverlay(std::make_unique<C_Continue>(changer_), -1, -1); break;
     default:
       changer_->ChangeOverlay(std::make_unique<C_Dummy>(changer_), -1, -1);
       RequestTitle();

@@ -26,13 +26,13 @@ void SeedTick() { SeedRandom(uint32_t(game.seedBase) + uint32_t(stage.stageFrame
 
 // The live pause button opens the pause menu, which freezes the game at once.
 void PauseCheck() {
-  if (input.ButtonHold[kBtnPause] != 1 || MenuSystem.pauseBlocked || MenuSystem.gameState != 0) return;
+  if (input.ButtonHold[kBtnPause] != 1 || MenuSystem.pauseBlocked || MenuSystem.gameState != kGameRunning) return;
   StopMusic();
-  MenuSystem.ChangeOverlay(NewPauseMenu(&MenuSystem), 200, 1);
+  MenuSystem.ChangeOverlay(NewPauseMenu(&MenuSystem), 200, kGamePaused);
 }
 
 // Paused or halted; in the game-over state the game keeps running under the darkening.
-bool Frozen() { return MenuSystem.gameState == 1 || MenuSystem.gameState == 2; }
+bool Frozen() { return MenuSystem.gameState == kGamePaused || MenuSystem.gameState == kGameHalted; }
 
 void RunStageScript() {
   if (game.chapter < 0 || game.chapter >= int(stageScripts.size())) return;

@@ -16,6 +16,7 @@
 #include "persist/settings.h"
 #include "player/player.h"
 #include "player/pshot.h"
+#include "scenes/scene_factory.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "shots/timelines.h"
@@ -259,7 +260,7 @@ void EndChapter() {
     RequestTransition(kToExEnding, 0, 1, -1, false);
     transition.fadeState = kScreenFadingOut;
   } else {
-    ToResult(1);
+    ToResult(kResultThenSave);
   }
 }
 
