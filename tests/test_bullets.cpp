@@ -280,7 +280,7 @@ TEST_F(Bullets, TheDiscClosesOnThePlayerAndPaysAPlayerOfItsColour) {
     player.Init();
     player.polarity = playerColour;
     C_BulletObj& disc = B(FireBullet(kImgNone, 2, 0, 300, 200, 0, 0, kWhite));
-    disc.layer = 2;
+    disc.layer = kLayerUnderEnemies;
     disc.hitW = 0;
     disc.motion = BulletMotion::Disc;
     disc.drawRoutine = BulletDraw::Disc;

@@ -19,7 +19,7 @@ TEST_F(Items, BurstSpeedsAndASlowBurstThatJustFalls) {
     EXPECT_GE(i.speed, 0.5);
     EXPECT_LE(i.speed, 5.0);
     EXPECT_EQ(i.grace, 30);
-    EXPECT_EQ(i.layer, 1);
+    EXPECT_EQ(i.layer, kLayerItems);
   }
   ResetWorld();
   ItemBurst(400, 300, 0.5, 10);

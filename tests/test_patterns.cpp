@@ -68,14 +68,14 @@ TEST_F(Patterns, SpreadDirectionsAreAccumulatedByRepeatedAddition) {
     EXPECT_EQ(b->grace, 30);
     EXPECT_EQ(b->fadeInFrames, 15);
     EXPECT_EQ(b->polarity, kBlack);
-    EXPECT_EQ(b->layer, 12);
+    EXPECT_EQ(b->layer, kLayerSmallBullets);
   }
 }
 
 TEST_F(Patterns, RingsGoRoundFromTheirAngle) {
   FireRing(kImgBulletM, 400, 300, 8, 0, 3, kWhite);
   EXPECT_EQ(Directions(), (std::vector<double>{0, 45, 90, 135, 180, 225, 270, 315}));
-  EXPECT_EQ(Fired()[0]->layer, 11);
+  EXPECT_EQ(Fired()[0]->layer, kLayerBullets);
 }
 
 TEST_F(Patterns, RowsFireEverySpeedOfOneDirectionBeforeTheNext) {

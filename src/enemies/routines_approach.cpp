@@ -82,7 +82,7 @@ void Scenery(C_ZakoObj& e) {
   if (e.age != 0) return;
   e.untargetable = true;
   e.eraseBullets = true;
-  e.layer = 7;
+  e.layer = kLayerOverPlayer;
   Arrive(e);
 }
 
@@ -186,7 +186,7 @@ void TurningRings(C_ZakoObj& e) {
 // fast stream straight down.
 void DropAndRain(C_ZakoObj& e) {
   if (e.age == 0) {
-    e.layer = 7;
+    e.layer = kLayerOverPlayer;
     e.vx = 0;
     e.vy = 10;
     ShowAura(e, 0.4);
@@ -194,7 +194,7 @@ void DropAndRain(C_ZakoObj& e) {
     Arrive(e);
   }
   if (e.age == e.grace) {
-    e.layer = 3;
+    e.layer = kLayerEnemies;
     e.easeStart = 6;  // with end selector 4: 1 - (1 - t)^3
     e.easeEnd = 4;
     EaseTo(e, e.moveValue, e.moveParam % 2 != 0 ? 150 : 50, 60);

@@ -97,7 +97,7 @@ void DollEllipse(C_ZakoObj& e) {
   if (e.age == 720) e.age = 0;
   if (!e.workFlag) {
     e.workFlag = true;
-    e.layer = 7;
+    e.layer = kLayerOverPlayer;
     e.noContact = false;
     e.Stop();
   }
@@ -124,7 +124,7 @@ void DollSpiralAway(C_ZakoObj& e) {
   if (FollowLeaderDeath(e)) return;
   FieldPoint c = FollowCentre(e);
   if (e.age == 0) {
-    e.layer = 7;
+    e.layer = kLayerOverPlayer;
     e.untargetable = true;
     e.noContact = false;
     e.Stop();

@@ -279,7 +279,7 @@ int SpawnZako(int group, int routine, int kind, int polarity, int graceFrames, i
     e.routineNo = kMoveDrift;
     plat::DebugLine("Move指定丢失");
   }
-  e.layer = 3;
+  e.layer = kLayerEnemies;
   e.spawnQuadrant = QuadrantOf(x, y);
   ObjList_Push(&e);
   return slot;

@@ -55,7 +55,7 @@ void C_Player::Init() {
   animStep = 3;
   polarity = kWhite;
   colour = kWhite;
-  layer = 6;
+  layer = kLayerPlayer;
   invincible = 0;
   shotDir = -90;
   shotWait = 30;

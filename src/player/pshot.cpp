@@ -45,7 +45,7 @@ int CreatePShot(int polarity, int imageId, int blendMode, double x, double y, do
   C_PShotObj& s = pshotPool.objects[size_t(slot)];
   SetupObj(s, imageId, polarity, slot, 255, blendMode, x, y, angle, speed, scale);
   s.polarity = polarity;
-  s.layer = 5;
+  s.layer = kLayerPlayerShots;
   ObjList_Push(&s);
   return slot;
 }
@@ -158,7 +158,7 @@ bool C_PShotObj::Update() {
     x -= 1.5 * vx;
     y -= 1.5 * vy;
     blendMode = plat::kBlendAdd;
-    layer = 9;
+    layer = kLayerEffects;
     Stop();
     if (damage >= 10) alive = false;
   }

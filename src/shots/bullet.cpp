@@ -46,7 +46,8 @@ void FadeOut(C_BulletObj& b) {
 }  // namespace
 
 int BulletLayerOfKind(int kind) {
-  return kind == kImgBulletS || kind == kImgEllipse || kind == kImgRice || kind == kImgTalisman ? 12 : 11;
+  bool small = kind == kImgBulletS || kind == kImgEllipse || kind == kImgRice || kind == kImgTalisman;
+  return small ? kLayerSmallBullets : kLayerBullets;
 }
 
 void C_BulletObj::Init() {

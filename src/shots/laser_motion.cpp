@@ -39,7 +39,7 @@ C_LaserObj* MakePiece(C_LaserObj& maker, double speed) {
   p.keepWhenAbsorbed = maker.keepWhenAbsorbed;
   p.segmentStep = maker.segmentStep;
   p.fadeStep = maker.fadeStep;
-  p.layer = 10;
+  p.layer = kLayerLasers;
   p.absorbGain = 3;
   ObjList_Push(&p);
   return &p;

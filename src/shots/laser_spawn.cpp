@@ -38,7 +38,7 @@ int SpawnLaser(double x, double y, double angle, double speed, double width, int
   C_LaserObj& l = laserPool.objects[size_t(slot)];
   SetupObj(l, kImgLaser, polarity, slot, 255, plat::kBlendAdd, x, y, angle, speed, width);
   l.width = width;
-  l.layer = 10;
+  l.layer = kLayerLasers;
   l.drawRoutine = LaserDraw::Plain;
   ObjList_Push(&l);
   return slot;

@@ -82,7 +82,7 @@ int CreateEffect(int alpha, int imageId, int blendMode, double x, double y, doub
   if (slot < 0) return slot;
   C_EffectObj& e = At(slot);
   SetupObj(e, imageId, colour, slot, alpha, blendMode, x, y, angle, speed, scale);
-  e.layer = 9;
+  e.layer = kLayerEffects;
   e.drawRoutine = EffectDraw::Plain;
   ObjList_Push(&e);
   return slot;
@@ -193,7 +193,7 @@ int Burst(int count, int life, double x, double y, double distance, double maxSc
     if (slot < 0) continue;
     C_EffectObj& e = At(slot);
     SetupObj(e, kImgPetalEffect, colour, slot, 150, plat::kBlendAlpha, x, y, a, r, s0);
-    e.layer = 9;
+    e.layer = kLayerEffects;
     ObjList_Push(&e);
     e.scaleX = x;
     e.scaleY = y;

@@ -39,7 +39,7 @@ int CreateItem(int grace, int pickupDelay, double x, double y, double angle, dou
   item.grace = grace;
   item.pickupDelay = pickupDelay;
   item.spinAngle = Random(36000) / 100.0;
-  item.layer = 1;
+  item.layer = kLayerItems;
   ObjList_Push(&item);
   return slot;
 }

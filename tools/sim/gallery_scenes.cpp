@@ -243,7 +243,7 @@ C_ZakoObj* PlaceBoss(const GalleryScene& scene) {
   boss->hp = 100000;
   boss->invincible = kInvincibleForGood;
   boss->noContact = true;
-  boss->layer = 4;
+  boss->layer = kLayerBosses;
   boss->routineNo = scene.bossRoutine;
   boss->moveParam = scene.bossChoice;
   ObjList_Push(boss);
