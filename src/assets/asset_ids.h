@@ -33,6 +33,9 @@ enum ImageId : int {
   kImgPetal = 24,
   kImgSpellBack = 25,
 };
+// The laser picture's third colour row, darker, drawn subtracted (rows 0 and 1 are White and
+// Black as in every picture).
+constexpr int kLaserDarkRow = 2;
 
 // Animation sets; an enemy's kind is the set it is drawn with.
 enum AnimSetId : int {

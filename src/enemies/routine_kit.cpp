@@ -74,7 +74,7 @@ bool BossEmitterGone(C_ZakoObj& e) {
 
 void Particles(const C_ZakoObj& e, int n) {
   int blend = e.polarity == kBlack ? plat::kBlendSub : plat::kBlendAdd;
-  int row = e.polarity == kBlack ? 2 : 0;
+  int row = e.polarity == kBlack ? kLaserDarkRow : kWhite;
   for (int i = 0; i < n; ++i) {
     double direction = RandAngle();
     double speed = RandReal(2, 6);
@@ -84,7 +84,7 @@ void Particles(const C_ZakoObj& e, int n) {
 
 void EmitterShard(const C_ZakoObj& e, double speed, double scale, bool ownRow) {
   bool black = e.polarity == kBlack;
-  int row = black ? (ownRow ? kBlack : 2) : 0;
+  int row = black ? (ownRow ? kBlack : kLaserDarkRow) : kWhite;
   int blend = black && !ownRow ? plat::kBlendSub : plat::kBlendAdd;
   FadeImage(15, kImgLaser, blend, e.x, e.y, RandAngle(), speed, scale, row);
 }

@@ -40,7 +40,7 @@ bool BossEmitterGone(C_ZakoObj& e);
 // n fading shards of the laser picture around the enemy, in its colour.
 void Particles(const C_ZakoObj& e, int n);
 // One shard of a boss emitter's gathering: White in row 0 added; Black in `blackRow`
-// subtracted (row 2 for EmitterPost) or added (its own row for the other emitters).
+// subtracted (the dark row for EmitterPost) or added (its own row for the other emitters).
 void EmitterShard(const C_ZakoObj& e, double speed, double scale, bool ownRow);
 
 // SpawnZako followed by LinkToLeader(child, leader); the slot or -1.

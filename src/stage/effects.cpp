@@ -14,7 +14,7 @@ C_Effect effectPool;
 
 namespace {
 
-int BlendForColour(int colour) { return colour == 2 ? plat::kBlendSub : plat::kBlendAdd; }
+int BlendForColour(int colour) { return colour == kLaserDarkRow ? plat::kBlendSub : plat::kBlendAdd; }
 
 C_EffectObj& At(int slot) { return effectPool.objects[size_t(slot)]; }
 
