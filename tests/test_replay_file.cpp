@@ -8,6 +8,7 @@
 
 #include "input/buttons.h"
 #include "persist/bytes.h"
+#include "persist/game_kinds.h"
 #include "persist/replay_file.h"
 #include "persist/replay_lists.h"
 #include "persist/scramble.h"
@@ -32,8 +33,8 @@ struct ReplayFile : ::testing::Test {
   static ReplayHeader Sample() {
     ReplayHeader h;
     h.name = "桜";
-    h.category = 2;
-    h.gameKind = 0;
+    h.category = kKyouki;
+    h.gameKind = kMainStory;
     h.startChapter = 1;
     h.startLives = 9;
     h.continues = 1;

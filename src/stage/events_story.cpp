@@ -10,7 +10,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kSysFirstFinalText = 33, kSysKaihouStart = 32;
 constexpr int kChExTexts = 11;
 
 struct FinalText {
@@ -61,7 +60,7 @@ bool C_EventStoryText::Update() {
   return any;
 }
 
-C_EventChFText::C_EventChFText(int n) : textNo(std::clamp(n, 0, 5)), imageId(kSysFirstFinalText + textNo) {
+C_EventChFText::C_EventChFText(int n) : textNo(std::clamp(n, 0, 5)), imageId(kSysFinalText0 + textNo) {
   showLength = kFinalTexts[size_t(textNo)].showLength;
   lineCount = kFinalTexts[size_t(textNo)].lines;
 }
