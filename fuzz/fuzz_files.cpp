@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "platform/debug_text.h"
 #include "platform/files.h"
 
 namespace qv::fuzz {
@@ -22,9 +23,12 @@ void EnterWorkFolder() {
   }
   plat::MakeDir("Save");
   plat::MakeDir("Replay");
+  // Damaged input is what a fuzzer feeds: its debug lines would only slow it down.
+  plat::SetDebugEcho(false);
 }
 
 void WriteInput(const std::string& path, const uint8_t* data, size_t size) {
+  plat::ClearDebugHistory();  // the lines of earlier inputs
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) std::abort();
   if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();

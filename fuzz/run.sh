@@ -32,7 +32,7 @@ seed_into fuzz_settings "$seed/run/Save/System.zolb"
 seed_into fuzz_keys "$seed/run/Save/Key.zolb"
 seed_into fuzz_replay "$top"/tests/golden/*.zolb
 seed_into fuzz_model $(ls -S "$game"/data/model/*.mqo | tail -n 4)
-seed_into fuzz_picture $(find "$game/data/img" -name '*.png' -size -8k | head -n 12)
+seed_into fuzz_picture $(ls -S $(find "$game/data/img" -name '*.png') | tail -n 12)
 seed_into fuzz_input_script "$top"/tools/sim/*.input "$top"/tests/golden/*.input
 
 mkdir -p "$out/findings"
