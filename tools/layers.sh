@@ -43,16 +43,21 @@ for i in "${!layers[@]}"; do
     printf 'layer %d %-9s includes:%s\n' "$i" "$f" "${summary:- nothing else}"
   done
 done
-while IFS=: read -r file line target; do
-  from=${file#"$src"/}
-  from=${from%%/*}
-  to=$(sed -E 's/^#include "([a-z_0-9]+)\/.*/\1/' <<< "$target")
-  [ -n "${level[$to]+x}" ] || continue
-  if [ "${level[$to]}" -gt "${level[$from]}" ]; then
-    echo "upward: src/${file#"$src"/}:$line $target"
-    bad=1
-  fi
-done < <(grep -rnE '^#include "[a-z_0-9]+/' "$src" --include='*.h' --include='*.cpp')
+# One pass over every include line: FILE:LINE:#include "FOLDER/...".
+levels=$(for f in "${!level[@]}"; do printf '%s=%s ' "$f" "${level[$f]}"; done)
+upward=$(grep -rnE '^#include "[a-z_0-9]+/' "$src" --include='*.h' --include='*.cpp' |
+  awk -v src="$src/" -v levels="$levels" '
+    BEGIN { n = split(levels, pairs, " "); for (i = 1; i <= n; i++) { split(pairs[i], kv, "="); lv[kv[1]] = kv[2] } }
+    {
+      split($0, parts, ":"); file = parts[1]; sub(src, "", file)
+      from = file; sub(/\/.*/, "", from)
+      to = $0; sub(/^[^"]*"/, "", to); sub(/\/.*/, "", to)
+      if ((to in lv) && lv[to] > lv[from]) { line = $0; sub(src, "", line); print "upward: src/" line }
+    }')
+if [ -n "$upward" ]; then
+  echo "$upward"
+  bad=1
+fi
 if [ "$bad" = 1 ]; then
   echo "layers: includes point upward"
   exit 1

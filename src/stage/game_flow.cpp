@@ -68,19 +68,19 @@ void GameTick() {
   StageCountdownStep();
 }
 
-int ResultCode() {
-  if (!game.bossBeaten) return 0;
-  if (game.noShot) return 4;
-  if (game.category == 3) return 5;
-  if (game.chapter == 8) return 6;
-  if (game.bloomPoints > 0) return 3;
-  if (SpringCondition()) return 2;
-  return 1;
+ChapterResult ResultCode() {
+  if (!game.bossBeaten) return kResultNone;
+  if (game.noShot) return kResultNoShot;
+  if (game.category == kTokubetu) return kResultFinale;
+  if (game.chapter == kChapterPurpleWing) return kResultVictory;
+  if (game.bloomPoints > 0) return kResultFullBloom;
+  if (SpringCondition()) return kResultBloom;
+  return kResultBud;
 }
 
 const char* ResultName(int code) {
-  static const char* const kNames[7] = {"－", "蕾", "開花", "満開", "食通", "終幕", "勝利"};
-  return code >= 0 && code < 7 ? kNames[code] : kNames[0];
+  static const char* const kNames[kResultCount] = {"－", "蕾", "開花", "満開", "食通", "終幕", "勝利"};
+  return code >= 0 && code < kResultCount ? kNames[code] : kNames[kResultNone];
 }
 
 }  // namespace qv

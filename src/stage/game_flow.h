@@ -10,9 +10,8 @@ namespace qv {
 // Frame loop step 2; nothing unless a game runs.
 void GameTick();
 
-// The running chapter's result: 0 not cleared, 1 bud, 2 bloom, 3 full bloom, 4 no shot,
-// 5 the special chapter, 6 the purple-wing battle.
-int ResultCode();
+// The running chapter's result.
+ChapterResult ResultCode();
 // The result's name as the screens show it.
 const char* ResultName(int code);
 

@@ -9,9 +9,10 @@ void ToTitle();
 void ToDummy();
 // The player is out of lives: the game keeps running under the darkening.
 void ToGameOver();
-// The result table over the halted game, then the results recorded. `choice` is what
-// follows the table (0 title, 1 save prompt, 2 continue prompt); a replay always goes back
-// to the title.
+// What follows the result table.
+enum AfterResult : int { kResultThenTitle = 0, kResultThenSave = 1, kResultThenContinue = 2 };
+// The result table over the halted game, then the results recorded. `choice` (an AfterResult)
+// is what follows the table; a replay always goes back to the title.
 void ToResult(int choice);
 void ToBadEnding();
 void ToGoodEnding();
