@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include "fuzz_files.h"
+#include "game/score.h"
 #include "persist/replay_file.h"
 #include "persist/replay_trailer.h"
 #include "platform/platform.h"
