@@ -7,7 +7,6 @@
 #include "game_run.h"
 #include "hud/events.h"
 #include "persist/random.h"
-#include "persist/settings.h"
 #include "world/snapshot.h"
 #include "world/stage_state.h"
 #include "world/world_dump.h"
@@ -17,22 +16,15 @@
 namespace qv {
 namespace {
 
-class Snapshot : public WorldTest {
+class Snapshot : public ChapterOneGame {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    Settings = SettingsRecord{};
-    Settings.lives = 99;
-    Start();
-  }
-  void TearDown() override { Settings = SettingsRecord{}; }
 
   // A fresh game draws its seed from the generator: the same one for every run compared.
   void Start() {
     ResetWorld();
     sim::bot = {};
     SeedRandom(1234);
-    StartGame(1, false, -1, kMainStory);
+    StartGame(kChapter1, false, -1, kMainStory);
   }
   // The bot's buttons for every tick until the stage clock reads `frame`.
   static void PlayTo(int frame) {

@@ -5,7 +5,6 @@
 #include "effects/effects.h"
 #include "enemies/zako.h"
 #include "items/items.h"
-#include "persist/settings.h"
 #include "player/pshot.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
@@ -18,16 +17,7 @@
 namespace qv {
 namespace {
 
-class WorldFieldsTest : public WorldTest {
- protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    Settings = SettingsRecord{};
-    Settings.lives = 99;
-    StartGame(1, false, -1, kMainStory);
-  }
-  void TearDown() override { Settings = SettingsRecord{}; }
-};
+using WorldFieldsTest = ChapterOneGame;
 
 // Every slot the play used, reset, reads field for field as a fresh object.
 template <class Pool>
