@@ -138,6 +138,17 @@ bool MakeDir(const std::string& path) {
   return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
 }
 
+bool MakeDirs(const std::string& path, unsigned mode) {
+  for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    std::string parent = path.substr(0, slash);
+    if (mkdir(parent.c_str(), mode) != 0 && errno != EEXIST) return false;
+  }
+  if (mkdir(path.c_str(), mode) != 0 && errno != EEXIST) return false;
+  if (IsDir(path)) return true;
+  errno = ENOTDIR;
+  return false;
+}
+
 bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 std::string ExecutableDir() {

@@ -20,6 +20,8 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& out);
 // write leaves the old file whole.
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size);
 bool MakeDir(const std::string& path);  // an existing folder is not an error
+// Makes `path` and any missing parents, new ones with `mode`.
+bool MakeDirs(const std::string& path, unsigned mode);
 bool FileExists(const std::string& path);
 std::string ExecutableDir();
 
