@@ -1,5 +1,6 @@
 # Two entry points: `make play` builds and starts the game, `make test` builds and runs
-# every test. Both install the Debian packages they need first.
+# every test. Both install the Debian packages they need first. For players: `make install`
+# and `make uninstall`.
 BUILD ?= build
 BUILD_TYPE ?= Release
 CMAKE_FLAGS ?=
@@ -7,9 +8,11 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev \
            libepoxy-dev libglm-dev libstb-dev libcairo2-dev libpango1.0-dev libvorbis-dev \
-           fonts-noto-cjk libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dri libegl1
+           fonts-noto-cjk libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dri libegl1 \
+           desktop-file-utils appstream
+PREFIX ?= /usr/local
 
-.PHONY: play test build deps clean bench
+.PHONY: play test build deps clean bench install uninstall
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -25,13 +28,23 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The working directory stays the repository root, so Save/ and Replay/ live here,
-# outside the build folder.
+# A checkout's build keeps Save/ and Replay/ in its working directory: here, the repository
+# root, outside the build folder.
 play: build
 	./$(BUILD)/quorvane
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# `make install PREFIX=DIR` (default /usr/local; DESTDIR stages it elsewhere). The game finds
+# its data from its own executable, and keeps its saves in the player's data folder.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# Removes what the last `make install` from this build folder put in place (give it the same
+# DESTDIR).
+uninstall:
+	cmake --build $(BUILD) --target uninstall
 
 bench: build
 	./$(BUILD)/bench/qv_bench

@@ -16,10 +16,8 @@ std::vector<std::string> g_roots;
 std::map<std::string, std::string> g_resolved;  // data path -> real path ("" when absent)
 
 std::vector<std::string> DefaultRoots() {
-  std::vector<std::string> roots{"data"};
-  std::string exeData = ExecutableDir() + "/data";
-  if (exeData != "data") roots.push_back(exeData);
-  return roots;
+  std::string exeDir = ExecutableDir();
+  return {"data", exeDir + "/data", exeDir + "/" + QV_DATA_FROM_BIN};
 }
 
 const std::vector<std::string>& Roots() {

@@ -1,6 +1,7 @@
 // Files and folders. Data paths ("data\\img\\X.png", "Data/Img/...") are found case-insensitively,
 // first under ./data (a player's own art overrides ours), then in the generated data folder
-// next to the executable.
+// next to the executable (a build tree), then in the installed one, share/quorvane beside the
+// executable's bin/ (found from the executable, so a moved install still finds it).
 #pragma once
 #include <cstdint>
 #include <string>
