@@ -1,6 +1,6 @@
 # Two entry points: `make play` builds and starts the game, `make test` builds and runs
-# every test. Both install the Debian packages they need first. For players: `make install`
-# and `make uninstall`.
+# every test. Both install the Debian packages they need first. For players: `make install`,
+# `make uninstall` and `make package` (a .deb).
 BUILD ?= build
 BUILD_TYPE ?= Release
 CMAKE_FLAGS ?=
@@ -10,12 +10,15 @@ PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-d
            libepoxy-dev libglm-dev libstb-dev libcairo2-dev libpango1.0-dev libvorbis-dev \
            fonts-noto-cjk libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dri libegl1 \
            desktop-file-utils appstream
+# What `make package` needs beyond the build: dpkg-shlibdeps finds the package's dependencies.
+PACKAGE_TOOLS = dpkg-dev file
 PREFIX ?= /usr/local
 
-.PHONY: play test build deps clean bench install uninstall
+.PHONY: play test build deps clean bench install uninstall package package-deps
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do \
+# Installs whichever of the packages named in $(1) are missing.
+define install-missing
+@missing=$$(for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:" $$missing; \
@@ -23,6 +26,10 @@ deps:
 	  $$sudo apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y -qq $$missing; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(PACKAGES))
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
@@ -45,6 +52,13 @@ install: build
 # DESTDIR).
 uninstall:
 	cmake --build $(BUILD) --target uninstall
+
+package-deps:
+	$(call install-missing,$(PACKAGE_TOOLS))
+
+# A Debian package of the game, $(BUILD)/quorvane_<version>_<arch>.deb.
+package: build package-deps
+	cd $(BUILD) && cpack
 
 bench: build
 	./$(BUILD)/bench/qv_bench
