@@ -108,24 +108,27 @@ TEST_F(SimReplay, AGameWithContinuesReplaysFromTheLastContinue) {
   ExpectSameReplay(rec, ver);
 }
 
-TEST_F(SimReplay, AStoryReplayIsWatchedFromARecordedChapterOnly) {
-  // Only chapter 1 can be finished so far; once a later one can, this is the place to
-  // watch from chapter 2.
+TEST_F(SimReplay, AStoryReplayIsWatchedFromEachRecordedChapterOnly) {
+  // Through chapter 1's boss and its result into chapter 2.
   SimRun ver;
-  SimRun rec = RecordAndVerify("--mode 0 --difficulty 2", 3000, ver);
+  SimRun rec = RecordAndVerify("--mode 0 --difficulty 1 --lives 99", 17000, ver);
   ASSERT_EQ(rec.code, 0) << rec.out;
-  SimRun from1 = Sim("--verify " + File(1) + " --chapter 1");
-  EXPECT_EQ(from1.code, 0) << from1.out;
-  EXPECT_NE(from1.out.find("watched from chapter 1"), std::string::npos);
+  EXPECT_NE(rec.out.find("closed chapter 1"), std::string::npos) << rec.out;
+  EXPECT_NE(rec.out.find("running chapter 2"), std::string::npos) << rec.out;
+  EXPECT_EQ(ver.code, 0) << ver.out;
   SimRun from2 = Sim("--verify " + File(1) + " --chapter 2");
-  EXPECT_EQ(from2.code, 2);
-  EXPECT_NE(from2.out.find("chapter 2 was not recorded"), std::string::npos) << from2.out;
+  EXPECT_EQ(from2.code, 0) << from2.out;
+  EXPECT_NE(from2.out.find("watched from chapter 2"), std::string::npos) << from2.out;
+  SimRun from3 = Sim("--verify " + File(1) + " --chapter 3");
+  EXPECT_EQ(from3.code, 2);
+  EXPECT_NE(from3.out.find("chapter 3 was not recorded"), std::string::npos) << from3.out;
 }
 
 TEST_F(SimReplay, AlteredFilesNameWhatDiffers) {
-  // Played to its game over, as the game saves replays: every chapter in it closed.
+  // Played to its game over (no lives to spare), as the game saves replays: every chapter in it
+  // closed.
   SimRun ver;
-  SimRun rec = RecordAndVerify("--mode 0 --difficulty 1", 6000, ver);
+  SimRun rec = RecordAndVerify("--mode 0 --difficulty 1 --lives 0", 6000, ver);
   ASSERT_EQ(ver.code, 0) << ver.out;
   ASSERT_EQ(rec.out.find(" open\n"), std::string::npos) << rec.out;
   const std::vector<uint8_t> good = Bytes(1);

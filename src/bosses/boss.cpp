@@ -1,5 +1,7 @@
 #include "bosses/boss.h"
 
+#include "bosses/boss_phase.h"
+
 #include "enemies/zako_ref.h"
 #include "objects/ease.h"
 #include "objects/sweeps.h"
@@ -16,6 +18,18 @@ void C_BossObj::Init() {
   C_ZakoObj::Init();
   switchFlash = 0;
   work0 = work1 = work2 = work3 = 0;
+}
+
+std::span<const Phase> C_BossObj::Phases() const { return {}; }
+
+void C_BossObj::EaseMove(int frames, double tx, double ty) {
+  Stop();
+  moveFromX = x;
+  moveFromY = y;
+  moveEased = true;
+  moveLeft = moveTotal = frames;
+  vx = tx - x;
+  vy = ty - y;
 }
 
 void C_BossObj::MoveTo(int frames, double tx, double ty) {
@@ -35,6 +49,13 @@ int C_BossObj::Damage(int amount, int shotPolarity, int kind) {
     bossState.sharedBossHp -= hit;
     hp = bossState.sharedBossHp;
   }
+  return 0;
+}
+
+int C_BossObj::DamageUndoubled(int amount, int shotPolarity, int kind) {
+  if (invincible != 0) return 0;
+  TakeHit(amount, polarity, kind);  // its own colour: never doubled
+  lastHitPolarity = shotPolarity;
   return 0;
 }
 

@@ -143,8 +143,9 @@ void ResetChapterValues() {
   game.bossBeaten = false;
   game.remainingTimeTotal = game.bloomPoints = game.kaihouGauge = 0;
   game.noShot = true;
-  bossState.bossesBeaten = 0;
-  bossState.sharedBossHp = 0;
+  // The whole boss state: a phase timer a boss left running (a bonus phase ended by a hit)
+  // must not tick on into the next chapter, which a replay watched from there never sees.
+  bossState = BossGlobals{};
 }
 
 // The slots an object takes are part of the world a replay rebuilds (the sweeps go through
