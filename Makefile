@@ -14,11 +14,20 @@ PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-d
 PACKAGE_TOOLS = dpkg-dev file
 PREFIX ?= /usr/local
 
-.PHONY: play test build deps clean bench install uninstall package package-deps
+# The fuzz targets are built with clang and its libFuzzer runtime.
+FUZZ_PACKAGES = clang libclang-rt-14-dev
+FUZZ_SECONDS ?= 60
 
-# Installs whichever of the packages named in $(1) are missing.
-define install-missing
-@missing=$$(for p in $(1); do \
+.PHONY: play test build deps fuzz-deps clean bench fuzz install uninstall package package-deps
+
+fuzz-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
+
+package-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGE_TOOLS)"
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:" $$missing; \
@@ -26,10 +35,6 @@ define install-missing
 	  $$sudo apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y -qq $$missing; \
 	fi
-endef
-
-deps:
-	$(call install-missing,$(PACKAGES))
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
@@ -53,15 +58,16 @@ install: build
 uninstall:
 	cmake --build $(BUILD) --target uninstall
 
-package-deps:
-	$(call install-missing,$(PACKAGE_TOOLS))
-
 # A Debian package of the game, $(BUILD)/quorvane_<version>_<arch>.deb.
 package: build package-deps
 	cd $(BUILD) && cpack
+
+# Every fuzz target for FUZZ_SECONDS each, under ASan and UBSan (fuzz/run.sh).
+fuzz: build fuzz-deps
+	fuzz/run.sh $(FUZZ_SECONDS)
 
 bench: build
 	./$(BUILD)/bench/qv_bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-fuzz

@@ -108,6 +108,31 @@ TEST_F(SimReplay, AGameWithContinuesReplaysFromTheLastContinue) {
   ExpectSameReplay(rec, ver);
 }
 
+TEST_F(SimReplay, AButtonHeldThroughAPauseReplaysAsItPlayed) {
+  // Switch is pressed while paused and held on past the resume: the game and its replay must
+  // agree on whether that is a press.
+  std::string script = dir.path + "/pause.input";
+  std::ofstream in(script);
+  in << "0 shot\n900 pause\n901 shot\n940 shot,switch\n970 shot,switch,confirm\n971 shot,switch\n1060 shot\n";
+  in.close();
+  SimRun ver;
+  SimRun rec = RecordAndVerify("--mode 0 --difficulty 0 --lives 9 --input " + script, 1900, ver);
+  ExpectSameReplay(rec, ver);
+}
+
+TEST_F(SimReplay, AGameQuitFromThePauseDialogIsSavedAsPlayLeftIt) {
+  // Paused, "中断", then yes: the title shows, and the chapter is saved as it stood.
+  std::string script = dir.path + "/quit.input";
+  std::ofstream in(script);
+  in << "0 shot\n900 pause\n901 -\n930 down\n931 -\n935 down\n936 -\n950 confirm\n951 -\n980 confirm\n981 -\n";
+  in.close();
+  SimRun rec = Sim("--mode 0 --difficulty 0 --lives 9 --input " + script + " --frames 1300 --record 1 --workdir " + Work());
+  ASSERT_EQ(rec.code, 0) << rec.out;
+  EXPECT_NE(rec.out.find(" open\n"), std::string::npos) << rec.out;
+  SimRun ver = Sim("--verify " + File(1));
+  EXPECT_EQ(ver.code, 0) << ver.out;
+}
+
 TEST_F(SimReplay, AStoryReplayIsWatchedFromEachRecordedChapterOnly) {
   // Through chapter 1's boss and its result into chapter 2.
   SimRun ver;

@@ -1,6 +1,7 @@
 #include "platform/debug_text.h"
 
 #include <cstdio>
+#include <set>
 
 #include "platform/font.h"
 #include "platform/gfx.h"
@@ -19,6 +20,7 @@ constexpr size_t kMaxShown = 24;
 
 std::vector<std::string> g_history;
 std::vector<ShownLine> g_shown;
+std::set<std::string> g_once;
 FILE* g_log = nullptr;
 Font g_font;
 bool g_fontTried = false;
@@ -35,6 +37,10 @@ void DebugLine(std::string_view line) {
     std::fprintf(g_log, "%s\n", text.c_str());
     std::fflush(g_log);
   }
+}
+
+void DebugLineOnce(std::string_view line) {
+  if (g_once.emplace(line).second) DebugLine(line);
 }
 
 void SetDebugLogFile(const std::string& path) {

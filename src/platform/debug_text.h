@@ -8,6 +8,9 @@
 namespace plat {
 
 void DebugLine(std::string_view line);
+// The line once for the whole run, however often the same fault is met (a file loaded again
+// after a display-mode change reports once).
+void DebugLineOnce(std::string_view line);
 void SetDebugLogFile(const std::string& path);
 // Draws the lines still showing; called by the frame loop before the page flip.
 void DrawDebugText();

@@ -60,7 +60,7 @@ void C_Option::Update() {
       break;
   }
   if (input.ButtonHold[kBtnCancel] != 0) Leave(nullptr, true);
-  if (typeTimer < 99) typeTimer += 1;
+  if (typeTimer < kScreenClockCap) typeTimer += 1;
 }
 
 // The display mode takes effect only as the screen is left, whichever way.

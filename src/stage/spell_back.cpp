@@ -43,13 +43,14 @@ bool C_BGObj_2D::Update() {
       if (vanishWhenFaded) alive = false;
     }
   }
-  if (nextImageId != 0) {
+  if (nextImageId != kImgNone) {
     alpha -= kCrossFadeStep;
     if (alpha < 0) {
       imageId = nextImageId;
       colour = nextColour;
       alpha = 255;
-      nextImageId = nextColour = 0;
+      nextImageId = kImgNone;
+      nextColour = 0;
     }
   }
   age += 1;
@@ -60,7 +61,7 @@ void C_BGObj_2D::Draw() {
   double turn = rotation * kDegToRad;
   plat::SetBlend(plat::kBlendAlpha, alpha);
   plat::DrawRota(x, y, 1.0, turn, ImageHandle(imageId, 0, colour), true);
-  if (nextImageId == 0) return;
+  if (nextImageId == kImgNone) return;
   plat::SetBlend(plat::kBlendAlpha, 255 - alpha);
   plat::DrawRota(x, y, 1.0, turn, ImageHandle(nextImageId, 0, nextColour), true);
 }
@@ -77,9 +78,9 @@ void ShowSpellBack(double rotationSpeed, int polarity) {
   b.alive = true;
   b.x = kFieldCentreX;
   b.y = kFieldCentreY;
-  b.layer = 0;
+  b.layer = kLayerBackground;
   b.imageId = kImgSpellBack;
-  b.nextImageId = 0;
+  b.nextImageId = kImgNone;
   b.colour = polarity;
   b.alpha = 0;
   b.alphaSpeed = kFadeStep;

@@ -62,7 +62,7 @@ void StartWorld(const GalleryScene& scene, int difficulty) {
   game.InGame = true;
   game.chapter = 0;
   game.category = difficulty;
-  game.lives = 99;
+  game.lives = kInfiniteLives;
   game.seedBase = int(kSeedBase) + scene.routine;
   stageScripts[0] = nullptr;
   player.Init();

@@ -109,7 +109,7 @@ void StartGameRun(const GameRunOptions& o) {
 }
 
 void BeforeGameFrame(const GameRunOptions& o) {
-  if (bot.movedChapter || !game.InGame || game.gameKind != kMainStory || o.chapter == 1) return;
+  if (bot.movedChapter || !game.InGame || game.gameKind != kMainStory || o.chapter == kChapter1) return;
   game.chapter = game.startChapter = o.chapter;
   bot.movedChapter = true;
 }
