@@ -1,5 +1,6 @@
 // The play field as the frame loop draws it, through the real GL back end: chapter 1's
-// scenery covers the white field inside the field and nowhere else.
+// scenery covers the white field inside the field and nowhere else; the player's hit centre
+// shows above everything while it moves slowly.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,7 +13,10 @@
 #include "platform/gfx.h"
 #include "platform/model.h"
 #include "platform/platform.h"
+#include "player/player.h"
+#include "shots/bullet.h"
 #include "stage/bg3d.h"
+#include "stage/events.h"
 #include "stage/game_flow.h"
 #include "stage/play_field.h"
 #include "stage/stage_state.h"
@@ -80,6 +84,52 @@ TEST_F(RenderPlay, TheSceneryFillsTheFieldBehindTheObjects) {
   Look bare = Draw();
   EXPECT_GT(bare.whiteShare, 0.8);  // without it, the white field shows
   EXPECT_EQ(scene.beside, bare.beside);  // the scenery stays inside the field
+}
+
+// The sum of the channels at each of the given points of the field as drawn now.
+std::vector<int> LightAt(const std::vector<std::pair<int, int>>& points) {
+  plat::ClearDrawScreen(plat::Rgb(0, 0, 0), 255);
+  DrawPlayField();
+  std::vector<uint8_t> px;
+  EXPECT_TRUE(plat::ReadScreenPixels(px));
+  std::vector<int> light;
+  for (auto [x, y] : points) {
+    const uint8_t* p = &px[(size_t(y) * plat::kScreenW + size_t(x)) * 4];
+    light.push_back(p[0] + p[1] + p[2]);
+  }
+  plat::Present();
+  return light;
+}
+
+TEST_F(RenderPlay, TheHitCentreShowsOverABulletWhileSlowOrAlways) {
+  StartGame(1, false, -1, kMainStory);
+  while (stage.stageFrame < 960) GameTick();
+  currentEvent.reset();  // the chapter's title band would lie over the field's middle
+  player.x = 400;
+  player.y = 400;
+  player.invincible = 0;
+  // A large Black bullet right on the player: its dark core covers the body and the centre.
+  int slot = FireBullet(5, 30, 0, player.x, player.y, 0, 0, kBlack);
+  ASSERT_GE(slot, 0);
+  BulletAt(slot)->Update();
+  struct Case {
+    double speed;
+    uint8_t always;
+    bool marked;
+  };
+  const Case cases[] = {{2.0, 0, true}, {5.0, 0, false}, {5.0, 1, true}, {2.0, 1, true}};
+  for (const Case& c : cases) {
+    player.speed = c.speed;
+    Settings.hitDotAlways = c.always;
+    std::vector<int> light = LightAt({{400, 400}, {404, 400}, {400, 396}});
+    if (c.marked) {
+      EXPECT_GT(light[0], 3 * 240) << "speed " << c.speed << ": a bright dot at the centre";
+      EXPECT_LT(light[1], 3 * 60) << "speed " << c.speed << ": in a dark ring";
+      EXPECT_LT(light[2], 3 * 60) << "speed " << c.speed;
+    } else {
+      EXPECT_LT(light[0], 3 * 200) << "speed " << c.speed << ": only the bullet's core";
+    }
+  }
 }
 
 }  // namespace
