@@ -5,6 +5,7 @@
 
 #include "assets/text.h"
 #include "input/buttons.h"
+#include "scenes/controls_card.h"
 #include "scenes/menu.h"
 #include "scenes/scene_draw.h"
 
@@ -12,7 +13,7 @@ namespace qv {
 
 void C_ExGame::Update() {
   // The special chapter has no choices: its category and lives are fixed by the game flow.
-  if (Pressed(kBtnConfirm)) changer_->RequestGame(2, 0, -1);
+  if (Pressed(kBtnConfirm)) StartLiveGame(changer_, 2, 0);
   if (Pressed(kBtnCancel)) BackToMenu(changer_);
   if (counter < 99) counter += 1;
 }

@@ -6,6 +6,7 @@
 #include "assets/text.h"
 #include "input/buttons.h"
 #include "persist/settings.h"
+#include "scenes/controls_card.h"
 #include "scenes/menu.h"
 #include "scenes/scene_draw.h"
 #include "scenes/scene_input.h"
@@ -29,7 +30,7 @@ void C_Game::Update() {
   if (Pressed(kBtnConfirm)) {
     Settings.category = startChoices.storyDifficulty;
     Settings.lives = startChoices.storyLives;
-    changer_->RequestGame(0, 0, -1);
+    StartLiveGame(changer_, 0, 0);
   }
   if (Pressed(kBtnCancel)) BackToMenu(changer_, 1.5);
   if (counter < 99) counter += 1;

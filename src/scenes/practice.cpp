@@ -8,6 +8,7 @@
 #include "assets/text.h"
 #include "input/buttons.h"
 #include "persist/settings.h"
+#include "scenes/controls_card.h"
 #include "scenes/labels.h"
 #include "scenes/menu.h"
 #include "scenes/scene_draw.h"
@@ -52,7 +53,7 @@ void C_Practice::Update() {
     Settings.category = c.practiceDifficulty;
     Settings.lives = c.practiceLives == kInfiniteChoice ? kInfiniteLives : c.practiceLives;
     Settings.practiceChapter = c.practiceChapter;
-    changer_->RequestGame(1, c.practiceChapter, -1);
+    StartLiveGame(changer_, 1, c.practiceChapter);
   }
   if (Pressed(kBtnCancel)) BackToMenu(changer_);
   if (counter < 99) counter += 1;

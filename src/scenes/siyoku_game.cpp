@@ -3,6 +3,7 @@
 #include "assets/text.h"
 #include "input/buttons.h"
 #include "persist/settings.h"
+#include "scenes/controls_card.h"
 #include "scenes/menu.h"
 #include "scenes/scene_draw.h"
 
@@ -12,7 +13,7 @@ constexpr int kSiyokuCategory = 7;
 }
 
 void C_SiyokuGame::Update() {
-  if (Pressed(kBtnConfirm)) changer_->RequestGame(4, 0, -1);
+  if (Pressed(kBtnConfirm)) StartLiveGame(changer_, 4, 0);
   if (Pressed(kBtnCancel)) BackToMenu(changer_, 1.5);
   if (counter < 999) counter += 1;
 }
