@@ -9,7 +9,14 @@ PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-d
            libepoxy-dev libglm-dev libstb-dev libcairo2-dev libpango1.0-dev libvorbis-dev \
            fonts-noto-cjk libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dri libegl1
 
-.PHONY: play test build deps clean bench
+# The fuzz targets are built with clang and its libFuzzer runtime.
+FUZZ_PACKAGES = clang libclang-rt-14-dev
+FUZZ_SECONDS ?= 60
+
+.PHONY: play test build deps fuzz-deps clean bench fuzz
+
+fuzz-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -33,8 +40,12 @@ play: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# Every fuzz target for FUZZ_SECONDS each, under ASan and UBSan (fuzz/run.sh).
+fuzz: build fuzz-deps
+	fuzz/run.sh $(FUZZ_SECONDS)
+
 bench: build
 	./$(BUILD)/bench/qv_bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-fuzz

@@ -195,6 +195,28 @@ TEST(GeneratedTree, PicturesNamedByTheScreens) {
   plat::SetDataRoots({});
 }
 
+TEST(DamagedData, MissingOrDamagedPicturesAndFontsAreReportedOncePerFile) {
+  TempDir dir;
+  plat::Init(plat::Backend::Null, {});
+  plat::SetDataRoots({dir.path});
+  const std::string junk(64, 'x');
+  plat::MakeDir(dir.path + "/img");  // the root stands for data/
+  plat::WriteFileAtomic(dir.path + "/img/junk.png", junk.data(), junk.size());
+  plat::ClearDebugHistory();
+  for (int twice = 0; twice < 2; ++twice) {
+    EXPECT_FALSE(plat::LoadImage("data/img/none.png").valid());
+    EXPECT_FALSE(plat::LoadImage("data/img/junk.png").valid());
+    EXPECT_FALSE(plat::CreateFont("data/none.ttf", 18).valid());
+  }
+  const std::vector<std::string> expected = {"picture data/img/none.png is missing",
+                                             "picture data/img/junk.png is damaged", "font data/none.ttf is missing"};
+  EXPECT_EQ(plat::DebugHistory(), expected);
+  plat::DeleteAllFonts();
+  plat::ReleaseAllImages();
+  plat::SetDataRoots({});
+  plat::Shutdown();
+}
+
 TEST(GeneratedTree, FontAndModelsLoad) {
   plat::Init(plat::Backend::Null, {});
   plat::SetDataRoots({DataDir()});

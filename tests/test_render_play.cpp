@@ -38,7 +38,7 @@ class RenderPlay : public ::testing::Test {
     LoadModels();
     ResetWorld();
     Settings = SettingsRecord{};
-    Settings.lives = 99;
+    Settings.lives = kInfiniteLives;
   }
   void TearDown() override {
     ResetWorld();

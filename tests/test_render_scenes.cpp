@@ -112,8 +112,8 @@ class RenderScenes : public ::testing::Test {
 
 // A story game of three chapters, closed, as the result screen finds it.
 void PlayedStory() {
-  game.gameKind = 0;
-  game.category = 1;
+  game.gameKind = kMainStory;
+  game.category = kZyukuren;
   game.startChapter = 1;
   game.startLives = 2;
   for (int c = 1; c <= 3; ++c) {
@@ -153,8 +153,8 @@ TEST_F(RenderScenes, ResultTableInBothLayouts) {
   EXPECT_GT(Bright(50, 230, 700, 350), 200);  // three chapter rows
   EXPECT_GT(Bright(30, 489, 770, 492), 600);  // the total's line
   game = GameFlow{};
-  game.gameKind = 3;
-  game.category = 5;
+  game.gameKind = kReleaseBattle;
+  game.category = kBattleZyukuren;
   game.chapterRecords[7] = {7, 9876543, 6, 0, 0, 0, 0, 0, 0, 123, 7384};
   C_Result battle(&MenuSystem, 0);
   Render(battle, 60, "result_battle");
@@ -182,7 +182,7 @@ TEST_F(RenderScenes, HistoryAndReplayDetails) {
   }
   Settings.playTime = 3 * 3600 + 25 * 60 + 7;
   C_History h(&MenuSystem);
-  h.category = 1;
+  h.category = kZyukuren;
   Render(h, 99, "history");
   EXPECT_TRUE(TitleShown());
   EXPECT_GT(Bright(50, 180, 780, 470), 1000);

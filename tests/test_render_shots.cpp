@@ -61,8 +61,8 @@ TEST_F(RenderShots, ABeamWarmingUpDrawsItsWarningLineAlongItsAngle) {
 }
 
 TEST_F(RenderShots, ABulletShowsItsColourRow) {
-  int white = FireBullet(5, 30, 0, 300, 300, 0, 0, kWhite);
-  int black = FireBullet(5, 30, 0, 500, 300, 0, 0, kBlack);
+  int white = FireBullet(kImgBulletM, 30, 0, 300, 300, 0, 0, kWhite);
+  int black = FireBullet(kImgBulletM, 30, 0, 500, 300, 0, 0, kBlack);
   BulletAt(white)->Update();  // past its (empty) fade-in: alpha blending at full alpha
   BulletAt(black)->Update();
   BulletAt(white)->Draw();

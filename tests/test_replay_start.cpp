@@ -33,7 +33,7 @@ class ReplayStart : public WorldTest {
   static ReplayHeader Story(int continues) {
     ReplayHeader h;
     h.tag = ReplayHeader::kTag;
-    h.category = 1;
+    h.category = kZyukuren;
     h.gameKind = kMainStory;
     h.startChapter = 1;
     h.startLives = 4;
@@ -101,7 +101,7 @@ TEST_F(ReplayStart, TheContinueDigitGoesOnlyIntoTheChapterThePlayBeganWith) {
 TEST_F(ReplayStart, OtherModesTakeTheFilesModeAndCategory) {
   ReplayHeader h = Story(2);
   h.gameKind = kReleaseBattle;
-  h.category = 5;
+  h.category = kBattleZyukuren;
   h.startChapter = 7;
   Save(h, 6);
   StartGame(7, false, 6, kMainStory);  // the mode argument is replaced by the file's
@@ -114,7 +114,7 @@ TEST_F(ReplayStart, OtherModesTakeTheFilesModeAndCategory) {
 
   h.gameKind = kPractice;
   h.startChapter = 4;
-  h.category = 2;
+  h.category = kKyouki;
   Save(h, 6);
   Settings.practiceChapter = 2;
   StartGame(0, false, 6, kPractice);

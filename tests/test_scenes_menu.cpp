@@ -118,14 +118,14 @@ TEST_F(MenuScreens, ConfirmAndCancelTogetherGoToTheTitleButQuitStillRuns) {
   C_Menu quit(&MenuSystem, 8);
   Press(quit, {kBtnConfirm, kBtnCancel});
   EXPECT_NE(Next<C_Title>(), nullptr);
-  EXPECT_EQ(transition.pendingKind, 8);
+  EXPECT_EQ(transition.pendingKind, kToQuit);
   EXPECT_EQ(transition.pendingDelay, 60);
   MenuSystem.Reset();
   transition = PendingTransition{};
   C_Menu story(&MenuSystem, 4);
   Press(story, {kBtnConfirm, kBtnCancel});
   EXPECT_NE(Next<C_Title>(), nullptr);
-  EXPECT_EQ(transition.pendingKind, 0);
+  EXPECT_EQ(transition.pendingKind, kNoTransition);
 }
 
 TEST_F(MenuScreens, SplashIgnoresButtonsAndHandsOverAtFrame300) {
@@ -178,14 +178,14 @@ TEST_F(MenuScreens, PracticeStartStoresTheChoicesInfiniteLivesAs99) {
   {
     C_Practice p(&MenuSystem);
     Press(p, {kBtnConfirm});  // row 0: not the start row
-    EXPECT_EQ(transition.pendingKind, 0);
+    EXPECT_EQ(transition.pendingKind, kNoTransition);
     p.row = 3;
     Press(p, {kBtnConfirm});
   }
   EXPECT_EQ(Settings.category, 2);
   EXPECT_EQ(Settings.lives, 99);
   EXPECT_EQ(Settings.practiceChapter, 3);
-  EXPECT_EQ(transition.pendingKind, 2);
+  EXPECT_EQ(transition.pendingKind, StartOf(kPractice));
   EXPECT_EQ(transition.pendingChapter, 3);
   EXPECT_EQ(transition.pendingDelay, 90);
   EXPECT_TRUE(std::filesystem::exists("Save/System.zolb"));  // the screen writes the settings as it goes
@@ -204,7 +204,7 @@ TEST_F(MenuScreens, StoryStartAndTheRememberedChoices) {
   Press(again, {kBtnConfirm});
   EXPECT_EQ(Settings.category, 2);
   EXPECT_EQ(Settings.lives, 1);
-  EXPECT_EQ(transition.pendingKind, 1);
+  EXPECT_EQ(transition.pendingKind, StartOf(kMainStory));
   EXPECT_EQ(MenuSystem.gameMode, 0);
   // The lives list ends with nine, not with the infinite choice.
   startChoices.storyLives = 9;
@@ -214,20 +214,20 @@ TEST_F(MenuScreens, StoryStartAndTheRememberedChoices) {
 }
 
 TEST_F(MenuScreens, OtherStartScreens) {
-  Settings.category = 0;
+  Settings.category = kSyosin;
   C_PhGame ph(&MenuSystem);
   Press(ph, {kBtnLeft});  // 1 -> 0
   Press(ph, {kBtnConfirm});
   EXPECT_EQ(Settings.category, 0);  // the game flow adds 4
-  EXPECT_EQ(transition.pendingKind, 4);
+  EXPECT_EQ(transition.pendingKind, StartOf(kReleaseBattle));
   EXPECT_EQ(transition.pendingChapter, 7);
   C_ExGame ex(&MenuSystem);
   Press(ex, {kBtnConfirm});
-  EXPECT_EQ(transition.pendingKind, 3);
+  EXPECT_EQ(transition.pendingKind, StartOf(kSpecialChapter));
   EXPECT_EQ(transition.pendingChapter, 6);
   C_SiyokuGame sy(&MenuSystem);
   Press(sy, {kBtnConfirm});
-  EXPECT_EQ(transition.pendingKind, 5);
+  EXPECT_EQ(transition.pendingKind, StartOf(kPurpleWing));
   menu.LastMenuItem = 4;
   C_SiyokuGame back(&MenuSystem);
   Press(back, {kBtnCancel});

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "persist/bytes.h"
+#include "persist/game_kinds.h"
 #include "persist/scramble.h"
 #include "persist/settings.h"
 #include "platform/files.h"
@@ -15,7 +16,7 @@ namespace {
 TEST(Settings, EncodesTheRecordAtItsOffsets) {
   SettingsRecord s;
   s.progress = 5;
-  s.category = 2;
+  s.category = kKyouki;
   s.seVolume = 125;
   s.history[3][9].score = 0x0102030405060708LL;
   s.history[3][9].name = "Noxa";
@@ -47,7 +48,7 @@ TEST(Settings, FileRoundTripsThroughScrambling) {
   SettingsRecord s;
   s.progress = 3;
   s.name = "かりす";  // kept as code page 932 in the file
-  s.lives = 99;
+  s.lives = kInfiniteLives;
   s.musicVolume = 130;  // in range but not a multiple of 25: kept
   s.history[0][0].score = 123456789;
   s.continueCount[6] = 4;
@@ -89,7 +90,7 @@ TEST(Settings, DamagedFilesLoadSafely) {
   TempDir dir;
   SettingsRecord good;
   good.progress = 2;
-  good.category = 0;
+  good.category = kSyosin;
   std::vector<uint8_t> body = EncodeSettings(good);
 
   // Short: the bytes it holds, defaults for the rest.

@@ -27,3 +27,23 @@ TEST(SimGallery, EveryRoutineRunsCleanAndIsDrawn) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(SimGallery, EveryBossFightEndsCleanAndEachRoutineIsDrawn) {
+  TempDir dir;
+  std::string out;
+  ASSERT_EQ(RunSim("--gallery " + dir.path + " --bosses --difficulty 2", &out), 0) << out;
+  EXPECT_EQ(out.find("NOT ENDED"), std::string::npos) << out;
+  for (int routine = 0; routine <= 8; ++routine) {
+    if (routine == 3) continue;  // the third small spell comes only in a longer fight
+    EXPECT_NE(out.find("d2 Noxa routine " + std::to_string(routine) + " "), std::string::npos) << routine;
+  }
+  std::string png = dir.path + "/bosses_Noxa_d2_1.png";
+  ASSERT_TRUE(std::filesystem::exists(png)) << png;
+  EXPECT_GT(std::filesystem::file_size(png), 10000u);
+}
+
+}  // namespace
+}  // namespace qv

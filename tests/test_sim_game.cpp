@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <regex>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -38,6 +40,44 @@ TEST(SimGame, RefusesGamesItCannotStart) {
   EXPECT_NE(RunSim("--mode 0 --difficulty 3 --frames 5"), 0);
   EXPECT_NE(RunSim("--mode 0 --sandbox world --frames 5"), 0);
   EXPECT_NE(RunSim("--mode 0 --hash-every 0 --frames 5"), 0);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The boss's routine at each logged frame of a bot's run.
+std::vector<int> BossRoutines(const std::string& out) {
+  std::vector<int> seen;
+  std::regex line("boss 0 frame \\d+ stage \\d+ routine (\\d+) ");
+  for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it) {
+    int r = std::stoi((*it)[1]);
+    if (seen.empty() || seen.back() != r) seen.push_back(r);
+  }
+  return seen;
+}
+
+TEST(SimGame, ChapterOnesBossIsFoughtThroughItsBonusToTheResult) {
+  // The bot spends its releases under the boss, which brings the chapter's spring rate to
+  // the bonus; a practice game then ends on the result table.
+  TempDir dir;
+  std::string out;
+  ASSERT_EQ(RunSim("--mode 1 --chapter 1 --difficulty 1 --lives 99 --bot --frames 17500 --boss-log 30 --log " +
+                       dir.path + "/run.log",
+                   &out),
+            0);
+  std::vector<int> routines = BossRoutines(out);
+  ASSERT_GE(routines.size(), 2u) << out;
+  EXPECT_EQ(routines.front(), 0);
+  for (int r : {1, 5, 6, 7, 8}) EXPECT_NE(std::find(routines.begin(), routines.end(), r), routines.end()) << r;
+  EXPECT_EQ(routines.back(), 8);
+  EXPECT_NE(out.find("closed chapter 1 score"), std::string::npos) << out;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(out, m, std::regex("closed chapter 1 score \\d+ result (\\d)")));
+  EXPECT_GE(std::stoi(m[1]), 2);  // the spring condition held
+  EXPECT_EQ(std::filesystem::file_size(dir.path + "/run.log"), 0u);
 }
 
 }  // namespace

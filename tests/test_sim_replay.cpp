@@ -108,24 +108,52 @@ TEST_F(SimReplay, AGameWithContinuesReplaysFromTheLastContinue) {
   ExpectSameReplay(rec, ver);
 }
 
-TEST_F(SimReplay, AStoryReplayIsWatchedFromARecordedChapterOnly) {
-  // Only chapter 1 can be finished so far; once a later one can, this is the place to
-  // watch from chapter 2.
+TEST_F(SimReplay, AButtonHeldThroughAPauseReplaysAsItPlayed) {
+  // Switch is pressed while paused and held on past the resume: the game and its replay must
+  // agree on whether that is a press.
+  std::string script = dir.path + "/pause.input";
+  std::ofstream in(script);
+  in << "0 shot\n900 pause\n901 shot\n940 shot,switch\n970 shot,switch,confirm\n971 shot,switch\n1060 shot\n";
+  in.close();
   SimRun ver;
-  SimRun rec = RecordAndVerify("--mode 0 --difficulty 2", 3000, ver);
+  SimRun rec = RecordAndVerify("--mode 0 --difficulty 0 --lives 9 --input " + script, 1900, ver);
+  ExpectSameReplay(rec, ver);
+}
+
+TEST_F(SimReplay, AGameQuitFromThePauseDialogIsSavedAsPlayLeftIt) {
+  // Paused, "中断", then yes: the title shows, and the chapter is saved as it stood.
+  std::string script = dir.path + "/quit.input";
+  std::ofstream in(script);
+  in << "0 shot\n900 pause\n901 -\n930 down\n931 -\n935 down\n936 -\n950 confirm\n951 -\n980 confirm\n981 -\n";
+  in.close();
+  SimRun rec = Sim("--mode 0 --difficulty 0 --lives 9 --input " + script + " --frames 1300 --record 1 --workdir " + Work());
   ASSERT_EQ(rec.code, 0) << rec.out;
-  SimRun from1 = Sim("--verify " + File(1) + " --chapter 1");
-  EXPECT_EQ(from1.code, 0) << from1.out;
-  EXPECT_NE(from1.out.find("watched from chapter 1"), std::string::npos);
+  EXPECT_NE(rec.out.find(" open\n"), std::string::npos) << rec.out;
+  SimRun ver = Sim("--verify " + File(1));
+  EXPECT_EQ(ver.code, 0) << ver.out;
+}
+
+TEST_F(SimReplay, AStoryReplayIsWatchedFromEachRecordedChapterOnly) {
+  // Through chapter 1's boss and its result into chapter 2.
+  SimRun ver;
+  SimRun rec = RecordAndVerify("--mode 0 --difficulty 1 --lives 99", 17000, ver);
+  ASSERT_EQ(rec.code, 0) << rec.out;
+  EXPECT_NE(rec.out.find("closed chapter 1"), std::string::npos) << rec.out;
+  EXPECT_NE(rec.out.find("running chapter 2"), std::string::npos) << rec.out;
+  EXPECT_EQ(ver.code, 0) << ver.out;
   SimRun from2 = Sim("--verify " + File(1) + " --chapter 2");
-  EXPECT_EQ(from2.code, 2);
-  EXPECT_NE(from2.out.find("chapter 2 was not recorded"), std::string::npos) << from2.out;
+  EXPECT_EQ(from2.code, 0) << from2.out;
+  EXPECT_NE(from2.out.find("watched from chapter 2"), std::string::npos) << from2.out;
+  SimRun from3 = Sim("--verify " + File(1) + " --chapter 3");
+  EXPECT_EQ(from3.code, 2);
+  EXPECT_NE(from3.out.find("chapter 3 was not recorded"), std::string::npos) << from3.out;
 }
 
 TEST_F(SimReplay, AlteredFilesNameWhatDiffers) {
-  // Played to its game over, as the game saves replays: every chapter in it closed.
+  // Played to its game over (no lives to spare), as the game saves replays: every chapter in it
+  // closed.
   SimRun ver;
-  SimRun rec = RecordAndVerify("--mode 0 --difficulty 1", 6000, ver);
+  SimRun rec = RecordAndVerify("--mode 0 --difficulty 1 --lives 0", 6000, ver);
   ASSERT_EQ(ver.code, 0) << ver.out;
   ASSERT_EQ(rec.out.find(" open\n"), std::string::npos) << rec.out;
   const std::vector<uint8_t> good = Bytes(1);

@@ -41,10 +41,12 @@ class WorldTest : public ::testing::Test {
 
   // One game tick with exactly these buttons down (hold counts run on from the last tick).
   void Tick(std::initializer_list<int> down = {}) {
+    input.ButtonMask = 0;
     for (int b = 0; b < kButtonCount; ++b) {
       bool isDown = false;
       for (int d : down) isDown = isDown || d == b;
       StepHold(input.ButtonHold[b], isDown);
+      if (isDown) input.ButtonMask |= 1 << b;
     }
     GameTick();
   }

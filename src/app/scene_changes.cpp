@@ -24,24 +24,24 @@ void ToTitle() {
   MenuSystem.ZoomTo(1.0);
   MenuSystem.FadeAlphaTo(255, 90);
   MenuSystem.backdropOn = true;
-  MenuSystem.gameState = 2;
+  MenuSystem.gameState = kGameHalted;
 }
 
 void ToDummy() {
   MenuSystem.nextScene = std::make_unique<C_Dummy>(&MenuSystem);
   MenuSystem.FadeAlphaTo(0, 30);
   MenuSystem.backdropOn = false;
-  MenuSystem.gameState = 0;
+  MenuSystem.gameState = kGameRunning;
 }
 
 void ToGameOver() {
   ToOverlay(NewGameOver(&MenuSystem));
-  MenuSystem.gameState = 3;
+  MenuSystem.gameState = kGameOverRunning;
 }
 
 void ToResult(int choice) {
-  ToOverlay(NewResult(&MenuSystem, game.replayPlayback ? 0 : choice));
-  MenuSystem.gameState = 2;
+  ToOverlay(NewResult(&MenuSystem, game.replayPlayback ? kResultThenTitle : choice));
+  MenuSystem.gameState = kGameHalted;
   RecordResult();
 }
 

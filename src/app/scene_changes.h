@@ -7,9 +7,8 @@ void ToTitle();
 void ToDummy();
 // The player is out of lives: the game keeps running under the darkening.
 void ToGameOver();
-// The result table over the halted game, then the results recorded. `choice` is what
-// follows the table (0 title, 1 save prompt, 2 continue prompt); a replay always goes back
-// to the title.
+// The result table over the halted game, then the results recorded. `choice` (an AfterResult)
+// is what follows the table; a replay always goes back to the title.
 void ToResult(int choice);
 void ToBadEnding();
 void ToGoodEnding();

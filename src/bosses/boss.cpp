@@ -1,5 +1,8 @@
 #include "bosses/boss.h"
 
+#include "assets/asset_ids.h"
+#include "bosses/boss_phase.h"
+
 #include "enemies/zako_ref.h"
 #include "objects/ease.h"
 #include "objects/sweeps.h"
@@ -16,6 +19,18 @@ void C_BossObj::Init() {
   C_ZakoObj::Init();
   switchFlash = 0;
   work0 = work1 = work2 = work3 = 0;
+}
+
+std::span<const Phase> C_BossObj::Phases() const { return {}; }
+
+void C_BossObj::EaseMove(int frames, double tx, double ty) {
+  Stop();
+  moveFromX = x;
+  moveFromY = y;
+  moveEased = true;
+  moveLeft = moveTotal = frames;
+  vx = tx - x;
+  vy = ty - y;
 }
 
 void C_BossObj::MoveTo(int frames, double tx, double ty) {
@@ -35,6 +50,13 @@ int C_BossObj::Damage(int amount, int shotPolarity, int kind) {
     bossState.sharedBossHp -= hit;
     hp = bossState.sharedBossHp;
   }
+  return 0;
+}
+
+int C_BossObj::DamageUndoubled(int amount, int shotPolarity, int kind) {
+  if (invincible != 0) return 0;
+  TakeHit(amount, polarity, kind);  // its own colour: never doubled
+  lastHitPolarity = shotPolarity;
   return 0;
 }
 
@@ -69,7 +91,7 @@ bool C_BossObj::Update() {
 
 void C_BossObj::Draw() {
   int c = hit != 0 ? kAttrDamage : polarity;
-  if (auraOn) plat::DrawRota(x, y, auraScale, auraAngle * kDegToRad, AnimHandle(6, 0, c, 0), true);
+  if (auraOn) plat::DrawRota(x, y, auraScale, auraAngle * kDegToRad, AnimHandle(kAnimCircle, 0, c, 0), true);
   int d = vx > 0.1 ? 1 : vx < -0.1 ? 2 : 0;
   plat::SetBright(bright, bright, bright);
   if (!animSet) return;

@@ -2,23 +2,43 @@
 // phases, the head-up display and the game flow read.
 #pragma once
 #include <memory>
+#include <span>
 
 #include "enemies/zako.h"
 
 namespace qv {
+
+struct Phase;
 
 class C_BossObj : public C_ZakoObj {
  public:
   bool Update() override;
   void Draw() override;
   void Init() override;
+  // The enemy rule (doubled against the other colour) and the shared pool of a boss of
+  // several bodies; nothing while invincible.
   int Damage(int amount, int shotPolarity, int kind) override;
   // Linear scripted move that stops on the target after `frames` updates.
   void MoveTo(int frames, double tx, double ty) override;
   // A copy of the same class, for snapshots of the world; every boss class overrides it.
   virtual std::unique_ptr<C_BossObj> Clone() const { return std::make_unique<C_BossObj>(*this); }
 
+  // The rule of the bosses colour cannot out-damage: the same hit from either colour, no
+  // kill counted, the shared pool untouched; nothing while invincible is not 0.
+  int DamageUndoubled(int amount, int shotPolarity, int kind);
+  // The fight's phase table (empty for a boss without one), for tools that show a fight.
+  virtual std::span<const Phase> Phases() const;
+  // An eased scripted move onto (tx, ty) in `frames` updates with the boss's selectors.
+  void EaseMove(int frames, double tx, double ty);
+
   int work0 = 0, work1 = 0, work2 = 0, work3 = 0;
+};
+
+// A boss class's copy operation, so that each class states it in one line.
+template <class T>
+class BossClass : public C_BossObj {
+ public:
+  std::unique_ptr<C_BossObj> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
 };
 
 struct BossGlobals {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/registry.h"
+#include "enemies/zako_moves.h"
 #include "enemies/zako_ref.h"
 #include "objects/obj_base.h"
 #include "objects/obj_pool.h"
@@ -14,6 +15,9 @@ class C_ZakoObj;
 
 // The id of an animation set held by pointer.
 inline int AnimSetId(const AnimSet* set) { return int(set - assets.anims.data()); }
+
+// Invincibility frames that outlast any game.
+constexpr int kInvincibleForGood = 99999;
 
 // A behaviour routine by number (0..99); a number without a routine does nothing.
 using ZakoRoutine = void (*)(C_ZakoObj&);

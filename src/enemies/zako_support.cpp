@@ -9,15 +9,14 @@ namespace qv {
 
 namespace {
 
-constexpr int kCircleSet = 6;
 constexpr double kAuraRadius = 60;
 
 template <class T>
 T PickByCategory(T a, T b, T c) {
   switch (game.category) {
-    case 0: return a;
-    case 1: return b;
-    case 2: return c;
+    case kSyosin: return a;
+    case kZyukuren: return b;
+    case kKyouki: return c;
     default: return T{};
   }
 }
@@ -29,7 +28,7 @@ void ShowAura(C_ZakoObj& e, double s) {
   if (e.auraAngle == 0) e.auraAngle = 1;
   e.auraScale = s;
   e.hitW = int(s * kAuraRadius);
-  e.hitH = int(s * assets.anims[kCircleSet].hitH);
+  e.hitH = int(s * assets.anims[kAnimCircle].hitH);
 }
 
 void EaseTo(C_ZakoObj& e, double tx, double ty, int frames) {

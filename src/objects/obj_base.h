@@ -13,9 +13,27 @@ enum Polarity : int { kWhite = 0, kBlack = 1, kNoPolarity = 2 };
 
 // The play field, in screen pixels.
 constexpr double kFieldLeft = 190, kFieldTop = 20, kFieldRight = 610, kFieldBottom = 580;
+
+// Draw layers, from the bottom up (8 is not used).
+enum DrawLayer : int {
+  kLayerBackground = 0,
+  kLayerItems = 1,
+  kLayerUnderEnemies = 2,
+  kLayerEnemies = 3,
+  kLayerBosses = 4,
+  kLayerPlayerShots = 5,
+  kLayerPlayer = 6,
+  kLayerOverPlayer = 7,
+  kLayerEffects = 9,
+  kLayerLasers = 10,
+  kLayerBullets = 11,
+  kLayerSmallBullets = 12,  // drawn over the larger bullets
+  kLayerTop = 13,
+};
 constexpr int kLayerCount = 14;
 
-// A count of frames that never runs out in play (invincibility, grace, an auto-move).
+// A count of frames that never runs out in play (invincibility, grace, an auto-move, the
+// end of a firing schedule); as a frame to wait for, one that never comes.
 constexpr int kForever = 9999;
 
 class C_ObjProcess {
@@ -27,7 +45,7 @@ class C_ObjProcess {
   // Every field back to the class defaults; leaves the object not alive.
   virtual void Init() = 0;
 
-  int layer = 0;  // draw layer 0..13
+  int layer = kLayerBackground;  // a DrawLayer
   // Which object-list entry stands for this object: an entry whose ticket differs is
   // left over from an earlier life of the slot and is dropped unseen.
   uint32_t listTicket = 0;

@@ -17,6 +17,7 @@
 #include "stage/game_flow.h"
 #include "stage/hud_state.h"
 #include "stage/items.h"
+#include "stage/spell_back.h"
 #include "stage/stage_state.h"
 
 namespace qv {
@@ -45,6 +46,7 @@ void ResetWorld() {
   ResetPool(itemPool);
   ResetPool(effectPool);
   ResetPool(bg3dPool);
+  ResetPool(bg2dPool);
   player = C_Player{};
   game = GameFlow{};
   transition = PendingTransition{};

@@ -44,7 +44,7 @@ bool Condition(int flag) {
 }  // namespace
 
 void UnlockAchievement(int flag) {
-  if (game.replayPlayback || game.gameKind == 1) return;
+  if (game.replayPlayback || game.gameKind == kPractice) return;
   if (flag < 0 || flag >= SettingsRecord::kAchievements || !Condition(flag)) return;
   Settings.achievements[size_t(flag)] = 1;
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "persist/bytes.h"
+#include "persist/game_kinds.h"
 #include "persist/name_codec.h"
 #include "persist/scramble.h"
+#include "platform/debug_text.h"
 #include "platform/files.h"
 
 namespace qv {
@@ -50,9 +52,9 @@ void GetCounts(const uint8_t* p, std::array<int32_t, 10>& v) {
 // A damaged file may hold anything; these fields index tables or set counts.
 void BringIntoRange(SettingsRecord& s) {
   const SettingsRecord d;
-  s.progress = std::clamp(s.progress, 0, 7);
-  s.category = std::clamp(s.category, 0, 2);
-  if (!((s.lives >= 0 && s.lives <= 9) || s.lives == 99)) s.lives = d.lives;
+  s.progress = std::clamp(s.progress, int32_t(kProgressNoName), int32_t(kProgressBattleOpen));
+  s.category = std::clamp(s.category, int(kSyosin), int(kKyouki));
+  if (!((s.lives >= 0 && s.lives <= 9) || s.lives == kInfiniteLives)) s.lives = d.lives;
   s.practiceChapter = std::clamp(s.practiceChapter, 1, 5);
   if (s.windowMode < 0 || s.windowMode > 2) s.windowMode = d.windowMode;
   s.showFrameRate = std::clamp(s.showFrameRate, 0, 1);
@@ -139,7 +141,9 @@ bool SaveSettings(const SettingsRecord& s, const std::string& path) {
   std::vector<uint8_t> body = EncodeSettings(s);
   ApplyKeystream(file[0], body.data(), body.size());
   std::copy(body.begin(), body.end(), file.begin() + 1);
-  return plat::WriteFileAtomic(path, file.data(), file.size());
+  if (plat::WriteFileAtomic(path, file.data(), file.size())) return true;
+  plat::DebugLine("cannot save the settings to " + path);
+  return false;
 }
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -119,6 +121,22 @@ bool ReadDataFile(std::string_view dataPath, std::vector<uint8_t>& out) {
   return ReadFile(real, out);
 }
 
+namespace {
+
+// The rename is on disk only once the folder holding it is: without this a power cut can
+// still lose the new file.
+bool SyncFolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  bool ok = fsync(fd) == 0;
+  close(fd);
+  return ok;
+}
+
+}  // namespace
+
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
   std::string tmp = path + ".tmp";
   FILE* f = std::fopen(tmp.c_str(), "wb");
@@ -131,7 +149,7 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
     std::remove(tmp.c_str());
     return false;
   }
-  return true;
+  return SyncFolderOf(path);
 }
 
 bool MakeDir(const std::string& path) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
@@ -146,12 +147,20 @@ Font CreateFont(const std::string& dataPath, int size) {
   if (detail::GLActive()) {
     if (!g_ttfReady) g_ttfReady = TTF_Init() == 0;
     std::string real = ResolveDataPath(dataPath);
-    if (!g_ttfReady || real.empty()) return {};
+    if (!g_ttfReady) return {};
+    if (real.empty()) {
+      DebugLineOnce("font " + dataPath + " is missing");
+      return {};
+    }
     rec->ttf = TTF_OpenFontIndex(real.c_str(), size, 0);
-    if (!rec->ttf) return {};
+    if (!rec->ttf) {
+      DebugLineOnce("font " + dataPath + " is damaged");
+      return {};
+    }
     TTF_SetFontHinting(rec->ttf, TTF_HINTING_LIGHT);
     rec->lift = CellLift(rec->ttf, size, EmAscentShare(real));
   } else if (ResolveDataPath(dataPath).empty()) {
+    DebugLineOnce("font " + dataPath + " is missing");
     return {};
   }
   rec->id = g_nextId++;

@@ -2,10 +2,12 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 
@@ -42,20 +44,16 @@ struct Decoded {
   bool ok = false;
 };
 
+// A picture that is missing or not a picture leaves nothing to draw; it says so once.
 Decoded Decode(const std::string& dataPath) {
   Decoded d;
   std::vector<uint8_t> bytes;
-  if (!ReadDataFile(dataPath, bytes) || bytes.empty()) return d;
-  int comp = 0;
-  if (!detail::GLActive()) {
-    d.ok = stbi_info_from_memory(bytes.data(), int(bytes.size()), &d.w, &d.h, &comp) == 1;
+  if (!ReadDataFile(dataPath, bytes) || bytes.empty()) {
+    DebugLineOnce("picture " + dataPath + " is missing");
     return d;
   }
-  stbi_uc* px = stbi_load_from_memory(bytes.data(), int(bytes.size()), &d.w, &d.h, &comp, 4);
-  if (!px) return d;
-  d.rgba.assign(px, px + size_t(d.w) * d.h * 4);
-  stbi_image_free(px);
-  d.ok = true;
+  d.ok = detail::DecodePicture(bytes.data(), bytes.size(), detail::GLActive(), d.w, d.h, d.rgba);
+  if (!d.ok) DebugLineOnce("picture " + dataPath + " is damaged");
   return d;
 }
 
@@ -104,6 +102,22 @@ Image PlaceCell(const Decoded& d, int cx, int cy, int w, int h) {
 
 }  // namespace
 
+namespace detail {
+
+bool DecodePicture(const uint8_t* bytes, size_t size, bool pixels, int& w, int& h, std::vector<uint8_t>& rgba) {
+  int comp = 0;
+  rgba.clear();
+  if (size == 0 || size > size_t(INT32_MAX)) return false;
+  if (!pixels) return stbi_info_from_memory(bytes, int(size), &w, &h, &comp) == 1 && w > 0 && h > 0;
+  stbi_uc* px = stbi_load_from_memory(bytes, int(size), &w, &h, &comp, 4);
+  if (!px) return false;
+  rgba.assign(px, px + size_t(w) * size_t(h) * 4);
+  stbi_image_free(px);
+  return true;
+}
+
+}  // namespace detail
+
 Image LoadImage(const std::string& dataPath) {
   Decoded d = Decode(dataPath);
   if (!d.ok || d.w <= 0 || d.h <= 0) return {};
@@ -124,6 +138,7 @@ bool LoadDivImage(const std::string& dataPath, int total, int cols, int rows, in
     }
     out[size_t(i)] = PlaceCell(d, cx, cy, w, h);
   }
+  if (!all) DebugLineOnce("picture " + dataPath + " is too small for its cells");
   return all;
 }
 

@@ -44,8 +44,8 @@ void C_Player::Init() {
   y = 500;
   speed = kNormalSpeed;
   alive = true;
-  bodySet = &assets.anims[kPlayerBodySet];
-  ghostSet = &assets.anims[kPlayerGhostSet];
+  bodySet = &assets.anims[kAnimPlayer];
+  ghostSet = &assets.anims[kAnimOption];
   hitW = bodySet->hitW;
   hitH = bodySet->hitH;
   alpha = 255;
@@ -55,7 +55,7 @@ void C_Player::Init() {
   animStep = 3;
   polarity = kWhite;
   colour = kWhite;
-  layer = 6;
+  layer = kLayerPlayer;
   invincible = 0;
   shotDir = -90;
   shotWait = 30;
@@ -159,7 +159,7 @@ void C_Player::Fire() {
     game.kaihouGauge -= 30 * n;
     Kaihou(polarity == kNoPolarity ? switchTo : polarity, n);
     Ripple(10, x, y, 0.2);
-    PlaySe(400, 13);
+    PlaySe(400, kSeRelease);
     game.current.kaihouCount += n;
     game.noShot = false;
   }
@@ -181,13 +181,13 @@ void C_Player::MissCheck() {
   invincible = 150;
   hit = 0;
   if (!missFree) {
-    if (game.lives != 99) game.lives -= 1;
+    if (game.lives != kInfiniteLives) game.lives -= 1;
     game.current.hits += 1;
   }
   if (game.lives < 0) {
-    PlaySe(400, 11);
+    PlaySe(400, kSeShipDeath);
     alive = false;
-    invincible = 9999;
+    invincible = kForever;
     for (int k = 0; k < 100; ++k) {
       double a1 = RandAngle();
       int r1 = Random(100);
@@ -200,7 +200,7 @@ void C_Player::MissCheck() {
     ToGameOver();
     return;
   }
-  PlaySe(400, 12);
+  PlaySe(400, kSeMissVoice);
   if (!missFree && game.current.springCount > 0) {
     SpringBurst(x, y, 10);
     game.current.springCount = std::max(int(game.current.springCount * 0.9), 0);

@@ -10,7 +10,6 @@ namespace qv {
 struct AnimSet;
 
 // Animation sets of the player's body and of its option ghosts.
-constexpr int kPlayerBodySet = 1, kPlayerGhostSet = 2;
 
 class C_Player final : public C_ObjBase {
  public:

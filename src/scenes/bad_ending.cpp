@@ -14,7 +14,7 @@ constexpr int kQuietFrames = 200;
 }
 
 void C_BadEnding::Update() {
-  if (ch >= kQuietFrames && Pressed(kBtnConfirm)) ToResult(1);
+  if (ch >= kQuietFrames && Pressed(kBtnConfirm)) ToResult(kResultThenSave);
   ch += 1;
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kFirstPageEnd = 500, kSecondPageEnd = 550;
 constexpr int kFirstTextPhase = 2, kLastPhase = 5;
-constexpr int kReleaseBattleOpen = 7;
 
 }  // namespace
 
@@ -59,7 +58,7 @@ void C_ExEnding::AdvancePage() {
       phase += 1;
       return;
     }
-    Settings.progress = kReleaseBattleOpen;
+    Settings.progress = kProgressBattleOpen;
     if (game.category >= 0 && game.category < SettingsRecord::kCategories)
       Settings.clearCount[size_t(game.category)] += 1;
     Finish();
@@ -71,7 +70,7 @@ void C_ExEnding::AdvancePage() {
 
 void C_ExEnding::Finish() {
   finished = true;
-  ToResult(1);
+  ToResult(kResultThenSave);
 }
 
 void C_ExEnding::Draw() {

@@ -74,7 +74,7 @@ void C_Option::Update() {
       break;
   }
   if (input.ButtonHold[kBtnCancel] != 0) Leave(nullptr, true);
-  if (typeTimer < 99) typeTimer += 1;
+  if (typeTimer < kScreenClockCap) typeTimer += 1;
 }
 
 void C_Option::StepHitDot() {

@@ -7,6 +7,7 @@
 
 #include "assets/text.h"
 #include "input/buttons.h"
+#include "persist/game_kinds.h"
 #include "persist/settings.h"
 #include "scenes/controls_card.h"
 #include "scenes/labels.h"
@@ -32,11 +33,13 @@ const std::vector<std::string>& RowHelp(int row) {
 }
 
 constexpr int kInfiniteChoice = 9;
-constexpr int kInfiniteLives = 99;
 
 }  // namespace
 
-int PracticeChapterLimit() { return std::clamp(Settings.progress < 6 ? Settings.progress : 5, 1, 5); }
+int PracticeChapterLimit() {
+  int reached = Settings.progress < kProgressSpecialOpen ? Settings.progress : kChapterFinal;
+  return std::clamp(reached, int(kChapter1), int(kChapterFinal));
+}
 
 C_Practice::~C_Practice() { SaveSettings(Settings); }
 
@@ -53,10 +56,10 @@ void C_Practice::Update() {
     Settings.category = c.practiceDifficulty;
     Settings.lives = c.practiceLives == kInfiniteChoice ? kInfiniteLives : c.practiceLives;
     Settings.practiceChapter = c.practiceChapter;
-    StartLiveGame(changer_, 1, c.practiceChapter);
+    StartLiveGame(changer_, kPractice, c.practiceChapter);
   }
   if (Pressed(kBtnCancel)) BackToMenu(changer_);
-  if (counter < 99) counter += 1;
+  if (counter < kScreenClockCap) counter += 1;
 }
 
 void C_Practice::Draw() {

@@ -10,7 +10,8 @@ TaskPtr NewNameAsk(ISceneChanger* changer);
 TaskPtr NewGameOver(ISceneChanger* changer);
 // The pause button during a game.
 TaskPtr NewPauseMenu(ISceneChanger* changer);
-// next: 0 back to the title, 1 the save prompt, 2 the continue prompt.
+// What follows the result table.
+enum AfterResult : int { kResultThenTitle = 0, kResultThenSave = 1, kResultThenContinue = 2 };
 TaskPtr NewResult(ISceneChanger* changer, int next);
 TaskPtr NewBadEnding(ISceneChanger* changer);
 TaskPtr NewGoodEnding(ISceneChanger* changer);

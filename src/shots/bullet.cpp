@@ -45,7 +45,10 @@ void FadeOut(C_BulletObj& b) {
 
 }  // namespace
 
-int BulletLayerOfKind(int kind) { return kind == 4 || kind == 7 || kind == 8 || kind == 14 ? 12 : 11; }
+int BulletLayerOfKind(int kind) {
+  bool small = kind == kImgBulletS || kind == kImgEllipse || kind == kImgRice || kind == kImgTalisman;
+  return small ? kLayerSmallBullets : kLayerBullets;
+}
 
 void C_BulletObj::Init() {
   bulletPool.NoteRemoved();

@@ -1,5 +1,6 @@
 #include "stage/effects.h"
 
+#include "assets/asset_ids.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
@@ -13,9 +14,7 @@ C_Effect effectPool;
 
 namespace {
 
-constexpr int kShardImage = 17, kRippleImage = 18, kPetalImage = 20, kRingImage = 21;
-
-int BlendForColour(int colour) { return colour == 2 ? plat::kBlendSub : plat::kBlendAdd; }
+int BlendForColour(int colour) { return colour == kLaserDarkRow ? plat::kBlendSub : plat::kBlendAdd; }
 
 C_EffectObj& At(int slot) { return effectPool.objects[size_t(slot)]; }
 
@@ -39,7 +38,7 @@ ChargeLook ChargeLookOf(int size) {
 }
 
 int MakeCharge(int n, PosRef followed, int size, int colour, double direction, double spread) {
-  int slot = CreateEffect(255, kShardImage, BlendForColour(colour), *followed.x, *followed.y, 0, 0, 1.0, colour);
+  int slot = CreateEffect(255, kImgLaser, BlendForColour(colour), *followed.x, *followed.y, 0, 0, 1.0, colour);
   if (slot < 0) return slot;
   C_EffectObj& e = At(slot);
   Follow(e, followed);
@@ -83,7 +82,7 @@ int CreateEffect(int alpha, int imageId, int blendMode, double x, double y, doub
   if (slot < 0) return slot;
   C_EffectObj& e = At(slot);
   SetupObj(e, imageId, colour, slot, alpha, blendMode, x, y, angle, speed, scale);
-  e.layer = 9;
+  e.layer = kLayerEffects;
   e.drawRoutine = EffectDraw::Plain;
   ObjList_Push(&e);
   return slot;
@@ -103,11 +102,11 @@ int FadeImage(int n, int imageId, int blendMode, double x, double y, double angl
 }
 
 int LaserShard(int n, double x, double y, double angle, double speed, double scale, int colour) {
-  return FadeImage(n, kShardImage, BlendForColour(colour), x, y, angle, speed, scale, colour);
+  return FadeImage(n, kImgLaser, BlendForColour(colour), x, y, angle, speed, scale, colour);
 }
 
 int Ripple(double a, double x, double y, double g) {
-  int slot = CreateEffect(255, kRippleImage, plat::kBlendAdd, x, y, 0, 0, 0, 0);
+  int slot = CreateEffect(255, kImgRipple, plat::kBlendAdd, x, y, 0, 0, 0, 0);
   if (slot < 0) return slot;
   C_EffectObj& e = At(slot);
   e.scaleStep = g;
@@ -118,7 +117,7 @@ int Ripple(double a, double x, double y, double g) {
 
 int RippleIn(int n, PosRef followed, double startScale) {
   if (n < 1) n = 1;
-  int slot = CreateEffect(0, kRippleImage, plat::kBlendAdd, *followed.x, *followed.y, 0, 0, startScale, 0);
+  int slot = CreateEffect(0, kImgRipple, plat::kBlendAdd, *followed.x, *followed.y, 0, 0, startScale, 0);
   if (slot < 0) return slot;
   C_EffectObj& e = At(slot);
   Follow(e, followed);
@@ -129,12 +128,12 @@ int RippleIn(int n, PosRef followed, double startScale) {
 }
 
 int Charge(int n, PosRef followed, int size, bool sound, int colour) {
-  if (sound) PlaySe(400, n > 90 ? 10 : 9);
+  if (sound) PlaySe(400, n > 90 ? kSeChargeLong : kSeChargeShort);
   return MakeCharge(n, followed, size, colour, 0, 180);
 }
 
 int ChargeDir(int n, PosRef followed, int size, double direction, int colour) {
-  PlaySe(400, n > 90 ? 10 : 9);
+  PlaySe(400, n > 90 ? kSeChargeLong : kSeChargeShort);
   return MakeCharge(n, followed, size, colour, direction, 30);
 }
 
@@ -173,7 +172,7 @@ int SparkFixed(int imageId, PosRef followed, int n, double angle, double distanc
 
 int RingBurst(double x, double y, double m, int life, int colour) {
   if (life < 1) life = 1;
-  int slot = CreateEffect(255, kRingImage, plat::kBlendAlpha, x, y, 0, 0, 0, colour);
+  int slot = CreateEffect(255, kImgRing, plat::kBlendAlpha, x, y, 0, 0, 0, colour);
   if (slot < 0) return slot;
   C_EffectObj& e = At(slot);
   e.grace = life;
@@ -193,8 +192,8 @@ int Burst(int count, int life, double x, double y, double distance, double maxSc
     int slot = effectPool.FindFree();
     if (slot < 0) continue;
     C_EffectObj& e = At(slot);
-    SetupObj(e, kPetalImage, colour, slot, 150, plat::kBlendAlpha, x, y, a, r, s0);
-    e.layer = 9;
+    SetupObj(e, kImgPetalEffect, colour, slot, 150, plat::kBlendAlpha, x, y, a, r, s0);
+    e.layer = kLayerEffects;
     ObjList_Push(&e);
     e.scaleX = x;
     e.scaleY = y;

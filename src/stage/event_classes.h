@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "enemies/zako_ref.h"
@@ -114,6 +115,15 @@ class C_EventChFText final : public C_EventStoryText {
   int imageId;
 };
 
+// Picture pages loaded for one event, freed when the last copy of the event goes.
+struct OwnedImageGroup {
+  explicit OwnedImageGroup(uint32_t g) : group(g) {}
+  ~OwnedImageGroup() { plat::ReleaseImageGroup(group); }
+  OwnedImageGroup(const OwnedImageGroup&) = delete;
+  OwnedImageGroup& operator=(const OwnedImageGroup&) = delete;
+  uint32_t group;
+};
+
 class C_EventChExText final : public C_EventStoryText {
  public:
   explicit C_EventChExText(int textNo);
@@ -121,6 +131,8 @@ class C_EventChExText final : public C_EventStoryText {
 
   int textNo;
   std::vector<plat::Image> columns;
+  // The columns' pages: each visit of the chapter loads them afresh, so they must go with it.
+  std::shared_ptr<OwnedImageGroup> pages;
 };
 
 class C_EventKaihou final : public C_EventBase {

@@ -35,13 +35,13 @@ bool PauseAsked() {
 
 // The pause menu freezes the game at once.
 void PauseCheck() {
-  if (MenuSystem.pauseBlocked || MenuSystem.gameState != 0 || !PauseAsked()) return;
+  if (MenuSystem.pauseBlocked || MenuSystem.gameState != kGameRunning || !PauseAsked()) return;
   StopMusic();
-  MenuSystem.ChangeOverlay(NewPauseMenu(&MenuSystem), 200, 1);
+  MenuSystem.ChangeOverlay(NewPauseMenu(&MenuSystem), 200, kGamePaused);
 }
 
 // Paused or halted; in the game-over state the game keeps running under the darkening.
-bool Frozen() { return MenuSystem.gameState == 1 || MenuSystem.gameState == 2; }
+bool Frozen() { return MenuSystem.gameState == kGamePaused || MenuSystem.gameState == kGameHalted; }
 
 void RunStageScript() {
   if (game.chapter < 0 || game.chapter >= int(stageScripts.size())) return;
@@ -104,19 +104,19 @@ int TotalSpringRate() { return ChapterSpringRate(SummedRecord()); }
 
 bool SpringCondition() { return ChapterSpringRate(game.current) >= 100; }
 
-int ResultCode() {
-  if (!game.bossBeaten) return 0;
-  if (game.noShot) return 4;
-  if (game.category == 3) return 5;
-  if (game.chapter == 8) return 6;
-  if (game.bloomPoints > 0) return 3;
-  if (SpringCondition()) return 2;
-  return 1;
+ChapterResult ResultCode() {
+  if (!game.bossBeaten) return kResultNone;
+  if (game.noShot) return kResultNoShot;
+  if (game.category == kTokubetu) return kResultFinale;
+  if (game.chapter == kChapterPurpleWing) return kResultVictory;
+  if (game.bloomPoints > 0) return kResultFullBloom;
+  if (SpringCondition()) return kResultBloom;
+  return kResultBud;
 }
 
 const char* ResultName(int code) {
-  static const char* const kNames[7] = {"－", "蕾", "開花", "満開", "食通", "終幕", "勝利"};
-  return code >= 0 && code < 7 ? kNames[code] : kNames[0];
+  static const char* const kNames[kResultCount] = {"－", "蕾", "開花", "満開", "食通", "終幕", "勝利"};
+  return code >= 0 && code < kResultCount ? kNames[code] : kNames[kResultNone];
 }
 
 }  // namespace qv

@@ -4,12 +4,10 @@
 #include <array>
 #include <cstdint>
 
+#include "persist/game_kinds.h"
 #include "stage/chapter_record.h"
 
 namespace qv {
-
-// Game modes.
-enum GameKind : int { kMainStory = 0, kPractice, kSpecialChapter, kReleaseBattle, kPurpleWing };
 
 struct SavedStart {
   int chapter = 0;
@@ -19,10 +17,10 @@ struct SavedStart {
 
 struct GameFlow {
   bool InGame = false;
-  int gameKind = 0;
+  int gameKind = kMainStory;
   int chapter = 0;
   int startChapter = 0;
-  int category = 0;
+  int category = kSyosin;
   int startLives = 0;
   int lives = 0;
   int continues = 0;
@@ -41,7 +39,8 @@ struct GameFlow {
 
 // Kinds of pending transition.
 enum TransitionKind : int {
-  kToStart = 1,  // 1..5: a game of mode kind - 1
+  kNoTransition = 0,
+  kToStart = 1,  // the first of one start per game mode, in mode order
   kToNextChapter = 6,
   kToContinue = 7,
   kToQuit = 8,
@@ -51,15 +50,21 @@ enum TransitionKind : int {
   kToExEnding = 12,
 };
 
+// The transition that starts a game of `mode`.
+constexpr int StartOf(int mode) { return kToStart + mode; }
+
+// The full-screen fade after a transition.
+enum ScreenFade : int { kScreenIdle = 0, kScreenFadingIn = 1, kScreenFadingOut = 2 };
+
 struct PendingTransition {
-  int pendingKind = 0;  // 0 none, else 1..12
+  int pendingKind = kNoTransition;
   int pendingDelay = 0;
   int pendingChapter = 0;
   int pendingReplaySlot = -1;
-  bool pendingRestart = false;  // kinds 1..5 repeat the saved start (a retry)
+  bool pendingRestart = false;  // a start repeats the saved start (a retry)
   bool fadeWhite = false;
-  int lastStartKind = 1;
-  int fadeState = 0;  // 0 idle, 1 fading in, 2 fading out
+  int lastStartKind = kToStart;
+  int fadeState = kScreenIdle;
   int fadeAlpha = 0;
 };
 
@@ -80,9 +85,8 @@ int ChapterSpringRate(const ChapterRecord& r);
 int TotalSpringRate();
 // The running chapter reached a spring rate of 100.
 bool SpringCondition();
-// The running chapter's result: 0 not cleared, 1 bud, 2 bloom, 3 full bloom, 4 no shot,
-// 5 the special chapter, 6 the purple-wing battle.
-int ResultCode();
+// The running chapter's result.
+ChapterResult ResultCode();
 // The result's name as the screens show it.
 const char* ResultName(int code);
 

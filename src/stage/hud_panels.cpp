@@ -19,7 +19,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kSysDialSegment = 11, kSysLifeIcon = 12, kSysPlate = 13, kSysCounterIcon = 14, kSysHexagon = 15;
 constexpr int kGaugeFull = 360;
 
 // The enemy bar's colours: layer k of 360 hit points is drawn in colour k + 1 over colour k.
@@ -56,7 +55,9 @@ void HudText(double x, double y, const std::string& text, const plat::Font& font
   plat::DrawString(x, y, text, plat::Rgb(255, 255, 255), font);
 }
 
-std::string LivesText(int lives) { return lives == 99 ? "残机：　∞" : "残机：　" + std::to_string(lives); }
+std::string LivesText(int lives) {
+  return lives == kInfiniteLives ? "残机：　∞" : "残机：　" + std::to_string(lives);
+}
 
 std::string BattleTimeText(int t) {
   char text[48];

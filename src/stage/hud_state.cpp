@@ -19,7 +19,7 @@ void SwitchesOn(int upTo) {
 int PlayerPortraitPolarity() { return player.switchTo != kNoPolarity ? player.switchTo : player.polarity; }
 
 void HudReset() {
-  hud.portraitMode = 1;
+  hud.portraitMode = kPortraitPlayer;
   hud.portraitPrevId = hud.portraitId;
   SwitchesOn(kHudEnemyBar);
   hud.portraitId = kPlayerPortrait;
@@ -40,7 +40,7 @@ void HudForBoss() { SwitchesOn(kHudTimeLeft); }
 void ShowPlayerPortrait() {
   hud.portraitPrevColour = hud.portraitColour;
   hud.portraitPrevId = hud.portraitId;
-  hud.portraitMode = 1;
+  hud.portraitMode = kPortraitPlayer;
   hud.portraitId = kPlayerPortrait;
   hud.portraitFade = 0;
   hud.portraitColour = PlayerPortraitPolarity();
@@ -49,19 +49,19 @@ void ShowPlayerPortrait() {
 void ShowBossPortrait(int colour) {
   hud.portraitPrevColour = hud.portraitColour;
   hud.portraitColour = colour;
-  hud.portraitMode = 3;
-  hud.portraitId = 73;
+  hud.portraitMode = kPortraitDuel;
+  hud.portraitId = kSysCutInOrvane1;
   hud.playerPortraitPrevColour = hud.playerPortraitColour;
   hud.playerPortraitFade = 0;
   hud.playerPortraitColour = PlayerPortraitPolarity();
 }
 
 void PortraitOnSwitch() {
-  if (hud.portraitMode == 3) {
+  if (hud.portraitMode == kPortraitDuel) {
     hud.playerPortraitPrevColour = hud.playerPortraitColour;
     hud.playerPortraitColour = PlayerPortraitPolarity();
     hud.playerPortraitFade = 0;
-  } else if (hud.portraitMode == 1) {
+  } else if (hud.portraitMode == kPortraitPlayer) {
     hud.portraitPrevId = hud.portraitId;
     hud.portraitPrevColour = hud.portraitColour;
     hud.portraitColour = PlayerPortraitPolarity();

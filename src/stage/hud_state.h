@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 
+#include "assets/asset_ids.h"
 #include "enemies/zako_ref.h"
 
 namespace qv {
@@ -21,6 +22,9 @@ enum HudElement : int {
   kHudElements
 };
 
+// What the portrait indicator shows.
+enum PortraitMode : int { kPortraitNone = 0, kPortraitPlayer = 1, kPortraitFoe = 2, kPortraitDuel = 3 };
+
 struct HudState {
   std::array<bool, kHudElements> hudSwitch{};
   int hudColour = 0;     // the player's polarity as last seen with one
@@ -28,7 +32,7 @@ struct HudState {
   double dialAngle = 0;  // degrees
   ZakoRef hpBarTarget;   // the enemy last damaged
   int hpBarAlpha = 0;
-  int portraitMode = 0;  // 0 none; 1 or 2 one portrait; 3 the duel layout
+  int portraitMode = kPortraitNone;
   int portraitId = 0, portraitPrevId = 0;
   int portraitColour = 0, portraitPrevColour = 0;
   int portraitFade = 0;
@@ -37,7 +41,7 @@ struct HudState {
 extern HudState hud;
 
 // The player's cut-in picture.
-constexpr int kPlayerPortrait = 58;
+constexpr int kPlayerPortrait = kSysCutInCali;
 
 // The player's polarity for the portraits: the one being switched to during a switch.
 int PlayerPortraitPolarity();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/asset_ids.h"
 #include "assets/registry.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
@@ -17,11 +18,10 @@ C_Item itemPool;
 
 namespace {
 
-constexpr int kPetalImage = 24;
 // Drawn smaller and fainter than the item's own scale and alpha: dozens of them drift over
 // the field while shot is held, and at full size they carpeted it.
 constexpr double kPetalDrawScale = 0.6, kPetalDrawAlpha = 0.6;
-constexpr int kNeverHomes = 9999;
+constexpr int kNeverHomes = kForever;
 constexpr int kSpringBurstMax = 200;
 
 // Burst speeds run 0.50..m; at 0.5 or less the items just fall.
@@ -39,11 +39,11 @@ int CreateItem(int grace, int pickupDelay, double x, double y, double angle, dou
   int slot = itemPool.FindFree();
   if (slot < 0) return slot;
   C_ItemObj& item = itemPool.objects[size_t(slot)];
-  SetupObj(item, kPetalImage, kWhite, slot, 200, plat::kBlendAlpha, x, y, angle, speed, 1.0);
+  SetupObj(item, kImgPetal, kWhite, slot, 200, plat::kBlendAlpha, x, y, angle, speed, 1.0);
   item.grace = grace;
   item.pickupDelay = pickupDelay;
   item.spinAngle = Random(36000) / 100.0;
-  item.layer = 1;
+  item.layer = kLayerItems;
   ObjList_Push(&item);
   return slot;
 }

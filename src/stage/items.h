@@ -19,7 +19,7 @@ class C_ItemObj : public C_ObjBase {
 using C_Item = C_MasterBase<C_ItemObj, 1000>;
 extern C_Item itemPool;
 
-// Falls for `grace` frames (9999: never homes) before it homes in; the slot or -1.
+// Falls for `grace` frames (kForever: never homes) before it homes in; the slot or -1.
 int CreateItem(int grace, int pickupDelay, double x, double y, double angle, double speed);
 // Up to `count` items at speeds 0.50..maxSpeed (a dying enemy's drop); stops when full.
 void ItemBurst(double x, double y, double maxSpeed, int count);

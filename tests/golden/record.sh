@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Re-records the golden games with the simulator of BUILD (default build/). Run it only for a
-# change that is meant to alter gameplay, and commit its output alone, saying why.
-#   tests/golden/record.sh [BUILD]
+# Re-records the golden games with the simulator of BUILD (default build/): all of them, or
+# only those NAMEd (a new case). Run it only for a change that is meant to alter gameplay, and
+# commit its output alone, saying why.
+#   tests/golden/record.sh [BUILD [NAME...]]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 sim=$(cd "${1:-$here/../../build}" && pwd)/quorvane-sim
+shift || true
+only=" $* "
 cd "$here"
 while read -r name kind args; do
   case "$name" in ''|'#'*) continue ;; esac
+  if [ "$only" != "  " ] && [ "${only#* $name }" = "$only" ]; then continue; fi
   work=$(mktemp -d)
   if [ "$kind" = replay ]; then
     # shellcheck disable=SC2086

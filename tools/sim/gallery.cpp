@@ -15,6 +15,7 @@
 #include "assets/fonts.h"
 #include "assets/registry.h"
 #include "enemies/zako.h"
+#include "gallery_pages.h"
 #include "gallery_scenes.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
@@ -40,10 +41,6 @@ namespace qv::sim {
 
 namespace {
 
-// Cells of the field at 0.3 scale: 6 columns and 3 rows on an 800 x 600 page.
-constexpr int kColumns = 6, kRows = 3, kPerPage = kColumns * kRows;
-constexpr double kCellScale = 0.3, kFieldW = 420, kFieldH = 560;
-constexpr double kCellW = 132, kCellH = kFieldH * kCellScale + 18, kTop = 34;
 constexpr uint32_t kSeedBase = 20240;
 
 template <class Pool>
@@ -65,7 +62,7 @@ void StartWorld(const GalleryScene& scene, int difficulty) {
   game.InGame = true;
   game.chapter = 0;
   game.category = difficulty;
-  game.lives = 99;
+  game.lives = kInfiniteLives;
   game.seedBase = int(kSeedBase) + scene.routine;
   stageScripts[0] = nullptr;
   player.Init();
@@ -132,94 +129,14 @@ RunStats Survey(const GalleryScene& scene, int difficulty) {
   return st;
 }
 
-// The 3D scene the camera-facing sprites stand in: looking along +z at the field's centre.
-void GalleryCamera() {
-  plat::SetCameraNearFar(10, 3000);
-  plat::SetCameraLookAt({400, 300, -220}, {400, 300, 800}, {0, -1, 0});
-}
-
-class Pages {
- public:
-  Pages(std::string dir, int difficulty) : dir_(std::move(dir)), difficulty_(difficulty) {
-    field_ = plat::MakeScreen(plat::kScreenW, plat::kScreenH, true);
-    page_ = plat::MakeScreen(plat::kScreenW, plat::kScreenH, true);
-    Clear();
-  }
-  ~Pages() {
-    plat::DeleteScreen(field_);
-    plat::DeleteScreen(page_);
-  }
-
-  // The world as it stands drawn into the next cell, labelled.
-  void Cell(int routine, const RunStats& st) {
-    plat::SetDrawScreen(&field_);
-    plat::ClearDrawScreen(plat::Rgb(0, 0, 0), 255);
-    plat::SetBlend(plat::kBlendAlpha, 255);
-    // a dusk ground where a chapter's scenery would be, so additive pictures show as in play
-    plat::DrawBox(kFieldLeft, kFieldTop, kFieldRight, kFieldBottom, plat::Rgb(48, 52, 84), true);
-    GalleryCamera();
-    ObjList_Draw();
-    plat::SetDrawScreen(&page_);
-    int col = count_ % kColumns, row = count_ / kColumns;
-    double x = 4 + col * kCellW, y = kTop + row * kCellH;
-    plat::Image sub = field_.image;
-    sub.x = uint16_t(kFieldLeft);
-    sub.y = uint16_t(kFieldTop);
-    sub.w = uint16_t(kFieldW);
-    sub.h = uint16_t(kFieldH);
-    plat::SetBright(255, 255, 255);
-    plat::SetBlend(plat::kBlendNone, 255);
-    plat::DrawStretch(x, y + 16, x + kFieldW * kCellScale, y + 16 + kFieldH * kCellScale, sub, false);
-    char label[96];
-    std::snprintf(label, sizeof label, "%d  f%d  b%d l%d e%d", routine, st.busiestFrame, st.bullets, st.lasers,
-                  st.enemies);
-    plat::SetBlend(plat::kBlendAlpha, 255);
-    plat::DrawString(x, y + 1, label, plat::Rgb(255, 230, 140), Fonts[0].handle);
-    if (++count_ == kPerPage) Save();
-  }
-
-  void Finish() {
-    if (count_ > 0) Save();
-  }
-  const std::vector<std::string>& Written() const { return written_; }
-
- private:
-  void Clear() {
-    plat::SetDrawScreen(&page_);
-    plat::ClearDrawScreen(plat::Rgb(40, 40, 52), 255);
-    char title[96];
-    std::snprintf(title, sizeof title, "behaviour routines, difficulty %d, sheet %d", difficulty_, number_ + 1);
-    plat::SetBlend(plat::kBlendAlpha, 255);
-    plat::DrawString(6, 6, title, plat::Rgb(255, 255, 255), Fonts[1].handle);
-    count_ = 0;
-  }
-
-  void Save() {
-    plat::SetDrawScreen(nullptr);
-    plat::ClearDrawScreen(plat::Rgb(0, 0, 0), 255);
-    plat::SetBlend(plat::kBlendNone, 255);
-    plat::DrawImage(0, 0, page_.image, false);
-    char file[512];
-    std::snprintf(file, sizeof file, "%s/gallery_d%d_%d.png", dir_.c_str(), difficulty_, number_ + 1);
-    if (plat::SaveScreenPng(file)) written_.push_back(file);
-    else std::fprintf(stderr, "cannot write %s\n", file);
-    plat::Present();
-    ++number_;
-    Clear();
-  }
-
-  std::string dir_;
-  int difficulty_;
-  plat::Screen field_, page_;
-  int count_ = 0, number_ = 0;
-  std::vector<std::string> written_;
-};
-
 // Draws the scene's busiest frame by running it again to that frame.
 void DrawBusiest(const GalleryScene& scene, int difficulty, const RunStats& st, Pages& pages) {
   StartWorld(scene, difficulty);
   for (int f = 0; f <= st.busiestFrame; ++f) Tick();
-  pages.Cell(scene.routine, st);
+  char label[96];
+  std::snprintf(label, sizeof label, "%d  f%d  b%d l%d e%d", scene.routine, st.busiestFrame, st.bullets, st.lasers,
+                st.enemies);
+  pages.Cell(label);
 }
 
 // One line per run; the faults counted for the exit code.
@@ -236,22 +153,12 @@ int Report(const GalleryScene& scene, int difficulty, const RunStats& st) {
 
 int RunGallery(const std::string& dir, int difficulty) {
   mkdir(dir.c_str(), 0755);
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  plat::WindowOptions window;
-  window.title = "quorvane-sim gallery";
-  if (!plat::Init(plat::Backend::GL, window)) {
-    std::fprintf(stderr, "the platform could not start\n");
-    return 1;
-  }
-  plat::InitAudio(true);
-  LoadFonts();
-  LoadAllImages();
-  plat::SetDrawingEnabled(true);  // the ticks draw nothing; the cells and pages do
+  if (!StartGalleryPlatform()) return 1;
   int faults = 0;
   std::vector<std::string> written;
   for (int d = 0; d < 3; ++d) {
     if (difficulty >= 0 && d != difficulty) continue;
-    Pages pages(dir, d);
+    Pages pages(dir, "gallery", "behaviour routines", d);
     for (const GalleryScene& scene : GalleryScenes()) {
       RunStats st = Survey(scene, d);
       faults += Report(scene, d, st);
@@ -262,10 +169,7 @@ int RunGallery(const std::string& dir, int difficulty) {
   }
   ResetWorld();
   for (const std::string& f : written) std::printf("sheet %s\n", f.c_str());
-  plat::ShutdownAudio();
-  plat::DeleteAllFonts();
-  plat::ReleaseAllImages();
-  plat::Shutdown();
+  EndGalleryPlatform();
   return faults == 0 ? 0 : 3;
 }
 

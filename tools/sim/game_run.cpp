@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "app/menu_system.h"
+#include "bosses/boss.h"
+#include "bosses/boss_pool.h"
 #include "enemies/zako.h"
 #include "input/buttons.h"
 #include "objects/world_hash.h"
@@ -26,10 +28,15 @@ namespace {
 constexpr double kNear = 140, kDodge = 100, kLookAhead = 6;
 constexpr double kPostX = 400, kPostY = 470, kHomePull = 0.00005, kWallPush = 0.5, kBodyWeight = 2;
 constexpr double kDeadZone = 0.003;  // a push weaker than this moves nothing
+// Under a boss the post follows it sideways, pulled harder, as a player lines up to shoot.
+constexpr double kBossPull = 0.0004;
+// Releases: a full gauge is spent at once; under a boss, every three shots' worth.
+constexpr int kGaugeFull = 360, kGaugeUnderBoss = 90;
 
 struct BotState {
   bool switchWasDown = false;
   bool confirmWasDown = false;
+  bool kaihouWasDown = false;
   bool movedChapter = false;
 };
 BotState bot;
@@ -52,8 +59,9 @@ struct Push {
     x += kWallPush / (player.x - kFieldLeft) - kWallPush / (kFieldRight - player.x);
     y += kWallPush / (player.y - kFieldTop) - kWallPush / (kFieldBottom - player.y);
   }
-  void Home() {
-    x += (kPostX - player.x) * kHomePull;
+  void Home(const C_BossObj* boss) {
+    if (boss) x += (boss->x - player.x) * kBossPull;
+    else x += (kPostX - player.x) * kHomePull;
     y += (kPostY - player.y) * kHomePull;
   }
   int Buttons() const {
@@ -73,6 +81,18 @@ int Tap(bool want, bool& wasDown, int button) {
   return down ? Bit(button) : 0;
 }
 
+// The first boss that can be shot at, if any.
+const C_BossObj* BossInView() {
+  for (const auto& b : bossPool.objects)
+    if (b && b->alive && !b->noContact && b->hp > 0) return b.get();
+  return nullptr;
+}
+
+bool WantRelease(const C_BossObj* boss) {
+  if (player.missFree) return false;  // a bonus phase: no risks
+  return game.kaihouGauge >= kGaugeFull || (boss && game.kaihouGauge >= kGaugeUnderBoss);
+}
+
 bool ResultWaiting() {
   const auto* r = dynamic_cast<const C_EventResult*>(currentEvent.get());
   return r && !r->keepMusic && r->count > 501;
@@ -89,7 +109,7 @@ void StartGameRun(const GameRunOptions& o) {
 }
 
 void BeforeGameFrame(const GameRunOptions& o) {
-  if (bot.movedChapter || !game.InGame || game.gameKind != kMainStory || o.chapter == 1) return;
+  if (bot.movedChapter || !game.InGame || game.gameKind != kMainStory || o.chapter == kChapter1) return;
   game.chapter = game.startChapter = o.chapter;
   bot.movedChapter = true;
 }
@@ -113,16 +133,30 @@ int BotButtons() {
   for (const C_ZakoObj& e : zakoPool.objects) {
     if (e.alive && !e.noContact && e.hitW > 0) push.From(e.x, e.y, kBodyWeight);
   }
+  const C_BossObj* boss = BossInView();
   push.Walls();
-  push.Home();
+  push.Home(boss);
   bool wantSwitch = player.switchTimer == 0 && player.polarity != kNoPolarity && other > own;
   int mask = Bit(kBtnShot) | push.Buttons();
   mask |= Tap(wantSwitch, bot.switchWasDown, kBtnSwitch);
   mask |= Tap(ResultWaiting(), bot.confirmWasDown, kBtnConfirm);
+  mask |= Tap(WantRelease(boss), bot.kaihouWasDown, kBtnKaihou);
   return mask;
 }
 
+// Each live boss's routine, phase frame, hit points and the phase timer.
+void PrintBosses(int frame) {
+  for (int s = 0; s < C_Boss::capacity; ++s) {
+    const C_BossObj* b = bossPool.objects[size_t(s)].get();
+    if (!b || !b->alive) continue;
+    std::printf("boss %d frame %d stage %d routine %d age %d hp %d timer %d polarity %d invincible %d\n", s,
+                frame + 1, stage.stageFrame, b->routineNo, b->age, b->hp, bossState.bossTimer, b->polarity,
+                b->invincible);
+  }
+}
+
 void AfterGameFrame(const GameRunOptions& o, int frame) {
+  if (o.bossLogEvery > 0 && (frame + 1) % o.bossLogEvery == 0) PrintBosses(frame);
   if (o.hashEvery > 0 && (frame + 1) % o.hashEvery == 0)
     std::printf("hash %d %016llx\n", frame + 1, static_cast<unsigned long long>(WorldHash()));
 }

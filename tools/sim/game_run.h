@@ -11,6 +11,7 @@ struct GameRunOptions {
   int lives = 2;
   bool bot = false;
   int hashEvery = 0;  // 0: no hashes along the way
+  int bossLogEvery = 0;  // 0: no boss lines
 };
 
 // Frame 0: the settings the start screens would set, then the game requested as they do.

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/input_dev.h"
+#include "boss_gallery.h"
 #include "gallery.h"
 #include "game_run.h"
 #include "replay_check.h"
@@ -72,8 +73,11 @@ int main(int argc, char** argv) {
   }
   for (auto& [frame, path] : opt.screenshots) path = Absolute(path);
   if (!opt.logFile.empty()) plat::SetDebugLogFile(Absolute(opt.logFile));
-  if (!opt.galleryDir.empty())
-    return qv::sim::RunGallery(Absolute(opt.galleryDir), opt.difficultyGiven ? opt.game.difficulty : -1);
+  if (!opt.galleryDir.empty()) {
+    int d = opt.difficultyGiven ? opt.game.difficulty : -1;
+    std::string dir = Absolute(opt.galleryDir);
+    return opt.bossGallery ? qv::sim::RunBossGallery(dir, d) : qv::sim::RunGallery(dir, d);
+  }
 
   // Never the player's folder: a fresh one unless told otherwise.
   if (opt.workdir.empty()) {

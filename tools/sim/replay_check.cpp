@@ -84,8 +84,17 @@ void CompareHashes(int c, const ChapterHashes& recorded, const ChapterHashes& re
 void GameRecorder::AfterFrame() {
   if (game.replayPlayback) return;
   if (game.InGame) started_ = true;
+  if (!started_) return;
   // After the game ends its last frame stays noted: the tick no longer moves the clock.
-  if (started_) NoteChapterFrame(replay.verifyHashes, game.chapter, stage.stageFrame);
+  NoteChapterFrame(replay.verifyHashes, game.chapter, stage.stageFrame);
+  if (!game.InGame) return;
+  bool still = stage.stageFrame == lastStageFrame_;
+  if (still && !frozen_ && ChapterOpen(game.chapter)) {
+    paused_ = {true, game.chapter, replay.verifyHashes, game.current};
+    MarkOpenChapter(paused_.trailer, game.chapter, stage.stageFrame);
+  }
+  frozen_ = still;
+  lastStageFrame_ = stage.stageFrame;
 }
 
 int GameRecorder::Save(int slot) {
@@ -98,9 +107,11 @@ int GameRecorder::Save(int slot) {
   ReplayTrailer& t = replay.verifyHashes;
   int c = game.chapter;
   if (ChapterOpen(c)) {
-    h.chapters[size_t(c)] = game.current;
+    bool quitFromPause = !game.InGame && paused_.taken && paused_.chapter == c;
+    h.chapters[size_t(c)] = quitFromPause ? paused_.record : game.current;
     h.chapters[size_t(c)].chapterNo = c;
-    MarkOpenChapter(t, c, stage.stageFrame);
+    if (quitFromPause) t = paused_.trailer;
+    else MarkOpenChapter(t, c, stage.stageFrame);
   }
   if (!SaveReplay(h, slot, EncodeTrailer(t))) {
     std::fprintf(stderr, "--record: cannot write %s\n", ReplayPath(slot).c_str());

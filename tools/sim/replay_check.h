@@ -28,6 +28,17 @@ class GameRecorder {
 
  private:
   bool started_ = false;
+  // The world as play left it at the first frame of a pause: a game quit from the pause
+  // dialog is saved as it stood there, not as the title screen left it.
+  struct Paused {
+    bool taken = false;
+    int chapter = 0;
+    ReplayTrailer trailer;
+    ChapterRecord record;
+  };
+  Paused paused_;
+  int lastStageFrame_ = -1;
+  bool frozen_ = false;
 };
 
 class ReplayVerifier {

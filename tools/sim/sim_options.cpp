@@ -56,8 +56,9 @@ bool ParseToken(const std::string& tok, InputLine& line) {
 std::string Usage() {
   return "usage: quorvane-sim [--frames N] [--workdir DIR] [--input FILE]\n"
          "                    [--screenshot FRAME:FILE.png]... [--log FILE] [--sandbox world]\n"
-         "                    [--mode M [--chapter C] [--difficulty D] [--lives L] [--bot] [--hash-every N]]\n"
-         "                    [--record SLOT] [--verify FILE [--chapter C]] [--gallery DIR [--difficulty D]]\n";
+         "                    [--mode M [--chapter C] [--difficulty D] [--lives L] [--bot] [--hash-every N]\n"
+         "                     [--boss-log N]]\n"
+         "                    [--record SLOT] [--verify FILE [--chapter C]] [--gallery DIR [--bosses] [--difficulty D]]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -92,10 +93,14 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
       out.game.bot = true;
     } else if (a == "--hash-every") {
       if (!value(v) || !ToIntIn(v, 1, 100000000, out.game.hashEvery)) return error = "--hash-every needs a count", false;
+    } else if (a == "--boss-log") {
+      if (!value(v) || !ToIntIn(v, 1, 100000000, out.game.bossLogEvery)) return error = "--boss-log needs a count", false;
     } else if (a == "--record") {
       if (!value(v) || !ToIntIn(v, 0, 99, out.recordSlot)) return error = "--record needs a replay slot 0..99", false;
     } else if (a == "--verify") {
       if (!value(out.verifyFile)) return error = "--verify needs a replay file", false;
+    } else if (a == "--bosses") {
+      out.bossGallery = true;
     } else if (a == "--gallery") {
       if (!value(out.galleryDir)) return error = "--gallery needs a folder", false;
     } else if (a == "--log") {

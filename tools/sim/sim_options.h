@@ -28,6 +28,7 @@ struct Options {
   int recordSlot = -1;     // --record: the replay slot the game played is saved into
   std::string verifyFile;  // --verify: a replay watched and compared with its records
   std::string galleryDir;  // --gallery: sheets of every behaviour routine are written here
+  bool bossGallery = false;  // --bosses: the gallery shows the boss fights instead
   bool difficultyGiven = false;
 };
 

@@ -56,7 +56,7 @@ void Opening(StageState& s) {
     SetUpScenery();
     StopMusic();
     NewStareMessage();
-    PlacePlayer(400, 700, 9999, 0, 0);  // below the field, still, until the message is read
+    PlacePlayer(400, 700, kForever, 0, 0);  // below the field, still, until the message is read
   }
   if (s.stageFrame == 500) {
     StartMusic(kMusicChapter1, false, true);

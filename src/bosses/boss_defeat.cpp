@@ -1,0 +1,140 @@
+#include "bosses/boss_defeat.h"
+
+#include "bosses/boss_effects.h"
+#include "bosses/boss_phase.h"
+#include "enemies/routine_kit.h"
+#include "persist/records.h"
+#include "player/player.h"
+#include "sound/sound.h"
+#include "sound/sound_ids.h"
+#include "stage/events.h"
+#include "stage/game_flow.h"
+#include "stage/hud_state.h"
+#include "stage/spell_back.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kRestX = 400, kRestY = 150, kRestFrames = 150;
+constexpr int kExplosionsEnd = 240, kLastTick = kDefeatTicks - 1;
+constexpr int kBonusWait = 18000;  // invincible through the bonus entrance
+
+// The player's chapter ends here: the result opens and the player stops firing.
+void CloseFight(C_BossObj& b) {
+  b.alive = false;
+  NewResult(false);
+  player.chapterCleared = 1;
+}
+
+void DefeatStart(C_BossObj& b) {
+  game.remainingTimeTotal += bossState.bossTimer / kFramesPerSecond;
+  game.bossBeaten = true;
+  bossState.bossTimerOn = false;
+  b.MoveTo(kRestFrames, kRestX, kRestY);
+  b.noContact = true;
+}
+
+void DefeatEnd(C_BossObj& b, std::initializer_list<int> flags) {
+  for (int flag : flags) UnlockAchievement(flag);
+  if (!SpringCondition()) {
+    CloseFight(b);
+  } else {
+    b.alpha = 0;
+    StopMusic();
+    b.routineNo += 1;
+    b.age = 0;
+    b.hp = 0;
+    bossState.bossTimer = 0;
+    bossState.bossTimerOn = true;
+    b.invincible = kBonusWait;
+  }
+  HudReset();
+}
+
+}  // namespace
+
+void DefeatStep(C_BossObj& b, std::initializer_list<int> flags) {
+  int t = b.age;
+  if (t == 0) DefeatStart(b);
+  if (t <= kExplosionsEnd) {
+    CancelShots();
+    DefeatBlast(b);
+  }
+  if (t >= 120 && t <= 210 && t % 2 == 0) DefeatSparks(b);
+  if (t == 120) PlaySe(b.x, kSeChargeShort);
+  if (t == kExplosionsEnd) {
+    Rings(b, 7);
+    ShockWave(b.x, b.y, 50, 90, 400, 3, kWhite);
+    ShockWave(b.x, b.y, 50, 90, 400, 3, kBlack);
+  }
+  if (t >= kExplosionsEnd && t % 5 == 0) PlaySe(b.x, kSeExplosion);
+  if (t == kLastTick) {
+    DefeatEnd(b, flags);
+    return;
+  }
+  b.age += 1;
+}
+
+void BonusEntranceStep(C_BossObj& b, const BonusEntrance& e) {
+  int t = b.age;
+  if (t == 0) {
+    b.noContact = true;
+    b.Stop();
+    b.x = e.x;
+    b.y = e.y;
+  }
+  if (t == 100 || t == 130 || t == 160) Rings(b, 2);
+  if (t == 200) {
+    b.polarity = b.colour = kWhite;
+    NewBloom();
+    player.missFree = 1;
+    ShowSpellBack(3, kWhite);
+    StartMusic(kMusicBloom, true, false);
+  }
+  if (t == kBonusEntranceTicks - 1) {
+    b.alpha = 255;
+    b.noContact = false;
+    Rings(b, 3);
+    routines::ShowPortrait(2, e.portraitId, b.polarity);
+    if (e.titleNo > 0) NewSpell(e.titleNo, e.spellNo, &b);
+    b.routineNo += 1;
+    b.age = 0;
+    b.invincible = 0;
+    b.work0 = 0;
+    bossState.bossTimer = e.time;
+    bossState.bossTimerOn = true;
+    b.hp = e.hp;
+    b.eraseBullets = true;
+    return;
+  }
+  b.age += 1;
+}
+
+void BonusStep(C_BossObj& b, int refillHp, int flag, BonusFire fire) {
+  bool timeUp = bossState.bossTimer <= 0;
+  bool playerHit = !timeUp && player.invincible > 0;
+  if (timeUp || playerHit) {
+    if (timeUp) {
+      game.bloomPoints += b.work0;
+      UnlockAchievement(flag);
+    }
+    EndSpell();
+    CancelShots();
+    player.missFree = 0;
+    CloseFight(b);
+    return;
+  }
+  if (b.hp <= 0) {
+    CancelShots();
+    SwitchPolarity(b);
+    b.hp = refillHp;
+    b.work0 += 1;
+    b.age = 0;
+  }
+  fire(b, b.work0);
+  b.age += 1;
+}
+
+}  // namespace qv

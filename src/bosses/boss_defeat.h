@@ -1,0 +1,41 @@
+// How every fight ends: the common defeat (251 ticks of explosions, then either the result
+// or the bonus phase), the bonus entrance and the bonus phase ("弹幕开花") with its rules.
+#pragma once
+#include <initializer_list>
+
+#include "bosses/boss.h"
+
+namespace qv {
+
+constexpr int kDefeatTicks = 251;
+
+// One tick of the defeat routine. `flags` are the achievements its end records (never in a
+// replay or practice). At its last tick the result opens, or, when the chapter's spring
+// condition holds, the boss hands over to its next routine (the bonus entrance).
+void DefeatStep(C_BossObj& b, std::initializer_list<int> flags);
+
+struct BonusEntrance {
+  double x, y;     // where the boss waits, unseen, before it returns
+  int portraitId;  // its cut-in for the bonus
+  int titleNo, spellNo;
+  int hp;    // the hit points of every cycle
+  int time;  // the phase's frames
+};
+constexpr int kBonusEntranceTicks = 271;
+
+// One tick of the bonus entrance: the bloom announcement, the bonus music, the player's
+// misses made free, then the boss back in White declaring its bonus spell and handing over
+// to its next routine.
+void BonusEntranceStep(C_BossObj& b, const BonusEntrance& e);
+
+// A cycle's fire of the bonus phase: the boss's own idea, called every tick with the cycle
+// number (the refills so far).
+using BonusFire = void (*)(C_BossObj& b, int cycle);
+
+// One tick of the bonus phase: each time the hit points are emptied, the shots are cancelled,
+// the boss switches colour and refills to `refillHp`, and the cycle count rises. Time out
+// scores the cycles as bloom points and records `flag`; a hit on the player ends it at once
+// without points. Either way the chapter's result opens.
+void BonusStep(C_BossObj& b, int refillHp, int flag, BonusFire fire);
+
+}  // namespace qv

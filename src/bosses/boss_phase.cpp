@@ -1,0 +1,77 @@
+#include "bosses/boss_phase.h"
+
+#include "enemies/routine_kit.h"
+#include "shots/bullet.h"
+#include "shots/laser.h"
+#include "stage/events.h"
+#include "stage/hud_state.h"
+#include "stage/spell_back.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kArrivalInvincible = 999;
+constexpr int kFramesPerSecond = 60;
+
+}  // namespace
+
+void StartPhase(C_BossObj& b, const Phase& p, int cycles) {
+  b.routineNo = p.routine;
+  b.age = 0;
+  b.invincible = 0;
+  b.work0 = b.work2 = b.work3 = 0;
+  b.work1 = cycles;
+  b.hp = p.hp;
+  if (p.time != kKeepTimer) bossState.bossTimer = p.time;
+  bossState.bossTimerOn = true;
+}
+
+bool PhaseOver(const C_BossObj& b, const Phase& p) {
+  if (b.hp <= p.endHp) return true;
+  return p.endSeconds != kNoTimeTest && bossState.bossTimer / kFramesPerSecond <= p.endSeconds;
+}
+
+void HandOver(C_BossObj& b, const Phase& ended, int next, int invincible) {
+  b.routineNo = next;
+  b.age = 0;
+  b.invincible = invincible;
+  b.hp = ended.endHp;
+}
+
+void DeclareSpell(C_BossObj& b, int titleNo, int spellNo, double turn) {
+  NewSpell(titleNo, spellNo, &b);
+  ShowSpellBack(turn, b.polarity);
+}
+
+void EndSpell() {
+  if (currentEvent) currentEvent->Finish();
+  HideSpellBack();
+}
+
+void BossArrives(C_BossObj& b, int titleNo, int subNo) {
+  b.noContact = false;
+  b.invincible = kArrivalInvincible;
+  hud.portraitMode = hud.portraitId = hud.portraitPrevId = 0;
+  HudForBoss();
+  if (titleNo > 0) NewBossText(titleNo, subNo);
+}
+
+void ShowCutIn(const C_BossObj& b, int portraitId) { routines::ShowPortrait(2, portraitId, b.polarity); }
+
+void SwitchPolarity(C_BossObj& b) {
+  routines::SwitchZakoPolarity(b);
+  SpellBackToPolarity(b.polarity);
+}
+
+void ClearZako() {
+  for (C_ZakoObj& e : zakoPool.objects)
+    if (e.alive) e.vanish = true;
+}
+
+void CancelShots() {
+  CancelBullets();
+  CancelLasers();
+}
+
+}  // namespace qv

@@ -1,0 +1,210 @@
+// Noxa's fight, routine by routine: the swirling entrance, the attack cycles with a small
+// spell after every few, the hand-over into the spell, the spell, the defeat, the bonus
+// entrance and the bonus phase.
+#include "bosses/noxa/noxa.h"
+
+#include "assets/asset_ids.h"
+#include "bosses/boss_defeat.h"
+#include "bosses/boss_effects.h"
+#include "bosses/boss_phase.h"
+#include "bosses/noxa/noxa_attacks.h"
+#include "enemies/zako_support.h"
+#include "objects/obj_routines.h"
+#include "persist/random.h"
+#include "platform/gfx.h"
+#include "stage/effects.h"
+
+namespace qv {
+
+namespace {
+
+enum Routine : int {
+  kEntrance = 0,
+  kAttacks = 1,
+  kGate = 2,      // small spell 0
+  kLanterns = 3,  // small spell 2
+  kBells = 4,     // small spell 1
+  kNightfall = 5,
+  kDefeat = 6,
+  kBonusEntrance = 7,
+  kBonus = 8,
+};
+constexpr int kTitle = 1;
+constexpr int kCutIn = 59, kBonusCutIn = 60;
+constexpr int kFlagCleared = 0, kFlagEverySpring = 1, kFlagBloom = 2;
+
+constexpr Phase kPhases[] = {
+    {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
+    {kAttacks, PhaseRole::kAttacks, 2160, 6060, 360, 24, kNoSpell, "attack cycles"},  // to 25 s
+    {kGate, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, 0, "宵符「黄昏の門」"},
+    {kBells, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, 1, "鐘符「二つの晩鐘」"},
+    {kLanterns, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, 2, "灯符「種火の提灯」"},
+    {kNightfall, PhaseRole::kLastSpell, 360, kKeepTimer, 0, 0, 3, "夜符「ナイトフォール」"},
+    {kDefeat, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "defeat"},
+    {kBonusEntrance, PhaseRole::kBonusEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "bonus entrance"},
+    {kBonus, PhaseRole::kBonus, 1080, 1860, 0, 0, 4, "開花「宵暗に咲く百花」"},
+};
+const Phase& AttackPhase() { return PhaseOf(kPhases, kAttacks); }
+
+constexpr int kEntranceTicks = 501;
+constexpr int kFirstCycles = 3;
+constexpr int kTransitionTicks = 225, kTransitionInvincible = 999;
+// The small spells in their first order; later ones are drawn at random.
+constexpr int kSmallSpellOrder[3] = {kGate, kBells, kLanterns};
+constexpr double kPostX = 400, kPostY = 150;
+
+// ---- the entrance ----------------------------------------------------------------------
+
+// A swirl of petals arcs out of the left of the field, then the wisp drops in from above.
+void Entrance(C_BossObj& b) {
+  int t = b.age;
+  if (t == 0) {
+    noxa::BuildTimelines();
+    b.x = 180;
+    b.y = 200;
+    b.vx = 5;
+    b.vy = -5;
+  }
+  if (t < 150) {
+    b.x += b.vx;
+    b.y += b.vy;
+    b.vx -= 0.05;
+    b.vy += 0.1;
+    if (t % 3 == 0) FadeImage(40, kImgColourBall, plat::kBlendAdd, b.x, b.y, RandAngle(), 0.5, 0.8, b.polarity);
+  }
+  if (t == 150) b.Stop();
+  if (t == 250) {
+    b.scale = 1;
+    b.x = kPostX;
+    b.y = -100;
+    b.alpha = 255;
+    b.MoveTo(90, kPostX, kPostY);
+  }
+  if (t == 350) BossArrives(b, kTitle, 0);
+  if (t == 450) ShowCutIn(b, kCutIn);
+  if (t == kEntranceTicks - 1) {
+    StartPhase(b, AttackPhase(), kFirstCycles);
+    return;
+  }
+  b.age += 1;
+}
+
+// ---- the attack phase ------------------------------------------------------------------
+
+// The phase's end: the small spell running is cut short on the same tick, the shots go, and
+// the hand-over into the spell begins.
+bool EndOfAttacks(C_BossObj& b) {
+  if (!PhaseOver(b, AttackPhase())) return false;
+  if (b.routineNo != kAttacks) EndSpell();
+  CancelShots();
+  HandOver(b, AttackPhase(), kAttacks, kTransitionInvincible);
+  b.workFlag = true;
+  return true;
+}
+
+// 225 ticks back to her post with the field cleared, then the spell.
+void IntoTheSpell(C_BossObj& b) {
+  int t = b.age;
+  if (t == 0) b.EaseMove(100, kPostX, kPostY);
+  if (t % 15 == 0) CancelShots();
+  if (t % 30 == 0) Rings(b, 1);
+  if (t == 120) Charge(90, b.Position(), 4, true, b.polarity);
+  if (t == kTransitionTicks - 1) {
+    b.workFlag = false;
+    const Phase& spell = PhaseOf(kPhases, kNightfall);
+    StartPhase(b, spell);
+    DeclareSpell(b, kTitle, spell.spell, 1.5);
+    ShowCutIn(b, kCutIn);
+    return;
+  }
+  b.age += 1;
+}
+
+void NextSmallSpell(C_BossObj& b) {
+  int next = b.work2 < 3 ? kSmallSpellOrder[b.work2] : kGate + Random(2);
+  b.work2 += 1;
+  b.work0 = 0;
+  b.work1 = Random(1) + 1;
+  b.routineNo = next;
+  b.age = 0;
+}
+
+void Attacks(C_BossObj& b) {
+  if (b.workFlag) {
+    IntoTheSpell(b);
+    return;
+  }
+  if (EndOfAttacks(b)) return;
+  int t = b.age;
+  if (t == 0 && b.work3 > 0) b.EaseMove(60, RandReal(300, 500), RandReal(120, 170));
+  switch (b.work3 % 3) {
+    case 0: noxa::DuskFans(b, t); break;
+    case 1: noxa::TwinLanes(b, t); break;
+    default: noxa::StillRings(b, t); break;
+  }
+  if (t < noxa::kCycleTicks - 1) {
+    b.age += 1;
+    return;
+  }
+  b.age = 0;
+  b.work0 += 1;
+  b.work3 += 1;
+  if (b.work0 >= b.work1) NextSmallSpell(b);
+}
+
+void SmallSpell(C_BossObj& b, void (*pattern)(C_BossObj&, int), bool switchesAtEnd) {
+  const Phase& p = PhaseOf(kPhases, b.routineNo);
+  if (b.age == 0) DeclareSpell(b, kTitle, p.spell, 3);
+  if (EndOfAttacks(b)) return;
+  pattern(b, b.age);
+  if (b.age < noxa::kSmallSpellTicks - 1) {
+    b.age += 1;
+    return;
+  }
+  EndSpell();
+  if (switchesAtEnd) SwitchPolarity(b);
+  b.routineNo = kAttacks;
+  b.age = 0;
+}
+
+// ---- the spell -------------------------------------------------------------------------
+
+void NightfallSpell(C_BossObj& b) {
+  if (PhaseOver(b, PhaseOf(kPhases, kNightfall))) {
+    EndSpell();
+    CancelShots();
+    ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
+    b.hp = 0;
+    b.routineNo = kDefeat;
+    b.invincible = kForever;
+    b.age = 0;
+    return;
+  }
+  noxa::Nightfall(b, b.age);
+  b.age += 1;
+}
+
+}  // namespace
+
+std::span<const Phase> C_NoxaObj::Phases() const { return kPhases; }
+
+void C_NoxaObj::Routine(int n) {
+  switch (n) {
+    case kEntrance: Entrance(*this); break;
+    case kAttacks: Attacks(*this); break;
+    case kGate: SmallSpell(*this, noxa::DuskGate, false); break;
+    case kBells: SmallSpell(*this, noxa::TwoBells, true); break;
+    case kLanterns: SmallSpell(*this, noxa::SeedLanterns, true); break;
+    case kNightfall: NightfallSpell(*this); break;
+    case kDefeat: DefeatStep(*this, {kFlagCleared, kFlagEverySpring}); break;
+    case kBonusEntrance: {
+      const Phase& bonus = PhaseOf(kPhases, kBonus);
+      BonusEntranceStep(*this, {kPostX, kPostY, kBonusCutIn, kTitle, bonus.spell, bonus.hp, bonus.time});
+      break;
+    }
+    case kBonus: BonusStep(*this, PhaseOf(kPhases, kBonus).hp, kFlagBloom, noxa::BloomFlowers); break;
+    default: break;
+  }
+}
+
+}  // namespace qv

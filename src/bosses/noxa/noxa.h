@@ -1,0 +1,13 @@
+// Noxa, chapter 1's boss: a dusk wisp who teaches one rule of colour per phase.
+#pragma once
+#include "bosses/boss.h"
+
+namespace qv {
+
+class C_NoxaObj final : public BossClass<C_NoxaObj> {
+ public:
+  void Routine(int n) override;
+  std::span<const Phase> Phases() const override;
+};
+
+}  // namespace qv

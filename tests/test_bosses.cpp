@@ -1,0 +1,319 @@
+// The boss framework: the factory, damage, scripted moves, the phase protocol, the common
+// defeat and bonus phase, and the spell background.
+#include <gtest/gtest.h>
+
+#include "assets/asset_ids.h"
+#include "bosses/boss_defeat.h"
+#include "bosses/boss_factory.h"
+#include "bosses/boss_phase.h"
+#include "bosses/boss_pool.h"
+#include "objects/obj_list.h"
+#include "persist/settings.h"
+#include "stage/event_classes.h"
+#include "stage/events.h"
+#include "stage/hud_state.h"
+#include "stage/spell_back.h"
+#include "world_support.h"
+
+namespace qv {
+namespace {
+
+class Bosses : public WorldTest {
+ protected:
+  // A boss of `type` in slot 0, out of its entrance and open to damage.
+  C_BossObj& Open(int type = kBossPelma) {
+    C_BossObj* b = CreateBoss(0, type, 5, 0);
+    EXPECT_NE(b, nullptr);
+    b->invincible = 0;
+    b->noContact = false;
+    b->hp = 1000;
+    return *b;
+  }
+  // A boss whose routines do nothing: the framework's own update alone.
+  C_BossObj& Bare() {
+    auto owned = std::make_unique<C_BossObj>();
+    C_BossObj* b = bossPool.Place(0, std::move(owned));
+    b->alive = true;
+    b->routineNo = -1;
+    b->polarity = kWhite;
+    b->hp = 1000;
+    ObjList_Push(b);
+    return *b;
+  }
+};
+
+TEST_F(Bosses, TheFactorySetsUpEachTypeAsItsTableSays) {
+  struct Case {
+    int type, slot, start;
+    double x, y;
+    int polarity, hp, invincible, routine;
+    bool noContact;
+  };
+  const Case cases[] = {
+      {kBossNoxa, 0, 0, 400, 150, kBlack, 0, 99999, 0, true},
+      {kBossPelma, 1, 0, 400, 150, kWhite, 0, 99999, 0, false},
+      {kBossTengu, 0, 0, 400, 300, kWhite, 0, 99999, 0, false},
+      {kBossTengu, 1, 0, 400, 300, kBlack, 0, 99999, 0, false},  // the second body
+      {kBossTobri, 0, 1, 400, 0, kBlack, 0, 99999, 10, false},   // the combined fight
+      {kBossGessa, 0, 0, 400, 0, kWhite, 0, 99999, 0, false},
+      {kBossDravel, 2, 0, 400, 0, kBlack, 0, 99999, 0, false},
+      {kBossCali, 0, 3, 400, 150, kBlack, 3600, 99999, 3, true},  // start routine from the argument
+      {kBossSiyoku, 0, 0, 400, 100, kBlack, 0, 0, 0, true},
+      {kBossKaihou, 0, 0, 400, 0, kWhite, 0, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    C_BossObj* b = CreateBoss(c.slot, c.type, 7, c.start);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->x, c.x);
+    EXPECT_EQ(b->y, c.y);
+    EXPECT_EQ(b->polarity, c.polarity);
+    EXPECT_EQ(b->hp, c.hp);
+    EXPECT_EQ(b->invincible, c.invincible);
+    EXPECT_EQ(b->routineNo, c.routine);
+    EXPECT_EQ(b->noContact, c.noContact);
+    EXPECT_EQ(b->layer, 4);
+    EXPECT_EQ(b->group, 7);
+  }
+  EXPECT_EQ(CreateBoss(0, kBossNoxa, 7, 0)->scale, 0.5);
+  EXPECT_EQ(CreateBoss(0, kBossSiyoku, 7, 0)->hitW, 20);
+  EXPECT_EQ(CreateBoss(0, kBossDravel, 7, 0)->hitW, 0);
+}
+
+TEST_F(Bosses, ABadTypeEmptiesTheSlotAndABadGroupCountsNowhere) {
+  C_BossObj* old = CreateBoss(1, kBossPelma, 3, 0);
+  ASSERT_NE(old, nullptr);
+  EXPECT_EQ(zakoState.zakoGroupCount[3], 1);
+  EXPECT_EQ(CreateBoss(1, kBossTypes, 3, 0), nullptr);
+  EXPECT_FALSE(bossPool.IsUsed(1));
+  EXPECT_EQ(bossPool.objects[1].get(), nullptr);
+  C_BossObj* b = CreateBoss(2, kBossPelma, 100, 0);
+  ASSERT_NE(b, nullptr);
+  std::vector<std::string> lines = plat::DebugHistory();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "BOSS指定ミス");
+  EXPECT_EQ(lines[1], "ZAKO ランクオーバー");
+  EXPECT_EQ(bossState.bossTimer, 0);
+  EXPECT_TRUE(bossState.bossTimerOn);
+}
+
+TEST_F(Bosses, DamageFollowsTheColoursAndTheInvincibility) {
+  C_BossObj& b = Open();  // White
+  b.Damage(10, kWhite, 0);
+  EXPECT_EQ(b.hp, 990);  // its own colour: half of the other's
+  b.Damage(10, kBlack, 0);
+  EXPECT_EQ(b.hp, 970);
+  EXPECT_EQ(b.hit, 30);
+  b.hit = 0;
+  b.invincible = 5;
+  b.Damage(10, kBlack, 0);
+  EXPECT_EQ(b.hp, 970);
+  EXPECT_EQ(b.hit, 0);  // not even the flash
+  b.invincible = 0;
+  b.DamageUndoubled(10, kBlack, 0);
+  b.DamageUndoubled(10, kWhite, 0);
+  EXPECT_EQ(b.hp, 950);  // either colour alike
+  EXPECT_EQ(b.lastHitPolarity, kWhite);
+}
+
+TEST_F(Bosses, TwoHitsOnASharedPoolInOneFrameTakeTheFrameSum) {
+  C_BossObj& b = Open();
+  bossState.sharedBossHp = 500;
+  b.Damage(10, kBlack, 0);  // 20
+  EXPECT_EQ(bossState.sharedBossHp, 480);
+  b.Damage(10, kBlack, 0);  // the frame's damage so far: 40
+  EXPECT_EQ(bossState.sharedBossHp, 440);
+  EXPECT_EQ(b.hp, 440);
+}
+
+TEST_F(Bosses, UpdateRunsTheMoveAndCountsDownOnlyWithHitPoints) {
+  C_BossObj& b = Bare();
+  b.x = 100;
+  b.y = 100;
+  b.MoveTo(4, 200, 140);
+  for (int i = 0; i < 4; ++i) ObjList_Update();
+  EXPECT_DOUBLE_EQ(b.x, 200);
+  EXPECT_DOUBLE_EQ(b.y, 140);
+  ObjList_Update();
+  EXPECT_DOUBLE_EQ(b.x, 200);  // stopped on it
+  b.invincible = 3;
+  ObjList_Update();
+  EXPECT_EQ(b.invincible, 2);
+  b.hp = 0;
+  ObjList_Update();
+  EXPECT_EQ(b.invincible, 2);  // without hit points it keeps its count
+  b.switchFlash = 250;
+  ObjList_Update();
+  EXPECT_EQ(b.switchFlash, 255);
+  ObjList_Update();
+  EXPECT_EQ(b.switchFlash, 0);
+}
+
+TEST_F(Bosses, APhaseEndsAtItsThresholdByHitPointsOrTime) {
+  C_BossObj& b = Bare();
+  const Phase p{1, PhaseRole::kAttacks, 2160, 6060, 360, 24, kNoSpell};
+  StartPhase(b, p, 3);
+  EXPECT_EQ(b.hp, 2160);
+  EXPECT_EQ(b.work1, 3);
+  EXPECT_EQ(bossState.bossTimer, 6060);
+  EXPECT_FALSE(PhaseOver(b, p));
+  bossState.bossTimer = 25 * 60;
+  EXPECT_FALSE(PhaseOver(b, p));
+  bossState.bossTimer = 25 * 60 - 1;  // 24 seconds shown
+  EXPECT_TRUE(PhaseOver(b, p));
+  HandOver(b, p, 5, 999);
+  EXPECT_EQ(b.hp, 360);  // at the threshold, whatever the damage
+  EXPECT_EQ(b.routineNo, 5);
+  EXPECT_EQ(b.invincible, 999);
+  b.hp = 300;
+  EXPECT_TRUE(PhaseOver(b, p));
+}
+
+class DefeatAndBonus : public Bosses {
+ protected:
+  C_BossObj& Beaten() {
+    StartPlayer();
+    game.gameKind = kMainStory;
+    C_BossObj& b = Bare();
+    b.routineNo = 6;
+    b.age = 0;
+    bossState.bossTimer = 30 * 60 + 59;
+    bossState.bossTimerOn = true;
+    return b;
+  }
+  void Defeat(C_BossObj& b) {
+    for (int t = 0; t < kDefeatTicks; ++t) DefeatStep(b, {0});
+  }
+};
+
+TEST_F(DefeatAndBonus, WithoutTheSpringConditionTheDefeatOpensTheResult) {
+  C_BossObj& b = Beaten();
+  DefeatStep(b, {0});
+  EXPECT_EQ(game.remainingTimeTotal, 30);
+  EXPECT_TRUE(game.bossBeaten);
+  EXPECT_FALSE(bossState.bossTimerOn);
+  EXPECT_TRUE(b.noContact);
+  for (int t = 1; t < kDefeatTicks - 1; ++t) DefeatStep(b, {0});
+  EXPECT_TRUE(b.alive);
+  EXPECT_EQ(currentEvent, nullptr);
+  DefeatStep(b, {0});
+  EXPECT_FALSE(b.alive);
+  EXPECT_NE(dynamic_cast<C_EventResult*>(currentEvent.get()), nullptr);
+  EXPECT_EQ(player.chapterCleared, 1);
+  EXPECT_EQ(Settings.achievements[0], 1);
+  EXPECT_EQ(hud.portraitId, kPlayerPortrait);
+  EXPECT_FALSE(hud.hudSwitch[kHudTimeLeft]);
+}
+
+TEST_F(DefeatAndBonus, WithItTheBossHandsOverToItsBonus) {
+  C_BossObj& b = Beaten();
+  game.current.springCount = 100 * 100;
+  Defeat(b);
+  EXPECT_TRUE(b.alive);
+  EXPECT_EQ(b.routineNo, 7);
+  EXPECT_EQ(b.alpha, 0);
+  EXPECT_EQ(b.invincible, 18000);
+  EXPECT_EQ(bossState.bossTimer, 0);
+  EXPECT_TRUE(bossState.bossTimerOn);
+  EXPECT_EQ(player.chapterCleared, 0);
+}
+
+void NoFire(C_BossObj&, int) {}
+
+TEST_F(DefeatAndBonus, TheBonusScoresItsCyclesWhenTimeRunsOut) {
+  C_BossObj& b = Beaten();
+  BonusEntrance e{400, 150, 60, 1, 4, 1080, 1860};
+  b.routineNo = 7;
+  for (int t = 0; t < kBonusEntranceTicks; ++t) BonusEntranceStep(b, e);
+  EXPECT_EQ(b.routineNo, 8);
+  EXPECT_EQ(b.hp, 1080);
+  EXPECT_EQ(bossState.bossTimer, 1860);
+  EXPECT_TRUE(b.eraseBullets);
+  EXPECT_EQ(player.missFree, 1);
+  EXPECT_EQ(b.polarity, kWhite);
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    b.hp = 0;
+    BonusStep(b, 1080, 2, NoFire);
+  }
+  EXPECT_EQ(b.work0, 2);
+  EXPECT_EQ(b.hp, 1080);
+  EXPECT_EQ(b.polarity, kWhite);  // switched twice
+  bossState.bossTimer = 0;
+  BonusStep(b, 1080, 2, NoFire);
+  EXPECT_EQ(game.bloomPoints, 2);
+  EXPECT_EQ(Settings.achievements[2], 1);
+  EXPECT_FALSE(b.alive);
+  EXPECT_NE(dynamic_cast<C_EventResult*>(currentEvent.get()), nullptr);
+  EXPECT_EQ(player.missFree, 0);
+  EXPECT_EQ(player.chapterCleared, 1);
+}
+
+TEST_F(DefeatAndBonus, AHitOnThePlayerEndsTheBonusWithoutPoints) {
+  C_BossObj& b = Beaten();
+  b.routineNo = 8;
+  b.hp = 0;
+  bossState.bossTimer = 1000;
+  BonusStep(b, 1080, 2, NoFire);
+  EXPECT_EQ(b.work0, 1);
+  player.invincible = 150;
+  BonusStep(b, 1080, 2, NoFire);
+  EXPECT_EQ(game.bloomPoints, 0);
+  EXPECT_EQ(Settings.achievements[2], 0);
+  EXPECT_FALSE(b.alive);
+  EXPECT_NE(dynamic_cast<C_EventResult*>(currentEvent.get()), nullptr);
+}
+
+class SpellBack : public WorldTest {
+ protected:
+  C_BGObj_2D& back = bg2dPool.objects[0];
+  void Updates(int n) {
+    for (int i = 0; i < n; ++i) ObjList_Update();
+  }
+};
+
+TEST_F(SpellBack, FadesInThenCrossFades) {
+  ShowSpellBack(3, kBlack);
+  EXPECT_EQ(back.alpha, 0);
+  Updates(85);
+  EXPECT_EQ(back.alpha, 255);
+  EXPECT_EQ(back.alphaSpeed, 3);  // settles on the update that would pass 255
+  Updates(1);
+  EXPECT_EQ(back.alpha, 255);
+  EXPECT_EQ(back.alphaSpeed, 0);
+  EXPECT_DOUBLE_EQ(back.rotation, 258);
+  ShowSpellBack(3, kWhite);  // alive: a cross-fade, not a new one
+  Updates(51);
+  EXPECT_EQ(back.alpha, 0);  // 51 steps of 5 down to nothing
+  EXPECT_EQ(back.nextImageId, kImgSpellBack);
+  Updates(1);  // the step below 0 hands over
+  EXPECT_EQ(back.alpha, 255);
+  EXPECT_EQ(back.colour, kWhite);
+  EXPECT_EQ(back.nextImageId, 0);
+}
+
+TEST_F(SpellBack, ACrossFadeDuringTheFadeInLosesTwoAnUpdate) {
+  ShowSpellBack(3, kBlack);
+  Updates(40);
+  EXPECT_EQ(back.alpha, 120);
+  SpellBackToPolarity(kWhite);
+  Updates(10);
+  EXPECT_EQ(back.alpha, 100);
+}
+
+TEST_F(SpellBack, AFadeOutWithoutVanishingLeavesOneToCrossFadeLater) {
+  ShowSpellBack(3, kBlack);
+  Updates(86);
+  back.alphaSpeed = -3;
+  Updates(86);
+  EXPECT_TRUE(back.alive);
+  EXPECT_EQ(back.alpha, 0);
+  ShowSpellBack(1.5, kWhite);
+  EXPECT_EQ(back.nextImageId, kImgSpellBack);
+  EXPECT_EQ(back.alpha, 0);
+  HideSpellBack();
+  Updates(1);
+  EXPECT_FALSE(back.alive);  // faded with vanishing: gone
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,189 @@
+// Each fight is a fresh world ticked with the game's own reseeding. The player stands under
+// the boss where its shots would land but takes no part in the fight (it is not alive, so
+// nothing hits it); the boss instead takes one point of damage a frame, as from a steady
+// player, and the chapter's spring condition is met, so the bonus phase comes too.
+#include "boss_gallery.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/scene_changes.h"
+#include "bosses/boss_factory.h"
+#include "bosses/boss_phase.h"
+#include "bosses/boss_pool.h"
+#include "gallery_pages.h"
+#include "objects/obj_list.h"
+#include "objects/world.h"
+#include "persist/random.h"
+#include "platform/debug_text.h"
+#include "player/player.h"
+#include "shots/bullet.h"
+#include "shots/laser.h"
+#include "sound/sound.h"
+#include "stage/events.h"
+#include "stage/game_flow.h"
+#include "stage/stage_state.h"
+
+namespace qv::sim {
+
+namespace {
+
+struct BossEntry {
+  int type;
+  const char* name;
+};
+// The bosses with a fight of their own.
+constexpr BossEntry kBosses[] = {{kBossNoxa, "Noxa"}};
+
+constexpr int kSeedBase = 31337;
+constexpr int kFrameCap = 40000;   // a fight that has not ended by now never will
+constexpr int kSpringsForBonus = 10000;
+constexpr double kPlayerY = 470;
+
+struct RoutineStats {
+  int busiestFrame = -1, bullets = -1, lasers = 0, frames = 0;
+};
+
+struct FightStats {
+  std::map<int, RoutineStats> routines;
+  int frames = 0, fullFrames = 0;
+  bool ended = false;
+  std::vector<std::string> lines;
+};
+
+C_BossObj* Boss() { return bossPool.objects[0].get(); }
+
+void StartFight(const BossEntry& boss, int difficulty) {
+  ResetWorld();
+  ToDummy();
+  game.InGame = true;
+  game.gameKind = kPractice;  // no achievement is recorded
+  game.chapter = 0;
+  game.category = difficulty;
+  game.lives = 99;
+  game.seedBase = kSeedBase + boss.type;
+  game.current.springCount = kSpringsForBonus;
+  stageScripts[0] = nullptr;
+  player.Init();
+  player.alive = false;
+  player.y = kPlayerY;
+  SeedRandom(uint32_t(game.seedBase));
+  CreateBoss(0, boss.type, 0, 0);
+}
+
+// The share of the game tick a fight needs, with the stand-in player's work.
+void Tick() {
+  SeedRandom(uint32_t(game.seedBase) + uint32_t(stage.stageFrame));
+  stage.stageFrame += 1;
+  C_BossObj* b = Boss();
+  if (b && b->alive) {
+    player.x = b->x < kFieldLeft + 20 ? kFieldLeft + 20 : b->x > kFieldRight - 20 ? kFieldRight - 20 : b->x;
+    if (!b->noContact) b->Damage(1, b->polarity, 0);
+  }
+  UpdateEvent();
+  ObjList_Update();
+  if (bossState.bossTimerOn && bossState.bossTimer > 0) bossState.bossTimer -= 1;
+  UpdateSound();
+}
+
+bool FightOver() {
+  const C_BossObj* b = Boss();
+  return !b || !b->alive;
+}
+
+bool PoolFull() {
+  auto full = [](const auto& pool) {
+    for (int i = 0; i < pool.capacity; ++i)
+      if (!pool.IsUsed(i)) return false;
+    return true;
+  };
+  return full(bulletPool) || full(laserPool) || full(zakoPool);
+}
+
+template <class Pool>
+int Live(const Pool& pool) {
+  int n = 0;
+  for (int i = 0; i < Pool::capacity; ++i) n += pool.IsUsed(i) ? 1 : 0;
+  return n;
+}
+
+FightStats Survey(const BossEntry& boss, int difficulty) {
+  FightStats st;
+  plat::ClearDebugHistory();
+  StartFight(boss, difficulty);
+  for (int f = 0; f < kFrameCap && !FightOver(); ++f) {
+    int routine = Boss()->routineNo;
+    Tick();
+    int bullets = Live(bulletPool), lasers = Live(laserPool);
+    RoutineStats& r = st.routines[routine];
+    r.frames += 1;
+    if (bullets + lasers > r.bullets + r.lasers) r = {f, bullets, lasers, r.frames};
+    st.fullFrames += PoolFull() ? 1 : 0;
+    st.frames = f + 1;
+  }
+  st.ended = FightOver();
+  st.lines = plat::DebugHistory();
+  return st;
+}
+
+std::string PhaseName(const C_BossObj& b, int routine) {
+  for (const Phase& p : b.Phases())
+    if (p.routine == routine) return p.name;
+  return "";
+}
+
+// Runs the fight again and draws each routine's busiest frame as it passes.
+void DrawFight(const BossEntry& boss, int difficulty, const FightStats& st, Pages& pages) {
+  std::map<int, int> due;  // frame -> routine
+  for (const auto& [routine, r] : st.routines) due[r.busiestFrame] = routine;
+  StartFight(boss, difficulty);
+  for (int f = 0; f < st.frames; ++f) {
+    Tick();
+    auto it = due.find(f);
+    if (it == due.end()) continue;
+    const RoutineStats& r = st.routines.at(it->second);
+    char note[96];
+    std::snprintf(note, sizeof note, "f%d  b%d l%d", f, r.bullets, r.lasers);
+    pages.Cell(std::to_string(it->second) + " " + PhaseName(*Boss(), it->second), note);
+  }
+}
+
+int Report(const BossEntry& boss, int difficulty, const FightStats& st) {
+  std::printf("d%d %s fight of %d frames%s\n", difficulty, boss.name, st.frames, st.ended ? "" : "  NOT ENDED");
+  for (const auto& [routine, r] : st.routines)
+    std::printf("d%d %s routine %d  frames %5d  busiest %5d  bullets %4d lasers %4d\n", difficulty, boss.name,
+                routine, r.frames, r.busiestFrame, r.bullets, r.lasers);
+  if (st.fullFrames > 0) std::printf("d%d %s POOL FULL in %d frames\n", difficulty, boss.name, st.fullFrames);
+  for (const std::string& line : st.lines) std::printf("    logged: %s\n", line.c_str());
+  return st.fullFrames > 0 || !st.lines.empty() || !st.ended ? 1 : 0;
+}
+
+}  // namespace
+
+int RunBossGallery(const std::string& dir, int difficulty) {
+  mkdir(dir.c_str(), 0755);
+  if (!StartGalleryPlatform()) return 1;
+  int faults = 0;
+  std::vector<std::string> written;
+  for (int d = 0; d < 3; ++d) {
+    if (difficulty >= 0 && d != difficulty) continue;
+    for (const BossEntry& boss : kBosses) {
+      Pages pages(dir, std::string("bosses_") + boss.name, std::string(boss.name) + "'s fight", d);
+      FightStats st = Survey(boss, d);
+      faults += Report(boss, d, st);
+      DrawFight(boss, d, st, pages);
+      pages.Finish();
+      written.insert(written.end(), pages.Written().begin(), pages.Written().end());
+    }
+  }
+  ResetWorld();
+  for (const std::string& f : written) std::printf("sheet %s\n", f.c_str());
+  EndGalleryPlatform();
+  return faults == 0 ? 0 : 3;
+}
+
+}  // namespace qv::sim
