@@ -33,12 +33,11 @@ TEST_F(Options, VolumesStepBy25AndWrap) {
   // The hit centre's row: while slow (0) or always (1), wrapping like the others.
   Settings.hitDotAlways = 0;
   Press(o, {kBtnDown});
-  Press(o, {kBtnRight});
-  EXPECT_EQ(Settings.hitDotAlways, 1);
-  Press(o, {kBtnRight});
-  EXPECT_EQ(Settings.hitDotAlways, 0);
-  Press(o, {kBtnLeft});
-  EXPECT_EQ(Settings.hitDotAlways, 1);
+  const std::pair<int, int> steps[] = {{kBtnRight, 1}, {kBtnRight, 0}, {kBtnLeft, 1}};
+  for (auto [button, always] : steps) {
+    Press(o, {button});
+    EXPECT_EQ(Settings.hitDotAlways, always) << "after button " << button;
+  }
 }
 
 TEST_F(Options, DisplayModeChangesOnlyWhenTheScreenIsLeft) {
