@@ -41,6 +41,7 @@ class SceneTest : public ::testing::Test {
     transition = PendingTransition{};
     Settings = SettingsRecord{};
     Settings.progress = 1;
+    Settings.controlsCardSeen = 1;  // the start screens go straight to the game; the card has tests of its own
     input = InputState{};
     ResetBindings();
     KeyConfig.slowType = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/asset_ids.h"
+#include "assets/registry.h"
 #include "game/game_state.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
@@ -17,6 +18,9 @@ C_Item itemPool;
 
 namespace {
 
+// Drawn smaller and fainter than the item's own scale and alpha: dozens of them drift over
+// the field while shot is held, and at full size they carpeted it.
+constexpr double kPetalDrawScale = 0.6, kPetalDrawAlpha = 0.6;
 constexpr int kNeverHomes = kForever;
 constexpr int kSpringBurstMax = 200;
 
@@ -81,6 +85,10 @@ bool C_ItemObj::Update() {
   return alive;
 }
 
-void C_ItemObj::Draw() { DrawObj(*this, 1.0, spinAngle); }
+void C_ItemObj::Draw() {
+  plat::SetBright(bright, bright, bright);
+  plat::SetBlend(blendMode, int(alpha * kPetalDrawAlpha));
+  plat::DrawRota(x, y, scale * kPetalDrawScale, spinAngle * kDegToRad, ImageHandle(imageId, animFrame, colour), true);
+}
 
 }  // namespace qv

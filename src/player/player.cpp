@@ -90,6 +90,8 @@ bool C_Player::Update() {
   return alive;
 }
 
+bool C_Player::MovingSlowly() const { return speed == kSlowSpeed; }
+
 void C_Player::Move() {
   vx = vy = 0;
   if (Held(kBtnUp)) vy = -speed;

@@ -17,6 +17,9 @@ class C_Player final : public C_ObjBase {
   void Draw() override;
   // White, at (400, 500), alive; the slow type is left as the game start set it.
   void Init() override;
+  // Marks the hit centre above everything in the field while moving slowly, or always.
+  void DrawHitCentre(bool always) const;
+  bool MovingSlowly() const;
 
   // The animation sets are the asset table's, set by every Init.
   template <class V>

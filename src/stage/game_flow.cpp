@@ -8,6 +8,7 @@
 #include "objects/obj_list.h"
 #include "persist/random.h"
 #include "persist/replay_lists.h"
+#include "platform/platform.h"
 #include "scenery/camera.h"
 #include "sound/sound.h"
 #include "stage/scene_changes.h"
@@ -21,9 +22,17 @@ namespace {
 // buttons, which is what lets a replay be watched from any chapter.
 void SeedTick() { SeedRandom(uint32_t(game.seedBase) + uint32_t(stage.stageFrame)); }
 
-// The live pause button opens the pause menu, which freezes the game at once.
+// The pause button, or the window losing focus in a live game (a game must not be lost
+// while the player looks away; a replay just plays on). A loss noticed while the pause
+// cannot open waits until it can.
+bool PauseAsked() {
+  if (input.ButtonHold[kBtnPause] == 1) return true;
+  return !game.replayPlayback && plat::TakeFocusLoss();
+}
+
+// The pause menu freezes the game at once.
 void PauseCheck() {
-  if (input.ButtonHold[kBtnPause] != 1 || !PauseAllowed()) return;
+  if (!PauseAllowed() || !PauseAsked()) return;
   StopMusic();
   OpenPauseMenu();
 }
