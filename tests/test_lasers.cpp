@@ -167,7 +167,8 @@ TEST_F(Lasers, ARigidBeamGrowsBy24PerStepAFrameAsOneLineTurningWithIt) {
 }
 
 TEST_F(Lasers, ABeamWhoseOwnerDiesStopsAndFadesItsPiecesFlyOn) {
-  bool ownerAlive = true;
+  LiveFlag ownerAlive;
+  ownerAlive = true;
   double ox = 300, oy = 100;
   int slot = AttachBeam(90, 1.0, kWhite, kForever, {&ox, &oy});
   SetLaserOwner(slot, &ownerAlive);

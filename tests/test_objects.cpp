@@ -71,6 +71,57 @@ TEST_F(ObjectPool, SlotsAreHandedOutInRotation) {
   EXPECT_EQ(c, 2) << "a slot freed just now waits until the cursor comes round";
 }
 
+// The search by bitmap against the plain walk over the slots, through every way a flag is
+// written: set and cleared directly, reset, copied from another object, and whole pools
+// copied both ways; the pool's size is no multiple of the bitmap's word.
+TEST(PoolBitmap, FindsTheSlotsOfThePlainWalkInTheSameRotation) {
+  struct Slot {
+    LiveFlag alive;
+  };
+  constexpr int kSlots = 150;
+  using Pool = C_MasterBase<Slot, kSlots>;
+  auto plainFindFree = [](const Pool& pool, int& cursor) {
+    for (int k = 0; k < kSlots; ++k) {
+      int i = (cursor + k) % kSlots;
+      if (!pool.objects[size_t(i)].alive) {
+        cursor = i + 1 == kSlots ? 0 : i + 1;
+        return i;
+      }
+    }
+    return -1;
+  };
+  Pool pool;
+  int cursor = 0;
+  uint32_t r = 12345;
+  auto next = [&r](uint32_t n) {
+    r = r * 1103515245u + 12345u;
+    return (r >> 8) % n;
+  };
+  for (int step = 0; step < 20000; ++step) {
+    size_t a = next(kSlots), b = next(kSlots);
+    switch (next(10)) {
+      case 0:
+      case 5: pool.objects[a].alive = false; break;
+      case 1: pool.objects[a] = pool.objects[b]; break;
+      case 2: pool.objects[a] = Slot{}; break;
+      case 3: {
+        Pool copy = pool;  // a snapshot taken and put back
+        copy.objects[a].alive = !copy.objects[a].alive;
+        EXPECT_NE(bool(copy.objects[a].alive), bool(pool.objects[a].alive)) << "the copy has slots of its own";
+        pool = copy;
+        break;
+      }
+      case 4: pool.cursor = cursor = int(a); break;
+      default: {  // 6..9
+        int want = plainFindFree(pool, cursor);
+        ASSERT_EQ(pool.FindFree(), want) << "step " << step;
+        ASSERT_EQ(pool.cursor, cursor) << "step " << step;
+        if (want >= 0) pool.objects[size_t(want)].alive = true;
+      }
+    }
+  }
+}
+
 using ObjectList = WorldTest;
 
 TEST_F(ObjectList, ObjectsAppendedDuringAPassAreUpdatedInIt) {

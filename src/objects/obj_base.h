@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "objects/fields.h"
+#include "objects/live_flag.h"
 
 namespace qv {
 
@@ -86,7 +87,7 @@ class C_ObjBase : public C_ObjProcess {
   template <class V>
   void Fields(V& v) const {
     C_ObjProcess::Fields(v);
-    v("alive", alive);
+    v("alive", bool(alive));
     v("ownerAlive", OwnerAlive());
     v("index", index);
     v("x", x);
@@ -125,8 +126,8 @@ class C_ObjBase : public C_ObjProcess {
     fix(followY);
   }
 
-  bool alive = false;
-  const bool* ownerAlive = nullptr;
+  LiveFlag alive;
+  const LiveFlag* ownerAlive = nullptr;
   int index = 0;
   double x = 0, y = 0;
   // The hit area sits next to the position: the sweeps read these four for every object.

@@ -1,6 +1,8 @@
 // Fixed pools of objects: slots made once at start-up, handed out in rotation.
 #pragma once
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 
 namespace qv {
@@ -20,32 +22,64 @@ class C_MasterBase {
   using value_type = T;
   static constexpr int capacity = N;
 
+  C_MasterBase() { BindSlots(); }
+  C_MasterBase(const C_MasterBase& other) : cursor(other.cursor), objects(other.objects) { BindSlots(); }
+  // Each object's flag keeps its own pool's bit as it takes the other's value.
+  C_MasterBase& operator=(const C_MasterBase& other) {
+    cursor = other.cursor;
+    objects = other.objects;
+    return *this;
+  }
+
   bool IsUsed(int slot) const { return SlotLive(objects[size_t(slot)]); }
 
   // A free slot or -1. The search starts at the cursor and wraps once to slot 0, so a slot
-  // freed just now is reused only after the cursor has come round to it.
+  // freed just now is reused only after the cursor has come round to it. A failed search
+  // leaves the cursor where it was.
   int FindFree() {
-    int start = cursor, limit = capacity, i = cursor;
-    while (i < limit) {
-      if (!IsUsed(i)) {
-        cursor = i + 1 == capacity ? 0 : i + 1;
-        return i;
-      }
-      if (start > 0 && i == limit - 1) {
-        i = 0;
-        limit = start;
-        start = 0;
-      } else {
-        ++i;
-      }
-      cursor = i;
+    if (cursor >= capacity) {
+      cursor = 0;
+      return -1;
     }
-    if (cursor >= capacity) cursor = 0;
-    return -1;
+    int slot = FirstFree(cursor, capacity);
+    if (slot < 0) slot = FirstFree(0, cursor);
+    if (slot >= 0) cursor = slot + 1 == capacity ? 0 : slot + 1;
+    return slot;
   }
 
   int cursor = 0;
   std::array<T, N> objects{};
+
+ private:
+  // Objects whose alive flag is a LiveFlag keep the bitmap; others are read one by one.
+  static constexpr bool kTracked = requires(T& t, uint64_t* word) { t.alive.Bind(word, uint64_t(1)); };
+  static constexpr int kWords = (N + 63) / 64;
+
+  void BindSlots() {
+    if constexpr (kTracked) {
+      for (int i = 0; i < N; ++i) objects[size_t(i)].alive.Bind(&used_[size_t(i / 64)], uint64_t(1) << (i % 64));
+    }
+  }
+
+  // The first slot of [from, to) that is not in use, or -1; a word of the bitmap at a time.
+  int FirstFree(int from, int to) const {
+    if constexpr (!kTracked) {
+      for (int i = from; i < to; ++i)
+        if (!IsUsed(i)) return i;
+      return -1;
+    } else {
+      for (int w = from / 64; w * 64 < to; ++w) {
+        uint64_t free = ~used_[size_t(w)];
+        if (w == from / 64) free &= ~uint64_t(0) << (from % 64);
+        if (free == 0) continue;
+        int slot = w * 64 + std::countr_zero(free);
+        return slot < to ? slot : -1;
+      }
+      return -1;
+    }
+  }
+
+  std::array<uint64_t, kWords> used_{};
 };
 
 }  // namespace qv

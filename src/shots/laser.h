@@ -118,7 +118,7 @@ void SetLaserWarmup(int slot, int frames, bool glow);
 void SetLaserRigid(int slot);
 void SetLaserAngleSource(int slot, const double* angle);
 // The beam fades once this flag is false.
-void SetLaserOwner(int slot, const bool* alive);
+void SetLaserOwner(int slot, const LiveFlag* alive);
 // knife.png instead of Laser.png, with its hit size at the laser's scale.
 void SetLaserKnife(int slot);
 // Gives a SpawnLaser laser the settings of ShootLaser's homing head (interval from its

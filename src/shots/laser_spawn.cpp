@@ -143,7 +143,7 @@ void SetLaserAngleSource(int slot, const double* angle) {
   if (C_LaserObj* l = LaserAt(slot)) l->angleSource = angle;
 }
 
-void SetLaserOwner(int slot, const bool* alive) {
+void SetLaserOwner(int slot, const LiveFlag* alive) {
   if (C_LaserObj* l = LaserAt(slot)) l->ownerAlive = alive;
 }
 
