@@ -1,14 +1,22 @@
 // The overlap test and the sweeps that apply it to whole pools.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+
 #include "bosses/boss_pool.h"
 #include "enemies/zako.h"
+#include "game/game_state.h"
+#include "hud/hud_state.h"
 #include "items/items.h"
+#include "objects/obj_list.h"
 #include "objects/hit_test.h"
 #include "objects/sweeps.h"
 #include "player/pshot.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
+#include "world/snapshot.h"
 #include "world_support.h"
 
 namespace qv {
@@ -164,6 +172,119 @@ TEST_F(Sweeps, ContactDamagesEveryOverlappedEnemyAndSkipsNoContact) {
   EXPECT_EQ(zakoPool.objects[size_t(c)].hp, 10) << "a fresh enemy has no contact";
   EXPECT_TRUE(HitZako(probe, 0, 0));
   EXPECT_EQ(zakoPool.objects[size_t(a)].hp, 8) << "damage 0 only tests";
+}
+
+// Stands in the list between player shots and changes the enemy pool from its update.
+struct PoolChanger final : C_ObjBase {
+  std::function<void()> change;
+  bool Update() override {
+    change();
+    return true;
+  }
+  void Draw() override {}
+};
+
+// The player shots' broad phase against the plain sweep: enemies of every hit shape and
+// size (some off the screen, far away or nowhere, some without contact or hit area) struck
+// by a volley of shots that follow one another in the list, with objects between them that
+// move an enemy into the later shots' way and spawn one there. Hit points, score, kills and
+// the last enemy struck (the HUD's bar) come out as the plain sweep, shot by shot, leaves them.
+TEST_F(Sweeps, TheShotsBroadPhaseStrikesWhatThePlainSweepStrikesInItsOrder) {
+  uint32_t r = 987654321;
+  auto next = [&r](int n) {
+    r = r * 1664525u + 1013904223u;
+    return int((r >> 8) % uint32_t(n));
+  };
+  const double kNowhere = std::numeric_limits<double>::quiet_NaN();
+  // Pairs that touch by a hair across a line of the broad phase's cells (64 pixels): circles
+  // whose truncated offsets just reach, a box edge against a circle.
+  struct Pair {
+    double ex, ey;
+    HitArea enemy;
+    double sx, sy;
+    HitArea shot;
+  };
+  const Pair edges[] = {
+      {60, 300, {3, 0}, 66.9, 300, {3, 0}},
+      {300, 124.5, {2, 0}, 300, 131.4, {4, 0}},
+      {447.5, 500, {3, 8}, 451.4, 500, {1, 0}},
+      {500, 250.5, {9, 5}, 500, 257.4, {2, 2}},
+  };
+  constexpr int kEdges = int(std::size(edges));
+  for (const Pair& p : edges) {
+    int slot = SpawnZako(0, kMoveDrift, kAnimYousei, kWhite, 0, 0, p.ex, p.ey, 0, 90, 0);
+    C_ZakoObj& e = zakoPool.objects[size_t(slot)];
+    e.noContact = false;
+    e.hitW = p.enemy.w;
+    e.hitH = p.enemy.h;
+    e.hp = 1000;
+  }
+  for (int i = kEdges; i < C_Zako::capacity - 1; ++i) {
+    double x = next(1000) - 100.0 + next(100) / 100.0, y = next(800) - 100.0 + next(100) / 100.0;
+    if (i % 50 == 7) x = 1e12;
+    if (i % 50 == 8) y = kNowhere;
+    int slot = SpawnZako(0, kMoveDrift, kAnimYousei, i % 2, 0, 0, x, y, 0, 90, 0);
+    C_ZakoObj& e = zakoPool.objects[size_t(slot)];
+    e.noContact = i % 13 == 0;
+    e.hitW = i % 17 == 0 ? 0 : next(40) + 1;
+    e.hitH = next(3) == 0 ? next(30) + 1 : 0;
+    e.hp = 1 + next(12);
+  }
+  auto shoot = [&](double x, double y) {
+    int slot = CreatePShot(next(2), 1, 1, x, y, -90, 0, 1.0);
+    C_PShotObj& s = pshotPool.objects[size_t(slot)];
+    s.hitW = next(24) + 1;
+    s.hitH = next(4) == 0 ? next(12) + 1 : 0;
+    s.damage = next(10) == 0 ? 10 : 1 + next(3);
+  };
+  for (const Pair& p : edges) {
+    shoot(p.sx, p.sy);
+    pshotPool.objects[size_t(pshotPool.cursor - 1)].hitW = p.shot.w;
+    pshotPool.objects[size_t(pshotPool.cursor - 1)].hitH = p.shot.h;
+  }
+  for (int i = 0; i < 150; ++i) shoot(next(820) - 10.0, next(620) - 10.0);
+  PoolChanger mover, spawner;
+  constexpr int kTough = 1000;
+  mover.change = [] {
+    zakoPool.objects[3].x = 700.5;
+    zakoPool.objects[3].y = 40.25;
+    zakoPool.objects[3].hp = kTough;
+  };
+  spawner.change = [] {
+    int slot = SpawnZako(0, kMoveDrift, kAnimYousei, kWhite, 0, 0, 90.5, 560, 0, 90, 0);
+    zakoPool.objects[size_t(slot)].noContact = false;
+    zakoPool.objects[size_t(slot)].hp = kTough;
+  };
+  ObjList_Push(&mover);
+  for (int i = 0; i < 20; ++i) shoot(700 + i, 40);
+  ObjList_Push(&spawner);
+  for (int i = 0; i < 20; ++i) shoot(90 + i % 3, 560);
+  for (int i = 0; i < 150; ++i) shoot(next(820) - 10.0, next(620) - 10.0);
+
+  WorldSnapshot before = WorldSnapshot::Take();
+  ObjList_Update();
+  std::vector<int> hp;
+  for (const C_ZakoObj& e : zakoPool.objects) hp.push_back(e.hp);
+  ChapterRecord record = game.current;
+  ZakoRef lastStruck = hud.hpBarTarget;
+
+  // The same pass with the plain sweep in each shot's place (the list grows as it goes).
+  before.Restore();
+  for (size_t i = 0; i < ObjList.entries.size(); ++i) {
+    if (auto* shot = dynamic_cast<C_PShotObj*>(ObjList.entries[i].obj)) {
+      HitZako(*shot, shot->damage, shot->damage == 10 ? 1 : 0);
+    } else {
+      ObjList.entries[i].obj->Update();
+    }
+  }
+  for (int slot = 0; slot < C_Zako::capacity; ++slot)
+    EXPECT_EQ(hp[size_t(slot)], zakoPool.objects[size_t(slot)].hp) << "enemy " << slot;
+  EXPECT_EQ(record, game.current) << "score and kills";
+  EXPECT_TRUE(lastStruck == hud.hpBarTarget);
+  EXPECT_GT(game.current.killCount, 20) << "the field is struck often";
+  for (int k = 0; k < kEdges; ++k) EXPECT_LT(hp[size_t(k)], 1000) << "the pair touching across a cell line " << k;
+  EXPECT_LT(hp[3], kTough) << "the enemy moved between shots is struck where it went";
+  EXPECT_LT(hp[C_Zako::capacity - 1], kTough) << "the enemy spawned between shots is struck";
 }
 
 TEST_F(Sweeps, BossContactAndSharedHitPoints) {

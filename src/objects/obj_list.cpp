@@ -10,6 +10,9 @@ ObjectList ObjList;
 namespace {
 // Room for every pool at once, so that a full field never reallocates in the tick.
 constexpr size_t kReservedEntries = 8192;
+
+uint64_t g_serial = 0;
+bool g_updating = false;
 }  // namespace
 
 void ObjList_Push(C_ObjProcess* obj) {
@@ -25,13 +28,20 @@ void ObjList_Update() {
   // Kept entries are packed towards the front as the walk goes; the order is that of
   // erasing in place. The size is read afresh because updates append.
   size_t kept = 0;
+  g_updating = true;
+  g_serial += 1;  // what ran since the last pass stands between its updates and these
   for (size_t i = 0; i < list.size(); ++i) {
     ListEntry entry = list[i];
     if (!entry.Current()) continue;
+    g_serial += 1;
     if (entry.obj->Update()) list[kept++] = entry;
   }
+  g_updating = false;
+  g_serial += 1;
   list.resize(kept);
 }
+
+uint64_t ObjList_UpdateSerial() { return g_updating ? g_serial : 0; }
 
 void ObjList_Draw() {
   plat::SetClip(int(kFieldLeft), int(kFieldTop), int(kFieldRight), int(kFieldBottom));

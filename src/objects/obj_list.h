@@ -35,5 +35,9 @@ void ObjList_Draw();
 void ObjList_Clear();
 // How many entries stand for an object now.
 int ObjList_Count();
+// A number for the update now running in ObjList_Update, 0 outside it. It grows by one from
+// one entry's update to the next and by more across anything done between two passes, so
+// two updates whose numbers differ by one had nothing run between them.
+uint64_t ObjList_UpdateSerial();
 
 }  // namespace qv

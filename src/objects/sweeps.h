@@ -21,7 +21,8 @@ bool HitZako(const C_ObjBase& obj, int damage, int kind);
 bool HitBosses(const C_ObjBase& obj, int damage);
 // Items whose pickup delay has passed and that touch the player's hit circle are collected.
 void ItemsTouch();
-// The strike test of a player shot: its target alone, or everything it overlaps.
+// The strike test of a player shot: its target alone, or everything it overlaps. It opens
+// every update of a player shot, which the enemy broad phase counts on (world/enemy_cells.h).
 void ShotCollide(C_PShotObj& shot);
 // Moves the player 3 pixels along `angle`; the push sound repeats every 7 pushes.
 void PushPlayer(double angle);

@@ -6,11 +6,13 @@
 #include "enemies/zako.h"
 #include "items/items.h"
 #include "objects/game_math.h"
+#include "objects/obj_list.h"
 #include "player/player.h"
 #include "player/pshot.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "sound/sound.h"
+#include "world/enemy_cells.h"
 
 namespace qv {
 
@@ -78,6 +80,20 @@ bool HitZako(const C_ObjBase& obj, int damage, int kind) {
   return touched;
 }
 
+namespace {
+
+// HitZako for a player shot, through the broad phase: the same enemies in the same order.
+bool StrikeZako(const C_PShotObj& shot, int kind) {
+  bool touched = false;
+  enemyCells.ForEachOverlapping(shot, [&](C_ZakoObj& e) {
+    if (shot.damage != 0) e.Damage(shot.damage, shot.polarity, kind);
+    touched = true;
+  });
+  return touched;
+}
+
+}  // namespace
+
 bool HitBosses(const C_ObjBase& obj, int damage) {
   bool touched = false;
   for (std::unique_ptr<C_BossObj>& b : bossPool.objects) {
@@ -96,6 +112,7 @@ void ItemsTouch() {
 }
 
 void ShotCollide(C_PShotObj& shot) {
+  enemyCells.BeginShotUpdate(ObjList_UpdateSerial());
   if (shot.hitW < 1 || shot.dying) return;
   int kind = shot.damage == 10 ? 1 : 0;
   if (shot.target.IsSet()) {
@@ -107,7 +124,7 @@ void ShotCollide(C_PShotObj& shot) {
     }
     return;
   }
-  bool enemies = HitZako(shot, shot.damage, kind);
+  bool enemies = StrikeZako(shot, kind);
   bool bosses = HitBosses(shot, shot.damage);
   if (enemies || bosses) shot.hit = 1;
 }
