@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
+#include <string>
 #include <sstream>
 
 #include "persist/random.h"
@@ -57,6 +60,82 @@ TEST(Generator, TwistAndTemperingMatchStdUnderTheLaterSeeding) {
     Mt19937 ours;
     ours.SetState(words);
     for (int i = 0; i < 2000; ++i) ASSERT_EQ(ours.Next(), ref()) << seed << " at " << i;
+  }
+}
+
+// The whole state seeded and twisted at once, as the reference does it.
+struct WholeStateGenerator {
+  uint32_t mt[Mt19937::kN];
+  int index = Mt19937::kN;
+  explicit WholeStateGenerator(uint32_t s) {
+    for (uint32_t& w : mt) {
+      uint32_t hi = s & 0xFFFF0000u;
+      s = 69069u * s + 1u;
+      w = hi | (s >> 16);
+      s = 69069u * s + 1u;
+    }
+  }
+  uint32_t Next() {
+    if (index == Mt19937::kN) {
+      for (int i = 0; i < Mt19937::kN; ++i) {
+        uint32_t y = (mt[i] & 0x80000000u) | (mt[(i + 1) % Mt19937::kN] & 0x7FFFFFFFu);
+        mt[i] = mt[(i + 397) % Mt19937::kN] ^ (y >> 1) ^ ((y & 1u) ? 0x9908B0DFu : 0u);
+      }
+      index = 0;
+    }
+    uint32_t y = mt[index++];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9D2C5680u;
+    y ^= (y << 15) & 0xEFC60000u;
+    return y ^ (y >> 18);
+  }
+};
+
+int IndexOf(const Mt19937& g) {
+  struct IndexReader {
+    int index = -1;
+    void operator()(const char* name, int value) {
+      if (std::string(name) == "index") index = value;
+    }
+    void operator()(const char*, const Mt19937::Words&) {}
+  } reader;
+  g.Fields(reader);
+  return reader.index;
+}
+
+// A seed works the state out only as far as the draws reach: every output, and the state
+// and index seen between draws (the state dump, a copy taken mid-way), are those of the
+// whole computation, across the first twist's wrap (227, 397 draws) and the next twists.
+TEST(Generator, ASeedWorkedOutAsDrawnMatchesTheWholeState) {
+  const int kChecks[] = {0, 1, 2, 226, 227, 228, 396, 397, 398, 623, 624, 625, 1247, 1248, 1300};
+  uint32_t seeds[200] = {0, 1, 4357, 0xFFFFFFFFu, 0x80000000u, 69069u};
+  for (size_t i = 6; i < std::size(seeds); ++i) seeds[i] = seeds[i - 1] * 2654435761u + uint32_t(i);
+  for (uint32_t seed : seeds) {
+    WholeStateGenerator whole(seed);
+    Mt19937 ours;
+    ours.Seed(seed);
+    int drawn = 0;
+    for (int check : kChecks) {
+      for (; drawn < check; ++drawn) ASSERT_EQ(ours.Next(), whole.Next()) << "seed " << seed << " draw " << drawn;
+      Mt19937::Words state = ours.State();
+      ASSERT_TRUE(std::equal(state.begin(), state.end(), whole.mt)) << "seed " << seed << " after " << check;
+      ASSERT_EQ(IndexOf(ours), whole.index) << "seed " << seed << " after " << check;
+      Mt19937 copy = ours;
+      WholeStateGenerator wholeCopy = whole;
+      for (int k = 0; k < 700; ++k) ASSERT_EQ(copy.Next(), wholeCopy.Next()) << "copy of seed " << seed;
+    }
+  }
+}
+
+TEST(Generator, ReseedingMidwayAndTheUnseededDefault) {
+  Mt19937 ours;
+  WholeStateGenerator unseeded(4357u);
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(ours.Next(), unseeded.Next()) << "never seeded: seed 4357";
+  for (int draws : {0, 5, 300, 624, 1000}) {
+    for (int k = 0; k < draws; ++k) ours.Next();
+    ours.Seed(uint32_t(draws) + 11u);
+    WholeStateGenerator whole(uint32_t(draws) + 11u);
+    for (int k = 0; k < 650; ++k) ASSERT_EQ(ours.Next(), whole.Next()) << "reseeded after " << draws;
   }
 }
 
