@@ -87,7 +87,10 @@ Mt19937 Mt19937::Settled() const {
 }
 
 void Mt19937::Twist() {
-  for (int i = 0; i < kN; ++i) mt_[std::size_t(i)] = TwistOf(mt_[std::size_t(i)], mt_[std::size_t((i + 1) % kN)], mt_[std::size_t((i + kM) % kN)]);
+  for (int i = 0; i < kN; ++i) {
+    std::size_t at = std::size_t(i);
+    mt_[at] = TwistOf(mt_[at], mt_[std::size_t((i + 1) % kN)], mt_[std::size_t((i + kM) % kN)]);
+  }
   index_ = 0;
 }
 
