@@ -1,6 +1,8 @@
 // Spring items and the score: bursts, falling and homing, collection, the spring rate.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "game/score.h"
 #include "items/items.h"
 #include "persist/random.h"
@@ -122,6 +124,27 @@ TEST_F(Items, SpringRateAndTheMultiplier) {
   EXPECT_EQ(TotalScore(), 1007);
   AddScore(10);
   EXPECT_EQ(game.current.score, 7 + 40);
+}
+
+// The rate is kept between scored hits; a change of any counter it is made of, in the
+// running chapter or a closed one, in place or by a whole new game state, shows at once.
+TEST_F(Items, TheKeptRateFollowsEveryCounterOfEveryRecord) {
+  int32_t ChapterRecord::*const counters[] = {&ChapterRecord::springCount, &ChapterRecord::absorbCount,
+                                              &ChapterRecord::killCount, &ChapterRecord::kaihouCount};
+  const int32_t steps[] = {100, 50, 10, 10};
+  int expected = 0;
+  for (size_t record = 0; record < game.chapterRecords.size(); ++record) {
+    for (size_t k = 0; k < std::size(counters); ++k) {
+      ChapterRecord& r = record == 0 ? game.current : game.chapterRecords[record];
+      r.*counters[k] += steps[k];
+      expected += 1;
+      ASSERT_EQ(TotalSpringRate(), expected) << "record " << record << " counter " << k;
+    }
+  }
+  AddScore(1);
+  EXPECT_EQ(game.current.score, expected);
+  game = GameFlow{};
+  EXPECT_EQ(TotalSpringRate(), 0) << "a fresh game";
 }
 
 }  // namespace
