@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <unistd.h>
 
 #include "app/frame_pacer.h"
 #include "app/program.h"
+#include "game_run.h"
+#include "input/buttons.h"
 #include "persist/settings.h"
+#include "platform/gfx.h"
 #include "shots/laser.h"
 #include "test_support.h"
+#include "world/world.h"
+#include "world/world_dump.h"
+#include "world/world_hash.h"
 
 namespace qv {
 namespace {
@@ -77,6 +85,63 @@ TEST(FrameLoop, PlayTimeAndAverageOverTheRealLoop) {
   EXPECT_EQ(std::filesystem::file_size("Save/System.zolb"), 6617u);
   EXPECT_TRUE(std::filesystem::is_directory("Replay"));
   ASSERT_EQ(chdir(old), 0);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// Chapter 1 played by the bot through the real loop, the draw pass run every frame (the
+// batch records what it is given) or skipped as on the null back end: the world hashes
+// along the way and the whole state at the end, the generator included, are the same, so
+// drawing changes nothing the game plays by.
+TEST(FrameLoop, DrawingChangesNoGameState) {
+  auto play = [](bool drawing) {
+    ResetWorld();  // nothing left over from an earlier run in this process
+    TempDir dir;
+    char old[4096];
+    EXPECT_TRUE(getcwd(old, sizeof old));
+    EXPECT_EQ(chdir(dir.path.c_str()), 0);
+    sim::GameRunOptions run;
+    run.mode = 0;
+    run.difficulty = 2;
+    run.lives = 9;
+    run.bot = true;
+    std::string trace;
+    ProgramOptions o;
+    o.backend = plat::Backend::Null;
+    o.virtualClock = true;
+    o.askAtStart = false;
+    o.silent = true;
+    o.beforeFrame = [&](int frame) {
+      if (frame == 0) sim::StartGameRun(run);
+      SetInjectedButtons(sim::BotButtons());
+      plat::SetBatchRecordOnly(drawing);
+    };
+    o.afterDraw = [&](int frame) {
+      if (frame % 100 == 0) trace += std::to_string(WorldHash()) + "\n";
+    };
+    o.stopAfter = [](int frame) { return frame + 1 >= 2400; };
+    EXPECT_EQ(RunProgram(o), 0);
+    plat::SetBatchRecordOnly(false);
+    EXPECT_EQ(chdir(old), 0);
+    // What only the drawing reads (the HUD's dial and flash step with each drawn frame)
+    // is marked in the dump and left out.
+    std::istringstream dump(DumpWorld());
+    for (std::string line; std::getline(dump, line);)
+      if (line.find("(not hashed)") == std::string::npos) trace += line + "\n";
+    return trace;
+  };
+  std::string drawn = play(true), undrawn = play(false);
+  auto firstDifference = [](const std::string& a, const std::string& b) {
+    size_t at = std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
+    size_t line = a.rfind('\n', at);
+    return a.substr(line == std::string::npos ? 0 : line + 1, 120);
+  };
+  EXPECT_TRUE(drawn == undrawn) << "first difference at: " << firstDifference(drawn, undrawn);
+  EXPECT_NE(drawn.find("kind = zako"), std::string::npos) << "a field with enemies was played";
 }
 
 }  // namespace

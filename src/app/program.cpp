@@ -88,8 +88,13 @@ void RunFrame(const ProgramOptions& options) {
   PollInput();
   GameTick();
   MenuSystem.Update();
-  if (game.InGame) DrawPlayField();
-  MenuSystem.Draw();
+  // Drawing changes nothing the game plays by, so the null back end skips the walk over
+  // every object. (Frames the simulator leaves undrawn still walk: the HUD's dial and flash
+  // step with each drawn frame, and its pictures show them as the game would.)
+  if (plat::BackEndDraws()) {
+    if (game.InGame) DrawPlayField();
+    MenuSystem.Draw();
+  }
   laserFlicker = (Random(20) + 90) / 100.0;
   ScreenFadeStep();
   UpdateSound();

@@ -269,6 +269,7 @@ detail::DrawState2D detail::CurrentDrawState() {
 
 void SetDrawingEnabled(bool on) { s.enabled = on; }
 bool DrawingEnabled() { return Active(); }
+bool BackEndDraws() { return detail::BatchRecording(); }
 
 DrawStats FrameDrawStats() { return {detail::DrawCallsSinceReset(), detail::QuadsSinceReset()}; }
 void ResetDrawStats() { detail::ResetCounters(); }

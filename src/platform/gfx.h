@@ -82,6 +82,9 @@ bool ReadScreenPixels(std::vector<uint8_t>& rgba);
 // The simulator draws only the frames it captures: drawing never changes game state.
 void SetDrawingEnabled(bool on);
 bool DrawingEnabled();
+// Whether what is drawn can ever be seen: false on the null back end (unless its batch
+// records for a benchmark), whatever SetDrawingEnabled says.
+bool BackEndDraws();
 
 struct DrawStats {
   int drawCalls = 0;
