@@ -71,8 +71,8 @@ TEST_F(ObjectPool, SlotsAreHandedOutInRotation) {
   EXPECT_EQ(c, 2) << "a slot freed just now waits until the cursor comes round";
 }
 
-// The search by bitmap against the plain walk over the slots, through every way a flag is
-// written: set and cleared directly, reset, copied from another object, and whole pools
+// The search by bitmap and the walk over used slots against the plain walk over every
+// slot, through every way a flag is written: set and cleared directly, reset, copied from another object, and whole pools
 // copied both ways; the pool's size is no multiple of the bitmap's word.
 TEST(PoolBitmap, FindsTheSlotsOfThePlainWalkInTheSameRotation) {
   struct Slot {
@@ -113,6 +113,11 @@ TEST(PoolBitmap, FindsTheSlotsOfThePlainWalkInTheSameRotation) {
       }
       case 4: pool.cursor = cursor = int(a); break;
       default: {  // 6..9
+        std::vector<const Slot*> used, walked;
+        pool.ForEachUsed([&](const Slot& slot) { used.push_back(&slot); });
+        for (const Slot& slot : pool.objects)
+          if (slot.alive) walked.push_back(&slot);
+        ASSERT_EQ(used, walked) << "step " << step;
         int want = plainFindFree(pool, cursor);
         ASSERT_EQ(pool.FindFree(), want) << "step " << step;
         ASSERT_EQ(pool.cursor, cursor) << "step " << step;

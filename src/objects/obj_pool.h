@@ -32,6 +32,9 @@ class C_MasterBase {
   }
 
   bool IsUsed(int slot) const { return SlotLive(objects[size_t(slot)]); }
+  // Calls f(object) for every used slot in slot order, as a walk over every slot that skips
+  // the unused ones would; a slot that f frees or fills further on is skipped or reached
+  // as there. A sparse pool costs only its used slots.
 
   // A free slot or -1. The search starts at the cursor and wraps once to slot 0, so a slot
   // freed just now is reused only after the cursor has come round to it. A failed search
@@ -47,10 +50,38 @@ class C_MasterBase {
     return slot;
   }
 
+  // Calls f(object) for every used slot in slot order, as a walk over every slot that skips
+  // the unused ones would; a slot that f frees or fills further on is skipped or reached
+  // as there. Sparse pools cost only their used slots.
+  template <class F>
+  void ForEachUsed(F f) {
+    VisitUsed(*this, f);
+  }
+  template <class F>
+  void ForEachUsed(F f) const {
+    VisitUsed(*this, f);
+  }
+
   int cursor = 0;
   std::array<T, N> objects{};
 
  private:
+  template <class Pool, class F>
+  static void VisitUsed(Pool& pool, F& f) {
+    if constexpr (!kTracked) {
+      for (auto& object : pool.objects)
+        if (SlotLive(object)) f(object);
+    } else {
+      for (int w = 0; w < kWords; ++w) {
+        for (uint64_t bits = pool.used_[size_t(w)]; bits != 0;) {
+          int bit = std::countr_zero(bits);
+          f(pool.objects[size_t(w * 64 + bit)]);
+          bits = bit == 63 ? 0 : pool.used_[size_t(w)] & (~uint64_t(0) << (bit + 1));
+        }
+      }
+    }
+  }
+
   // Objects whose alive flag is a LiveFlag keep the bitmap; others are read one by one.
   static constexpr bool kTracked = requires(T& t, uint64_t* word) { t.alive.Bind(word, uint64_t(1)); };
   static constexpr int kWords = (N + 63) / 64;

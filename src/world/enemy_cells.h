@@ -51,6 +51,8 @@ class EnemyCells {
   SlotMask Candidates(const CellRange& r) const;
 
   std::array<SlotMask, kColumns * kRows> cells_{};
+  std::array<int, kColumns * kRows> marked_{};  // the cells with a mark, markedCount_ of them
+  int markedCount_ = 0;
   std::array<Packed, C_Zako::capacity> packed_{};
   uint64_t serial_ = 0;
   bool built_ = false;

@@ -33,8 +33,8 @@ bool BulletsTouch(const C_ObjBase& obj, const HitArea* area, bool eraser) {
   HitArea own = AreaOf(obj);
   HitArea absorbArea = area ? *area : own;
   bool hurt = false;
-  for (C_BulletObj& b : bulletPool.objects) {
-    if (!b.alive || b.fading) continue;
+  bulletPool.ForEachUsed([&](C_BulletObj& b) {
+    if (b.fading) return;
     if (Absorbs(b.polarity, obj, eraser)) {
       if (b.hitW != 0 && HitTest(b.x, b.y, AreaOf(b), obj.x, obj.y, absorbArea)) {
         if (b.owner != &obj) b.hit = 1;
@@ -43,7 +43,7 @@ bool BulletsTouch(const C_ObjBase& obj, const HitArea* area, bool eraser) {
     } else if (!hurt) {
       hurt = b.hitW != 0 && HitTest(b.x, b.y, AreaOf(b), obj.x, obj.y, own);
     }
-  }
+  });
   return hurt;
 }
 
@@ -51,8 +51,7 @@ bool LasersTouch(const C_ObjBase& obj, const HitArea* area, bool eraser) {
   HitArea own = AreaOf(obj);
   HitArea absorbArea = area ? *area : own;
   bool hurt = false;
-  for (C_LaserObj& l : laserPool.objects) {
-    if (!l.alive) continue;
+  laserPool.ForEachUsed([&](C_LaserObj& l) {
     if (Absorbs(l.polarity, obj, eraser)) {
       if (l.hitW != 0 && HitTest(l.x, l.y, AreaOf(l), obj.x, obj.y, absorbArea)) {
         l.hit = 1;
@@ -65,18 +64,18 @@ bool LasersTouch(const C_ObjBase& obj, const HitArea* area, bool eraser) {
     } else if (!hurt) {
       hurt = l.hitW != 0 && HitTest(l.x, l.y, AreaOf(l), obj.x, obj.y, own);
     }
-  }
+  });
   return hurt;
 }
 
 bool HitZako(const C_ObjBase& obj, int damage, int kind) {
   bool touched = false;
-  for (C_ZakoObj& e : zakoPool.objects) {
-    // The overlap first: it reads only the position and hit area, next to `alive`.
-    if (!e.alive || !HitTest(e, obj) || e.noContact || e.hitW == 0) continue;
+  zakoPool.ForEachUsed([&](C_ZakoObj& e) {
+    // The overlap first: it reads only the position and hit area.
+    if (!HitTest(e, obj) || e.noContact || e.hitW == 0) return;
     if (damage != 0) e.Damage(damage, obj.polarity, kind);
     touched = true;
-  }
+  });
   return touched;
 }
 
@@ -105,10 +104,9 @@ bool HitBosses(const C_ObjBase& obj, int damage) {
 }
 
 void ItemsTouch() {
-  for (C_ItemObj& item : itemPool.objects) {
-    if (!item.alive || item.age < item.pickupDelay) continue;
-    if (item.hitW != 0 && HitTest(item, player)) item.hit = 1;
-  }
+  itemPool.ForEachUsed([](C_ItemObj& item) {
+    if (item.age >= item.pickupDelay && item.hitW != 0 && HitTest(item, player)) item.hit = 1;
+  });
 }
 
 void ShotCollide(C_PShotObj& shot) {

@@ -122,11 +122,11 @@ int BotButtons() {
     other += near ? 1 : 0;
     push.From(b.x + b.vx * kLookAhead, b.y + b.vy * kLookAhead, 1);
   };
-  for (const C_BulletObj& b : bulletPool.objects) see(b, b.alive && !b.fading);
-  for (const C_LaserObj& l : laserPool.objects) see(l, l.alive && !l.fading && l.hitW != 0);
-  for (const C_ZakoObj& e : zakoPool.objects) {
-    if (e.alive && !e.noContact && e.hitW > 0) push.From(e.x, e.y, kBodyWeight);
-  }
+  bulletPool.ForEachUsed([&](const C_BulletObj& b) { see(b, !b.fading); });
+  laserPool.ForEachUsed([&](const C_LaserObj& l) { see(l, !l.fading && l.hitW != 0); });
+  zakoPool.ForEachUsed([&](const C_ZakoObj& e) {
+    if (!e.noContact && e.hitW > 0) push.From(e.x, e.y, kBodyWeight);
+  });
   const C_BossObj* boss = BossInView();
   push.Walls();
   push.Home(boss);
