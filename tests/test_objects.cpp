@@ -2,6 +2,7 @@
 // routines, the easing curve and the world hash.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -294,6 +295,35 @@ TEST(Ease, EndsAndSelectors) {
     EXPECT_NEAR(Ease(8, t * 100, 100, 2), 1 - std::pow(1 - t, 7), 1e-12) << "the default: fast start, soft stop";
     EXPECT_NEAR(Ease(1, t * 100, 100, 7), std::pow(t, 5), 1e-12) << "0..4 with 6..10 gives t^n";
     EXPECT_NEAR(EaseOut(9, t), 1 - std::pow(1 - t, 9), 1e-12);
+  }
+}
+
+// The curve keeps its last answer per degree: asked in any order, again and again, with
+// points that differ only in the last bit or the sign of zero, each answer has the bits it
+// had when first worked out.
+TEST(Ease, KeptAnswersHaveTheBitsOfTheirFirstWorking) {
+  struct Point {
+    double p1, p2;
+    int n;
+    double t;
+  };
+  std::vector<Point> points;
+  for (int n : {3, 5, 7, 9, 11})
+    for (double t : {0.0, -0.0, 0.3, std::nextafter(0.3, 1.0), 0.75, 1.0}) points.push_back({1, 1, n, t});
+  points.push_back({0.0, 1, 7, 0.5});
+  points.push_back({-0.0, 1, 7, 0.5});
+  points.push_back({double(0.333333f), double(0.6666667f), 3, 0.5});
+  std::vector<uint64_t> first;
+  for (const Point& p : points) {
+    EaseBezier(0.5, 0.5, p.n, 0.125);  // another point of the degree first: worked out afresh
+    first.push_back(std::bit_cast<uint64_t>(EaseBezier(p.p1, p.p2, p.n, p.t)));
+  }
+  uint32_t r = 7;
+  for (int k = 0; k < 2000; ++k) {
+    r = r * 1103515245u + 12345u;
+    size_t i = (r >> 8) % points.size();
+    const Point& p = points[i];
+    ASSERT_EQ(std::bit_cast<uint64_t>(EaseBezier(p.p1, p.p2, p.n, p.t)), first[i]) << "point " << i;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 namespace qv {
 
@@ -28,10 +30,7 @@ constexpr std::array<std::array<double, kMaxDegree + 1>, kMaxDegree + 1> kBinomi
   return c;
 }();
 
-}  // namespace
-
-double EaseBezier(double p1, double p2, int n, double t) {
-  n = std::clamp(n, 0, kMaxDegree);
+double Curve(double p1, double p2, int n, double t) {
   const double p[4] = {0.0, p1, p2, 1.0};
   // Whole powers by plain multiplication, not the mathematics library: the same bits on
   // every machine.
@@ -45,6 +44,30 @@ double EaseBezier(double p1, double p2, int n, double t) {
     tPower *= t;
   }
   return sum;
+}
+
+// The effects of one burst share their age and life, so they ask for the same curve at the
+// same point one after another (two or three curves each): the last answer of each degree
+// is kept. The curve is pure and the inputs are compared bit for bit, so no bit changes.
+struct CurvePoint {
+  uint64_t p1 = 0, p2 = 0, t = 0;
+  double value = 0;
+  bool known = false;
+  bool Same(const CurvePoint& o) const { return known && p1 == o.p1 && p2 == o.p2 && t == o.t; }
+};
+
+}  // namespace
+
+double EaseBezier(double p1, double p2, int n, double t) {
+  n = std::clamp(n, 0, kMaxDegree);
+  static std::array<CurvePoint, kMaxDegree + 1> last;
+  CurvePoint asked{std::bit_cast<uint64_t>(p1), std::bit_cast<uint64_t>(p2), std::bit_cast<uint64_t>(t)};
+  CurvePoint& kept = last[size_t(n)];
+  if (kept.Same(asked)) return kept.value;
+  asked.value = Curve(p1, p2, n, t);
+  asked.known = true;
+  kept = asked;
+  return kept.value;
 }
 
 double Ease(int startSelector, double elapsed, double total, int endSelector) {
