@@ -53,7 +53,7 @@ bool ChooseDisplayMode(bool mayAsk) {
 }
 
 void DrawFrameRate() {
-  if (Settings.showFrameRate == 0 || app.AverageFrameMs == 0) return;
+  if (Settings.showFrameRate == 0 || app.AverageFrameMs == 0 || !plat::DrawingEnabled()) return;
   char text[32];
   std::snprintf(text, sizeof text, "%.0f", 1000 / app.AverageFrameMs);
   plat::SetBlend(plat::kBlendAlpha, 255);
