@@ -32,9 +32,6 @@ class C_MasterBase {
   }
 
   bool IsUsed(int slot) const { return SlotLive(objects[size_t(slot)]); }
-  // Calls f(object) for every used slot in slot order, as a walk over every slot that skips
-  // the unused ones would; a slot that f frees or fills further on is skipped or reached
-  // as there. A sparse pool costs only its used slots.
 
   // A free slot or -1. The search starts at the cursor and wraps once to slot 0, so a slot
   // freed just now is reused only after the cursor has come round to it. A failed search
@@ -52,7 +49,7 @@ class C_MasterBase {
 
   // Calls f(object) for every used slot in slot order, as a walk over every slot that skips
   // the unused ones would; a slot that f frees or fills further on is skipped or reached
-  // as there. Sparse pools cost only their used slots.
+  // as there. A sparse pool costs only its used slots.
   template <class F>
   void ForEachUsed(F f) {
     VisitUsed(*this, f);
