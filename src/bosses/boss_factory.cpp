@@ -3,8 +3,10 @@
 #include "assets/asset_ids.h"
 #include "assets/registry.h"
 #include "bosses/boss_pool.h"
+#include "bosses/cali/cali.h"
 #include "bosses/default_fight/default_fight.h"
 #include "bosses/noxa/noxa.h"
+#include "bosses/siyoku/siyoku.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
 #include "platform/debug_text.h"
@@ -33,6 +35,8 @@ constexpr TypeRow kTypes[kBossTypes] = {
 
 std::unique_ptr<C_BossObj> Make(int type, int slot) {
   if (type == kBossNoxa) return std::make_unique<C_NoxaObj>();
+  if (type == kBossCali) return std::make_unique<C_CaliObj>();
+  if (type == kBossSiyoku) return std::make_unique<C_SiyokuObj>();
   return MakeDefaultFight(type, slot);
 }
 

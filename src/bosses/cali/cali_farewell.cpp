@@ -1,0 +1,131 @@
+#include "bosses/cali/cali_farewell.h"
+
+#include <cmath>
+
+#include "assets/asset_ids.h"
+#include "bosses/boss_phase.h"
+#include "bosses/cali/cali_fire.h"
+#include "enemies/routine_kit.h"
+#include "player/player.h"
+#include "shots/laser.h"
+#include "shots/patterns.h"
+#include "sound/sound.h"
+#include "sound/sound_ids.h"
+
+namespace qv::cali {
+
+namespace {
+
+// ---- the dusk wisp's rings: advancing rings of her colour; she turns on a slow beat and
+// the new colour's front rolls out behind a gap -------------------------------------------
+
+constexpr int kRingBeat = 300, kRingGap = 30, kRingEvery = 15;
+
+void Rings(C_CaliObj& b, int t) {
+  int phase = t % kRingBeat;
+  if (t > 0 && phase == 0) SwitchPolarity(b);
+  if (phase >= kRingBeat - kRingGap || phase % kRingEvery != 0) return;
+  b.workReal += 4.5;
+  FireRing(kImgRice, b.x, b.y, 22, b.workReal, 2.1, b.polarity);
+  if (phase % (2 * kRingEvery) == 0) FireRing(kImgBulletS, b.x, b.y, 10, b.workReal + 9, 1.4, Other(b));
+}
+
+// ---- the puppeteer's strings: beams come down as fences, and each lane between them rains
+// petals of one colour: stay in a lane and be its colour ----------------------------------
+
+constexpr int kStringCycle = 270, kStringWarmup = 60, kStringLife = 200;
+constexpr double kStringX[4] = {270, 355, 445, 530};
+constexpr double kLaneX[5] = {225, 312, 400, 488, 575};
+constexpr double kLaneHalf = 28;
+
+void Strings(C_CaliObj&, int t) {
+  int c = t % kStringCycle;
+  int cycle = t / kStringCycle;
+  if (c == 0) {
+    for (int i = 0; i < 4; ++i) {
+      int polarity = (i + cycle) % 2;
+      int slot = SpawnBeam(i == 0, kStringX[i], kFieldTop, 90, 1.0, polarity, kStringLife);
+      SetLaserWarmup(slot, kStringWarmup, true);
+    }
+  }
+  if (c < kStringWarmup || c >= kStringWarmup + kStringLife - 40 || c % 8 != 0) return;
+  for (int lane = 0; lane < 5; ++lane) {
+    int polarity = (lane + cycle) % 2;
+    double x = kLaneX[lane] + ((c / 8 + lane) % 3 - 1) * kLaneHalf * 0.6;
+    ShotFrom(x, kFieldTop + 10, kImgRice, 90, 2.4, polarity);
+  }
+}
+
+// ---- the twins' crossfire: an emitter on each flank, White on the left, Black on the
+// right, each pouring on the ship while it stands on its side --------------------------
+
+constexpr double kFlankX[2] = {235, 565}, kFlankY = 110;
+
+void Crossfire(C_CaliObj& b, int t) {
+  if (t == 0) b.EaseMove(60, kPostX, kPostY - 30);
+  for (int side = 0; side < 2; ++side) {
+    int polarity = side == 0 ? kWhite : kBlack;
+    bool near = (player.x < kPostX) == (side == 0);
+    double dx = player.x - kFlankX[side], dy = player.y - kFlankY;
+    double aim = std::atan2(dy, dx) * kRadToDeg;
+    if (near && t % 10 == 0) FireSpread(kImgRice, 30, 15, kFlankX[side], kFlankY, 3, aim, 9, 3.4, polarity);
+    if (!near && t % 45 == 0) FireSpread(kImgEllipse, 30, 15, kFlankX[side], kFlankY, 3, aim, 20, 2.6, polarity);
+  }
+  // She marks the border between the two sides with a slow column of both colours.
+  if (t % 20 == 0) ShotFrom(b.x, b.y, kImgStarS, 90, 2.0, (t / 20) % 2);
+}
+
+// ---- the keeper's spokes: a turning pinwheel of beams in both colours; spokes of your
+// colour are currents that carry you, the others fences -------------------------------
+
+constexpr int kSpokeBeams = 6, kSpokeWarmup = 60;
+constexpr double kSpokeTurn = 0.35;
+
+void Spokes(C_CaliObj& b, int t) {
+  if (t == 0) {
+    b.EaseMove(60, kPostX, 200);
+    for (int k = 0; k < kSpokeBeams; ++k) {
+      int slot = routines::OwnBeam(b, 90 + 360.0 / kSpokeBeams * k, 1.2, kForever);
+      SetLaserWarmup(slot, kSpokeWarmup, true);
+      if (C_LaserObj* beam = LaserAt(slot)) {
+        beam->polarity = beam->colour = k % 2;
+        beam->angVel = kSpokeTurn;
+      }
+    }
+  }
+  if (t >= kSpokeWarmup && t % 60 == 0) FireRing(kImgStarS, b.x, b.y, 12, t * 0.7, 1.6, b.polarity);
+}
+
+// ---- both colours everywhere: two counter-turning petal spirals weave diamonds --------
+
+void Everywhere(C_CaliObj& b, int t) {
+  if (t == 0) b.EaseMove(60, kPostX, kPostY + 20);
+  if (t % 6 != 0) return;
+  double a = t * 1.9;
+  for (int k = 0; k < 5; ++k) {
+    ShotFrom(b.x, b.y, kImgRice, a + 72.0 * k, 2.3, kWhite);
+    ShotFrom(b.x, b.y, kImgEllipse, -a + 72.0 * k + 36, 2.3, kBlack);
+  }
+  if (t % 120 == 60) FireRing(kImgBulletM, b.x, b.y, 16, -a, 1.5, b.polarity);
+}
+
+}  // namespace
+
+int MovementAt(int hp) {
+  int m = kRings;
+  for (int start : kMovementStarts)
+    if (hp <= start) m += 1;
+  return m;
+}
+
+void Farewell(C_CaliObj& b, int m, int t) {
+  switch (m) {
+    case kRings: Rings(b, t); break;
+    case kStrings: Strings(b, t); break;
+    case kCrossfire: Crossfire(b, t); break;
+    case kSpokes: Spokes(b, t); break;
+    default: Everywhere(b, t); break;
+  }
+}
+
+}  // namespace qv::cali

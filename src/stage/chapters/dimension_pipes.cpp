@@ -1,0 +1,34 @@
+#include "stage/chapters/dimension_pipes.h"
+
+#include "assets/asset_ids.h"
+#include "objects/obj_base.h"
+#include "stage/bg3d.h"
+#include "stage/camera.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kDomeSlot = 0;
+constexpr float kPipeWrap = 250;  // the pipe model repeats every 250 along its axis
+
+}  // namespace
+
+void PlaceDimensionPipes(std::span<const DimensionPipe> pipes, float cameraZ) {
+  PlaceBG3D(kModelGapDome, kDomeSlot, 0, 0, cameraZ);
+  SetBG3DRotation(kDomeSlot, 90, 0, 0);  // its vault down the pipes, so nothing shows past them
+  for (const DimensionPipe& p : pipes) {
+    PlaceBG3D(kModelDimensionPipe, p.slot, 0, 0, 0);
+    SetBG3DRotation(p.slot, 0, 0, p.startTurn);
+    SetBG3DColour(p.slot, p.r, p.g, p.b, 1);
+    SetBG3DWrap(p.slot, 0, 0, kPipeWrap);
+    if (C_BGObj_3D* s = BG3DSlot(p.slot)) {
+      s->vel = {0, 0, p.vz};
+      s->rotVel = {0, 0, p.turn * float(kDegToRad)};
+    }
+  }
+  SetCameraPos(0, 0, cameraZ);
+  SetCameraAngles(0, 0, 0, 0, 0, 0, 0);
+}
+
+}  // namespace qv
