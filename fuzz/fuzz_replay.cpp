@@ -5,11 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include "fuzz_files.h"
+#include "game/score.h"
 #include "persist/replay_file.h"
 #include "persist/replay_trailer.h"
 #include "platform/platform.h"
 #include "stage/game_flow.h"
-#include "objects/world.h"
+#include "world/world.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {

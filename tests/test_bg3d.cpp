@@ -5,8 +5,8 @@
 #include "assets/registry.h"
 #include "platform/files.h"
 #include "platform/model.h"
-#include "stage/bg3d.h"
-#include "stage/camera.h"
+#include "scenery/bg3d.h"
+#include "scenery/camera.h"
 #include "test_support.h"
 #include "world_support.h"
 

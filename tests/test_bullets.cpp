@@ -3,13 +3,13 @@
 
 #include <cmath>
 
+#include "effects/effects.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
 #include "player/player.h"
 #include "shots/bullet.h"
 #include "shots/patterns.h"
 #include "shots/timelines.h"
-#include "stage/effects.h"
 #include "world_support.h"
 
 namespace qv {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "effects/effects.h"
 #include "objects/ease.h"
 #include "persist/random.h"
-#include "stage/effects.h"
 #include "world_support.h"
 
 namespace qv {

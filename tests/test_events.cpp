@@ -3,8 +3,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "hud/events.h"
 #include "stage/event_classes.h"
-#include "stage/events.h"
 #include "stage/game_flow.h"
 #include "world_support.h"
 

@@ -5,12 +5,15 @@
 #include "app/menu_system.h"
 #include "app/program.h"
 #include "enemies/zako.h"
+#include "game/score.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
 #include "persist/records.h"
 #include "persist/settings.h"
-#include "stage/events.h"
+#include "hud/events.h"
+#include "platform/platform.h"
 #include "stage/game_flow.h"
-#include "stage/hud_state.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 #include "world_support.h"
 
 namespace qv {
@@ -283,6 +286,37 @@ TEST_F(Flow, PauseOpensOnlyWhenAllowedAndFreezesTheTick) {
   EXPECT_NE(MenuSystem.nextScene, nullptr);
   EXPECT_EQ(frameAfterTick({}), 4);
   stageScripts[1] = chapter1;
+}
+
+TEST_F(Flow, LosingFocusPausesALiveGameAsThePauseButtonWould) {
+  StartGame(0, false, -1, kMainStory);
+  const StageScript chapter1 = stageScripts[kChapter1];
+  stageScripts[kChapter1] = nullptr;
+  auto tick = [] {
+    GameTick();
+    return stage.stageFrame;
+  };
+  plat::NoteFocusChange(false);
+  plat::NoteFocusChange(true);
+  EXPECT_EQ(tick(), 1) << "focus back before the tick: nothing to do";
+  plat::NoteFocusChange(false);
+  MenuSystem.pauseBlocked = true;
+  EXPECT_EQ(tick(), 2) << "the pause cannot open now: the game runs on";
+  MenuSystem.pauseBlocked = false;
+  EXPECT_EQ(tick(), 2) << "and it opens as soon as it can, freezing this tick";
+  EXPECT_EQ(MenuSystem.gameState, kGamePaused);
+  EXPECT_NE(MenuSystem.nextScene, nullptr);
+  EXPECT_FALSE(plat::TakeFocusLoss()) << "the loss was taken";
+
+  MenuSystem.gameState = kGameRunning;
+  MenuSystem.nextScene.reset();
+  game.replayPlayback = true;
+  plat::NoteFocusChange(false);
+  tick();
+  EXPECT_EQ(MenuSystem.gameState, kGameRunning) << "a replay plays on";
+  game.replayPlayback = false;
+  plat::NoteFocusChange(true);
+  stageScripts[kChapter1] = chapter1;
 }
 
 TEST_F(Flow, ClearingChaptersRaisesProgressAndSetsTheNoShotAchievements) {

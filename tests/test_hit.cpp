@@ -3,12 +3,12 @@
 
 #include "bosses/boss_pool.h"
 #include "enemies/zako.h"
+#include "items/items.h"
 #include "objects/hit_test.h"
 #include "objects/sweeps.h"
 #include "player/pshot.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
-#include "stage/items.h"
 #include "world_support.h"
 
 namespace qv {

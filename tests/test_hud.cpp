@@ -2,8 +2,8 @@
 // drawing steps.
 #include "enemies/zako.h"
 #include "enemies/zako_ref.h"
+#include "hud/hud_state.h"
 #include "stage/hud.h"
-#include "stage/hud_state.h"
 #include "world_support.h"
 
 namespace qv {

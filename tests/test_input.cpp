@@ -6,7 +6,7 @@
 #include "input/key_config.h"
 #include "input/key_names.h"
 #include "input/step_cursor.h"
-#include "persist/bytes.h"
+#include "platform/bytes.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/input_dev.h"

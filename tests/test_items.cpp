@@ -1,9 +1,9 @@
 // Spring items and the score: bursts, falling and homing, collection, the spring rate.
 #include <gtest/gtest.h>
 
+#include "game/score.h"
+#include "items/items.h"
 #include "persist/random.h"
-#include "stage/items.h"
-#include "stage/score.h"
 #include "world_support.h"
 
 namespace qv {

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <vector>
 
+#include "effects/effects.h"
 #include "player/player.h"
 #include "shots/laser.h"
 #include "shots/timelines.h"
-#include "stage/effects.h"
 #include "world_support.h"
 
 namespace qv {

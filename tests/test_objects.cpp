@@ -9,10 +9,10 @@
 #include "objects/ease.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
-#include "objects/world_hash.h"
 #include "persist/random.h"
 #include "player/pshot.h"
 #include "shots/bullet.h"
+#include "world/world_hash.h"
 #include "world_support.h"
 
 namespace qv {

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "objects/world_hash.h"
 #include "shots/bullet.h"
 #include "shots/patterns.h"
 #include "shots/timelines.h"
+#include "world/world_hash.h"
 #include "world_support.h"
 
 namespace qv {

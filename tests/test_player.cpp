@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "effects/effects.h"
 #include "enemies/zako.h"
+#include "hud/hud_state.h"
+#include "items/items.h"
 #include "player/pshot.h"
 #include "shots/bullet.h"
-#include "stage/effects.h"
-#include "stage/hud_state.h"
-#include "stage/items.h"
 #include "world_support.h"
 
 namespace qv {

@@ -7,8 +7,9 @@
 
 #include "bosses/boss_pool.h"
 #include "enemies/zako.h"
+#include "hud/hud_state.h"
 #include "player/pshot.h"
-#include "stage/hud_state.h"
+#include "world/world.h"
 #include "world_support.h"
 
 namespace qv {
@@ -216,7 +217,7 @@ TEST_F(PlayerShots, TargetsNeverDangle) {
   EXPECT_EQ(bossRef.Get(), nullptr) << "replaced: the reference reads as none";
   EXPECT_EQ(hud.hpBarTarget.Get(), nullptr);
   ObjList_Update();  // the retired boss's entry is dropped unseen
-  ObjList_Clear();   // and only now is it freed
+  ClearObjectList();  // and only now is it freed
   EXPECT_EQ(bossRef.Get(), nullptr);
 }
 

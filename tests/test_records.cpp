@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/achievements.h"
 #include "input/buttons.h"
 #include "persist/records.h"
 #include "persist/replay_lists.h"

@@ -15,7 +15,6 @@
 #include "assets/registry.h"
 #include "input/buttons.h"
 #include "input/key_config.h"
-#include "objects/world.h"
 #include "persist/replay_file.h"
 #include "persist/settings.h"
 #include "platform/files.h"
@@ -29,6 +28,7 @@
 #include "scenes/game_over.h"
 #include "scenes/good_ending.h"
 #include "scenes/history.h"
+#include "scenes/name_ask.h"
 #include "scenes/option_config.h"
 #include "scenes/pause_menu.h"
 #include "scenes/ph_game.h"
@@ -37,7 +37,10 @@
 #include "scenes/result.h"
 #include "scenes/save_ask.h"
 #include "scenes/siyoku_game.h"
+#include "scenes/title.h"
 #include "stage/game_flow.h"
+#include "stage/replay_header.h"
+#include "world/world.h"
 #include "test_support.h"
 
 namespace qv {
@@ -143,6 +146,21 @@ TEST_F(RenderScenes, StartScreensShowTheirTitlesAndFrames) {
     EXPECT_TRUE(TitleShown()) << name;
     EXPECT_GT(Bright(0, 575, 800, 600), 100) << name << ": the key help";
   }
+}
+
+// The key help of the title (above the circle's mark, on the white backdrop) and of the name
+// prompt (once a press is taken), right-aligned inside the screen.
+TEST_F(RenderScenes, TheTitleAndTheNamePromptShowTheirKeyHelp) {
+  C_Title title(&MenuSystem);
+  Render(title, 60, "title");
+  EXPECT_GT(Lit(600, 544, 794, 562), 60) << "the title's key help";
+  EXPECT_EQ(Lit(794, 544, 800, 562), 0) << "inside the right margin";
+  C_NameAsk early(&MenuSystem);
+  Render(early, 100, "name_ask_early");
+  EXPECT_EQ(Lit(500, 580, 800, 598), 0) << "no help before a press is taken";
+  C_NameAsk ready(&MenuSystem);
+  Render(ready, 130, "name_ask_ready");
+  EXPECT_GT(Bright(500, 580, 794, 598), 60) << "the name prompt's key help";
 }
 
 TEST_F(RenderScenes, ResultTableInBothLayouts) {

@@ -7,12 +7,12 @@
 
 #include "app/program.h"
 #include "assets/registry.h"
-#include "objects/world.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/platform.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
+#include "world/world.h"
 
 namespace qv {
 namespace {
@@ -25,7 +25,7 @@ class RenderShots : public ::testing::Test {
     plat::SetDataRoots({std::string(QV_BUILD_DIR) + "/data"});
     LoadAllImages();
     ResetWorld();
-    app.FlickerScale = 1.0;
+    laserFlicker = 1.0;
     plat::ClearDrawScreen(plat::Rgb(0, 0, 0), 255);
   }
   void TearDown() override {

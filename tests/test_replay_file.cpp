@@ -7,11 +7,11 @@
 #include <filesystem>
 
 #include "input/buttons.h"
-#include "persist/bytes.h"
 #include "persist/game_kinds.h"
 #include "persist/replay_file.h"
 #include "persist/replay_lists.h"
 #include "persist/scramble.h"
+#include "platform/bytes.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
 #include "test_support.h"
@@ -174,11 +174,21 @@ TEST_F(ReplayFile, DamagedFilesLoadSafely) {
   ReadReplayHeader(shown, 4);
   EXPECT_TRUE(shown.IsReplay());
 
-  // Garbage and a missing file.
+  // Garbage and a missing file, each loaded over a good replay: neither leaves any of it,
+  // only the default header and empty lists.
   Write(5, std::vector<uint8_t>(5000, 0xA5));
   ReadReplayHeader(shown, 5);
-  LoadReplay(5);
-  EXPECT_FALSE(LoadReplay(6));
+  EXPECT_FALSE(shown.IsReplay());
+  for (int slot : {5, 6}) {
+    ASSERT_TRUE(LoadReplay(1));
+    ASSERT_EQ(replay.recordedCount[1], 3);
+    EXPECT_FALSE(LoadReplay(slot)) << slot;
+    EXPECT_FALSE(replayHeader.IsReplay()) << slot;
+    EXPECT_EQ(replayHeader.startLives, 2) << slot;
+    EXPECT_EQ(replayHeader.chapters[1].chapterNo, 0) << slot;
+    EXPECT_EQ(replay.recordedCount[1], 0) << slot;
+    EXPECT_TRUE(replay.replayFrames[1].empty()) << slot;
+  }
 }
 
 TEST_F(ReplayFile, SlotsOfOneHundredOrMoreAreRefused) {

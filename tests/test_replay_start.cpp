@@ -1,12 +1,13 @@
 // Starting a game from a replay file, and what a watched replay leaves of the records.
 #include <unistd.h>
 
-#include "persist/records.h"
+#include "game/achievements.h"
+#include "game/score.h"
 #include "persist/replay_file.h"
 #include "persist/replay_lists.h"
 #include "persist/settings.h"
 #include "platform/files.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 #include "test_support.h"
 #include "world_support.h"
 

@@ -11,10 +11,10 @@
 #include "bosses/boss_pool.h"
 #include "enemies/zako.h"
 #include "enemies/zako_support.h"
-#include "objects/world_hash.h"
+#include "items/items.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
-#include "stage/items.h"
+#include "world/world_hash.h"
 #include "world_support.h"
 
 namespace qv {

@@ -8,6 +8,7 @@
 #include "scenes/menu.h"
 #include "scenes/replay.h"
 #include "scenes/replay_check.h"
+#include "stage/replay_header.h"
 
 namespace qv {
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "persist/bytes.h"
 #include "persist/replay_file.h"
 #include "persist/replay_trailer.h"
 #include "persist/scramble.h"
+#include "platform/bytes.h"
 #include "platform/files.h"
 #include "test_support.h"
 
@@ -193,6 +193,19 @@ TEST_F(SimReplay, AlteredFilesNameWhatDiffers) {
   EXPECT_EQ(r.code, 3) << r.out;
   EXPECT_NE(r.out.find("first difference at chapter 1 frame 1200"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("chapter 1 record same"), std::string::npos);
+
+  // Rehashing keeps the game and writes the hashes this build computes: here the recorded
+  // file back, byte for byte. A replay that plays differently is refused and nothing written.
+  std::string rehashed = dir.path + "/rehashed.zolb";
+  r = Sim("--verify " + File(3) + " --rehash " + rehashed);
+  EXPECT_EQ(r.code, 0) << r.out;
+  std::vector<uint8_t> written;
+  EXPECT_TRUE(plat::ReadFile(rehashed, written));
+  EXPECT_EQ(written, good);
+  r = Sim("--verify " + File(2) + " --rehash " + dir.path + "/refused.zolb");
+  EXPECT_EQ(r.code, 3) << r.out;
+  EXPECT_NE(r.out.find("rehash refused"), std::string::npos) << r.out;
+  EXPECT_FALSE(plat::FileExists(dir.path + "/refused.zolb"));
 
   // Without the block (a replay the game itself saved) only the records are compared.
   f.assign(good.begin(), good.begin() + std::ptrdiff_t(blocksEnd));

@@ -29,6 +29,7 @@ class SoundModule : public ::testing::Test {
     Settings = SettingsRecord{};
     snd = SoundState{};
     LoadSounds();
+    SetVolumes(Settings.musicVolume, Settings.seVolume);
     ResetSound();
   }
   void TearDown() override {

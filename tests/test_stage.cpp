@@ -3,13 +3,13 @@
 #include <typeinfo>
 
 #include "enemies/zako.h"
+#include "hud/hud_state.h"
 #include "persist/settings.h"
+#include "scenery/bg3d.h"
+#include "scenery/camera.h"
 #include "sound/sound.h"
-#include "stage/bg3d.h"
-#include "stage/camera.h"
 #include "stage/event_classes.h"
-#include "stage/hud_state.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 #include "world_support.h"
 
 namespace qv {

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/effects.h"
 #include "enemies/zako.h"
 #include "enemies/zako_support.h"
-#include "stage/effects.h"
-#include "stage/hud_state.h"
-#include "stage/items.h"
+#include "hud/hud_state.h"
+#include "items/items.h"
 #include "world_support.h"
 
 namespace qv {

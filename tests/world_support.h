@@ -9,11 +9,12 @@
 #include "assets/registry.h"
 #include "input/buttons.h"
 #include "objects/obj_list.h"
-#include "objects/world.h"
+#include "persist/settings.h"
 #include "platform/debug_text.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "stage/game_flow.h"
+#include "world/world.h"
 
 namespace qv {
 
@@ -50,6 +51,18 @@ class WorldTest : public ::testing::Test {
     }
     GameTick();
   }
+};
+
+// A chapter-1 game with lives to spare and the default settings, put back after the test.
+class ChapterOneGame : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Settings = SettingsRecord{};
+    Settings.lives = kInfiniteLives;
+    StartGame(kChapter1, false, -1, kMainStory);
+  }
+  void TearDown() override { Settings = SettingsRecord{}; }
 };
 
 // Live objects of a pool.

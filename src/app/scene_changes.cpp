@@ -1,6 +1,7 @@
-#include "app/scene_changes.h"
+#include "stage/scene_changes.h"
 
 #include "app/menu_system.h"
+#include "app/program.h"
 #include "scenes/dummy.h"
 #include "scenes/scene_factory.h"
 #include "stage/game_flow.h"
@@ -48,5 +49,11 @@ void ToResult(int choice) {
 void ToBadEnding() { ToOverlay(NewBadEnding(&MenuSystem)); }
 void ToGoodEnding() { ToOverlay(NewGoodEnding(&MenuSystem)); }
 void ToExEnding() { ToOverlay(NewExEnding(&MenuSystem)); }
+
+bool PauseAllowed() { return !MenuSystem.pauseBlocked && MenuSystem.gameState == kGameRunning; }
+void OpenPauseMenu() { MenuSystem.ChangeOverlay(NewPauseMenu(&MenuSystem), 200, kGamePaused); }
+bool GameFrozen() { return MenuSystem.gameState == kGamePaused || MenuSystem.gameState == kGameHalted; }
+void UnblockPause() { MenuSystem.pauseBlocked = false; }
+void QuitProgram() { app.QuitRequested = true; }
 
 }  // namespace qv

@@ -4,12 +4,12 @@
 #include "bosses/boss_phase.h"
 
 #include "enemies/zako_ref.h"
+#include "game/score.h"
+#include "hud/hud_state.h"
 #include "objects/ease.h"
 #include "objects/sweeps.h"
 #include "platform/gfx.h"
 #include "sound/sound.h"
-#include "stage/hud_state.h"
-#include "stage/score.h"
 
 namespace qv {
 

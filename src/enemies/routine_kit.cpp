@@ -3,16 +3,17 @@
 #include <cmath>
 
 #include "bosses/boss_pool.h"
+#include "effects/effects.h"
+#include "game/game_state.h"
+#include "hud/hud_state.h"
 #include "objects/game_math.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
 #include "platform/gfx.h"
+#include "player/player.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "shots/patterns.h"
-#include "stage/effects.h"
-#include "stage/game_flow.h"
-#include "stage/hud_state.h"
 
 namespace qv::routines {
 

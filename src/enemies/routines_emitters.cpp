@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/effects.h"
 #include "enemies/routine_kit.h"
 #include "objects/game_math.h"
 #include "objects/hit_test.h"
@@ -11,7 +12,6 @@
 #include "player/player.h"
 #include "shots/laser.h"
 #include "sound/sound.h"
-#include "stage/effects.h"
 
 namespace qv::routines {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "enemies/routine_kit.h"
+#include "game/achievements.h"
 #include "persist/random.h"
-#include "persist/records.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "sound/sound.h"

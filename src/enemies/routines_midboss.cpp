@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "enemies/routine_kit.h"
+#include "game/achievements.h"
+#include "hud/hud_state.h"
 #include "objects/game_math.h"
 #include "persist/random.h"
-#include "persist/records.h"
 #include "shots/bullet_events.h"
 #include "shots/laser.h"
 #include "shots/patterns.h"
 #include "shots/timelines.h"
-#include "stage/hud_state.h"
 
 namespace qv::routines {
 

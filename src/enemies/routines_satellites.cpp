@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/effects.h"
 #include "enemies/routine_kit.h"
 #include "persist/random.h"
 #include "shots/bullet_events.h"
 #include "shots/laser.h"
 #include "shots/patterns.h"
-#include "stage/effects.h"
 
 namespace qv::routines {
 

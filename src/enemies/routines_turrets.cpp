@@ -2,13 +2,13 @@
 // laser fans, fan and stream turrets, and the 3D cameo figures of chapter 4.
 #include <algorithm>
 
+#include "effects/effects.h"
 #include "enemies/routine_kit.h"
 #include "persist/random.h"
 #include "shots/laser.h"
 #include "shots/patterns.h"
 #include "shots/timelines.h"
 #include "sound/sound.h"
-#include "stage/effects.h"
 
 namespace qv::routines {
 

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "effects/effects.h"
 #include "enemies/zako_ref.h"
+#include "game/game_state.h"
+#include "game/score.h"
+#include "hud/hud_state.h"
+#include "items/items.h"
 #include "objects/ease.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
@@ -10,11 +15,6 @@
 #include "platform/debug_text.h"
 #include "platform/gfx.h"
 #include "sound/sound.h"
-#include "stage/effects.h"
-#include "stage/game_flow.h"
-#include "stage/hud_state.h"
-#include "stage/items.h"
-#include "stage/score.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
 #include "enemies/zako_support.h"
 
+#include "game/game_state.h"
+#include "game/score.h"
 #include "persist/random.h"
 #include "player/player.h"
-#include "stage/game_flow.h"
-#include "stage/score.h"
 
 namespace qv {
 
@@ -91,6 +91,8 @@ C_ZakoObj* Leader(const C_ZakoObj& e) {
   // A leader written in directly, without its life, is taken at its word.
   return e.leaderLife.IsSet() ? e.leaderLife.Get() : e.leader;
 }
+
+bool C_ZakoObj::HasLeader() const { return Leader(*this) != nullptr; }
 
 bool AtFrames(const C_ZakoObj& e, int from, int to, int step) {
   return step > 0 && e.age >= from && e.age <= to && (e.age - from) % step == 0;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "persist/bytes.h"
+#include "platform/bytes.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
 

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "objects/fields.h"
+
 namespace qv {
 
 // The game's own circle constant (3.1415 / 180 and back): replays depend on these bits.
@@ -45,6 +47,12 @@ class C_ObjProcess {
   // Every field back to the class defaults; leaves the object not alive.
   virtual void Init() = 0;
 
+  // The fields every kind shares; the entry's ticket is the list's business, not the object's.
+  template <class V>
+  void Fields(V& v) const {
+    v("layer", layer);
+  }
+
   int layer = kLayerBackground;  // a DrawLayer
   // Which object-list entry stands for this object: an entry whose ticket differs is
   // left over from an earlier life of the slot and is dropped unseen.
@@ -73,6 +81,49 @@ class C_ObjBase : public C_ObjProcess {
   double FollowedX() const { return followX ? *followX : x; }
   double FollowedY() const { return followY ? *followY : y; }
   PosRef Position() const { return {&x, &y}; }
+
+  // The attachments (owner, followed position) count by what they read now.
+  template <class V>
+  void Fields(V& v) const {
+    C_ObjProcess::Fields(v);
+    v("alive", alive);
+    v("ownerAlive", OwnerAlive());
+    v("index", index);
+    v("x", x);
+    v("y", y);
+    v("vx", vx);
+    v("vy", vy);
+    v("followedX", FollowedX());
+    v("followedY", FollowedY());
+    v("speed", speed);
+    v("angle", angle);
+    v("accel", accel);
+    v("angVel", angVel);
+    v("hitW", hitW);
+    v("hitH", hitH);
+    v("age", age);
+    v("grace", grace);
+    v("imageId", imageId);
+    v("alpha", alpha);
+    v("bright", bright);
+    v("blendMode", blendMode);
+    v("colour", colour);
+    v("scale", scale);
+    v("animFrame", animFrame);
+    v("animCount", animCount);
+    v("animWait", animWait);
+    v("animStep", animStep);
+    v("hit", hit);
+    v("polarity", polarity);
+  }
+  // The raw pointers to other objects' values, for a snapshot to point at the objects it
+  // brings back; each kind adds its own.
+  template <class F>
+  void Links(F& fix) {
+    fix(ownerAlive);
+    fix(followX);
+    fix(followY);
+  }
 
   bool alive = false;
   const bool* ownerAlive = nullptr;

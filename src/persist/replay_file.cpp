@@ -4,16 +4,15 @@
 #include <cstdio>
 
 #include "input/key_config.h"
-#include "persist/bytes.h"
 #include "persist/game_kinds.h"
 #include "persist/name_codec.h"
 #include "persist/replay_lists.h"
 #include "persist/scramble.h"
 #include "persist/settings.h"
+#include "platform/bytes.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/platform.h"
-#include "stage/game_flow.h"
 
 namespace qv {
 
@@ -135,22 +134,6 @@ bool HeaderInRange(const ReplayHeader& h) {
          h.startChapter >= kChapter1 && h.startChapter <= kChapterPurpleWing && LivesInRange(h.startLives) &&
          h.continues >= 0 && h.totalScore >= 0 && h.seedBase >= 0 && h.seedBase <= kMaxSeed &&
          (h.slowType == 0 || h.slowType == 1) && chapters;
-}
-
-void FillReplayHeader(ReplayHeader& h) {
-  h.name = Settings.name;
-  h.category = game.category;
-  h.gameKind = game.gameKind;
-  h.startChapter = game.startChapter;
-  h.startLives = game.startLives;
-  h.continues = game.continues;
-  h.totalScore = TotalScore();
-  h.slowType = int8_t(KeyConfig.slowType);
-  h.seedBase = game.seedBase;
-  h.tag = ReplayHeader::kTag;
-  plat::LocalTime t = plat::NowLocal();
-  h.savedAt = {t.year, t.month, t.day, t.hour, t.minute, t.second};
-  h.chapters = game.chapterRecords;
 }
 
 bool SaveReplay(const ReplayHeader& header, int slot, const std::vector<uint8_t>& trailer) {

@@ -35,6 +35,9 @@ struct SettingsRecord {
   int32_t progress = kProgressNoName;
   std::string name = "Calith";
   uint8_t nameLength = 7;
+  // Two bytes the record left reserved (zero in older files, which gives the defaults):
+  uint8_t hitDotAlways = 0;      // 1: the player's hit centre is marked at every speed
+  uint8_t controlsCardSeen = 0;  // 1: the controls card before a first game was shown
   int32_t category = 1;
   int32_t lives = 2;
   int32_t practiceChapter = 1;

@@ -18,10 +18,8 @@ std::vector<std::string> g_roots;
 std::map<std::string, std::string> g_resolved;  // data path -> real path ("" when absent)
 
 std::vector<std::string> DefaultRoots() {
-  std::vector<std::string> roots{"data"};
-  std::string exeData = ExecutableDir() + "/data";
-  if (exeData != "data") roots.push_back(exeData);
-  return roots;
+  std::string exeDir = ExecutableDir();
+  return {"data", exeDir + "/data", exeDir + "/" + QV_DATA_FROM_BIN};
 }
 
 const std::vector<std::string>& Roots() {
@@ -154,6 +152,17 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
 
 bool MakeDir(const std::string& path) {
   return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
+}
+
+bool MakeDirs(const std::string& path, unsigned mode) {
+  for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    std::string parent = path.substr(0, slash);
+    if (mkdir(parent.c_str(), mode) != 0 && errno != EEXIST) return false;
+  }
+  if (mkdir(path.c_str(), mode) != 0 && errno != EEXIST) return false;
+  if (IsDir(path)) return true;
+  errno = ENOTDIR;
+  return false;
 }
 
 bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }

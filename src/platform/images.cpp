@@ -102,12 +102,33 @@ Image PlaceCell(const Decoded& d, int cx, int cy, int w, int h) {
 
 }  // namespace
 
+namespace {
+
+// The game's pictures are PNG. Every chunk must lie within the file: the decoder trusts a
+// chunk's stated length and would reserve gigabytes for one that claims them.
+bool PngChunksFit(const uint8_t* bytes, size_t size) {
+  static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  if (size < sizeof kSignature || std::memcmp(bytes, kSignature, sizeof kSignature) != 0) return false;
+  size_t at = sizeof kSignature;
+  while (size - at >= 12) {
+    uint64_t length = uint64_t(bytes[at]) << 24 | uint64_t(bytes[at + 1]) << 16 | uint64_t(bytes[at + 2]) << 8 |
+                      uint64_t(bytes[at + 3]);
+    if (length > size - at - 12) return false;
+    bool end = std::memcmp(bytes + at + 4, "IEND", 4) == 0;
+    at += 12 + size_t(length);
+    if (end) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 namespace detail {
 
 bool DecodePicture(const uint8_t* bytes, size_t size, bool pixels, int& w, int& h, std::vector<uint8_t>& rgba) {
   int comp = 0;
   rgba.clear();
-  if (size == 0 || size > size_t(INT32_MAX)) return false;
+  if (size == 0 || size > size_t(INT32_MAX) || !PngChunksFit(bytes, size)) return false;
   if (!pixels) return stbi_info_from_memory(bytes, int(size), &w, &h, &comp) == 1 && w > 0 && h > 0;
   stbi_uc* px = stbi_load_from_memory(bytes, int(size), &w, &h, &comp, 4);
   if (!px) return false;

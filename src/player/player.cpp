@@ -4,9 +4,12 @@
 #include <array>
 #include <cmath>
 
-#include "app/scene_changes.h"
 #include "assets/registry.h"
+#include "effects/effects.h"
+#include "game/game_state.h"
+#include "hud/hud_state.h"
 #include "input/buttons.h"
+#include "items/items.h"
 #include "objects/game_math.h"
 #include "objects/obj_routines.h"
 #include "objects/sweeps.h"
@@ -14,10 +17,6 @@
 #include "platform/gfx.h"
 #include "player/pshot.h"
 #include "sound/sound.h"
-#include "stage/effects.h"
-#include "stage/game_flow.h"
-#include "stage/hud_state.h"
-#include "stage/items.h"
 
 namespace qv {
 
@@ -90,6 +89,8 @@ bool C_Player::Update() {
   AnimateGhosts();
   return alive;
 }
+
+bool C_Player::MovingSlowly() const { return speed == kSlowSpeed; }
 
 void C_Player::Move() {
   vx = vy = 0;
@@ -195,7 +196,7 @@ void C_Player::MissCheck() {
       double py = y + Sin(a1 * kDegToRad) * r1;
       Burst(1, 60, px, py, 400, 3, polarity);
     }
-    ToGameOver();
+    game.outOfLives = true;  // the flow asks for the game-over scene
     return;
   }
   PlaySe(400, kSeMissVoice);
@@ -217,5 +218,7 @@ void C_Player::AnimateGhosts() {
     ghostFrame = ghostFrame >= 4 ? 0 : ghostFrame + 1;
   }
 }
+
+double AngleToPlayer(const C_ObjBase& obj) { return Atan2(player.y - obj.y, player.x - obj.x) * kRadToDeg; }
 
 }  // namespace qv

@@ -10,6 +10,10 @@ namespace qv {
 namespace {
 
 constexpr int kTurnAnim = 3;
+// The hit centre's mark: a bright dot a little larger than the 2-pixel hit circle, in a dark
+// ring so that it shows on the white field and on bright bullets alike.
+constexpr double kHitDotRadius = 3, kHitDotOutline = 5;
+constexpr uint32_t kHitDotColour = plat::Rgb(255, 255, 255), kHitDotOutlineColour = plat::Rgb(24, 8, 40);
 
 // Frame of the turn animation by switch timer 0..15, for each new polarity and facing.
 constexpr int kTurnFrame[2][2][16] = {
@@ -63,6 +67,14 @@ void C_Player::DrawBarrier() {
     plat::SetBlend(plat::kBlendAdd, 150 - 15 * k);
     plat::DrawRota(x, y, size, (base + step * k) * kDegToRad, image, true);
   }
+}
+
+void C_Player::DrawHitCentre(bool always) const {
+  if (!alive || !(always || MovingSlowly())) return;
+  plat::SetBright(255, 255, 255);
+  plat::SetBlend(plat::kBlendAlpha, 255);
+  plat::DrawCircle(x, y, kHitDotOutline, kHitDotOutlineColour, true);
+  plat::DrawCircle(x, y, kHitDotRadius, kHitDotColour, true);
 }
 
 void C_Player::Draw() {

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "bosses/boss_pool.h"
+#include "effects/effects.h"
 #include "enemies/zako.h"
+#include "game/score.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
 #include "objects/steer.h"
@@ -12,8 +14,6 @@
 #include "persist/random.h"
 #include "platform/gfx.h"
 #include "player/player.h"
-#include "stage/effects.h"
-#include "stage/score.h"
 
 namespace qv {
 
@@ -29,6 +29,16 @@ constexpr VolleyShot kNormalVolley[5] = {{-10, 0, -10}, {0, -10, 0}, {10, 0, 10}
 constexpr VolleyShot kSlowVolley[5] = {{-25, 0, 0}, {0, -10, 0}, {25, 0, 0}, {-50, 0, 0}, {50, 0, 0}};
 
 }  // namespace
+
+double C_PShotObj::TargetX() const {
+  const C_ZakoObj* t = target.Get();
+  return t ? t->x : 0.0;
+}
+
+double C_PShotObj::TargetY() const {
+  const C_ZakoObj* t = target.Get();
+  return t ? t->y : 0.0;
+}
 
 void C_PShotObj::Init() {
   ResetBase();

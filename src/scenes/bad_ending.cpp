@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_changes.h"
 #include "assets/text.h"
 #include "input/buttons.h"
 #include "scenes/scene_factory.h"
+#include "stage/scene_changes.h"
 
 namespace qv {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/scene_changes.h"
 #include "assets/text.h"
 #include "input/buttons.h"
 #include "persist/settings.h"
@@ -10,6 +9,7 @@
 #include "scenes/scene_factory.h"
 #include "scenes/scene_pictures.h"
 #include "stage/game_flow.h"
+#include "stage/scene_changes.h"
 
 namespace qv {
 namespace {

@@ -6,6 +6,7 @@
 #include "assets/text.h"
 #include "input/buttons.h"
 #include "persist/game_kinds.h"
+#include "scenes/controls_card.h"
 #include "scenes/menu.h"
 #include "scenes/scene_draw.h"
 
@@ -13,7 +14,7 @@ namespace qv {
 
 void C_ExGame::Update() {
   // The special chapter has no choices: its category and lives are fixed by the game flow.
-  if (Pressed(kBtnConfirm)) changer_->RequestGame(kSpecialChapter, 0, -1);
+  if (Pressed(kBtnConfirm)) StartLiveGame(changer_, kSpecialChapter, 0);
   if (Pressed(kBtnCancel)) BackToMenu(changer_);
   if (counter < kScreenClockCap) counter += 1;
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/scene_changes.h"
 #include "input/buttons.h"
 #include "persist/settings.h"
 #include "platform/platform.h"
@@ -11,6 +10,7 @@
 #include "scenes/scene_pictures.h"
 #include "sound/sound.h"
 #include "stage/game_flow.h"
+#include "stage/scene_changes.h"
 
 namespace qv {
 namespace {

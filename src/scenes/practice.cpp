@@ -9,6 +9,7 @@
 #include "input/buttons.h"
 #include "persist/game_kinds.h"
 #include "persist/settings.h"
+#include "scenes/controls_card.h"
 #include "scenes/labels.h"
 #include "scenes/menu.h"
 #include "scenes/scene_draw.h"
@@ -55,7 +56,7 @@ void C_Practice::Update() {
     Settings.category = c.practiceDifficulty;
     Settings.lives = c.practiceLives == kInfiniteChoice ? kInfiniteLives : c.practiceLives;
     Settings.practiceChapter = c.practiceChapter;
-    changer_->RequestGame(kPractice, c.practiceChapter, -1);
+    StartLiveGame(changer_, kPractice, c.practiceChapter);
   }
   if (Pressed(kBtnCancel)) BackToMenu(changer_);
   if (counter < kScreenClockCap) counter += 1;

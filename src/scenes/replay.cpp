@@ -14,6 +14,7 @@
 #include "scenes/scene_input.h"
 #include "sound/sound.h"
 #include "stage/game_flow.h"
+#include "stage/replay_header.h"
 
 namespace qv {
 

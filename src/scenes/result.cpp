@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/text.h"
+#include "game/score.h"
 #include "input/buttons.h"
 #include "persist/replay_file.h"
 #include "persist/settings.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/text.h"
+#include "game/score.h"
 #include "scenes/labels.h"
 #include "scenes/scene_draw.h"
 #include "stage/game_flow.h"

@@ -2,6 +2,7 @@
 // header of its own.
 #pragma once
 #include "app/task.h"
+#include "stage/scene_changes.h"
 
 namespace qv {
 
@@ -10,8 +11,6 @@ TaskPtr NewNameAsk(ISceneChanger* changer);
 TaskPtr NewGameOver(ISceneChanger* changer);
 // The pause button during a game.
 TaskPtr NewPauseMenu(ISceneChanger* changer);
-// What follows the result table.
-enum AfterResult : int { kResultThenTitle = 0, kResultThenSave = 1, kResultThenContinue = 2 };
 TaskPtr NewResult(ISceneChanger* changer, int next);
 TaskPtr NewBadEnding(ISceneChanger* changer);
 TaskPtr NewGoodEnding(ISceneChanger* changer);

@@ -4,6 +4,7 @@
 #include "input/buttons.h"
 #include "persist/game_kinds.h"
 #include "persist/settings.h"
+#include "scenes/controls_card.h"
 #include "scenes/menu.h"
 #include "scenes/scene_draw.h"
 
@@ -12,7 +13,7 @@ namespace {
 }
 
 void C_SiyokuGame::Update() {
-  if (Pressed(kBtnConfirm)) changer_->RequestGame(kPurpleWing, 0, -1);
+  if (Pressed(kBtnConfirm)) StartLiveGame(changer_, kPurpleWing, 0);
   if (Pressed(kBtnCancel)) BackToMenu(changer_, 1.5);
   if (counter < 999) counter += 1;
 }

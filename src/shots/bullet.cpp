@@ -4,13 +4,13 @@
 
 #include "assets/registry.h"
 #include "enemies/zako.h"
+#include "game/game_state.h"
+#include "game/score.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
 #include "platform/gfx.h"
 #include "shots/bullet_internal.h"
-#include "stage/game_flow.h"
-#include "stage/score.h"
 
 namespace qv {
 

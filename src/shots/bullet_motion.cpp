@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "assets/asset_ids.h"
+#include "effects/effects.h"
+#include "game/game_state.h"
+#include "game/score.h"
 #include "objects/game_math.h"
 #include "objects/obj_routines.h"
 #include "platform/gfx.h"
@@ -10,9 +13,6 @@
 #include "shots/bullet.h"
 #include "shots/bullet_internal.h"
 #include "shots/timelines.h"
-#include "stage/effects.h"
-#include "stage/game_flow.h"
-#include "stage/score.h"
 
 namespace qv {
 

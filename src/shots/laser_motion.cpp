@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "assets/registry.h"
+#include "effects/effects.h"
 #include "objects/game_math.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
@@ -10,7 +11,6 @@
 #include "shots/laser.h"
 #include "shots/laser_internal.h"
 #include "sound/sound.h"
-#include "stage/effects.h"
 
 namespace qv {
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "persist/settings.h"
 
 namespace qv {
 
@@ -46,6 +45,12 @@ int PanForX(double x) {
   return (int(t) - 400) * 10;
 }
 
+void ApplyVolumes() {
+  SetMusicVolume(snd.musicSetting);
+  snd.musicVolume = snd.musicSetting;
+  for (plat::Sound s : snd.seHandles) plat::SetSoundVolume(s, snd.seSetting);
+}
+
 }  // namespace
 
 void LoadSounds() {
@@ -70,17 +75,17 @@ void ResetSound() {
   for (bool& b : snd.sePlayedThisFrame) b = false;
 }
 
-void ApplyVolumes() {
-  SetMusicVolume(Settings.musicVolume);
-  snd.musicVolume = Settings.musicVolume;
-  for (plat::Sound s : snd.seHandles) plat::SetSoundVolume(s, Settings.seVolume);
+void SetVolumes(int music, int se) {
+  snd.musicSetting = music;
+  snd.seSetting = se;
+  ApplyVolumes();
 }
 
 void PlaySe(double x, int id) {
   if (id < 0 || id >= kSeCount || snd.sePlayedThisFrame[id]) return;
   plat::Sound copy = plat::DuplicateSound(snd.seHandles[id]);
   plat::SetSoundPan(copy, PanForX(x));
-  plat::SetSoundVolume(copy, Settings.seVolume);
+  plat::SetSoundVolume(copy, snd.seSetting);
   snd.playingSe.push_back({false, copy});
   snd.sePlayedThisFrame[id] = true;
 }
@@ -108,7 +113,7 @@ void StartMusic(int n, bool looping, bool synced) {
 void FadeOutMusic() {
   snd.musicFade = kFadeOut;
   snd.musicFadeTick = 0;
-  snd.musicVolume = Settings.musicVolume;
+  snd.musicVolume = snd.musicSetting;
   SetMusicVolume(snd.musicVolume);
 }
 
@@ -118,7 +123,7 @@ void UpdateSound() {
     snd.musicFadeTick = step ? 0 : 1;
     if (step && snd.musicFade == kFadeUp) {
       snd.musicVolume += 1;
-      if (snd.musicVolume >= Settings.musicVolume) snd.musicFade = kFadeNone;
+      if (snd.musicVolume >= snd.musicSetting) snd.musicFade = kFadeNone;
     } else if (step && snd.musicFade == kFadeOut) {
       snd.musicVolume -= 1;
       if (snd.musicVolume <= 0) snd.musicFade = kFadeNone;

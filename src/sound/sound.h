@@ -1,5 +1,5 @@
-// Sound effects and music by number, volumes from the settings, music kept in step with
-// the game clock.
+// Sound effects and music by number at the volumes the settings give it, music kept in step
+// with the game clock.
 #pragma once
 #include <vector>
 
@@ -35,13 +35,16 @@ struct SoundState {
   int musicVolume = 0;
   int musicFade = kFadeNone;
   int musicFadeTick = 0;
+  int musicSetting = 0;  // the volumes chosen, 0..250
+  int seSetting = 0;
 };
 
 extern SoundState snd;
 
 void LoadSounds();
 void ResetSound();
-void ApplyVolumes();
+// The volumes chosen in the settings, applied at once and to every sound after.
+void SetVolumes(int music, int se);
 void PlaySe(double x, int id);
 void StopMusic();
 void StartMusic(int n, bool looping, bool synced);

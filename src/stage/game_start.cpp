@@ -2,12 +2,17 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "app/scene_changes.h"
 #include "bosses/boss.h"
 #include "bosses/boss_pool.h"
+#include "effects/effects.h"
 #include "enemies/zako.h"
+#include "game/achievements.h"
+#include "game/score.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
 #include "input/buttons.h"
 #include "input/key_config.h"
+#include "items/items.h"
 #include "objects/obj_list.h"
 #include "persist/random.h"
 #include "persist/records.h"
@@ -16,19 +21,16 @@
 #include "persist/settings.h"
 #include "player/player.h"
 #include "player/pshot.h"
-#include "scenes/scene_factory.h"
+#include "scenery/bg3d.h"
+#include "scenery/camera.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "shots/timelines.h"
 #include "sound/sound.h"
-#include "stage/bg3d.h"
-#include "stage/camera.h"
-#include "stage/effects.h"
-#include "stage/events.h"
 #include "stage/game_flow.h"
-#include "stage/hud_state.h"
-#include "stage/items.h"
-#include "stage/stage_state.h"
+#include "stage/scene_changes.h"
+#include "world/stage_state.h"
+#include "world/world.h"
 
 namespace qv {
 
@@ -163,7 +165,7 @@ void RewindPools() {
 
 void ResetGameWorld() {
   ResetInput();
-  ObjList_Clear();
+  ClearObjectList();
   RewindPools();
   ResetCamera();
   zakoState.fieldDriftX = zakoState.fieldDriftY = 0;

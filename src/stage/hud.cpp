@@ -7,13 +7,14 @@
 #include "assets/fonts.h"
 #include "assets/registry.h"
 #include "assets/text.h"
+#include "game/score.h"
+#include "hud/hud_state.h"
 #include "persist/settings.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
 #include "player/player.h"
 #include "stage/game_flow.h"
 #include "stage/hud_panels.h"
-#include "stage/hud_state.h"
 
 namespace qv {
 

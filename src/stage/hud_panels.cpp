@@ -9,11 +9,12 @@
 #include "assets/text.h"
 #include "bosses/boss.h"
 #include "enemies/zako.h"
+#include "game/score.h"
+#include "hud/hud_state.h"
 #include "objects/obj_base.h"
 #include "platform/gfx.h"
 #include "stage/game_flow.h"
 #include "stage/hud.h"
-#include "stage/hud_state.h"
 
 namespace qv {
 

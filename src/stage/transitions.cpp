@@ -1,12 +1,10 @@
 // Pending transitions (games start, move on and end only through them) and the screen fade
 // that follows every one.
-#include "app/menu_system.h"
-#include "app/program.h"
-#include "app/scene_changes.h"
 #include "platform/gfx.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
 #include "stage/game_flow.h"
+#include "stage/scene_changes.h"
 
 namespace qv {
 
@@ -41,7 +39,7 @@ void ExecuteTransition(int kind) {
       ContinueGame();
       break;
     case kToQuit:
-      app.QuitRequested = true;
+      QuitProgram();
       break;
     case kToTitleScreen:
       ToTitle();
@@ -103,7 +101,7 @@ void PendingTransitionStep() {
     transition.pendingDelay -= 1;
     return;
   }
-  MenuSystem.pauseBlocked = false;
+  UnblockPause();
   ExecuteTransition(transition.pendingKind);
   transition.fadeState = kScreenFadingIn;
   transition.fadeAlpha = 255;

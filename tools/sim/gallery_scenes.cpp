@@ -9,6 +9,7 @@
 #include "objects/game_math.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
+#include "player/player.h"
 
 namespace qv::sim {
 

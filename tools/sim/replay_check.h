@@ -57,6 +57,9 @@ class ReplayVerifier {
   bool AfterFrame();
   // Prints the records and hashes; returns the exit code.
   int Report();
+  // After Report: when every record and end frame was the same, writes the file again to
+  // `path` with the hashes this build computed (a wider hash, the same games); the exit code.
+  int Rehash(const std::string& path);
 
  private:
   bool ReachedEnd();
@@ -75,6 +78,7 @@ class ReplayVerifier {
   bool openReached_ = false;
   int resultWait_ = 0;
   bool tap_ = false;
+  bool playedTheSame_ = false;  // every record and end frame, whatever the hashes
 };
 
 }  // namespace qv::sim

@@ -6,22 +6,22 @@
 #include <array>
 
 #include "app/menu_system.h"
-#include "app/scene_changes.h"
+#include "effects/effects.h"
 #include "enemies/zako.h"
 #include "enemies/zako_ref.h"
 #include "input/key_config.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
-#include "objects/world.h"
 #include "platform/gfx.h"
 #include "player/player.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "shots/patterns.h"
 #include "shots/timelines.h"
-#include "stage/effects.h"
 #include "stage/game_flow.h"
-#include "stage/stage_state.h"
+#include "stage/scene_changes.h"
+#include "world/stage_state.h"
+#include "world/world.h"
 
 namespace qv::sim {
 

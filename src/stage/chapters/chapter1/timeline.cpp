@@ -6,15 +6,15 @@
 #include "stage/chapters/chapter1/chapter1.h"
 
 #include "bosses/boss_factory.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
 #include "objects/game_math.h"
 #include "objects/obj_base.h"
+#include "scenery/bg3d.h"
+#include "scenery/camera.h"
 #include "sound/sound.h"
-#include "stage/bg3d.h"
-#include "stage/camera.h"
 #include "stage/chapters/chapter1/constants.h"
 #include "stage/chapters/chapter1/waves.h"
-#include "stage/events.h"
-#include "stage/hud_state.h"
 #include "stage/script_kit.h"
 
 namespace qv {
