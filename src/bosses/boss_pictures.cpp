@@ -1,11 +1,9 @@
 #include "bosses/boss_pictures.h"
 
-#include "stage/event_classes.h"
-
 namespace qv {
 
 BossPictures::BossPictures(std::initializer_list<const char*> files)
-    : pages_(std::make_shared<OwnedImageGroup>(plat::NewImageGroup())) {
+    : pages_(std::make_shared<Pages>(plat::NewImageGroup())) {
   plat::SetImageGroup(pages_->group);
   for (const char* file : files) pictures_.push_back(plat::LoadImage(file));
   plat::SetImageGroup(0);

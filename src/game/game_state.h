@@ -124,4 +124,8 @@ struct PendingTransition {
 extern GameFlow game;
 extern PendingTransition transition;
 
+// A later request overwrites one that has not executed yet. Below the flow, so that an
+// actor (a boss asking for its ending) can ask too.
+void RequestTransition(int kind, int delay, int chapter, int replaySlot, bool white);
+
 }  // namespace qv

@@ -11,14 +11,14 @@
 #include "bosses/cali/cali_fire.h"
 #include "bosses/cali/cali_passes.h"
 #include "objects/obj_routines.h"
-#include "persist/records.h"
+#include "game/achievements.h"
 #include "player/player.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "stage/effects.h"
-#include "stage/events.h"
-#include "stage/game_flow.h"
-#include "stage/hud_state.h"
+#include "effects/effects.h"
+#include "hud/events.h"
+#include "game/game_state.h"
+#include "hud/hud_state.h"
 
 namespace qv {
 

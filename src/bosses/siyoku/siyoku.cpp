@@ -6,14 +6,14 @@
 #include "bosses/boss_effects.h"
 #include "bosses/boss_phase.h"
 #include "bosses/siyoku/siyoku_attacks.h"
-#include "persist/records.h"
+#include "game/achievements.h"
 #include "persist/settings.h"
 #include "player/player.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "stage/events.h"
-#include "stage/game_flow.h"
-#include "stage/hud_state.h"
+#include "hud/events.h"
+#include "game/game_state.h"
+#include "hud/hud_state.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 
 #include "assets/asset_ids.h"
 #include "objects/obj_base.h"
-#include "stage/bg3d.h"
-#include "stage/camera.h"
+#include "scenery/bg3d.h"
+#include "scenery/camera.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The purple-wing battle: Calith purple-winged in the dimension pipes, for at most 300
 // seconds.
 #pragma once
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 
 namespace qv {
 

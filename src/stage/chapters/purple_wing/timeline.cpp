@@ -7,7 +7,7 @@
 #include "bosses/boss_factory.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "stage/camera.h"
+#include "scenery/camera.h"
 #include "stage/chapters/dimension_pipes.h"
 #include "stage/script_kit.h"
 

@@ -1,7 +1,7 @@
 // The special chapter, "through the dimension pipe": tunnels of three tints turning round
 // the field, cherry cores and falling leaves, Calith passing twice and fighting at last.
 #pragma once
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 
 namespace qv {
 

@@ -8,10 +8,10 @@
 #include "bosses/cali/cali.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "stage/camera.h"
+#include "scenery/camera.h"
 #include "stage/chapters/dimension_pipes.h"
 #include "stage/chapters/special/waves.h"
-#include "stage/events.h"
+#include "hud/events.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The special chapter's waves between its beats: the leaf drizzle, the cherry cores of
 // each kind, and the lanes that re-arm on clears.
 #pragma once
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 
 namespace qv::special {
 
