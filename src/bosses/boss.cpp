@@ -23,6 +23,8 @@ void C_BossObj::Init() {
 
 std::span<const Phase> C_BossObj::Phases() const { return {}; }
 
+void C_BossObj::AnimateBody() { Animate(); }
+
 void C_BossObj::EaseMove(int frames, double tx, double ty) {
   Stop();
   moveFromX = x;
@@ -62,7 +64,7 @@ int C_BossObj::DamageUndoubled(int amount, int shotPolarity, int kind) {
 
 bool C_BossObj::Update() {
   Routine(routineNo);
-  Animate();
+  AnimateBody();
   hit = 0;
   if (moveLeft > 0) {
     moveLeft -= 1;

@@ -4,6 +4,7 @@
 #include "assets/registry.h"
 #include "bosses/boss_pool.h"
 #include "bosses/cali/cali.h"
+#include "bosses/kaihou/kaihou.h"
 #include "bosses/default_fight/default_fight.h"
 #include "bosses/noxa/noxa.h"
 #include "bosses/siyoku/siyoku.h"
@@ -37,6 +38,7 @@ std::unique_ptr<C_BossObj> Make(int type, int slot) {
   if (type == kBossNoxa) return std::make_unique<C_NoxaObj>();
   if (type == kBossCali) return std::make_unique<C_CaliObj>();
   if (type == kBossSiyoku) return std::make_unique<C_SiyokuObj>();
+  if (type == kBossKaihou) return std::make_unique<C_KaihouObj>();
   return MakeDefaultFight(type, slot);
 }
 

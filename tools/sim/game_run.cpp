@@ -157,9 +157,11 @@ void AfterGameFrame(const GameRunOptions& o, int frame) {
 
 void PrintRecords() {
   auto print = [](const char* what, const ChapterRecord& r, int chapter) {
-    std::printf("%s chapter %d score %lld result %d hits %d springs %d absorbed %d kills %d releases %d lives %d\n",
+    std::printf("%s chapter %d score %lld result %d hits %d springs %d absorbed %d kills %d releases %d lives %d",
                 what, chapter, static_cast<long long>(r.score), int(r.rank), r.hits, r.springCount, r.absorbCount,
                 r.killCount, r.kaihouCount, r.livesAtStart);
+    if (chapter == kChapterRelease) std::printf(" battleReleases %d battleFrames %d", r.battleReleases, r.battleFrames);
+    std::printf("\n");
   };
   for (const ChapterRecord& r : game.chapterRecords) {
     if (r.chapterNo != 0) print("closed", r, r.chapterNo);
