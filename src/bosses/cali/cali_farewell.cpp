@@ -30,29 +30,29 @@ void Rings(C_CaliObj& b, int t) {
   if (phase % (2 * kRingEvery) == 0) FireRing(kImgBulletS, b.x, b.y, 10, b.workReal + 9, 1.4, Other(b));
 }
 
-// ---- the puppeteer's strings: beams come down as fences, and each lane between them rains
-// petals of one colour: stay in a lane and be its colour ----------------------------------
+// ---- the puppeteer's strings: beams come down as fences between five lanes, each lane
+// raining petals of its own colour: stay in a lane and be its colour, or cross a fence of
+// your colour when the lane beside you is the other ------------------------------------
 
-constexpr int kStringCycle = 270, kStringWarmup = 60, kStringLife = 200;
+constexpr int kStringCycle = 270, kStringWarmup = 60, kStringLife = 200, kRainEvery = 8;
 constexpr double kStringX[4] = {270, 355, 445, 530};
 constexpr double kLaneX[5] = {225, 312, 400, 488, 575};
-constexpr double kLaneHalf = 28;
+constexpr double kLaneSway = 17;
 
 void Strings(C_CaliObj&, int t) {
   int c = t % kStringCycle;
   int cycle = t / kStringCycle;
   if (c == 0) {
+    // The fences take turns in colour; the lanes keep theirs, so the rain never turns.
     for (int i = 0; i < 4; ++i) {
-      int polarity = (i + cycle) % 2;
-      int slot = SpawnBeam(i == 0, kStringX[i], kFieldTop, 90, 1.0, polarity, kStringLife);
+      int slot = SpawnBeam(i == 0, kStringX[i], kFieldTop, 90, 1.0, (i + cycle) % 2, kStringLife);
       SetLaserWarmup(slot, kStringWarmup, true);
     }
   }
-  if (c < kStringWarmup || c >= kStringWarmup + kStringLife - 40 || c % 8 != 0) return;
+  if (c % kRainEvery != 0) return;
   for (int lane = 0; lane < 5; ++lane) {
-    int polarity = (lane + cycle) % 2;
-    double x = kLaneX[lane] + ((c / 8 + lane) % 3 - 1) * kLaneHalf * 0.6;
-    ShotFrom(x, kFieldTop + 10, kImgRice, 90, 2.4, polarity);
+    double x = kLaneX[lane] + ((c / kRainEvery + lane) % 3 - 1) * kLaneSway;
+    ShotFrom(x, kFieldTop + 10, kImgRice, 90, 2.4, lane % 2);
   }
 }
 
@@ -78,7 +78,7 @@ void Crossfire(C_CaliObj& b, int t) {
 // ---- the keeper's spokes: a turning pinwheel of beams in both colours; spokes of your
 // colour are currents that carry you, the others fences -------------------------------
 
-constexpr int kSpokeBeams = 6, kSpokeWarmup = 60;
+constexpr int kSpokeBeams = 4, kSpokeWarmup = 60;
 constexpr double kSpokeTurn = 0.35;
 
 void Spokes(C_CaliObj& b, int t) {

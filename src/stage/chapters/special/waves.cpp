@@ -52,11 +52,11 @@ void DasherPair(const StageState& s, int step) {
   (void)step;
 }
 
-// Six cores growing out of the centre on a widening ellipse, their leaves throwing petals.
+// Four cores growing out of the centre on a widening ellipse, their leaves throwing petals.
 void SpiralRing(const StageState& s, int step) {
   double turn = step % 2 == 1 ? 0.9 : -0.9;
-  for (int k = 0; k < 6; ++k)
-    SpawnInWave(s, kMoveSpiralCore, kAnimSakuraCore, k % 2, 400, 0, 400, 300, turn, 60.0 * k + 30 * step, 0);
+  for (int k = 0; k < 4; ++k)
+    SpawnInWave(s, kMoveSpiralCore, kAnimSakuraCore, k % 2, 400, 0, 400, 300, turn, 90.0 * k + 45 * step, 0);
 }
 
 // A large core easing down and opening twelve leaves that spray petals of its colour at
@@ -65,11 +65,6 @@ void Sprayer(const StageState& s, int step) {
   double x = step % 2 == 1 ? 300 : 500;
   SpawnInWave(s, kMoveRisingCore, kAnimSakuraCore, step % 2, 60, 0, x, kTopY, 0, 90, 1.0);
 }
-void SprayerPair(const StageState& s, int step) {
-  SpawnInWave(s, kMoveRisingCore, kAnimSakuraCore, step % 2, 60, 0, 280, kTopY, 0, 90, 1.0);
-  SpawnInWave(s, kMoveRisingCore, kAnimSakuraCore, 1 - step % 2, 60, 0, 520, kTopY, 0, 90, -1.0);
-}
-
 // Cores straight down the sides, streaming at the ship.
 void SideCores(const StageState& s, int step) {
   bool left = step % 2 == 1;
@@ -90,14 +85,14 @@ constexpr Wave kWaves[] = {
     {10, 4490, 4, 4500, 360, Sprayer},
     {11, 4590, 12, 4600, 120, Dasher},
     {12, 4490, 20, 4500, 90, Leaf},
-    {13, 5190, 2, 5200, 500, SpiralRing},
+    {13, 5190, 1, 5200, 0, SpiralRing},
     {14, 5590, 14, 5600, 50, CornerCores},
     // after the second pass: the densest stretch
-    {20, 7090, 4, 7100, 420, SprayerPair},
-    {21, 7190, 12, 7200, 120, DasherPair},
+    {20, 7090, 6, 7100, 280, Sprayer},
+    {21, 7240, 8, 7250, 160, DasherPair},
     {22, 7090, 25, 7100, 70, Leaf},
-    {23, 7690, 2, 7700, 420, SpiralRing},
-    {24, 8090, 16, 8100, 40, SideCores},
+    {23, 7690, 2, 7700, 450, SpiralRing},
+    {24, 8090, 8, 8100, 80, SideCores},
     {25, 7390, 10, 7400, 90, CornerCores},
 };
 
