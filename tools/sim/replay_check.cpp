@@ -89,7 +89,13 @@ void GameRecorder::AfterFrame() {
   if (!started_) return;
   // After the game ends its last frame stays noted: the tick no longer moves the clock.
   NoteChapterFrame(replay.verifyHashes, game.chapter, stage.stageFrame, ReplayHash);
-  if (!game.InGame) return;
+  if (!game.InGame) {
+    if (!ended_.taken && ChapterOpen(game.chapter)) {
+      ended_ = {true, game.chapter, replay.verifyHashes, game.current};
+      MarkOpenChapter(ended_.trailer, game.chapter, stage.stageFrame, ReplayHash);
+    }
+    return;
+  }
   bool still = stage.stageFrame == lastStageFrame_;
   if (still && !frozen_ && ChapterOpen(game.chapter)) {
     paused_ = {true, game.chapter, replay.verifyHashes, game.current};
@@ -110,9 +116,11 @@ int GameRecorder::Save(int slot) {
   int c = game.chapter;
   if (ChapterOpen(c)) {
     bool quitFromPause = !game.InGame && paused_.taken && paused_.chapter == c;
-    h.chapters[size_t(c)] = quitFromPause ? paused_.record : game.current;
+    bool endedOpen = !game.InGame && ended_.taken && ended_.chapter == c;
+    const Paused* kept = quitFromPause ? &paused_ : endedOpen ? &ended_ : nullptr;
+    h.chapters[size_t(c)] = kept ? kept->record : game.current;
     h.chapters[size_t(c)].chapterNo = c;
-    if (quitFromPause) t = paused_.trailer;
+    if (kept) t = kept->trailer;
     else MarkOpenChapter(t, c, stage.stageFrame, ReplayHash);
   }
   if (!SaveReplay(h, slot, EncodeTrailer(t))) {

@@ -37,6 +37,9 @@ class GameRecorder {
     ChapterRecord record;
   };
   Paused paused_;
+  // The world as a game left it that stopped with its chapter open (an ending waits for
+  // the player before its result closes the chapter): a replay is checked at that frame.
+  Paused ended_;
   int lastStageFrame_ = -1;
   bool frozen_ = false;
 };
