@@ -19,6 +19,12 @@ namespace {
 
 constexpr int kGrace = 30, kFadeIn = 15;
 constexpr int kStepShrink = 2;
+// Overtime, past the battle's limit: the period falls on to its last, the fans speed up and
+// fill in.
+constexpr int kOvertimePeriod = 14, kOvertimeStep = 2;
+constexpr double kOvertimeSpeedUp = 0.05;
+constexpr int kOvertimeFastest = 12;  // steps of speeding up at most
+constexpr int kOvertimeMorePairs = 5;  // pairs of bullets a fan gains, one every fourth step
 constexpr double kSealRadius = 90;
 constexpr double kDriftX = 60, kDriftDegrees = 0.35;
 constexpr int kBlendTicks = 15;  // the ring's cross-fade to the next fan's colour
@@ -45,8 +51,10 @@ void Announce(C_KaihouObj& b) {
 // The fan of this stage of the battle, in `colour`.
 void Fan(const C_KaihouObj& b, int stage, int colour) {
   double aim = AimFrom(b.x, b.y);
-  double count = ByTier(5, 7, 9) + (stage >= 3 ? 2 : 0);
-  double spread = ByTier(13.0, 11.0, 9.0), speed = ByTier(2.4, 2.8, 3.2);
+  // Always an odd count: the middle bullet is aimed at the ship, which must step aside.
+  double count = ByTier(5, 7, 9) + (stage >= 3 ? 2 : 0) + 2 * std::min(b.work3 / 4, kOvertimeMorePairs);
+  double speed = ByTier(2.4, 2.8, 3.2) * (1 + kOvertimeSpeedUp * std::min(b.work3, kOvertimeFastest));
+  double spread = ByTier(13.0, 11.0, 9.0);
   if (stage >= 1) FireSpreadRows(kImgRice, colour, b.x, b.y, count, 2, aim, spread, speed, 0.7);
   else FireSpread(kImgRice, kGrace, kFadeIn, b.x, b.y, count, aim, spread, speed, colour);
   if (stage < 2) return;
@@ -59,17 +67,24 @@ void Fan(const C_KaihouObj& b, int stage, int colour) {
 
 }  // namespace
 
-void Battle(C_KaihouObj& b, int t) {
-  int ramp = std::min(t, b.limit);
-  bool stepsNow = t > 0 && t == ramp && t % kTempoEvery == 0;
-  if (stepsNow) {
+// Every 600 ticks: down to the floor while the limit lasts, the fan growing every 1200 in
+// the first minute; past the limit, overtime, down to the last period with faster fans.
+void TempoStep(C_KaihouObj& b, int t) {
+  if (t <= b.limit) {
     b.cycleLength = std::max(ByTier(40, 34, 30), b.cycleLength - b.step);
     if (t % kPatternEvery == 0) {
       b.step = std::max(1, b.step - kStepShrink);
       b.work1 = std::min(b.work1 + 1, kPatternSteps);
     }
-    Announce(b);
+  } else {
+    b.cycleLength = std::max(kOvertimePeriod, b.cycleLength - kOvertimeStep);
+    b.work3 += 1;
   }
+  Announce(b);
+}
+
+void Battle(C_KaihouObj& b, int t) {
+  if (t > 0 && t % kTempoEvery == 0) TempoStep(b, t);
   b.x = 400 + kDriftX * Sin(t * kDriftDegrees * kDegToRad);
   b.ringAngle += b.ringSpin;
   double next = FanColour(b, b.work0) == kWhite ? 0 : 1;
