@@ -54,7 +54,7 @@ void C_KaihouObj::Draw() {
   if (ringScale > 0) {
     plat::SetBright(255, 255, 255);
     double a = ringAngle * kDegToRad;
-    plat::SetBlend(plat::kBlendAdd, int(alpha * (1 - ringBlend)));
+    plat::SetBlend(plat::kBlendAlpha, int(alpha * (1 - ringBlend)));
     plat::DrawRotaPivot(x, y, kSealPivot, kSealPivot, ringScale, ringScale, a, seals_.At(0), true);
     plat::SetBlend(plat::kBlendAlpha, int(alpha * ringBlend));
     plat::DrawRotaPivot(x, y, kSealPivot, kSealPivot, ringScale, ringScale, a, seals_.At(1), true);
