@@ -18,6 +18,7 @@
 #include "gallery_pages.h"
 #include "hud/events.h"
 #include "objects/obj_list.h"
+#include "persist/game_kinds.h"
 #include "persist/random.h"
 #include "platform/debug_text.h"
 #include "player/player.h"
@@ -35,9 +36,18 @@ namespace {
 struct BossEntry {
   int type;
   const char* name;
+  int startArg = 0;           // the special chapter's boss fights from routine 1
+  int categoryBase = kSyosin;  // the category of the first difficulty (the release battle's are 4..6)
+  bool oneCategory = false;   // fought once, in categoryBase (the special chapter, the purple wing)
+  int endsAfter = 0;          // frames after which an endless fight counts as shown; 0: it must end
 };
 // The bosses with a fight of their own.
-constexpr BossEntry kBosses[] = {{kBossNoxa, "Noxa"}};
+constexpr BossEntry kBosses[] = {
+    {kBossNoxa, "Noxa"},
+    {kBossCali, "Cali", 1, kTokubetu, true},
+    {kBossSiyoku, "Siyoku", 0, kSiyoku, true},
+    {kBossKaihou, "Kaihou", 0, kBattleSyosin, false, 15000},
+};
 
 constexpr int kSeedBase = 31337;
 constexpr int kFrameCap = 40000;   // a fight that has not ended by now never will
@@ -63,7 +73,7 @@ void StartFight(const BossEntry& boss, int difficulty) {
   game.InGame = true;
   game.gameKind = kPractice;  // no achievement is recorded
   game.chapter = 0;
-  game.category = difficulty;
+  game.category = boss.oneCategory ? boss.categoryBase : boss.categoryBase + difficulty;
   game.lives = 99;
   game.seedBase = kSeedBase + boss.type;
   game.current.springCount = kSpringsForBonus;
@@ -72,7 +82,7 @@ void StartFight(const BossEntry& boss, int difficulty) {
   player.alive = false;
   player.y = kPlayerY;
   SeedRandom(uint32_t(game.seedBase));
-  CreateBoss(0, boss.type, 0, 0);
+  CreateBoss(0, boss.type, 0, boss.startArg);
 }
 
 // The share of the game tick a fight needs, with the stand-in player's work.
@@ -115,7 +125,8 @@ FightStats Survey(const BossEntry& boss, int difficulty) {
   FightStats st;
   plat::ClearDebugHistory();
   StartFight(boss, difficulty);
-  for (int f = 0; f < kFrameCap && !FightOver(); ++f) {
+  int cap = boss.endsAfter > 0 ? boss.endsAfter : kFrameCap;
+  for (int f = 0; f < cap && !FightOver(); ++f) {
     int routine = Boss()->routineNo;
     Tick();
     int bullets = Live(bulletPool), lasers = Live(laserPool);
@@ -125,7 +136,7 @@ FightStats Survey(const BossEntry& boss, int difficulty) {
     st.fullFrames += PoolFull() ? 1 : 0;
     st.frames = f + 1;
   }
-  st.ended = FightOver();
+  st.ended = FightOver() || boss.endsAfter > 0;
   st.lines = plat::DebugHistory();
   return st;
 }
@@ -172,6 +183,7 @@ int RunBossGallery(const std::string& dir, int difficulty) {
   for (int d = 0; d < 3; ++d) {
     if (difficulty >= 0 && d != difficulty) continue;
     for (const BossEntry& boss : kBosses) {
+      if (boss.oneCategory && d != (difficulty >= 0 ? difficulty : 0)) continue;
       Pages pages(dir, std::string("bosses_") + boss.name, std::string(boss.name) + "'s fight", d);
       FightStats st = Survey(boss, d);
       faults += Report(boss, d, st);
