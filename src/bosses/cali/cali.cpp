@@ -103,7 +103,7 @@ void NextPhase(C_CaliObj& b, int next) {
   ClearZako();
   ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
   PlaySe(b.x, kSeExplosion);
-  b.ghostsOut = false;
+  cali::GhostsHome(b, false);
   if (next == kLeaving) {
     b.routineNo = kLeaving;
     b.age = 0;
@@ -142,6 +142,7 @@ void Farewell(C_CaliObj& b) {
     b.work1 = m;
     b.work0 = 0;
     b.invincible = cali::kMovementBreath;
+    cali::GhostsHome(b, false);
     CancelShots();
     ShockWave(b.x, b.y, 40, 60, 300, 3, b.polarity);
     PlaySe(b.x, kSeExplosion);

@@ -16,8 +16,11 @@ class C_CaliObj final : public BossClass<C_CaliObj> {
   // Which pass a boss started at routine 0 flies (0 the first, 1 the second); the stage
   // script chooses it after creating her.
   int pass = 0;
-  // Her two option ghosts fly beside her, as the ship's do.
+  // Her two option ghosts fly beside her, as the ship's do: `ghostSpread` to each side, in
+  // the other colour, or (split) White on her left and Black on her right.
   bool ghostsOut = false;
+  bool ghostsSplit = false;
+  double ghostSpread = 50;
 };
 
 // The special chapter's boss in `slot`, or null when the slot holds another boss.

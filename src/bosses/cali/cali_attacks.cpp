@@ -1,11 +1,14 @@
 #include "bosses/cali/cali_attacks.h"
 
+#include <cmath>
+
 #include "assets/asset_ids.h"
 #include "bosses/boss_phase.h"
 #include "bosses/cali/cali_fire.h"
 #include "enemies/zako.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
+#include "player/player.h"
 #include "shots/laser.h"
 #include "shots/patterns.h"
 #include "sound/sound.h"
@@ -26,25 +29,38 @@ void Strafe(C_CaliObj& b, int t) {
 
 // ---- Mirror Volley ------------------------------------------------------------------------
 
-// A burst of aimed fives, a rest; every second rest she changes colour, the gap in her
-// stream showing the change before it reaches the ship.
-constexpr int kVolleyCycle = 90, kVolleyBurst = 60, kVolleyEvery = 6;
-constexpr int kFenceEvery = 8;
-constexpr double kFenceSpeed = 4.0, kStreamSpeed = 5.0, kStreamTurn = 6;
+// She plays the ship's two volleys, a burst of each with a rest after it: the normal one
+// aimed, all five shots at the ship (her three food for her colour, her ghosts' two of the
+// other converging on it), then the slow one, five columns straight down with her ghosts'
+// as the fences. She turns in the second rest; the rest's gap in her stream shows it.
+constexpr int kVolleyCycle = 180, kVolleyBurst = 60, kSlowFrom = 90, kTurnAt = 165;
+constexpr int kAimedEvery = 6, kColumnsEvery = 5;
+constexpr double kAimedSpeed = 5.0, kAimedTurn = 6, kColumnSpeed = 4.0, kColumnGap = 20;
+
+void AimedFives(const C_CaliObj& b) {
+  double aim = AimOf(b);
+  for (int k = -1; k <= 1; ++k) ShotFrom(b.x + 10 * k, b.y, kImgRice, aim - kAimedTurn * k, kAimedSpeed, b.polarity);
+  for (int side : {-1, 1}) {
+    double gx = b.x + kGhostOffset * side;
+    double a = std::atan2(player.y - b.y, player.x - gx) * kRadToDeg;
+    ShotFrom(gx, b.y, kImgEllipse, a, kAimedSpeed, Other(b));
+  }
+}
+
+void Columns(const C_CaliObj& b) {
+  for (int k = -1; k <= 1; ++k) ShotFrom(b.x + kColumnGap * k, b.y, kImgRice, 90, kColumnSpeed, b.polarity);
+  for (int side : {-1, 1}) ShotFrom(b.x + kGhostOffset * side, b.y, kImgEllipse, 90, kColumnSpeed, Other(b));
+}
 
 }  // namespace
 
 void MirrorVolley(C_CaliObj& b, int t) {
-  b.ghostsOut = true;
+  GhostsHome(b, true);
   Strafe(b, t);
   int c = t % kVolleyCycle;
-  if (c == kVolleyBurst + 15 && (t / kVolleyCycle) % 2 == 1) SwitchPolarity(b);
-  if (c < kVolleyBurst && c % kVolleyEvery == 0) {
-    double aim = AimOf(b);
-    for (int k = -1; k <= 1; ++k) ShotFrom(b.x + 10 * k, b.y, kImgRice, aim - kStreamTurn * k, kStreamSpeed, b.polarity);
-  }
-  if (t % kFenceEvery == 0)
-    for (int side : {-1, 1}) ShotFrom(b.x + kGhostOffset * side, b.y, kImgEllipse, 90, kFenceSpeed, Other(b));
+  if (c == kTurnAt) SwitchPolarity(b);
+  if (c < kVolleyBurst && c % kAimedEvery == 0) AimedFives(b);
+  if (c >= kSlowFrom && c < kSlowFrom + kVolleyBurst && c % kColumnsEvery == 0) Columns(b);
   LeafDrizzle(t, 50);
 }
 
@@ -62,7 +78,7 @@ constexpr double kRowPosts[3] = {400, 310, 490};
 }  // namespace
 
 void BorrowedRelease(C_CaliObj& b, int t) {
-  b.ghostsOut = false;
+  GhostsHome(b, false);
   int c = t % kReleaseCycle;
   if (c == kChargeAt) {
     b.EaseMove(60, kRowPosts[(t / kReleaseCycle) % 3], kPostY);
@@ -84,14 +100,14 @@ void BorrowedRelease(C_CaliObj& b, int t) {
 
 namespace {
 
-constexpr int kLeavesCycle = 240, kThrowAt = 30, kCoreGrace = 240;
+constexpr int kLeavesCycle = 180, kThrowAt = 30, kCoreGrace = 240;
 constexpr double kCoreSpeed = 1.4, kCoreCurve = 0.13;
 constexpr int kFanEvery = 40;
 
 }  // namespace
 
 void FallingLeaves(C_CaliObj& b, int t) {
-  b.ghostsOut = false;
+  GhostsHome(b, false);
   int c = t % kLeavesCycle;
   if (c == 0) b.EaseMove(60, kStrafeX[(t / kLeavesCycle) % 6], kPostY);
   if (c == kThrowAt) {
@@ -101,7 +117,7 @@ void FallingLeaves(C_CaliObj& b, int t) {
     SpawnZako(0, kMoveLeafCore, kAnimSakuraCore, Other(b), kCoreGrace, 0, b.x + 30, b.y, kCoreSpeed, 30, kCoreCurve);
     PlaySe(b.x, kSeSummon);
   }
-  if (t % kFanEvery == 20) FireSpread(kImgRice, 30, 15, b.x, b.y, 7, AimOf(b), 16, 2.6, b.polarity);
+  if (t % kFanEvery == 20) FireSpread(kImgRice, 30, 15, b.x, b.y, 9, AimOf(b), 14, 2.6, b.polarity);
   if (t % (2 * kLeavesCycle) == 2 * kLeavesCycle - 30) SwitchPolarity(b);
   LeafDrizzle(t, 70);
 }

@@ -18,8 +18,10 @@ void C_CaliObj::Draw() {
   if (auraOn) DrawCalithRing(*this, kRingScale);
   if (ghostsOut) {
     plat::SetBlend(plat::kBlendAlpha, alpha);
-    plat::Image ghost = AnimHandle(kAnimOption, 0, 1 - polarity, 0);
-    for (int side : {-1, 1}) plat::DrawRota(x + cali::kGhostOffset * side, y, 1.0, 0, ghost, true);
+    for (int side : {-1, 1}) {
+      int colour = !ghostsSplit ? 1 - polarity : side < 0 ? kWhite : kBlack;
+      plat::DrawRota(x + ghostSpread * side, y, 1.0, 0, AnimHandle(kAnimOption, 0, colour, 0), true);
+    }
   }
   DrawCalithBody(*this);
 }

@@ -1,5 +1,6 @@
 #include "bosses/cali/cali_farewell.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/asset_ids.h"
@@ -56,20 +57,27 @@ void Strings(C_CaliObj&, int t) {
   }
 }
 
-// ---- the twins' crossfire: an emitter on each flank, White on the left, Black on the
-// right, each pouring on the ship while it stands on its side --------------------------
+// ---- the twins' crossfire: her ghosts fly out to the flanks, White on her left, Black on
+// her right, each pouring on the ship while it stands on its side --------------------------
 
-constexpr double kFlankX[2] = {235, 565}, kFlankY = 110;
+constexpr double kFlankSpread = 165, kSpreadStep = 2.5;
 
 void Crossfire(C_CaliObj& b, int t) {
-  if (t == 0) b.EaseMove(60, kPostX, kPostY - 30);
+  if (t == 0) {
+    b.EaseMove(60, kPostX, kPostY - 30);
+    b.ghostsOut = b.ghostsSplit = true;
+  }
+  if (b.ghostSpread < kFlankSpread) {
+    b.ghostSpread = std::min(kFlankSpread, b.ghostSpread + kSpreadStep);
+    return;
+  }
   for (int side = 0; side < 2; ++side) {
     int polarity = side == 0 ? kWhite : kBlack;
-    bool near = (player.x < kPostX) == (side == 0);
-    double dx = player.x - kFlankX[side], dy = player.y - kFlankY;
-    double aim = std::atan2(dy, dx) * kRadToDeg;
-    if (near && t % 10 == 0) FireSpread(kImgRice, 30, 15, kFlankX[side], kFlankY, 3, aim, 9, 3.4, polarity);
-    if (!near && t % 45 == 0) FireSpread(kImgEllipse, 30, 15, kFlankX[side], kFlankY, 3, aim, 20, 2.6, polarity);
+    double gx = b.x + (side == 0 ? -b.ghostSpread : b.ghostSpread);
+    bool near = (player.x < b.x) == (side == 0);
+    double aim = std::atan2(player.y - b.y, player.x - gx) * kRadToDeg;
+    if (near && t % 10 == 0) FireSpread(kImgRice, 30, 15, gx, b.y, 3, aim, 9, 3.4, polarity);
+    if (!near && t % 45 == 0) FireSpread(kImgEllipse, 30, 15, gx, b.y, 3, aim, 20, 2.6, polarity);
   }
   // She marks the border between the two sides with a slow column of both colours.
   if (t % 20 == 0) ShotFrom(b.x, b.y, kImgStarS, 90, 2.0, (t / 20) % 2);

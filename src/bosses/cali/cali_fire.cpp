@@ -15,6 +15,12 @@ constexpr int kLeafGrace = 60;  // long enough to fall into the field
 
 int Other(const C_CaliObj& b) { return 1 - b.polarity; }
 
+void GhostsHome(C_CaliObj& b, bool out) {
+  b.ghostsOut = out;
+  b.ghostsSplit = false;
+  b.ghostSpread = kGhostOffset;
+}
+
 double AimOf(const C_CaliObj& b) { return routines::Aim(b); }
 
 int ShotFrom(double x, double y, int kind, double angle, double speed, int polarity) {

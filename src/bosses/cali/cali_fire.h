@@ -8,6 +8,8 @@ namespace qv::cali {
 constexpr double kPostX = 400, kPostY = 130;
 // Her ghosts fly this far to each side of her, as the ship's do.
 constexpr double kGhostOffset = 50;
+// Her ghosts back beside her in the other colour, or gone.
+void GhostsHome(C_CaliObj& b, bool out);
 
 int Other(const C_CaliObj& b);
 double AimOf(const C_CaliObj& b);

@@ -45,13 +45,13 @@ void Appear(C_CaliObj& b, double x, double y) {
 void VolleyPass(C_CaliObj& b, int t) {
   if (t == 0) {
     Appear(b, kPostX, -60);
-    b.ghostsOut = true;
+    GhostsHome(b, true);
   }
   Follow(b, kVolleyLegs, int(std::size(kVolleyLegs)), t);
   if (t > kVolleyFrom && t % kSwitchEvery == 0) SwitchPolarity(b);
   bool beforeSwitch = t % kSwitchEvery >= kSwitchEvery - kSwitchGap;
   if (t >= kVolleyFrom && t <= kVolleyTo && t % kVolleyEvery == 0 && !beforeSwitch) Volley(b, 90, 10, 15, 4.5);
-  if (t == kVolleyTo) b.ghostsOut = false;
+  if (t == kVolleyTo) GhostsHome(b, false);
 }
 
 void CorePass(C_CaliObj& b, int t) {
