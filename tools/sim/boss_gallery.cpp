@@ -15,6 +15,7 @@
 #include "bosses/boss_factory.h"
 #include "bosses/boss_phase.h"
 #include "bosses/boss_pool.h"
+#include "enemies/zako_support.h"
 #include "gallery_pages.h"
 #include "objects/obj_list.h"
 #include "objects/world.h"
@@ -35,9 +36,10 @@ namespace {
 struct BossEntry {
   int type;
   const char* name;
+  int bodies = 1;  // a boss of several bodies: the later slots led by slot 0
 };
 // The bosses with a fight of their own.
-constexpr BossEntry kBosses[] = {{kBossNoxa, "Noxa"}};
+constexpr BossEntry kBosses[] = {{kBossNoxa, "Noxa"}, {kBossTengu, "Tengu", 2}};
 
 constexpr int kSeedBase = 31337;
 constexpr int kFrameCap = 40000;   // a fight that has not ended by now never will
@@ -72,7 +74,8 @@ void StartFight(const BossEntry& boss, int difficulty) {
   player.alive = false;
   player.y = kPlayerY;
   SeedRandom(uint32_t(game.seedBase));
-  CreateBoss(0, boss.type, 0, 0);
+  C_BossObj* lead = CreateBoss(0, boss.type, 0, 0);
+  for (int slot = 1; slot < boss.bodies; ++slot) SetLeader(*CreateBoss(slot, boss.type, 0, 0), lead);
 }
 
 // The share of the game tick a fight needs, with the stand-in player's work.
