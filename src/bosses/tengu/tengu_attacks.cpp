@@ -110,7 +110,7 @@ void Crosswind(C_BossObj& sorel, C_BossObj* brisk, int t) {
   if (!b) return;
   int body = beat % 2;
   double centre = Mirror(body, kCrossAngle + kCrossSweepReach * Wave(t, kCrossSweep));
-  FireSpreadRows(StreamKind(body), b->polarity, b->x, b->y, ByCategory(4, 5, 6), ByCategory(1, 1, 2), centre, 6.5,
+  FireSpreadRows(StreamKind(body), b->polarity, b->x, b->y, ByCategory(5, 6, 7), ByCategory(1, 1, 2), centre, 6.5,
                  ByCategory(2.2, 2.5, 2.8), -0.5);
 }
 
@@ -222,7 +222,7 @@ void GaleDuet(C_BossObj& sorel, C_BossObj* brisk, int t) {
   double step = (t < kGaleOpening ? 2.0 : ByCategory(3.0, 3.5, 4.0)) * way;  // a slow first turn
   Both(sorel, brisk, [&](C_BossObj& b, int body) {
     b.workReal += body == kSorel ? step : -step;
-    FireRing(StreamKind(body), b.x, b.y, ByCategory(3, 4, 5), b.workReal, ByCategory(2.2, 2.5, 2.8), b.polarity);
+    FireRing(StreamKind(body), b.x, b.y, ByCategory(4, 5, 6), b.workReal, ByCategory(2.2, 2.5, 2.8), b.polarity);
   });
 }
 
@@ -243,12 +243,15 @@ void EyeOfTheStorm(C_BossObj& sorel, C_BossObj* brisk, int t) {
   int beat = t / kEyeBeat;
   C_BossObj* b = OnBeat(sorel, brisk, beat);
   if (!b) return;
-  int body = beat % 2, count = ByCategory(14, 18, 22);
+  int body = beat % 2, count = ByCategory(16, 20, 24), rings = ByCategory(2, 2, 3);
   double offset = beat * 7.5;
   PlaySe(b->x, kSeWind);
-  FireRingTimed(kStillRing, RoundKind(body), b->polarity, kGrace, b->x, b->y, count, offset, kOuterSpeed);
-  FireRingTimed(kStillRing, RoundKind(body), b->polarity, kGrace, b->x, b->y, count, offset + 180.0 / count,
-                kInnerSpeed);
+  // Rings from the outer speed down to the inner one stop as nested circles.
+  for (int k = 0; k < rings; ++k) {
+    double speed = kOuterSpeed - (kOuterSpeed - kInnerSpeed) * k / (rings - 1);
+    FireRingTimed(kStillRing, RoundKind(body), b->polarity, kGrace, b->x, b->y, count, offset + 180.0 * k / count,
+                  speed);
+  }
 }
 
 // ---- the bloom -------------------------------------------------------------------------

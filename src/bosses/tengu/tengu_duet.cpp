@@ -23,11 +23,13 @@ void TakeOtherColour(C_BossObj& brisk, const C_BossObj& sorel) {
   brisk.switchFlash += 5;
 }
 
+// workFlag: she has fallen (once, however deep the last hit took the pool).
 void TakeHitPoints(C_BossObj& brisk, const C_BossObj& sorel) {
   if (Fallen(sorel)) {
-    if (brisk.hp > 0) FollowLeaderDeath(brisk);  // once: the pair counts as two
+    if (!brisk.workFlag) brisk.workFlag = FollowLeaderDeath(brisk);
     return;
   }
+  brisk.workFlag = false;
   brisk.hp = FightsOnPool(sorel) ? bossState.sharedBossHp : sorel.hp;
 }
 
