@@ -49,7 +49,7 @@ constexpr Phase kPhases[] = {
     {kRegroup, PhaseRole::kHandOver, 720, 0, 0, kNoTimeTest, kNoSpell, "regroup"},
     {kLastSpells, PhaseRole::kLastSpell, 1440, 3600, 720, 0, 4, "嵐符「双つの旋風」"},
     {kLastSpells, PhaseRole::kLastSpell, 1440, 3600, 720, 0, 5, "天符「台風の目」"},
-    {kFinalStand, PhaseRole::kAttacks, 720, 1800, 360, 0, kNoSpell, "final stand: twin winds at double tempo"},
+    {kFinalStand, PhaseRole::kAttacks, 720, 1800, 360, 0, kNoSpell, "final stand"},
     {kFinalStand, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "defeat"},
     {kBonusEntrance, PhaseRole::kBonusEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "bonus entrance"},
     {kBonus, PhaseRole::kBonus, 360, 1800, 0, 0, 6, "開花「天狗たちの花見酒」"},

@@ -243,7 +243,7 @@ void EyeOfTheStorm(C_BossObj& sorel, C_BossObj* brisk, int t) {
   int beat = t / kEyeBeat;
   C_BossObj* b = OnBeat(sorel, brisk, beat);
   if (!b) return;
-  int body = beat % 2, count = ByCategory(16, 20, 24), rings = ByCategory(2, 2, 3);
+  int body = beat % 2, count = ByCategory(16, 20, 26), rings = ByCategory(2, 3, 3);
   double offset = beat * 7.5;
   PlaySe(b->x, kSeWind);
   // Rings from the outer speed down to the inner one stop as nested circles.

@@ -21,7 +21,7 @@ constexpr int kOpeningGrace = 280;
 
 constexpr double kWeaveTurn = 14.4, kWeaveHalfWidth = 100, kWeaveNarrowing = 1.3;
 
-constexpr int kAfterFirstEvery = 40;
+constexpr int kAfterFirstEvery = 30;
 constexpr double kMidBossSpeed = 5;  // it slows in from above to about y 110
 
 // The river's current, pixels a tick downwards.

@@ -178,6 +178,16 @@ void RushersAndFallers(const StageState& s, int step) {
   else FallerStream(s, step);
 }
 
+// A gunner turning out fast rings at the middle of the river.
+void RingGunner(const StageState& s, int step) {
+  SpawnInWave(s, kGunner, kYousei2, Alternate(step), 300, 2, 400, -40, 4, 90, 0);
+}
+
+// Rushers down the middle, the ship's height their cue.
+void MiddleRushers(const StageState& s, int step) {
+  SpawnInWave(s, kRusher, kYousei, Alternate(step), 600, 0, 340 + 15.0 * ((step - 1) % 8), -30, 3, 90, 0);
+}
+
 constexpr Wave kWaves[] = {
     // the valley
     {2, 150, 12, 160, 30, FallerPairs},
@@ -190,11 +200,18 @@ constexpr Wave kWaves[] = {
     // the rapids
     {9, 2280, 18, 2300, 22, FallerStream},
     {10, 2650, 6, 2660, 60, Droppers},
+    {36, 2500, 2, 2520, 120, RingTurrets},
     {11, 2980, 2, 3000, 30, SweepGunners},
+    {37, 3080, 2, 3100, 90, LaserSweepers},
+    {38, 3180, 14, 3200, 25, FallerStream},
     {12, 3280, 10, 3300, 50, Erasers},
     {13, 3480, 12, 3500, 30, Flashes},
+    {39, 3580, 16, 3600, 30, MiddleRushers},
+    {40, 3680, 1, 3700, 0, RingGunner},
     {14, 3880, 1, 3900, 0, SprayTurret},
+    {41, 4080, 10, 4100, 30, SlowFlashes},
     {15, 4240, 2, 4260, 140, BankColumns},
+    {46, 4280, 12, 4300, 25, BankFallers},
     {17, 4480, 10, 4500, 40, RushersBoth},
     {18, 4700, 8, 4710, 45, Droppers},
     // the waterfall and the title
@@ -203,11 +220,14 @@ constexpr Wave kWaves[] = {
     {21, 6000, 4, 6010, 90, HighRingTurrets},
     {22, 6280, 16, 6300, 20, BankFallers},
     {23, 6600, 8, 6610, 30, SlowFlashes},
+    {42, 6430, 2, 6450, 60, SweepGunners},
     // dusk
     {24, 8380, 2, 8400, 45, AimGunners},
     {25, 8480, 8, 8500, 60, Droppers},
+    {45, 8580, 12, 8600, 30, Flashes},
     {26, 8780, 2, 8800, 150, ColumnPair},
     {27, 8900, 20, 8910, 20, FlankDrifters},
+    {43, 9000, 16, 9010, 25, BankFallers},
     {28, 9240, 6, 9250, 100, DuskRingTurrets},
     {29, 9380, 1, 9400, 0, SweeperPair},
     {30, 9580, 1, 9600, 0, MiddleLaserSweeper},
@@ -215,6 +235,7 @@ constexpr Wave kWaves[] = {
     {32, 9930, 1, 9950, 0, DuskSprayTurret},
     {33, 10180, 16, 10200, 25, RushersAndFallers},
     {35, 10230, 2, 10250, 30, BurstGunners},
+    {44, 10380, 4, 10400, 60, HighRingTurrets},
 };
 
 }  // namespace
