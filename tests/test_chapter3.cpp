@@ -12,10 +12,10 @@
 #include "enemies/zako_support.h"
 #include "persist/settings.h"
 #include "sound/sound.h"
-#include "stage/bg3d.h"
-#include "stage/camera.h"
+#include "scenery/bg3d.h"
+#include "scenery/camera.h"
 #include "stage/event_classes.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 #include "world_support.h"
 
 namespace qv {

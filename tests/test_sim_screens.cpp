@@ -46,6 +46,8 @@ TEST(SimScreens, TourEndsByQuittingAndLeavesItsFiles) {
   EXPECT_EQ(s.seVolume, 175);
   EXPECT_EQ(s.windowMode, 1);
   EXPECT_EQ(s.showFrameRate, 0);
+  EXPECT_EQ(s.controlsCardSeen, 1);  // shown before the first game, confirmed by the tour
+  EXPECT_EQ(s.hitDotAlways, 0);
   EXPECT_EQ(s.playCount[1], 2);  // two story games at the middle difficulty; the replay adds none
 
   ASSERT_TRUE(std::filesystem::exists(work + "/Replay/ZOLB02_Rep_00.zolb"));

@@ -11,23 +11,23 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_changes.h"
 #include "bosses/boss_factory.h"
 #include "bosses/boss_phase.h"
 #include "bosses/boss_pool.h"
 #include "enemies/zako_support.h"
+#include "stage/scene_changes.h"
 #include "gallery_pages.h"
+#include "hud/events.h"
 #include "objects/obj_list.h"
-#include "objects/world.h"
 #include "persist/random.h"
 #include "platform/debug_text.h"
 #include "player/player.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "sound/sound.h"
-#include "stage/events.h"
 #include "stage/game_flow.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
+#include "world/world.h"
 
 namespace qv::sim {
 

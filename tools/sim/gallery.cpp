@@ -11,15 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_changes.h"
 #include "assets/fonts.h"
 #include "assets/registry.h"
 #include "enemies/zako.h"
+#include "stage/scene_changes.h"
 #include "gallery_pages.h"
 #include "gallery_scenes.h"
+#include "effects/effects.h"
+#include "items/items.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
-#include "objects/world.h"
 #include "persist/random.h"
 #include "platform/audio.h"
 #include "platform/debug_text.h"
@@ -32,10 +33,9 @@
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "sound/sound.h"
-#include "stage/effects.h"
 #include "stage/game_flow.h"
-#include "stage/items.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
+#include "world/world.h"
 
 namespace qv::sim {
 
@@ -62,7 +62,7 @@ void StartWorld(const GalleryScene& scene, int difficulty) {
   game.InGame = true;
   game.chapter = 0;
   game.category = difficulty;
-  game.lives = 99;
+  game.lives = kInfiniteLives;
   game.seedBase = int(kSeedBase) + scene.routine;
   stageScripts[0] = nullptr;
   player.Init();

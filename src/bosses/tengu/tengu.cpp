@@ -11,7 +11,7 @@
 #include "bosses/tengu/tengu_duet.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "stage/effects.h"
+#include "effects/effects.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // Chapter 3, "the river valley": upstream along a river between wooded banks, over a
 // waterfall and into an orange dusk; two mid-bosses, and the tengu pair at the end.
 #pragma once
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 
 namespace qv {
 

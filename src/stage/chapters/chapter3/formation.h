@@ -1,7 +1,7 @@
 // A column formation: a solid core with shields round it that erase the ship's shots, all
 // sinking together, dripping rice, and dying with the core.
 #pragma once
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 
 namespace qv::chapter3 {
 

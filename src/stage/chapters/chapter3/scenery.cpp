@@ -1,7 +1,7 @@
 #include "stage/chapters/chapter3/scenery.h"
 
-#include "stage/bg3d.h"
-#include "stage/camera.h"
+#include "scenery/bg3d.h"
+#include "scenery/camera.h"
 #include "stage/chapters/chapter3/constants.h"
 
 namespace qv::chapter3 {

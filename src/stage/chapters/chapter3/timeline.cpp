@@ -12,7 +12,7 @@
 #include "stage/chapters/chapter3/constants.h"
 #include "stage/chapters/chapter3/scenery.h"
 #include "stage/chapters/chapter3/waves.h"
-#include "stage/events.h"
+#include "hud/events.h"
 #include "stage/script_kit.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 // opening formation, the weaving column, the two mid-bosses with the waves that fill up the
 // time they leave, and the river's current.
 #pragma once
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 
 namespace qv::chapter3 {
 
