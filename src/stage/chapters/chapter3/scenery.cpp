@@ -30,6 +30,8 @@ constexpr float kBedPeriod = 300, kRockPeriod = 600, kWaterPeriod = 400, kTreeRo
 // then back down as it passes under.
 constexpr float kFallsStartZ = 1500;
 constexpr int kLookUpFrames = 700, kLookDownAt = kWaterfallFrame + kLookUpFrames, kFallsGoneAt = 6600;
+// It fades before it fills the field, so that a white wall never stands behind White bullets.
+constexpr int kFallsFadeAt = 5850, kFallsFade = 350;
 
 void Flow(int slot, float vx, float vz, float wx, float wz) {
   BG3DSlot(slot)->vel = {vx, 0, vz};
@@ -88,6 +90,10 @@ void WaterfallAhead() {
   MoveCameraTarget(0, 220, 700, kLookUpFrames);
 }
 
+void WaterfallFades() {
+  for (int slot : {kSlotFalls, kSlotMist, kSlotMistCarpet}) BG3DSlot(slot)->opacityVel = -1.0f / kFallsFade;
+}
+
 void WaterfallGone() {
   for (int slot : {kSlotFalls, kSlotMist, kSlotMistCarpet}) BG3DSlot(slot)->Init();
 }
@@ -99,6 +105,7 @@ void SceneryBeats(const StageState& s) {
     case 0: SetUpValley(); break;
     case kWaterfallFrame: WaterfallAhead(); break;
     case kLookDownAt: MoveCameraTarget(0, 0, 120, kLookUpFrames); break;
+    case kFallsFadeAt: WaterfallFades(); break;
     case kFallsGoneAt: WaterfallGone(); break;
     case kDuskFrame: FadeFog(255, 120, 0, kDuskFade); break;
     default: break;
