@@ -261,31 +261,33 @@ namespace {
 constexpr int kPetalEvery = 24, kKnivesEvery = 90;
 constexpr double kBirthRadius = 44;  // outside the body, which erases what touches it
 
-void Petal(const C_BossObj& b, int body, double a, double turn) {
+// Every petal is Sorel's colour, whichever twin throws it: one meal at a time, and a
+// switch with each refill.
+void Petal(const C_BossObj& b, double a, double turn, int polarity) {
   double r = a * kDegToRad;
-  int slot = FireBullet(StreamKind(body), kGrace, kFadeIn, b.x + Cos(r) * kBirthRadius, b.y + Sin(r) * kBirthRadius,
-                        a, 2.4, b.polarity);
+  int slot = FireBullet(kImgRice, kGrace, kFadeIn, b.x + Cos(r) * kBirthRadius, b.y + Sin(r) * kBirthRadius, a, 2.4,
+                        polarity);
   BulletAddAngVel(slot, 0, turn);
 }
 
 }  // namespace
 
 void BloomFlowers(C_BossObj& sorel, int cycle) {
-  int t = sorel.age;
+  int t = sorel.age, meal = sorel.polarity;
   Both(sorel, PartnerOf(sorel), [&](C_BossObj& b, int body) {
     if (t % kPetalEvery == (body == kSorel ? 0 : kPetalEvery / 2)) {
       double base = Mirror(body, t * 2.5 + cycle * 22.5);
       double turn = body == kSorel ? 0.6 : -0.6;
       for (int k = 0; k < 8; ++k) {
-        Petal(b, body, base + 45.0 * k, turn);
-        Petal(b, body, base + 22.5 + 45.0 * k, -turn);
+        Petal(b, base + 45.0 * k, turn, meal);
+        Petal(b, base + 22.5 + 45.0 * k, -turn, meal);
       }
     }
     // A few knives of the other colour keep the meal honest.
     if (t % kKnivesEvery == (body == kSorel ? kKnivesEvery / 2 : 0)) {
       double aim = AimOf(b), r = aim * kDegToRad;
       FireSpread(kImgKnife, kGrace, kFadeIn, b.x + Cos(r) * kBirthRadius, b.y + Sin(r) * kBirthRadius,
-                 ByCategory(1, 2, 3), aim, 20, 3.0, 1 - b.polarity);
+                 ByCategory(1, 2, 3), aim, 20, 3.0, 1 - meal);
     }
   });
 }

@@ -47,7 +47,8 @@ void GaleDuet(C_BossObj& sorel, C_BossObj* brisk, int t);
 constexpr Posts kEyePosts = {140, 230};
 void EyeOfTheStorm(C_BossObj& sorel, C_BossObj* brisk, int t);
 
-// 開花「天狗たちの花見酒」: flowers of each twin's colour; every refill they swap colours.
+// 開花「天狗たちの花見酒」: both twins throw flowers of Sorel's colour with a few knives of
+// the other; every refill the twins swap colours, and the meal with them.
 constexpr Posts kBloomPosts = {70, 150};
 void BloomFlowers(C_BossObj& sorel, int cycle);
 
