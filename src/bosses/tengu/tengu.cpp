@@ -55,11 +55,11 @@ constexpr Phase kPhases[] = {
     {kBonus, PhaseRole::kBonus, 360, 1800, 0, 0, 6, "開花「天狗たちの花見酒」"},
 };
 
-constexpr int kEntranceTicks = 241, kEntranceMove = 150;
+constexpr int kEntranceTicks = 241, kEntranceMove = 150, kArrival = 60, kCutInAt = 160;
 constexpr int kWindCycles = 3;  // Twin Winds changes heights every this many cycles
 constexpr int kLeadInTicks = 90, kLeadInGuard = 120;
 constexpr int kRegroupTicks = 225, kRegroupGuard = 9999, kLastSpellGuard = 30;
-constexpr double kRestY = 150;
+constexpr int kRegroupMove = 100, kClearEvery = 15, kRingEvery = 30, kChargeAt = 120, kChargeTicks = 90;
 constexpr double kEntryX = 250, kEntryY = -60;  // off the top, this far either side of the middle
 
 // Sub-steps of a routine, in work3.
@@ -91,8 +91,8 @@ void Entrance(C_BossObj& s) {
     }
     ToPosts(s, kEntranceMove, kWindPosts);
   }
-  if (t == 60) BossArrives(s, kTitle, 0);
-  if (t == 160) ShowCutIn(s, kCutIn);
+  if (t == kArrival) BossArrives(s, kTitle, 0);
+  if (t == kCutInAt) ShowCutIn(s, kCutIn);
   if (t == kEntranceTicks - 1) {
     StartPhase(s, kPhases[kRowWinds], kWindCycles);
     return;
@@ -173,15 +173,15 @@ void TwinWindsRoutine(C_BossObj& s) {
 void Regroup(C_BossObj& s) {
   int t = s.age;
   C_BossObj* brisk = PartnerOf(s);
-  if (t == 0) ToPosts(s, 100, kGalePosts);
-  if (t % 15 == 0) CancelShots();
-  if (t % 30 == 0) {
+  if (t == 0) ToPosts(s, kRegroupMove, kGalePosts);
+  if (t % kClearEvery == 0) CancelShots();
+  if (t % kRingEvery == 0) {
     Rings(s, 1);
     if (brisk) Rings(*brisk, 1);
   }
-  if (t == 120) {
-    Charge(90, s.Position(), 4, true, s.polarity);
-    if (brisk) Charge(90, brisk->Position(), 4, false, brisk->polarity);
+  if (t == kChargeAt) {
+    Charge(kChargeTicks, s.Position(), 4, true, s.polarity);
+    if (brisk) Charge(kChargeTicks, brisk->Position(), 4, false, brisk->polarity);
   }
   if (t == kRegroupTicks - 1) {
     s.work2 = kGale;
@@ -213,7 +213,7 @@ void FinalStand(C_BossObj& s) {
   if (s.workFlag) {
     bool first = s.age == 0;
     DefeatStep(s, {kFlagCleared});
-    if (first) s.MoveTo(150, 400 - kRestOffset, kRestY);
+    if (first) s.MoveTo(kRestMove, 400 - kRestOffset, kRestY);
     return;
   }
   const Phase& p = kPhases[kRowFinalStand];

@@ -54,6 +54,7 @@ C_BossObj* OnBeat(C_BossObj& sorel, C_BossObj* brisk, int beat) { return beat % 
 
 constexpr int kWindCycle = 240, kWindBeat = 30, kWindVolleyEvery = 60, kWindBreath = 45;
 constexpr double kWindSway = 25, kWindHeightSway = 20, kWindHighLow = 30;
+constexpr int kWindSwayMove = 60;
 
 // A gapped fan straight down over the twin's own half.
 void WindCurtain(const C_BossObj& b, int body) {
@@ -75,8 +76,8 @@ void WindSway(C_BossObj& sorel, C_BossObj* brisk, int cycle) {
   double dy = RandReal(-kWindHeightSway, kWindHeightSway);
   double highLow = sorel.work1 > 0 && cycle % sorel.work1 == 0 ? kWindHighLow : 0;
   double x = kMiddleX - kWindPosts.dx - dx, y = kWindPosts.y + dy;
-  sorel.EaseMove(60, x, y - highLow);
-  if (brisk) brisk->EaseMove(60, 2 * kMiddleX - x, y + highLow);
+  sorel.EaseMove(kWindSwayMove, x, y - highLow);
+  if (brisk) brisk->EaseMove(kWindSwayMove, 2 * kMiddleX - x, y + highLow);
 }
 
 }  // namespace
@@ -152,6 +153,7 @@ namespace {
 
 constexpr int kPincerBeat = 45, kPincerRound = 420, kPincerBreath = 60, kCloseAge = 50;
 constexpr double kPincerLowY = 290;
+constexpr int kPincerClimb = 45;
 
 // A fan of `count` opening around `aim` that closes at kCloseAge into parallel lines along
 // it: a comb whose middle tooth is aimed at the ship.
@@ -169,8 +171,8 @@ void Pincer(C_BossObj& sorel, C_BossObj* brisk, int t) {
   int r = t % kPincerRound;
   if (r == kPincerRound - kPincerBreath) {  // the breath: both flanks change height
     double y = (t / kPincerRound) % 2 == 0 ? kPincerLowY : kPincerPosts.y;
-    sorel.EaseMove(45, sorel.x, y);
-    if (brisk) brisk->EaseMove(45, brisk->x, y);
+    sorel.EaseMove(kPincerClimb, sorel.x, y);
+    if (brisk) brisk->EaseMove(kPincerClimb, brisk->x, y);
   }
   if (r >= kPincerRound - kPincerBreath || r % kPincerBeat != 0) return;
   int beat = r / kPincerBeat;

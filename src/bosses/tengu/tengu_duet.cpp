@@ -35,7 +35,7 @@ void TakeHitPoints(C_BossObj& brisk, const C_BossObj& sorel) {
 
 // Brisk's share of the defeat's show, beside Sorel.
 void FallBeside(C_BossObj& brisk, const C_BossObj& sorel) {
-  if (sorel.age == 1) brisk.MoveTo(150, 400 + kRestOffset, 150);
+  if (sorel.age == 1) brisk.MoveTo(kRestMove, kMiddleX + kRestOffset, kRestY);
   if (sorel.age <= kExplosionsEnd) DefeatBlast(brisk);
   if (sorel.age == kExplosionsEnd) ShockWave(brisk.x, brisk.y, 50, 90, 400, 3, brisk.polarity);
 }

@@ -21,8 +21,10 @@ enum Routine : int {
   kBonus = 9,
 };
 
-// While they fall, Brisk waits this far right of the middle and Sorel as far left.
-constexpr double kRestOffset = 70;
+// While they fall, Brisk waits this far right of the middle and Sorel as far left, both
+// reaching their places in kRestMove frames.
+constexpr double kRestOffset = 70, kRestY = 150;
+constexpr int kRestMove = 150;
 
 // The body number: the boss slot it was created in.
 inline int BodyOf(const C_BossObj& b) { return b.index; }

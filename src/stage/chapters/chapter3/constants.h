@@ -30,6 +30,7 @@ enum Move : int {
 constexpr int kCore = 1, kShield = 0;       // kColumn
 constexpr int kLeader = 0, kSatellite = 1;  // kWatcher
 constexpr int kFans = 0, kLasers = 1;       // kSweeper
+constexpr int kSweepingRice = 0, kAimedRice = 1, kFastRings = 2, kBurstingBalls = 3;  // kGunner
 
 // Groups of the beats that are more than a plain wave.
 constexpr int kGroupOpening = 1;

@@ -94,9 +94,9 @@ void Droppers(const StageState& s, int step) {
 void Gunners(const StageState& s, int step, int programme) {
   SpawnInWave(s, kGunner, kYousei2, Alternate(step), 420, programme, Flank(step, 300, 500), -40, 4, 90, 0);
 }
-void SweepGunners(const StageState& s, int step) { Gunners(s, step, 0); }
-void AimGunners(const StageState& s, int step) { Gunners(s, step, 1); }
-void BurstGunners(const StageState& s, int step) { Gunners(s, step, 3); }
+void SweepGunners(const StageState& s, int step) { Gunners(s, step, kSweepingRice); }
+void AimGunners(const StageState& s, int step) { Gunners(s, step, kAimedRice); }
+void BurstGunners(const StageState& s, int step) { Gunners(s, step, kBurstingBalls); }
 
 // Untouchable bubbles drifting downstream that wipe out the bullets they meet.
 void Erasers(const StageState& s, int step) {
@@ -180,7 +180,7 @@ void RushersAndFallers(const StageState& s, int step) {
 
 // A gunner turning out fast rings at the middle of the river.
 void RingGunner(const StageState& s, int step) {
-  SpawnInWave(s, kGunner, kYousei2, Alternate(step), 300, 2, 400, -40, 4, 90, 0);
+  SpawnInWave(s, kGunner, kYousei2, Alternate(step), 300, kFastRings, 400, -40, 4, 90, 0);
 }
 
 // Rushers down the middle, the ship's height their cue.
