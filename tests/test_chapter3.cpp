@@ -1,6 +1,10 @@
 // Chapter 3: the two bodies of its boss (one pool of hit points, the second falling and
 // leaving with the first, both in the bloom), the time after its second mid-boss filled
 // up to a fixed frame however soon it fell, and its beats as the game tick runs them.
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "scenery/camera.h"
 #include "stage/event_classes.h"
 #include "world/stage_state.h"
+#include "test_support.h"
 #include "world_support.h"
 
 namespace qv {
@@ -259,6 +264,28 @@ TEST_F(ChapterThree, PlaysItsBeatsAtTheirFrames) {
   EXPECT_EQ(zakoState.fieldDriftY, 0);
   EXPECT_EQ(snd.musicNo, 7);
   EXPECT_TRUE(plat::DebugHistory().empty());
+}
+
+TEST(ChapterThreeByTheBot, IsPlayedAtSyosinThroughEveryPhaseToItsResult) {
+  // The top difficulty is the golden game; this is the other end of the scale.
+  TempDir dir;
+  std::string out;
+  ASSERT_EQ(RunSim("--mode 1 --chapter 3 --difficulty 0 --lives 99 --bot --frames 29000 --boss-log 30 --log " +
+                       dir.path + "/run.log",
+                   &out),
+            0);
+  std::vector<int> routines;
+  std::regex line("boss 0 frame \\d+ stage \\d+ routine (\\d+) ");
+  for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it) {
+    int r = std::stoi((*it)[1]);
+    if (routines.empty() || routines.back() != r) routines.push_back(r);
+  }
+  EXPECT_EQ(routines, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9})) << out;
+  EXPECT_TRUE(std::regex_search(out, std::regex("boss 1 frame \\d+ stage \\d+ routine 9 ")));  // Brisk in the bloom
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(out, m, std::regex("closed chapter 3 score \\d+ result (\\d)"))) << out;
+  EXPECT_GE(std::stoi(m[1]), 2);
+  EXPECT_EQ(std::filesystem::file_size(dir.path + "/run.log"), 0u);
 }
 
 }  // namespace
