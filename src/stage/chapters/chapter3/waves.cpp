@@ -235,7 +235,7 @@ constexpr Wave kWaves[] = {
     {32, 9930, 1, 9950, 0, DuskSprayTurret},
     {33, 10180, 16, 10200, 25, RushersAndFallers},
     {35, 10230, 2, 10250, 30, BurstGunners},
-    {44, 10380, 4, 10400, 60, HighRingTurrets},
+    {44, 10280, 2, 10300, 60, HighRingTurrets},
 };
 
 }  // namespace
