@@ -83,13 +83,11 @@ void CompareHashes(int c, const ChapterHashes& recorded, const ChapterHashes& re
 
 }  // namespace
 
+// The game notes its own frames and hashes (NoteRecordedFrame), as every replay it saves
+// carries them; the recorder only keeps the world of a pause, for a quit from it.
 void GameRecorder::AfterFrame() {
-  if (game.replayPlayback) return;
-  if (game.InGame) started_ = true;
-  if (!started_) return;
-  // After the game ends its last frame stays noted: the tick no longer moves the clock.
-  NoteChapterFrame(replay.verifyHashes, game.chapter, stage.stageFrame, ReplayHash);
-  if (!game.InGame) return;
+  if (game.replayPlayback || !game.InGame) return;
+  started_ = true;
   bool still = stage.stageFrame == lastStageFrame_;
   if (still && !frozen_ && ChapterOpen(game.chapter)) {
     paused_ = {true, game.chapter, replay.verifyHashes, game.current};
