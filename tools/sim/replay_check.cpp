@@ -107,10 +107,12 @@ int GameRecorder::Save(int slot) {
   ReplayTrailer& t = replay.verifyHashes;
   int c = game.chapter;
   if (ChapterOpen(c)) {
-    bool quitFromPause = !game.InGame && paused_.taken && paused_.chapter == c;
-    h.chapters[size_t(c)] = quitFromPause ? paused_.record : game.current;
+    // Paused, or quit from the pause: the world as play left it (the pause dialog's requests
+    // are no part of the game a replay plays).
+    bool fromPause = paused_.taken && paused_.chapter == c && (frozen_ || !game.InGame);
+    h.chapters[size_t(c)] = fromPause ? paused_.record : game.current;
     h.chapters[size_t(c)].chapterNo = c;
-    if (quitFromPause) t = paused_.trailer;
+    if (fromPause) t = paused_.trailer;
     else MarkOpenChapter(t, c, stage.stageFrame, ReplayHash);
   }
   if (!SaveReplay(h, slot, EncodeTrailer(t))) {
