@@ -116,8 +116,10 @@ struct PendingTransition {
     v("pendingRestart", pendingRestart);
     v("fadeWhite", fadeWhite);
     v("lastStartKind", lastStartKind);
-    v("fadeState", fadeState);
-    v("fadeAlpha", fadeAlpha);
+    // The screen fade steps every frame, paused or not: a game paused during a fade reaches
+    // a tick with another alpha than its replay, which never pauses.
+    v("fadeState", fadeState, Hashed::kNotInReplay);
+    v("fadeAlpha", fadeAlpha, Hashed::kNotInReplay);
   }
 };
 
