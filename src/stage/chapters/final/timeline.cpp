@@ -1,0 +1,99 @@
+// The final chapter's timeline. The listed beats (the set-up, the opening hundred, the two
+// familiars and the phantoms that fill up after them, the title, Orvane) stand at their
+// frames; the waves between them (waves.cpp) rise in density and variety, and the road's
+// end after Orvane (finale.cpp) counts from the tick her group is cleared.
+#include "stage/chapters/final/chapter_final.h"
+
+#include "bosses/boss_factory.h"
+#include "enemies/routine_kit.h"
+#include "objects/obj_base.h"
+#include "sound/sound.h"
+#include "sound/sound_ids.h"
+#include "stage/bg3d.h"
+#include "stage/camera.h"
+#include "stage/chapters/final/constants.h"
+#include "stage/chapters/final/finale.h"
+#include "stage/chapters/final/waves.h"
+#include "stage/events.h"
+#include "stage/script_kit.h"
+
+namespace qv {
+
+namespace chapter_final {
+namespace {
+
+constexpr int kDomeSlot = 0, kRoadSlot = 10;
+constexpr int kFamiliarRoutine = 77, kFamiliarGrace = 1550;
+constexpr int kFamiliarPortrait = 72;
+constexpr int kFillerRoutine = 72, kFillerInterval = 10, kFillerGrace = 120;
+constexpr int kHandled = 3;
+
+// ---- frame 0 ---------------------------------------------------------------------------
+
+// The cherry road under an evening sky, the camera high over it looking down the road.
+void SetUpScenery() {
+  ResetCamera();
+  PlaceBG3D(kModelSkyDome, kDomeSlot, 0, 0, 0);
+  PlaceBG3D(kModelSakuraRoad, kRoadSlot, 0, 0, 0);
+  BG3DSlot(kRoadSlot)->vel = {0, 0, -1.5f};
+  SetBG3DWrap(kRoadSlot, 1400, 0, 1400);
+  SetCameraPos(0, 260, -420);
+  SetCameraAngles(32, 0, 0, 0, 0, 0, 0);
+  SetCameraNearFar(1, 2500);
+  SetFog(true);
+  SetFogColour(90, 40, 90);
+  SetFogRange(500, 1400);
+  SetLightRange(2500);
+  SetLightPos(0, 300, -200);
+  SetLightAtten(1.0f, 0, 0);
+}
+
+void Opening(const StageState& s) {
+  if (s.stageFrame != 0) return;
+  SetUpScenery();
+  StartMusic(kMusicChapterF, false, true);
+  PlacePlayer(400, 450, 0, 0, 0);
+}
+
+// ---- the two familiars and the phantoms after them ---------------------------------------
+
+void Familiars(StageState& s) {
+  if (s.stageFrame == kFamiliarsFrame) {
+    ArmWave(s, kGroupFamiliars, 1, kFamiliarsFrame, 0);
+    routines::ShowPortrait(2, kFamiliarPortrait, kWhite);
+  }
+  if (WaveStep(s, kGroupFamiliars)) {
+    SpawnInWave(s, kFamiliarRoutine, kAnimPibb, kWhite, kFamiliarGrace, 0, 400, 300, 0, 0, 0);
+    SpawnInWave(s, kFamiliarRoutine, kAnimLorn, kBlack, kFamiliarGrace, 0, 400, 300, 0, 180, 0);
+  }
+  WaveRecord& w = s.waves[kGroupFamiliars];
+  if (w.waveState != kHandled && WaveCleared(s, kGroupFamiliars)) {
+    w.waveState = kHandled;
+    routines::PortraitToPlayer();
+    FillUpTo(s, kGroupFiller, kFillerDeadline, kFillerInterval);
+  }
+  if (WaveStep(s, kGroupFiller)) {
+    SpawnInWave(s, kFillerRoutine, kPhantom, kWhite, kFillerGrace, 0, 200, -20, 0, 90, 0);
+    SpawnInWave(s, kFillerRoutine, kPhantom, kBlack, kFillerGrace, 0, 600, -20, 0, 90, 0);
+  }
+}
+
+void Orvane(StageState& s) {
+  if (s.stageFrame == kOrvaneFrame) ArmWave(s, kGroupOrvane, 1, kOrvaneFrame, 0);
+  if (WaveStep(s, kGroupOrvane)) CreateBoss(0, kBossOrvane, s.groupCursor, 0);
+}
+
+}  // namespace
+}  // namespace chapter_final
+
+void ChapterFinal(StageState& s) {
+  using namespace chapter_final;
+  Opening(s);
+  RunWaves(s);
+  Familiars(s);
+  if (s.stageFrame == kTitleFrame) NewStageTitle(5, kTitleLength);
+  Orvane(s);
+  Finale(s);
+}
+
+}  // namespace qv
