@@ -15,6 +15,9 @@ constexpr int kGroupFamiliars = 10, kGroupFiller = 11;
 constexpr int kGroupOrvane = 50;
 constexpr int kGroupDravel = 60;
 
+// The cherry road repeats every 1400 units along its length.
+constexpr float kRoadWrap = 1400;
+
 // Frames of the listed beats.
 constexpr int kOpeningFrame = 100, kFamiliarsFrame = 2960, kFillerDeadline = 4450;
 constexpr int kTitleFrame = 4630, kTitleLength = 450, kOrvaneFrame = 5100;

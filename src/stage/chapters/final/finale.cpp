@@ -25,7 +25,7 @@ namespace {
 constexpr int kRebuild = 1, kResult = 30, kRoadFades = 630, kRoadGone = 930, kTreeRises = 1200,
               kTreeHolds = 1300, kCountdownStarts = 1500;
 constexpr int kDravelDelay = 60;
-constexpr int kDomeSlot = 1, kRoadSlot = 11, kTreeSlot = kGreatTreeSlot, kOldDomeSlot = 0, kOldRoadSlot = 10;
+constexpr int kFloorSlot = 9, kDomeSlot = 1, kRoadSlot = 11, kTreeSlot = kGreatTreeSlot, kOldDomeSlot = 0, kOldRoadSlot = 10;
 constexpr float kRoadDrift = -0.5f, kRoadSpeedUp = -0.2f, kRoadFade = -0.002f;
 constexpr float kTreeSink = -0.3f, kTreeFadeIn = 0.003f;
 constexpr int kFogFade = 600;
@@ -48,12 +48,16 @@ constexpr int kFlagFinalCleared = 15, kFlagClearedEasy = 16, kFlagClearedNormal 
 void RebuildScenery() {
   for (int slot : {kOldDomeSlot, kOldRoadSlot}) BG3DSlot(slot)->Init();
   PlaceBG3D(kModelNightDome, kDomeSlot, 0, 0, 0);
-  PlaceBG3D(kModelSakuraRoad, kRoadSlot, 0, 0, 0);
+  // A dark floor under the road, the ground the fog swallows once the road has gone; placed
+  // first, so the fading road is drawn over it.
+  PlaceBG3D(kModelGround, kFloorSlot, 0, -2, 0);
+  SetBG3DColour(kFloorSlot, 0.25f, 0.2f, 0.25f, 1);
+  PlaceBG3D(kModelSakuraRoad, kRoadSlot, 0, 0, -kRoadWrap);
   BG3DSlot(kRoadSlot)->vel = {0, 0, kRoadDrift};
-  SetBG3DWrap(kRoadSlot, 1400, 0, 1400);
+  SetBG3DWrap(kRoadSlot, kRoadWrap, 0, kRoadWrap);
   ResetCamera();
-  SetCameraPos(0, 90, -900);
-  SetCameraAngles(-6, 0, 0, 0, 0, 0, 0);
+  SetCameraPos(0, 110, -1300);
+  SetCameraAngles(-8, 0, 0, 0, 0, 0, 0);
   SetCameraNearFar(1, 4000);
   SetFog(true);
   SetFogColour(50, 0, 80);

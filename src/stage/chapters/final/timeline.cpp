@@ -34,9 +34,10 @@ constexpr int kHandled = 3;
 void SetUpScenery() {
   ResetCamera();
   PlaceBG3D(kModelSkyDome, kDomeSlot, 0, 0, 0);
-  PlaceBG3D(kModelSakuraRoad, kRoadSlot, 0, 0, 0);
+  // Placed a wrap behind, so that its wrapping keeps the road's near end behind the camera.
+  PlaceBG3D(kModelSakuraRoad, kRoadSlot, 0, 0, -kRoadWrap);
   BG3DSlot(kRoadSlot)->vel = {0, 0, -1.5f};
-  SetBG3DWrap(kRoadSlot, 1400, 0, 1400);
+  SetBG3DWrap(kRoadSlot, kRoadWrap, 0, kRoadWrap);
   SetCameraPos(0, 260, -420);
   SetCameraAngles(32, 0, 0, 0, 0, 0, 0);
   SetCameraNearFar(1, 2500);
