@@ -98,7 +98,7 @@ void AddSplit(int slot, int frame, int polarity, double angle, double speed, int
   e.type = kBurst;
   e.frame = frame;
   e.count = 1;
-  e.burstKind = kImgBulletS;
+  e.burstKind = kImgBulletM;
   e.newPolarity = polarity;
   e.killParent = true;
   e.burstAngle = angle;
@@ -120,12 +120,13 @@ void SplitOrb(const C_BossObj& b, double angle, int polarity, int ownSide) {
 }
 
 // A fan and its mirror about the vertical through her: the mirrored orb is of the other
-// colour and keeps the other side.
+// colour and keeps the other side. The fans sweep out and back over four volleys.
 void MirroredFans(const C_BossObj& b, int volley) {
-  int orbs = ByCategory(3, 4, 5);
-  double sweep = 25.0 + 12.0 * (volley % 4);
+  int orbs = ByCategory(4, 5, 6);
+  constexpr double kSweeps[4] = {10, 30, 50, 30};
+  double sweep = kSweeps[volley % 4];
   for (int k = 0; k < orbs; ++k) {
-    double a = 90 - sweep - 14.0 * k;
+    double a = 90 - sweep - 16.0 * k;
     SplitOrb(b, a, b.polarity, 1);
     SplitOrb(b, 180 - a, Other(b), -1);
   }
@@ -202,7 +203,8 @@ void Mirror(C_BossObj& b, int t) {
   if (phase == round - 2 * grace) Disc(b.x, b.y, grace, discColour);
   // No orbs for the disc's last second and the moment after it.
   if (phase >= round - 2 * grace - 60 || phase < 10) return;
-  if (phase % ByCategory(45, 36, 30) == 0) MirroredFans(b, phase / 30);
+  int volley = ByCategory(40, 30, 24);
+  if (phase % volley == 0) MirroredFans(b, phase / volley);
   if (phase == 120) b.EaseMove(60, RandReal(340, 460), RandReal(100, 140));
 }
 

@@ -28,7 +28,7 @@ constexpr int kDravelDelay = 60;
 constexpr int kFloorSlot = 9, kDomeSlot = 1, kRoadSlot = 11, kTreeSlot = kGreatTreeSlot, kOldDomeSlot = 0, kOldRoadSlot = 10;
 constexpr float kRoadDrift = -0.5f, kRoadSpeedUp = -0.2f, kRoadFade = -0.002f;
 constexpr float kTreeSink = -0.3f, kTreeFadeIn = 0.003f;
-constexpr int kFogFade = 600;
+constexpr int kFogFade = 600, kTreeLookUp = 300;
 constexpr int kRoadStoryText = 4, kTreeStoryText = 5;
 
 // The countdown's course, kept in the stage's scratch values: its state in the first, the
@@ -83,6 +83,9 @@ void TreeRises(StageState& s) {
   SetBG3DOpacity(kTreeSlot, 0);
   tree->opacityVel = kTreeFadeIn;
   FadeFog(50, 0, 50, kFogFade);
+  // The camera sinks and looks up the trunk to the crown.
+  MoveCameraPos(0, 40, -1150, kTreeLookUp);
+  TurnCamera(kTreeLookUp, 6, 4, -22, 0, 0);
   hud.hpBarTarget = ZakoRef{};
   ArmWave(s, kGroupDravel, 1, s.stageFrame + kDravelDelay, 0);
 }

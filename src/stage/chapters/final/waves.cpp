@@ -5,6 +5,7 @@
 
 #include "objects/obj_base.h"
 #include "persist/random.h"
+#include "stage/game_flow.h"
 #include "stage/chapters/final/constants.h"
 #include "stage/script_kit.h"
 
@@ -17,6 +18,7 @@ using SpawnStep = void (*)(const StageState& s, int step);
 struct Wave {
   int group, armFrame, total, firstFrame, interval;
   SpawnStep spawn;
+  int easyEvery = 1;  // at Syosin only every n-th step spawns: the same wave, fewer strokes
 };
 
 int Alternate(int step) { return step % 2 == 0 ? kWhite : kBlack; }
@@ -90,10 +92,12 @@ void ProgrammeFairies(const StageState& s, int step) {
   SpawnInWave(s, 44, kYousei, Alternate(step), 300, step - 1, left ? 300 : 500, -30, 3, 90, 0);
 }
 
-// Cherry crowns: a core opens twelve leaves wide that spray at the ship, turning each way.
-void LeafCrowns(const StageState& s, int step) {
+// Magic-circle fairies gliding in from the sides, throwing closing rice fans back the way
+// they came.
+void GlidingCircles(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, 86, kCoreL, Alternate(step), 400, 0, left ? 280 : 520, -40, 0, 90, left ? 1.0 : -1.0);
+  SpawnInWave(s, 11, kYousei2, Alternate(step), 300, 1, left ? 180 : 620, 90 + 30.0 * (step % 3), 0, left ? 20 : 160,
+              0);
 }
 
 // ---- the late road -----------------------------------------------------------------------
@@ -131,21 +135,21 @@ void FallingShooters(const StageState& s, int step) {
 }
 
 constexpr Wave kWaves[] = {
-    {kGroupOpening, kOpeningFrame, 100, kOpeningFrame, 10, OpeningPhantoms},
+    {kGroupOpening, kOpeningFrame, 100, kOpeningFrame, 10, OpeningPhantoms, 2},
     {2, 390, 30, 400, 20, CurvingKedama},
     {3, 690, 8, 700, 40, TurningFairies},
     {4, 1100, 6, 1110, 40, RingFairies},
-    {5, 1290, 6, 1300, 40, DivingPhantoms},
+    {5, 1290, 6, 1300, 40, DivingPhantoms, 2},
     {6, 1390, 20, 1400, 12, AimedRain},
     {7, 1500, 8, 1510, 45, DashingCores},
     {8, 1700, 2, 1710, 60, LaserFairies},
-    {9, 1800, 5, 1820, 40, RingPhantoms},
+    {9, 1800, 5, 1820, 40, RingPhantoms, 2},
     {12, 2040, 4, 2050, 90, ProgrammeFairies},
     {13, 2140, 1, 2150, 0, SpiralFairy},
-    {14, 2250, 4, 2260, 80, LeafCrowns},
-    {15, 2400, 6, 2410, 50, BurstDroppers},
+    {14, 2250, 6, 2260, 40, GlidingCircles, 2},
+    {15, 2400, 6, 2410, 50, BurstDroppers, 2},
     {16, 2550, 4, 2560, 60, RingTurners},
-    {17, 2690, 12, 2700, 15, OrbitCores},
+    {17, 2690, 12, 2700, 15, OrbitCores, 2},
     {18, 4450, 6, 4460, 60, LeafStreams},
     {19, 4700, 12, 4710, 25, FallingShooters},
 };
@@ -155,7 +159,9 @@ constexpr Wave kWaves[] = {
 void RunWaves(StageState& s) {
   for (const Wave& w : kWaves) {
     if (s.stageFrame == w.armFrame) ArmWave(s, w.group, w.total, w.firstFrame, w.interval);
-    if (int step = WaveStep(s, w.group)) w.spawn(s, step);
+    int step = WaveStep(s, w.group);
+    bool thinned = game.category == 0 && (step - 1) % w.easyEvery != 0;
+    if (step && !thinned) w.spawn(s, step);
   }
 }
 
