@@ -65,17 +65,28 @@ void VerdictRing(const C_BossObj& b, int beat, bool building) {
 
 int TurnTimeline(int polarity) { return polarity == kWhite ? kTurnToBlack : kTurnToWhite; }
 
+// Petals fly out and come back at the same speed, so a turned ring reaches the ship 40 ticks
+// later than a straight one fired with it, wherever the ship stands: a straight ring fired
+// a beat after a turning one passes the ship a beat less 40 ticks after the turned petals.
+constexpr double kPetalSpeed = 2.4;
+constexpr int kTurnedLag = 40;
+
+// Ring `ring` of the spell: even ones turn their coat and come back, odd ones fly straight on
+// in her colour (not at Syosin). At Kyouki only every other petal of a turning ring turns.
 void PetalRing(const C_BossObj& b, int ring) {
-  int count = ByCategory(20, 28, 36);
+  int count = ByCategory(24, 36, 44);
   double angle = ring * 7.0 + AimOf(b);
-  int turning = TurnTimeline(b.polarity);
-  if (Difficulty() < 2) {
-    FireRingTimed(turning, kImgRice, b.polarity, kGrace, b.x, b.y, count, angle, 2.4);
+  if (ring % 2 == 1) {
+    if (Difficulty() > 0) FireRing(kImgRice, b.x, b.y, count, angle, kPetalSpeed, b.polarity);
     return;
   }
-  // Only every other petal turns: read which.
-  FireRingTimed(turning, kImgRice, b.polarity, kGrace, b.x, b.y, count / 2, angle, 2.4);
-  FireRingTimed(kLoyal, kImgRice, b.polarity, kGrace, b.x, b.y, count / 2, angle + 360.0 / count, 2.4);
+  int turning = TurnTimeline(b.polarity);
+  if (Difficulty() < 2) {
+    FireRingTimed(turning, kImgRice, b.polarity, kGrace, b.x, b.y, count, angle, kPetalSpeed);
+    return;
+  }
+  FireRingTimed(turning, kImgRice, b.polarity, kGrace, b.x, b.y, count / 2, angle, kPetalSpeed);
+  FireRingTimed(kLoyal, kImgRice, b.polarity, kGrace, b.x, b.y, count / 2, angle + 360.0 / count, kPetalSpeed);
 }
 
 // Homing lasers of her colour, slow enough that their late change of coat leaves time to turn.
@@ -136,17 +147,16 @@ void MirroredFans(const C_BossObj& b, int volley) {
 
 void BuildTimelines() {
   int stop = ByCategory(70, 55, 45);  // the turn comes late / middle / early
-  double back = ByCategory(2.0, 2.4, 2.8);
   for (int id : {kTurnToWhite, kTurnToBlack}) {
     TimelineReset(id);
     TimelineAddSpeed(id, stop, 0);
     TimelineAt(id).push_back(PolarityEvent(stop + 15, id == kTurnToWhite ? kWhite : kBlack));
-    TimelineAddAngle(id, stop + 40, kAimAtPlayer);
-    TimelineAddSpeed(id, stop + 40, back);
+    TimelineAddAngle(id, stop + kTurnedLag, kAimAtPlayer);
+    TimelineAddSpeed(id, stop + kTurnedLag, kPetalSpeed);
   }
   TimelineReset(kLoyal);
   TimelineAddSpeed(kLoyal, stop, 0);
-  TimelineAddSpeed(kLoyal, stop + 40, back);
+  TimelineAddSpeed(kLoyal, stop + kTurnedLag, kPetalSpeed);
   TimelineReset(kResplit);
   TimelineAddBurst(kResplit, 45, 1, kImgRice, kOwnValue, true, kOwnValue, 2.6, 0);
   TimelineAddBurst(kResplit, 45, 1, kImgKnife, kOppositePolarity, true, kAimAtPlayer, 2.2, 0);
@@ -184,14 +194,16 @@ void Judgement(C_BossObj& b, int t) {
 }
 
 void Turncoats(C_BossObj& b, int t) {
-  int period = ByCategory(75, 60, 50);
-  int switchEvery = ByCategory(720, 600, 480);
+  // A beat of 90 leaves 50 ticks at the ship between the turned petals and the straight
+  // ring after them, 75 leaves 35; Syosin has no straight rings.
+  int beat = ByCategory(90, 90, 75);
+  int switchEvery = ByCategory(720, 720, 600);
   if (t > 0 && t % switchEvery == 0) SwitchPolarity(b);
   // A breath around each of her turns, so the last petals of the old colour clear first.
   int sinceSwitch = t % switchEvery;
-  if (sinceSwitch > switchEvery - 90 || sinceSwitch < 20) return;
-  if (t % period == 0) PetalRing(b, t / period);
-  if (t % 240 == 120) TurncoatLasers(b);
+  if (sinceSwitch > switchEvery - 150 || sinceSwitch < 20) return;
+  if (t % beat == 0) PetalRing(b, t / beat);
+  if (Difficulty() > 0 && t % 360 == 200) TurncoatLasers(b);
 }
 
 void Mirror(C_BossObj& b, int t) {
