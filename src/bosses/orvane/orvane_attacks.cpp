@@ -134,10 +134,10 @@ void SplitOrb(const C_BossObj& b, double angle, int polarity, int ownSide) {
 // colour and keeps the other side. The fans sweep out and back over four volleys.
 void MirroredFans(const C_BossObj& b, int volley) {
   int orbs = ByCategory(4, 5, 6);
-  constexpr double kSweeps[4] = {10, 30, 50, 30};
+  constexpr double kSweeps[4] = {6, 14, 22, 14};
   double sweep = kSweeps[volley % 4];
   for (int k = 0; k < orbs; ++k) {
-    double a = 90 - sweep - 16.0 * k;
+    double a = 90 - sweep - 9.0 * k;
     SplitOrb(b, a, b.polarity, 1);
     SplitOrb(b, 180 - a, Other(b), -1);
   }
