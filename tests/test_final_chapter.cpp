@@ -13,6 +13,8 @@
 #include "bosses/boss_pool.h"
 #include "bosses/orvane/orvane.h"
 #include "enemies/zako.h"
+#include "enemies/zako_moves.h"
+#include "hud/hud_state.h"
 #include "objects/obj_list.h"
 #include "persist/settings.h"
 #include "player/player.h"
@@ -23,8 +25,7 @@
 #include "sound/sound_ids.h"
 #include "stage/chapters/final/constants.h"
 #include "stage/chapters/final/finale.h"
-#include "stage/hud_state.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 #include "world_support.h"
 
 namespace qv {
@@ -231,7 +232,7 @@ TEST_F(FinalChapter, AtTheBloomRateTheGreatTreeWakesAtOnceAndBloomsIntoTheGoodEn
 }
 
 TEST_F(FinalChapter, TheFamiliarsAreTargetsAndKeepTheBulletsTheyFire) {
-  int slot = SpawnZako(chapter_final::kGroupFamiliars, 77, kAnimPibb, kWhite, 1550, 0, 400, 300, 0, 0, 0);
+  int slot = SpawnZako(chapter_final::kGroupFamiliars, kMoveBreathingOrbit, kAnimPibb, kWhite, 1550, 0, 400, 300, 0, 0, 0);
   C_ZakoObj* pibb = ZakoAt(slot);
   ASSERT_NE(pibb, nullptr);
   for (int t = 0; t < 40; ++t) ObjList_Update();

@@ -9,14 +9,14 @@
 #include "bosses/boss_effects.h"
 #include "bosses/boss_phase.h"
 #include "bosses/dravel/dravel_pageant.h"
+#include "effects/effects.h"
+#include "game/game_state.h"
 #include "objects/game_math.h"
 #include "platform/gfx.h"
+#include "player/player.h"
+#include "scenery/bg3d.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "stage/bg3d.h"
-#include "stage/effects.h"
-#include "stage/game_flow.h"
-#include "stage/script_kit.h"
 
 namespace qv {
 
@@ -78,6 +78,14 @@ void Pageant(C_BossObj& b) {
   b.age += 1;
 }
 
+// The ship, carried off at the countdown's end, glides back in for the bloom, its buttons
+// ignored on the way.
+void ShipGlidesBack() {
+  player.autoMove = kShipGlide;
+  player.autoVx = (kShipX - player.x) / kShipGlide;
+  player.autoVy = (kShipY - player.y) / kShipGlide;
+}
+
 // Woken: the tree in full bloom, the heart open to the ship's shots.
 void Wakes(C_BossObj& b) {
   CancelShots();
@@ -98,7 +106,7 @@ void Bloom(C_BossObj& b) {
   int t = b.age;
   if (t == 0) Wakes(b);
   if (t < kShowEnds && t % 30 == 0) Burst(24, 90, b.x, b.y, 300, 2.0, b.polarity);
-  if (t == kShipReturns) GlidePlayer(kShipX, kShipY, kShipGlide);
+  if (t == kShipReturns) ShipGlidesBack();
   if (t == kStormTurn - 20) CancelShots();
   if (t == kStormTurn) SwitchPolarity(b);
   bool storming = t >= kShowEnds && t < kStormsEnd && !(t >= kStormTurn - 20 && t < kStormTurn);

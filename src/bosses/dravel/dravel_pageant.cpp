@@ -2,6 +2,7 @@
 
 #include "assets/asset_ids.h"
 #include "enemies/routine_kit.h"
+#include "enemies/zako_moves.h"
 #include "enemies/zako_support.h"
 #include "objects/game_math.h"
 #include "objects/obj_routines.h"
@@ -25,7 +26,7 @@ enum TimelineId : int {
 };
 constexpr int kGrace = 30, kFadeIn = 15;
 constexpr int kBudKind = kAnimSakuraCore;
-constexpr int kHarmlessBud = 0;  // drifts under a small circle; without a move parameter it never fires
+constexpr int kHarmlessBud = kMoveDrift;  // under a small circle; without a move parameter it never fires
 constexpr double kTop = 30, kBottom = 590;
 
 enum SetPiece : int { kWaking, kRoots, kBuds, kBranches, kBlossom, kLeafFallPiece, kWindPiece, kRootsAndBuds, kAll };

@@ -3,17 +3,18 @@
 // and her end, after which the chapter itself carries on.
 #include "bosses/orvane/orvane.h"
 
+#include "assets/asset_ids.h"
 #include "bosses/boss_defeat.h"
 #include "bosses/boss_effects.h"
 #include "bosses/boss_phase.h"
 #include "bosses/orvane/orvane_attacks.h"
 #include "bosses/orvane/orvane_zero.h"
+#include "effects/effects.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
 #include "objects/obj_routines.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "stage/effects.h"
-#include "stage/events.h"
-#include "stage/hud_state.h"
 
 namespace qv {
 
@@ -31,7 +32,7 @@ enum Routine : int {
   kEnd = 8,
 };
 constexpr int kTitle = 5;
-constexpr int kCutIn = 73, kLastCutIn = 74;
+constexpr int kCutIn = kSysCutInOrvane1, kLastCutIn = kSysCutInOrvane2;
 
 constexpr Phase kPhases[] = {
     {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},

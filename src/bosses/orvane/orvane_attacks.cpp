@@ -26,7 +26,7 @@ enum TimelineId : int {
   kResplit = 1820,      // a mirror child that splits once more: on in its colour, a killer at the ship
 };
 constexpr int kGrace = 30, kFadeIn = 15;
-constexpr int kDiscLayer = 1;  // under the ship and every bullet
+constexpr int kDiscLayer = kLayerUnderEnemies;  // under every body and bullet
 
 int Other(const C_BossObj& b) { return 1 - b.polarity; }
 double AimOf(const C_BossObj& b) { return routines::Aim(b); }

@@ -6,6 +6,7 @@
 #include "bosses/boss_phase.h"
 #include "bosses/orvane/orvane_attacks.h"
 #include "enemies/routine_kit.h"
+#include "enemies/zako_moves.h"
 #include "enemies/zako_support.h"
 #include "objects/game_math.h"
 #include "objects/obj_routines.h"
@@ -22,8 +23,8 @@ namespace {
 
 constexpr int kFuse = 1830;  // a familiar's orb that bursts into a ring of her colour
 constexpr int kGrace = 30, kFadeIn = 15;
-// A routine number without behaviour: she moves her familiars herself.
-constexpr int kHeldFamiliar = 10;
+// No routine of their own: she moves her familiars herself.
+constexpr int kHeldFamiliar = kMoveNone;
 constexpr double kFamiliarRadius = 140, kFamiliarDrop = 40, kFamiliarTilt = 40;
 constexpr double kFamiliarTurn = 0.8;  // degrees a tick
 

@@ -2,7 +2,7 @@
 // bud, Orvane's two familiars, Orvane herself, and then the road's end, where the great tree
 // wakes while the spring gathered on the whole journey counts down, and blooms, or does not.
 #pragma once
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 // the spring countdown; at its end the ship is carried off, and at the end frame either the
 // great tree's fight begins (a spring rate of 500 or more) or the bad ending is asked for.
 #pragma once
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 
 namespace qv::chapter_final {
 

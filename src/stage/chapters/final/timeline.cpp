@@ -6,15 +6,17 @@
 
 #include "bosses/boss_factory.h"
 #include "enemies/routine_kit.h"
+#include "enemies/zako_moves.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
 #include "objects/obj_base.h"
+#include "scenery/bg3d.h"
+#include "scenery/camera.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "stage/bg3d.h"
-#include "stage/camera.h"
 #include "stage/chapters/final/constants.h"
 #include "stage/chapters/final/finale.h"
 #include "stage/chapters/final/waves.h"
-#include "stage/events.h"
 #include "stage/script_kit.h"
 
 namespace qv {
@@ -23,9 +25,8 @@ namespace chapter_final {
 namespace {
 
 constexpr int kDomeSlot = 0, kRoadSlot = 10;
-constexpr int kFamiliarRoutine = 77, kFamiliarGrace = 1550;
-constexpr int kFamiliarPortrait = 72;
-constexpr int kFillerRoutine = 72, kFillerInterval = 10, kFillerGrace = 120;
+constexpr int kFamiliarGrace = 1550;
+constexpr int kFillerInterval = 10, kFillerGrace = 120;
 constexpr int kHandled = 3;
 
 // ---- frame 0 ---------------------------------------------------------------------------
@@ -61,11 +62,11 @@ void Opening(const StageState& s) {
 void Familiars(StageState& s) {
   if (s.stageFrame == kFamiliarsFrame) {
     ArmWave(s, kGroupFamiliars, 1, kFamiliarsFrame, 0);
-    routines::ShowPortrait(2, kFamiliarPortrait, kWhite);
+    routines::ShowPortrait(kPortraitFoe, kSysCutInShikigami, kWhite);
   }
   if (WaveStep(s, kGroupFamiliars)) {
-    SpawnInWave(s, kFamiliarRoutine, kAnimPibb, kWhite, kFamiliarGrace, 0, 400, 300, 0, 0, 0);
-    SpawnInWave(s, kFamiliarRoutine, kAnimLorn, kBlack, kFamiliarGrace, 0, 400, 300, 0, 180, 0);
+    SpawnInWave(s, kMoveBreathingOrbit, kAnimPibb, kWhite, kFamiliarGrace, 0, 400, 300, 0, 0, 0);
+    SpawnInWave(s, kMoveBreathingOrbit, kAnimLorn, kBlack, kFamiliarGrace, 0, 400, 300, 0, 180, 0);
   }
   WaveRecord& w = s.waves[kGroupFamiliars];
   if (w.waveState != kHandled && WaveCleared(s, kGroupFamiliars)) {
@@ -74,8 +75,8 @@ void Familiars(StageState& s) {
     FillUpTo(s, kGroupFiller, kFillerDeadline, kFillerInterval);
   }
   if (WaveStep(s, kGroupFiller)) {
-    SpawnInWave(s, kFillerRoutine, kPhantom, kWhite, kFillerGrace, 0, 200, -20, 0, 90, 0);
-    SpawnInWave(s, kFillerRoutine, kPhantom, kBlack, kFillerGrace, 0, 600, -20, 0, 90, 0);
+    SpawnInWave(s, kMovePhantomCharge, kPhantom, kWhite, kFillerGrace, 0, 200, -20, 0, 90, 0);
+    SpawnInWave(s, kMovePhantomCharge, kPhantom, kBlack, kFillerGrace, 0, 600, -20, 0, 90, 0);
   }
 }
 

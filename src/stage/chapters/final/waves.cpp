@@ -3,10 +3,12 @@
 // breath before each of the listed beats.
 #include "stage/chapters/final/waves.h"
 
+#include "enemies/zako_moves.h"
 #include "objects/obj_base.h"
+#include "persist/game_kinds.h"
 #include "persist/random.h"
-#include "stage/game_flow.h"
 #include "stage/chapters/final/constants.h"
+#include "stage/game_flow.h"
 #include "stage/script_kit.h"
 
 namespace qv::chapter_final {
@@ -29,19 +31,19 @@ int Alternate(int step) { return step % 2 == 0 ? kWhite : kBlack; }
 // then ten of the other.
 void OpeningPhantoms(const StageState& s, int step) {
   double x = 220 + Random(360);
-  SpawnInWave(s, 74, kPhantom, AlternateEvery(step, 10), 90, 0, x, -20, 0, 90, 0);
+  SpawnInWave(s, kMovePhantomRows, kPhantom, AlternateEvery(step, 10), 90, 0, x, -20, 0, 90, 0);
 }
 
 // Fur balls from the top corners curving over to the far side.
 void CurvingKedama(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, 1, kKedama, AlternateEvery(step, 6), 120, 20, left ? 200 : 600, -20, 2.6, left ? 80 : 100, 0);
+  SpawnInWave(s, kMoveCurveAcross, kKedama, AlternateEvery(step, 6), 120, 20, left ? 200 : 600, -20, 2.6, left ? 80 : 100, 0);
 }
 
 // Fairies that drift in and turn aside, shooting at the ship.
 void TurningFairies(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, 26, kYousei, Alternate(step), 300, 0, left ? 280 : 520, -30, 3, 90, left ? 160 : 20);
+  SpawnInWave(s, kMoveTurnAndDrift, kYousei, Alternate(step), 300, 0, left ? 280 : 520, -30, 3, 90, left ? 160 : 20);
 }
 
 // ---- the early road ----------------------------------------------------------------------
@@ -49,19 +51,19 @@ void TurningFairies(const StageState& s, int step) {
 // A row of magic-circle fairies, each holding its place and throwing rings.
 void RingFairies(const StageState& s, int step) {
   double x = 240 + 64.0 * (step - 1);
-  SpawnInWave(s, 9, kYousei2, Alternate(step), 360, 0, x, -30, 2, 90, 0);
+  SpawnInWave(s, kMoveRingOrb, kYousei2, Alternate(step), 360, 0, x, -30, 2, 90, 0);
 }
 
 // Phantoms from the two top corners that fly at the ship, dropping ellipses that speed up.
 void DivingPhantoms(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, 75, kPhantom, left ? kWhite : kBlack, 60, 0, left ? 200 : 600, -20, 2.5, 999, 0);
+  SpawnInWave(s, kMoveAccelDropper, kPhantom, left ? kWhite : kBlack, 60, 0, left ? 200 : 600, -20, 2.5, 999, 0);
 }
 
 // Fur balls raining straight down, aiming rice at the ship.
 void AimedRain(const StageState& s, int step) {
   double x = 210 + Random(380);
-  SpawnInWave(s, 29, kKedama, AlternateEvery(step, 5), 60, 0, x, -20, 2.2, 90, 0);
+  SpawnInWave(s, kMoveDriftRice, kKedama, AlternateEvery(step, 5), 60, 0, x, -20, 2.2, 90, 0);
 }
 
 // ---- the middle road ---------------------------------------------------------------------
@@ -69,34 +71,34 @@ void AimedRain(const StageState& s, int step) {
 // Cherry cores that settle, open six leaves and dash at the ship, leaving a trail.
 void DashingCores(const StageState& s, int step) {
   double x = 240 + Random(320);
-  SpawnInWave(s, 83, kCore, Alternate(step), 200, 0, x, -30, 0, 90, 0);
+  SpawnInWave(s, kMoveDashingCore, kCore, Alternate(step), 200, 0, x, -30, 0, 90, 0);
 }
 
 // Two big fairies throwing mirrored fans of lasers.
 void LaserFairies(const StageState& s, int step) {
-  SpawnInWave(s, 23, kYousei2, step == 1 ? kWhite : kBlack, 480, 0, step == 1 ? 280 : 520, -40, 1.5, 90, 0);
+  SpawnInWave(s, kMoveChargeLaserFans, kYousei2, step == 1 ? kWhite : kBlack, 480, 0, step == 1 ? 280 : 520, -40, 1.5, 90, 0);
 }
 
 // Phantoms easing to posts on an arc, then backing away behind rings that stop and restart.
 void RingPhantoms(const StageState& s, int step) {
   double px = 240 + 80.0 * (step - 1), py = 90 + 25.0 * (step % 2);
-  SpawnInWave(s, 76, kPhantom, Alternate(step), 240, 0, px, -20, px, py, 0);
+  SpawnInWave(s, kMovePhantomRings, kPhantom, Alternate(step), 240, 0, px, -20, px, py, 0);
 }
 
 // A large fairy in the middle sending out rings of spiralling fur balls.
-void SpiralFairy(const StageState& s, int) { SpawnInWave(s, 6, kYousei2, kBlack, 420, 0, 400, 40, 0, 90, 0); }
+void SpiralFairy(const StageState& s, int) { SpawnInWave(s, kMoveSpiralSpawner, kYousei2, kBlack, 420, 0, 400, 40, 0, 90, 0); }
 
 // Fairies that slow in and run one of four programmes in turn.
 void ProgrammeFairies(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, 44, kYousei, Alternate(step), 300, step - 1, left ? 300 : 500, -30, 3, 90, 0);
+  SpawnInWave(s, kMoveProgrammeTurret, kYousei, Alternate(step), 300, step - 1, left ? 300 : 500, -30, 3, 90, 0);
 }
 
 // Magic-circle fairies gliding in from the sides, throwing closing rice fans back the way
 // they came.
 void GlidingCircles(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, 11, kYousei2, Alternate(step), 300, 1, left ? 180 : 620, 90 + 30.0 * (step % 3), 0, left ? 20 : 160,
+  SpawnInWave(s, kMoveConvergeFans, kYousei2, Alternate(step), 300, 1, left ? 180 : 620, 90 + 30.0 * (step % 3), 0, left ? 20 : 160,
               0);
 }
 
@@ -105,19 +107,19 @@ void GlidingCircles(const StageState& s, int step) {
 // Fairies crossing the top that leave still balls behind, bursting into orb fans.
 void BurstDroppers(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, 73, kYousei, left ? kBlack : kWhite, 60, 0, left ? 180 : 620, 70 + 15.0 * step, 2.4, left ? 0 : 180,
+  SpawnInWave(s, kMoveBurstDropper, kYousei, left ? kBlack : kWhite, 60, 0, left ? 180 : 620, 70 + 15.0 * step, 2.4, left ? 0 : 180,
               0);
 }
 
 // Flashes that turn out rings of balls, each ring turned a little further.
 void RingTurners(const StageState& s, int step) {
   double x = 260 + Random(280), y = 90 + Random(100);
-  SpawnInWave(s, 49, kYousei, Alternate(step), 240, 0, x, y, 0, 90, step % 2 == 0 ? 7 : -7);
+  SpawnInWave(s, kMoveTurningRings, kYousei, Alternate(step), 240, 0, x, y, 0, 90, step % 2 == 0 ? 7 : -7);
 }
 
 // Cherry cores growing in round the centre with six leaves throwing balls where they look.
 void OrbitCores(const StageState& s, int step) {
-  SpawnInWave(s, 84, kCore, AlternateEvery(step, 3), 300, 0, 400, 300, 1.2, 30.0 * step, 0);
+  SpawnInWave(s, kMoveSpiralCore, kCore, AlternateEvery(step, 3), 300, 0, 400, 300, 1.2, 30.0 * step, 0);
 }
 
 // ---- after the familiars -----------------------------------------------------------------
@@ -125,13 +127,13 @@ void OrbitCores(const StageState& s, int step) {
 // Cores with five leaves, curving as they fall, streaming ellipses at the ship.
 void LeafStreams(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, 81, kCore, Alternate(step), 240, 0, left ? 260 : 540, -30, 2, 90, left ? -0.4 : 0.4);
+  SpawnInWave(s, kMoveLeafCore, kCore, Alternate(step), 240, 0, left ? 260 : 540, -30, 2, 90, left ? -0.4 : 0.4);
 }
 
 // Fairies falling faster and faster with a short aimed burst, a breath before Orvane.
 void FallingShooters(const StageState& s, int step) {
   double x = 230 + Random(340);
-  SpawnInWave(s, 48, kYousei, Alternate(step), 60, 0, x, -30, 0, 90, 0);
+  SpawnInWave(s, kMoveAcceleratingFall, kYousei, Alternate(step), 60, 0, x, -30, 0, 90, 0);
 }
 
 constexpr Wave kWaves[] = {
@@ -160,7 +162,7 @@ void RunWaves(StageState& s) {
   for (const Wave& w : kWaves) {
     if (s.stageFrame == w.armFrame) ArmWave(s, w.group, w.total, w.firstFrame, w.interval);
     int step = WaveStep(s, w.group);
-    bool thinned = game.category == 0 && (step - 1) % w.easyEvery != 0;
+    bool thinned = game.category == kSyosin && (step - 1) % w.easyEvery != 0;
     if (step && !thinned) w.spawn(s, step);
   }
 }
