@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kRestX = 400, kRestY = 150, kRestFrames = 150;
-constexpr int kExplosionsEnd = 240, kLastTick = kDefeatTicks - 1;
+constexpr int kExplosionsEnd = kDefeatExplosionsEnd, kLastBang = 260, kLastTick = kDefeatTicks - 1;
 constexpr int kBonusWait = 18000;  // invincible through the bonus entrance
 
 // The player's chapter ends here: the result opens and the player stops firing.
@@ -27,14 +27,6 @@ void CloseFight(C_BossObj& b) {
   b.alive = false;
   NewResult(false);
   player.chapterCleared = 1;
-}
-
-void DefeatStart(C_BossObj& b) {
-  game.remainingTimeTotal += bossState.bossTimer / kFramesPerSecond;
-  game.bossBeaten = true;
-  bossState.bossTimerOn = false;
-  b.MoveTo(kRestFrames, kRestX, kRestY);
-  b.noContact = true;
 }
 
 void DefeatEnd(C_BossObj& b, std::initializer_list<int> flags) {
@@ -56,9 +48,15 @@ void DefeatEnd(C_BossObj& b, std::initializer_list<int> flags) {
 
 }  // namespace
 
-void DefeatStep(C_BossObj& b, std::initializer_list<int> flags) {
-  int t = b.age;
-  if (t == 0) DefeatStart(b);
+void DefeatBegins(C_BossObj& b) {
+  game.remainingTimeTotal += bossState.bossTimer / kFramesPerSecond;
+  game.bossBeaten = true;
+  bossState.bossTimerOn = false;
+  b.MoveTo(kRestFrames, kRestX, kRestY);
+  b.noContact = true;
+}
+
+void DefeatShow(C_BossObj& b, int t) {
   if (t <= kExplosionsEnd) {
     CancelShots();
     DefeatBlast(b);
@@ -70,7 +68,13 @@ void DefeatStep(C_BossObj& b, std::initializer_list<int> flags) {
     ShockWave(b.x, b.y, 50, 90, 400, 3, kWhite);
     ShockWave(b.x, b.y, 50, 90, 400, 3, kBlack);
   }
-  if (t >= kExplosionsEnd && t % 5 == 0) PlaySe(b.x, kSeExplosion);
+  if (t >= kExplosionsEnd && t <= kLastBang && t % 5 == 0) PlaySe(b.x, kSeExplosion);
+}
+
+void DefeatStep(C_BossObj& b, std::initializer_list<int> flags) {
+  int t = b.age;
+  if (t == 0) DefeatBegins(b);
+  DefeatShow(b, t);
   if (t == kLastTick) {
     DefeatEnd(b, flags);
     return;

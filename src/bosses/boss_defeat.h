@@ -8,6 +8,15 @@
 namespace qv {
 
 constexpr int kDefeatTicks = 251;
+// The tick of a defeat's explosions that ends them with rings and shock waves.
+constexpr int kDefeatExplosionsEnd = 240;
+
+// A defeat's first tick: the time left counted for the result, the chapter's boss beaten,
+// the timer stopped, the boss on its way to its rest point without contact.
+void DefeatBegins(C_BossObj& b);
+// The show of a defeat's tick t: shots cancelled and explosions up to the rings and shock
+// waves at kDefeatExplosionsEnd, sparks and sounds around them.
+void DefeatShow(C_BossObj& b, int t);
 
 // One tick of the defeat routine. `flags` are the achievements its end records (never in a
 // replay or practice). At its last tick the result opens, or, when the chapter's spring

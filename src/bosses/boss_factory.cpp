@@ -4,7 +4,9 @@
 #include "assets/registry.h"
 #include "bosses/boss_pool.h"
 #include "bosses/default_fight/default_fight.h"
+#include "bosses/dravel/dravel.h"
 #include "bosses/noxa/noxa.h"
+#include "bosses/orvane/orvane.h"
 #include "bosses/tengu/tengu.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
@@ -35,6 +37,8 @@ constexpr TypeRow kTypes[kBossTypes] = {
 std::unique_ptr<C_BossObj> Make(int type, int slot) {
   if (type == kBossNoxa) return std::make_unique<C_NoxaObj>();
   if (type == kBossTengu) return std::make_unique<C_TenguObj>();
+  if (type == kBossOrvane) return std::make_unique<C_OrvaneObj>();
+  if (type == kBossDravel) return std::make_unique<C_DravelObj>();
   return MakeDefaultFight(type, slot);
 }
 
@@ -103,6 +107,7 @@ C_BossObj* CreateBoss(int slot, int type, int group, int startArg) {
     b->group = group;
     zakoState.zakoGroupCount[size_t(group)] += 1;
   } else {
+    b->group = -1;
     plat::DebugLine("ZAKO ランクオーバー");
   }
   bossState.bossTimer = 0;

@@ -126,4 +126,9 @@ struct PendingTransition {
 extern GameFlow game;
 extern PendingTransition transition;
 
+// Asks for transition `kind` after `delay` frames (the flow executes it, stage/game_flow.h);
+// a later request overwrites one that has not executed yet. Here, below the actors, so that
+// a boss can ask for its chapter's ending.
+void RequestTransition(int kind, int delay, int chapter, int replaySlot, bool white);
+
 }  // namespace qv

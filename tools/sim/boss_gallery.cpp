@@ -37,7 +37,7 @@ struct BossEntry {
   int bodies = 1;  // a boss of several bodies: the later slots led by slot 0
 };
 // The bosses with a fight of their own.
-constexpr BossEntry kBosses[] = {{kBossNoxa, "Noxa"}, {kBossTengu, "Tengu", 2}};
+constexpr BossEntry kBosses[] = {{kBossNoxa, "Noxa"}, {kBossTengu, "Tengu", 2}, {kBossOrvane, "Orvane"}};
 
 constexpr int kSeedBase = 31337;
 constexpr int kFrameCap = 40000;   // a fight that has not ended by now never will

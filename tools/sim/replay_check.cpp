@@ -86,7 +86,14 @@ void CompareHashes(int c, const ChapterHashes& recorded, const ChapterHashes& re
 // The game notes its own frames and hashes (NoteRecordedFrame), as every replay it saves
 // carries them; the recorder only keeps the world of a pause, for a quit from it.
 void GameRecorder::AfterFrame() {
-  if (game.replayPlayback || !game.InGame) return;
+  if (game.replayPlayback) return;
+  if (!game.InGame) {
+    if (started_ && !ended_.taken && ChapterOpen(game.chapter)) {
+      ended_ = {true, game.chapter, replay.verifyHashes, game.current};
+      MarkOpenChapter(ended_.trailer, game.chapter, stage.stageFrame, ReplayHash);
+    }
+    return;
+  }
   started_ = true;
   bool still = stage.stageFrame == lastStageFrame_;
   if (still && !frozen_ && ChapterOpen(game.chapter)) {
@@ -110,9 +117,11 @@ int GameRecorder::Save(int slot) {
     // Paused, or quit from the pause: the world as play left it (the pause dialog's requests
     // are no part of the game a replay plays).
     bool fromPause = paused_.taken && paused_.chapter == c && (frozen_ || !game.InGame);
-    h.chapters[size_t(c)] = fromPause ? paused_.record : game.current;
+    bool fromEnd = !fromPause && !game.InGame && ended_.taken && ended_.chapter == c;
+    const Paused* left = fromPause ? &paused_ : fromEnd ? &ended_ : nullptr;
+    h.chapters[size_t(c)] = left ? left->record : game.current;
     h.chapters[size_t(c)].chapterNo = c;
-    if (fromPause) t = paused_.trailer;
+    if (left) t = left->trailer;
     else MarkOpenChapter(t, c, stage.stageFrame, ReplayHash);
   }
   if (!SaveReplay(h, slot, EncodeTrailer(t))) {

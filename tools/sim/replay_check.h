@@ -38,6 +38,9 @@ class GameRecorder {
     ChapterRecord record;
   };
   Paused paused_;
+  // The same on the frame the game ended while its chapter was still open: an ending waits
+  // for the player, and the screen fade runs on over the world the replay leaves.
+  Paused ended_;
   int lastStageFrame_ = -1;
   bool frozen_ = false;
 };
