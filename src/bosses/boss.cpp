@@ -85,6 +85,9 @@ bool C_BossObj::Update() {
     switchFlash += 5;
     if (switchFlash > 255) switchFlash = 0;
   }
+  // A boss counts in its wave group until it leaves, so that a script waiting for the wave
+  // to clear learns of its end.
+  if (!alive) LowerGroupCount(group);
   return alive;
 }
 

@@ -30,7 +30,6 @@ void CloseFight(C_BossObj& b) {
 
 void DefeatStart(C_BossObj& b) {
   game.remainingTimeTotal += bossState.bossTimer / kFramesPerSecond;
-  game.bossBeaten = true;
   bossState.bossTimerOn = false;
   b.MoveTo(kRestFrames, kRestX, kRestY);
   b.noContact = true;
@@ -53,11 +52,8 @@ void DefeatEnd(C_BossObj& b, std::initializer_list<int> flags) {
   HudReset();
 }
 
-}  // namespace
-
-void DefeatStep(C_BossObj& b, std::initializer_list<int> flags) {
-  int t = b.age;
-  if (t == 0) DefeatStart(b);
+// The explosions, sparks, rings and sounds every defeat shows, tick by tick.
+void DefeatShow(C_BossObj& b, int t) {
   if (t <= kExplosionsEnd) {
     CancelShots();
     DefeatBlast(b);
@@ -70,8 +66,36 @@ void DefeatStep(C_BossObj& b, std::initializer_list<int> flags) {
     ShockWave(b.x, b.y, 50, 90, 400, 3, kBlack);
   }
   if (t >= kExplosionsEnd && t % 5 == 0) PlaySe(b.x, kSeExplosion);
+}
+
+}  // namespace
+
+void DefeatStep(C_BossObj& b, std::initializer_list<int> flags) {
+  int t = b.age;
+  if (t == 0) {
+    DefeatStart(b);
+    game.bossBeaten = true;
+  }
+  DefeatShow(b, t);
   if (t == kLastTick) {
     DefeatEnd(b, flags);
+    return;
+  }
+  b.age += 1;
+}
+
+void CountBeaten(int flag) {
+  bossState.bossesBeaten += 1;
+  UnlockAchievement(flag);
+}
+
+void FallStep(C_BossObj& b) {
+  int t = b.age;
+  if (t == 0) DefeatStart(b);
+  DefeatShow(b, t);
+  if (t == kLastTick) {
+    b.alive = false;
+    HudReset();
     return;
   }
   b.age += 1;

@@ -131,5 +131,7 @@ int SpawnZako(int group, int routine, int kind, int polarity, int graceFrames, i
               double speed, double angle, double moveValue);
 // The enemy in a slot, or null outside the pool.
 C_ZakoObj* ZakoAt(int slot);
+// One member of wave group `group` fewer (never below 0; groups outside 0..99 count nowhere).
+void LowerGroupCount(int group);
 
 }  // namespace qv
