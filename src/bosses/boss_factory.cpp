@@ -4,7 +4,10 @@
 #include "assets/registry.h"
 #include "bosses/boss_pool.h"
 #include "bosses/default_fight/default_fight.h"
+#include "bosses/gessa/gessa.h"
 #include "bosses/noxa/noxa.h"
+#include "bosses/tobri/tobri.h"
+#include "bosses/wendle/wendle.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
 #include "platform/debug_text.h"
@@ -35,6 +38,9 @@ constexpr TypeRow kTypes[kBossTypes] = {
 
 std::unique_ptr<C_BossObj> Make(int type, int slot) {
   if (type == kBossNoxa) return std::make_unique<C_NoxaObj>();
+  if (type == kBossTobri) return std::make_unique<C_TobriObj>();
+  if (type == kBossGessa) return std::make_unique<C_GessaObj>();
+  if (type == kBossWendle) return std::make_unique<C_WendleObj>();
   return MakeDefaultFight(type, slot);
 }
 
