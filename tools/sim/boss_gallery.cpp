@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -35,9 +36,19 @@ namespace {
 struct BossEntry {
   int type;
   const char* name;
+  int startArg = 0;
+  // The other bodies of a fight of several, created with it in slots 1 and 2 (the one in
+  // slot 0 takes the damage and ends the fight).
+  std::array<int, 2> partners{-1, -1};
 };
 // The bosses with a fight of their own.
-constexpr BossEntry kBosses[] = {{kBossNoxa, "Noxa"}};
+constexpr BossEntry kBosses[] = {
+    {kBossNoxa, "Noxa"},
+    {kBossTobri, "Tobri"},
+    {kBossGessa, "Gessa"},
+    {kBossWendle, "Wendle"},
+    {kBossWendle, "Trio", 1, {kBossTobri, kBossGessa}},
+};
 
 constexpr int kSeedBase = 31337;
 constexpr int kFrameCap = 40000;   // a fight that has not ended by now never will
@@ -72,7 +83,9 @@ void StartFight(const BossEntry& boss, int difficulty) {
   player.alive = false;
   player.y = kPlayerY;
   SeedRandom(uint32_t(game.seedBase));
-  CreateBoss(0, boss.type, 0, 0);
+  CreateBoss(0, boss.type, 0, boss.startArg);
+  for (int k = 0; k < 2; ++k)
+    if (boss.partners[size_t(k)] >= 0) CreateBoss(k + 1, boss.partners[size_t(k)], 0, boss.startArg);
 }
 
 // The share of the game tick a fight needs, with the stand-in player's work.
