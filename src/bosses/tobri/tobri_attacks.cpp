@@ -122,16 +122,30 @@ void StarFence(C_BossObj& b, int t) {
 // ---- the spells ------------------------------------------------------------------------
 
 void SendHeavyStars(C_BossObj& b) {
-  // Interleaved: the second orb's spiral turns half an arm behind the first.
-  double arms = ByCategory(2, 3, 5);
-  for (int k = 0; k < 2; ++k) {
-    int slot = routines::SpawnLinked(&b, 0, kHeavyOrb, kAnimOrrery, k, kForever, 0, b.x, b.y, 0, 0, 0);
-    if (C_ZakoObj* orb = ZakoAt(slot)) orb->workReal = k * 180.0 / arms;
-  }
+  routines::SpawnLinked(&b, 0, kHeavyOrb, kAnimOrrery, b.polarity, kForever, 0, b.x, b.y, 0, 0, 0);
   PlaySe(b.x, kSeSummon);
 }
 
+namespace {
+
+constexpr int kSecondOrbAt = 600;  // ten seconds of one colour's spiral, then both
+
+// The second orb, of the first one's other colour, spins its spiral half an arm behind the first: it
+// turns 5.1 degrees with every volley, and the first fires twelve while the second flies in.
+void SendSecondHeavyStar(C_BossObj& b) {
+  const C_ZakoObj* first = nullptr;
+  for (const C_ZakoObj& e : zakoPool.objects)
+    if (e.alive && e.routineNo == kHeavyOrb && Leader(e) == &b) first = &e;
+  if (!first) return;
+  int slot = routines::SpawnLinked(&b, 0, kHeavyOrb, kAnimOrrery, 1 - first->polarity, kForever, 0, b.x, b.y, 0, 0, 0);
+  if (C_ZakoObj* second = ZakoAt(slot)) second->workReal = first->workReal + 180.0 / ByCategory(2, 3, 5) - 5.1 * 12;
+  PlaySe(b.x, kSeSummon);
+}
+
+}  // namespace
+
 void HeavyStar(C_BossObj& b, int t) {
+  if (t == kSecondOrbAt) SendSecondHeavyStar(b);
   if (t > 0 && t % 480 == 0) SwitchPolarity(b);
   // She keeps to either side, off the orbs' column, so that she can be reached.
   if (t % 240 == 200) b.EaseMove(60, (t / 240) % 2 == 0 ? 270 : 530, 110);

@@ -23,8 +23,8 @@ void BeamRiders(C_BossObj& b, int t);
 // her colour hangs, then falls through it: walk through the wall in her colour.
 void StarFence(C_BossObj& b, int t);
 
-// 重星「ヘヴィスター」: two heavy orbs at the centre spin interleaved star spirals of both
-// colours under her slow aimed beams.
+// 重星「ヘヴィスター」: a heavy orb at the centre spins a star spiral under her slow aimed
+// beams; a second of the other colour joins it, their spirals interleaved.
 void SendHeavyStars(C_BossObj& b);
 void HeavyStar(C_BossObj& b, int t);
 
