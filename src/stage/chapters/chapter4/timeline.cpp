@@ -8,6 +8,7 @@
 #include "bosses/boss.h"
 #include "bosses/boss_factory.h"
 #include "enemies/zako.h"
+#include "objects/game_math.h"
 #include "objects/obj_base.h"
 #include "persist/records.h"
 #include "player/player.h"
@@ -56,12 +57,17 @@ void CameraBeats(const StageState& s) {
 
 // ---- the cameo and the bosses in a row ---------------------------------------------------
 
-// The three stand far off in the sky, then fly away: one down past the camera, two up.
+// The three stand far off in the sky, ahead of the turning camera, then fly away: one down
+// past the camera, two up. Their depth is their routine's; their place follows the view.
 void Cameo(const StageState& s) {
   if (s.stageFrame != kCameoFrame) return;
+  constexpr double kDepth = 800, kSpacing = 140;
+  double h = camera.camAngles.y * kDegToRad, v = camera.camAngles.x * kDegToRad;
+  double ahead = kDepth * Sin(h) / Cos(h), high = -kDepth / Cos(h) * Sin(v) / Cos(v);
   const int sets[3] = {kAnimTobri, kAnimGessa, kAnimWendle};
-  const double xs[3] = {400, 300, 500};
-  for (int k = 0; k < 3; ++k) SpawnZako(0, kCameoMove, sets[k], k == 0 ? kBlack : kWhite, kCameoGrace, k, xs[k], 200, 0, 90, 0);
+  for (int k = 0; k < 3; ++k)
+    SpawnZako(0, kCameoMove, sets[k], k == 0 ? kBlack : kWhite, kCameoGrace, k, ahead + kSpacing * (k - 1), high, 0,
+              90, 0);
 }
 
 void BossInARow(StageState& s, int warning, int frame, int group, int type) {
