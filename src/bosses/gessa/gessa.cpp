@@ -6,12 +6,9 @@
 #include "bosses/gessa/gessa.h"
 
 #include "bosses/boss_defeat.h"
-#include "bosses/boss_effects.h"
 #include "bosses/boss_phase.h"
 #include "bosses/gessa/gessa_attacks.h"
 #include "bosses/trio/trio.h"
-#include "sound/sound.h"
-#include "sound/sound_ids.h"
 
 namespace qv {
 
@@ -95,11 +92,8 @@ void Spell(C_BossObj& b, void (*pattern)(C_BossObj&, int), int next) {
   }
   const Phase& p = PhaseOf(kPhases, b.routineNo);
   if (PhaseOver(b, p)) {
-    EndSpell();
-    CancelShots();
+    BreakSpell(b);
     gessa::CallOffMakers(b);
-    ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
-    PlaySe(b.x, kSeExplosion);
     if (b.routineNo == kCollapse) CountBeaten(kFlagBeaten);
     HandOver(b, p, next == kFall ? kFall : b.routineNo, kForever);
     b.workFlag = next != kFall;

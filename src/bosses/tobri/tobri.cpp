@@ -3,17 +3,11 @@
 // spell, the orrery, and her fall; routine 10 is her part in the three's combined fight.
 #include "bosses/tobri/tobri.h"
 
-#include "assets/asset_ids.h"
 #include "bosses/boss_defeat.h"
-#include "bosses/boss_effects.h"
 #include "bosses/boss_phase.h"
 #include "bosses/tobri/tobri_attacks.h"
 #include "bosses/trio/trio.h"
-#include "enemies/zako_support.h"
 #include "objects/obj_routines.h"
-#include "sound/sound.h"
-#include "sound/sound_ids.h"
-#include "stage/effects.h"
 
 namespace qv {
 
@@ -97,21 +91,13 @@ void SendFamiliars(C_BossObj& b, const Phase& p) {
 
 // Back to her post with the field cleared, then the spell `next` with its familiars.
 void IntoSpell(C_BossObj& b, int next) {
-  int t = b.age;
-  if (t == 0) b.EaseMove(100, kPostX, PostY(next));
-  if (t % 15 == 0) CancelShots();
-  if (t % 30 == 0) Rings(b, 1);
-  if (t == 60) Charge(90, b.Position(), 4, true, b.polarity);
-  if (t == kTransitionTicks - 1) {
-    b.workFlag = false;
-    const Phase& spell = PhaseOf(kPhases, next);
-    StartPhase(b, spell);
-    DeclareSpell(b, kTitle, spell.spell, 1.5);
-    ShowCutIn(b, kCutIn);
-    SendFamiliars(b, spell);
-    return;
-  }
-  b.age += 1;
+  if (!IntoSpellStep(b, kPostX, PostY(next), kTransitionTicks, 60)) return;
+  b.workFlag = false;
+  const Phase& spell = PhaseOf(kPhases, next);
+  StartPhase(b, spell);
+  DeclareSpell(b, kTitle, spell.spell, 1.5);
+  ShowCutIn(b, kCutIn);
+  SendFamiliars(b, spell);
 }
 
 // ---- the first phase -------------------------------------------------------------------
@@ -180,10 +166,7 @@ void Spell(C_BossObj& b, void (*pattern)(C_BossObj&, int), int next) {
   }
   const Phase& p = PhaseOf(kPhases, b.routineNo);
   if (PhaseOver(b, p)) {
-    EndSpell();
-    CancelShots();
-    ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
-    PlaySe(b.x, kSeExplosion);
+    BreakSpell(b);
     HandOver(b, p, next == kFall ? kFall : b.routineNo, kForever);
     b.workFlag = next != kFall;
     return;

@@ -5,13 +5,9 @@
 #include "bosses/wendle/wendle.h"
 
 #include "bosses/boss_defeat.h"
-#include "bosses/boss_effects.h"
 #include "bosses/boss_phase.h"
 #include "bosses/trio/trio.h"
 #include "bosses/wendle/wendle_tricks.h"
-#include "sound/sound.h"
-#include "sound/sound_ids.h"
-#include "stage/effects.h"
 
 namespace qv {
 
@@ -108,27 +104,16 @@ void Tricks(C_BossObj& b) {
 // ---- the encore ------------------------------------------------------------------------
 
 void IntoEncore(C_BossObj& b) {
-  int t = b.age;
-  if (t == 0) b.EaseMove(100, kPostX, kPostY);
-  if (t % 15 == 0) CancelShots();
-  if (t % 30 == 0) Rings(b, 1);
-  if (t == 120) Charge(90, b.Position(), 4, true, b.polarity);
-  if (t == kTransitionTicks - 1) {
-    const Phase& encore = PhaseOf(kPhases, kEncore);
-    StartPhase(b, encore);
-    DeclareSpell(b, kTitle, encore.spell, 1.5);
-    ShowCutIn(b, kCutIn);
-    return;
-  }
-  b.age += 1;
+  if (!IntoSpellStep(b, kPostX, kPostY, kTransitionTicks, 120)) return;
+  const Phase& encore = PhaseOf(kPhases, kEncore);
+  StartPhase(b, encore);
+  DeclareSpell(b, kTitle, encore.spell, 1.5);
+  ShowCutIn(b, kCutIn);
 }
 
 void Encore(C_BossObj& b) {
   if (PhaseOver(b, PhaseOf(kPhases, kEncore))) {
-    EndSpell();
-    CancelShots();
-    ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
-    PlaySe(b.x, kSeExplosion);
+    BreakSpell(b);
     b.hp = 0;
     b.routineNo = kFall;
     b.invincible = kForever;

@@ -21,12 +21,6 @@ enum Move : int {
   kTurnabout = 26,   // stops, then leaves another way, aiming all along
 };
 
-using SpawnStep = void (*)(const StageState& s, int step);
-
-struct Wave {
-  int group, armFrame, total, firstFrame, interval;
-  SpawnStep spawn;
-};
 
 // Six fairies in a column crossing the top of the field, the columns taking turns from the
 // left and the right and changing colour each time: they drop their orbs from high up and,
@@ -69,7 +63,7 @@ void CrossingStreamers(const StageState& s, int step) {
   SpawnInWave(s, kStreamer, kKedama, kWhite, 120, 0, 620, 120 + 8.0 * (step % 10), 2.6, 160, 0);
 }
 
-constexpr Wave kWaves[] = {
+constexpr TimedWave kWaves[] = {
     {1, 110, 18, 120, 30, FairyColumn},
     {2, 870, 16, 880, 12, SideStreamers},
     {3, 990, 1, 1000, 0, FanTurrets},
@@ -100,12 +94,7 @@ void FillAfterBoss(StageState& s, int bossGroup, int group, int until, int inter
 
 }  // namespace
 
-void RunWaves(StageState& s) {
-  for (const Wave& w : kWaves) {
-    if (s.stageFrame == w.armFrame) ArmWave(s, w.group, w.total, w.firstFrame, w.interval);
-    if (int step = WaveStep(s, w.group)) w.spawn(s, step);
-  }
-}
+void RunWaves(StageState& s) { RunTimedWaves(s, kWaves); }
 
 void FillAfterTobri(StageState& s) {
   FillAfterBoss(s, kGroupTobri, kGroupAfterTobri, kAfterTobriUntil, kFillerInterval, DropperPair);
