@@ -9,10 +9,13 @@
 #include <benchmark/benchmark.h>
 
 #include "assets/registry.h"
+#include "bosses/boss_factory.h"
+#include "bosses/boss_phase.h"
+#include "effects/effects.h"
 #include "enemies/zako.h"
 #include "enemies/zako_ref.h"
+#include "items/items.h"
 #include "objects/obj_list.h"
-#include "objects/world.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/pshot.h"
@@ -20,9 +23,8 @@
 #include "shots/laser.h"
 #include "shots/patterns.h"
 #include "shots/timelines.h"
-#include "stage/effects.h"
 #include "stage/game_flow.h"
-#include "stage/items.h"
+#include "world/world.h"
 
 namespace {
 
@@ -131,6 +133,16 @@ void FillLasers() {
   }
 }
 
+// Noxa out of her entrance into her attack cycles, in contact and open to every shot.
+void PlaceBoss() {
+  C_BossObj* b = CreateBoss(0, kBossNoxa, 0, 0);
+  b->Routine(0);  // the entrance's first tick builds her timelines
+  StartPhase(*b, {1, PhaseRole::kAttacks, 2160, 6060, 360, 24, kNoSpell}, 3);
+  b->scale = 1;
+  b->alpha = 255;
+  b->noContact = false;
+}
+
 // withEnemyFire false: the player's side alone (shots, items, effects, 20 targets).
 void BuildFullField(bool withEnemyFire) {
   ResetWorld();
@@ -154,6 +166,7 @@ void BM_FullLoadTick(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     BuildFullField(state.range(0) != 0);
+    if (state.range(0) == 2) PlaceBoss();
     shots = Live(pshotPool);
     items = Live(itemPool);
     effects = Live(effectPool);
@@ -171,7 +184,8 @@ void BM_FullLoadTick(benchmark::State& state) {
   state.counters["bullets"] = bullets;
   state.counters["lasers"] = lasers;
 }
-// /0: the player's side at its capacities; /1: with the enemy fire and 250 enemies as well.
-BENCHMARK(BM_FullLoadTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(0.3)->Repetitions(5)->ReportAggregatesOnly(true);
+// /0: the player's side at its capacities; /1: with the enemy fire and 250 enemies as well;
+// /2: /1 with a boss in its attack phase.
+BENCHMARK(BM_FullLoadTick)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->MinTime(0.3)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "persist/settings.h"
 #include "stage/chapters/chapters.h"
 #include "stage/event_classes.h"
-#include "stage/events.h"
+#include "hud/events.h"
 #include "world_support.h"
 
 namespace qv {

@@ -8,7 +8,16 @@
 #include <set>
 #include <string>
 
+#include "bosses/boss_pool.h"
+#include "game/game_state.h"
+#include "game_run.h"
+#include "persist/random.h"
+#include "world/snapshot.h"
+#include "world/stage_state.h"
+#include "world/world_dump.h"
+#include "world/world_hash.h"
 #include "test_support.h"
+#include "world_support.h"
 
 namespace qv {
 namespace {
@@ -64,6 +73,78 @@ TEST(ChapterFourGame, WithoutTheBloomTheChapterEndsAfterTheLastBoss) {
   EXPECT_FALSE(seen.count({0, 10}));
   EXPECT_EQ(ClosedResult(out), 4) << out;  // cleared without a shot
   EXPECT_EQ(std::filesystem::file_size(dir.path + "/run.log"), 0u);
+}
+
+// A chapter-4 game put back at a frame plays on to the world of the straight run: the
+// beams that turn with Tobri, Gessa's members tied to her, the three on their shared pool.
+class ChapterFourSnapshot : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Settings = SettingsRecord{};
+    Settings.lives = kInfiniteLives;
+    Settings.practiceChapter = kChapter4;
+  }
+  void TearDown() override { Settings = SettingsRecord{}; }
+  void Start() {
+    ResetWorld();
+    sim::bot = {};
+    SeedRandom(4444);
+    StartGame(kChapter4, false, -1, kPractice);
+    game.current.springCount = 100 * 100;  // the bloom earned, whatever the bot collects
+  }
+  static void Step() {
+    int mask = sim::BotButtons();
+    for (int b = 0; b < kButtonCount; ++b) StepHold(input.ButtonHold[b], (mask >> b) & 1);
+    input.ButtonMask = mask;
+    GameTick();
+  }
+  static void PlayTo(int frame) {
+    while (stage.stageFrame < frame) Step();
+  }
+  // The first stage frame from `after` on at which the boss in `slot` runs `routine` past
+  // `age`, or -1.
+  int FrameOf(int after, int slot, int routine, int age) {
+    Start();
+    while (stage.stageFrame < 32000) {
+      const C_BossObj* b = bossPool.objects[size_t(slot)].get();
+      bool there = b && b->alive && b->routineNo == routine && b->age > age;
+      if (there && stage.stageFrame >= after) return stage.stageFrame;
+      Step();
+    }
+    return -1;
+  }
+};
+
+TEST_F(ChapterFourSnapshot, PutBackInEachFightTheGamePlaysOnToTheSameWorld) {
+  struct Case {
+    const char* what;
+    int after, slot, routine, age;
+  };
+  const Case cases[] = {
+      {"Tobri's orrery", 1600, 0, 5, 300}, {"Gessa's collapse", 11550, 0, 4, 250}, {"the three", 21300, 2, 10, 200}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int from = FrameOf(c.after, c.slot, c.routine, c.age);
+    ASSERT_GT(from, 0);
+    ASSERT_EQ(game.chapter, kChapter4);
+    int to = from + 600;
+    PlayTo(to);
+    const uint64_t straight = WorldHash();
+
+    Start();
+    PlayTo(from);
+    const std::string atN = DumpWorld();
+    WorldSnapshot snap = WorldSnapshot::Take();
+    const sim::BotState botAtN = sim::bot;
+    for (int again = 0; again < 2; ++again) {
+      snap.Restore();
+      sim::bot = botAtN;
+      EXPECT_EQ(DumpWorld(), atN) << "restore " << again;
+      PlayTo(to);
+      EXPECT_EQ(WorldHash(), straight) << "restore " << again;
+    }
+  }
 }
 
 }  // namespace

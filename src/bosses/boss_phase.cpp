@@ -1,15 +1,15 @@
 #include "bosses/boss_phase.h"
 
 #include "bosses/boss_effects.h"
+#include "effects/effects.h"
 #include "enemies/routine_kit.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
+#include "scenery/spell_back.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "stage/effects.h"
-#include "stage/events.h"
-#include "stage/hud_state.h"
-#include "stage/spell_back.h"
 
 namespace qv {
 

@@ -8,6 +8,7 @@
 #include "objects/game_math.h"
 #include "persist/random.h"
 #include "shots/bullet.h"
+#include "shots/bullet_events.h"
 #include "shots/laser.h"
 #include "shots/patterns.h"
 #include "shots/timelines.h"
@@ -34,13 +35,14 @@ void DollSink(C_ZakoObj& e) {
     OwnBeam(e, 180, 0.75, 90);
   }
   if (e.age == 60) e.MoveTo(60, e.x, 550);
-  if (Difficulty() == 1 && (AtFrames(e, 30, 110, 10) || AtFrames(e, 120, 9999, 60))) FB(e, 8, -90, 1.5);
-  if (Difficulty() != 2) return;
+  if (Difficulty() == kZyukuren && (AtFrames(e, 30, 110, 10) || AtFrames(e, 120, kForever, 60)))
+    BulletFrom(e, kImgRice, -90, 1.5);
+  if (Difficulty() != kKyouki) return;
   if (AtFrames(e, 30, 120, 3)) {
-    FireBullet(8, 30, 15, e.x - 8, e.y, -90, 2.0, e.polarity);
-    FireBullet(8, 30, 15, e.x + 8, e.y, -90, 2.0, e.polarity);
+    FireBullet(kImgRice, 30, 15, e.x - 8, e.y, -90, 2.0, e.polarity);
+    FireBullet(kImgRice, 30, 15, e.x + 8, e.y, -90, 2.0, e.polarity);
   }
-  if (AtFrames(e, 120, 9999, 30)) FB(e, 8, -90, 3.0);
+  if (AtFrames(e, 120, kForever, 30)) BulletFrom(e, kImgRice, -90, 3.0);
 }
 
 // Programme 1: backs up 120 pixels over a second and bursts into a slow ring at 150.
@@ -54,16 +56,16 @@ void DollRetreat(C_ZakoObj& e, int programme) {
   }
   int at = programme == 1 ? 150 : 90;
   if (e.age != at) return;
-  if (programme == 1) FR(e, 5, ByCategory(12, 24, 36), 0, ByCategory(1.0, 1.5, 3.0));
-  else FR(e, 5, ByCategory(8, 16, 24), Aim(e), ByCategory(1.5, 2.0, 2.5));
+  if (programme == 1) RingFrom(e, kImgBulletM, ByCategory(12, 24, 36), 0, ByCategory(1.0, 1.5, 3.0));
+  else RingFrom(e, kImgBulletM, ByCategory(8, 16, 24), Aim(e), ByCategory(1.5, 2.0, 2.5));
   Explode(e);
 }
 
-// 36: a doll of the chapter 2 boss. It eases in to (spawn speed, spawn angle), then runs
+// A doll of the chapter 2 boss. It eases in to (spawn speed, spawn angle), then runs
 // the programme its leader's attack choice names, starting it afresh (age 0) whenever the
 // choice changes; it explodes when the leader's phase ends (hit points below 1081).
 // workReal holds the programme running, workInt the cycle it was sent in.
-void R36(C_ZakoObj& e) {
+void DollCycle(C_ZakoObj& e) {
   const C_ZakoObj* l = Leader(e);
   if (l && l->hp < 1081) {
     Explode(e);
@@ -85,17 +87,17 @@ void R36(C_ZakoObj& e) {
   else DollRetreat(e, programme);
 }
 
-// 38: a spell doll riding an ellipse round its leader (150 wide, a quarter as tall) turned
+// A spell doll riding an ellipse round its leader (150 wide, a quarter as tall) turned
 // by the leader's aim, swaying 5 degrees over a 720-frame cycle. Dolls of the leader's
 // polarity throw homing lasers, the others Onmyou fans (3 / 5 / 7); at 360 a beam along
 // the leader's aim after a 60-frame warning.
-void R38(C_ZakoObj& e) {
+void DollEllipse(C_ZakoObj& e) {
   constexpr double kRadius = 150;
   if (FollowLeaderDeath(e)) return;
   if (e.age == 720) e.age = 0;
   if (!e.workFlag) {
     e.workFlag = true;
-    e.layer = 7;
+    e.layer = kLayerOverPlayer;
     e.noContact = false;
     e.Stop();
   }
@@ -111,18 +113,18 @@ void R38(C_ZakoObj& e) {
   bool sameColour = l && l->polarity == e.polarity;
   if (sameColour && AtFrames(e, 30, 360, 10)) ShootLaser(e.polarity, 30, false, e.x, e.y, Aim(e), 8);
   if (!sameColour && RegularDifficulty() && AtFrames(e, 30, 360, ByCategory(60, 30, 30)))
-    FS(e, 9, ByCategory(3, 5, 7), Aim(e), 20, 3.0);
+    SpreadFrom(e, kImgOrb, ByCategory(3, 5, 7), Aim(e), 20, 3.0);
   if (e.age == 360) SetLaserWarmup(OwnBeam(e, turn, 1.0, 300), 60, true);
 }
 
-// 39: a bonus doll spiralling away from its leader: the radius grows by 5 a frame from
+// A bonus doll spiralling away from its leader: the radius grows by 5 a frame from
 // where it was sent, the orbit turning by moveValue a frame; five programmes by moveParam.
 // It goes once it is far beyond the field (its grace is too long to cull it).
-void R39(C_ZakoObj& e) {
+void DollSpiralAway(C_ZakoObj& e) {
   if (FollowLeaderDeath(e)) return;
   FieldPoint c = FollowCentre(e);
   if (e.age == 0) {
-    e.layer = 7;
+    e.layer = kLayerOverPlayer;
     e.untargetable = true;
     e.noContact = false;
     e.Stop();
@@ -138,19 +140,19 @@ void R39(C_ZakoObj& e) {
   }
   switch (e.moveParam) {
     case 0:
-      if (RegularDifficulty() && e.workReal > 200 && AtFrames(e, 60, 9999, 3))
-        FS(e, 4, 1, e.angle - 180, 0, ByCategory(2.0, 3.0, 4.0));
+      if (RegularDifficulty() && e.workReal > 200 && AtFrames(e, 60, kForever, 3))
+        SpreadFrom(e, kImgBulletS, 1, e.angle - 180, 0, ByCategory(2.0, 3.0, 4.0));
       break;
     case 1:
-      if (AtFrames(e, 0, 9999, 3)) FB(e, 7, e.angle, 2.5);
+      if (AtFrames(e, 0, kForever, 3)) BulletFrom(e, kImgEllipse, e.angle, 2.5);
       break;
     case 2:
-      if (e.age == 0) SetLaserAngleSource(OwnBeam(e, e.angle, 1.0, 9999), &e.angle);
+      if (e.age == 0) SetLaserAngleSource(OwnBeam(e, e.angle, 1.0, kForever), &e.angle);
       break;
     case 3:
       // still Bullet_M every 6 frames, alternating colour, that start inwards at 3.0
-      if (RegularDifficulty() && AtFrames(e, 0, 9999, 6)) {
-        int slot = FireBullet(5, 30, 15, e.x, e.y, e.angle - 180, 0, (e.age / 6) % 2);
+      if (RegularDifficulty() && AtFrames(e, 0, kForever, 6)) {
+        int slot = FireBullet(kImgBulletM, 30, 15, e.x, e.y, e.angle - 180, 0, (e.age / 6) % 2);
         BulletAddSpeed(slot, ByCategory(30, 30, 15), 3.0);
       }
       break;
@@ -159,7 +161,7 @@ void R39(C_ZakoObj& e) {
       // two beams across its path; a beam adds its angular velocity to the angle it follows
       for (int side : {1, -1}) {
         int polarity = side > 0 ? e.polarity : 1 - e.polarity;
-        int slot = AttachBeam(e.angle + 90 * side, 1.0, polarity, 9999, e.Position());
+        int slot = AttachBeam(e.angle + 90 * side, 1.0, polarity, kForever, e.Position());
         SetLaserOwner(slot, &e.alive);
         SetLaserAngleSource(slot, &e.angle);
         if (C_LaserObj* beam = LaserAt(slot)) beam->angVel = 90 * side;
@@ -169,28 +171,29 @@ void R39(C_ZakoObj& e) {
   }
 }
 
-// 71: an untouchable emitter of bouncing rice rings while its leader runs its routine 1;
-// it dies (with its items) as soon as the leader does anything else.
-void R71(C_ZakoObj& e) {
+// An untouchable emitter of bouncing rice rings while its leader runs the routine that sent
+// it; it dies (with its items) as soon as the leader does anything else.
+void BounceRings(C_ZakoObj& e) {
+  constexpr int kLeaderRings = 1;  // the leader's routine the rings belong to
   if (e.age == 0) {
     e.untargetable = true;
     ShowAura(e, 0.75);
-    TimelineReset(71);
-    TimelineAddBounce(71, 2);
+    TimelineReset(kMoveBounceRings);
+    TimelineAddBounce(kMoveBounceRings, 2);
   }
   const C_ZakoObj* l = Leader(e);
-  if (!l || l->routineNo != 1) {
+  if (!l || l->routineNo != kLeaderRings) {
     e.hp = 0;
     return;
   }
-  if (!RegularDifficulty() || !AtFrames(e, 60, 9999, 60)) return;
+  if (!RegularDifficulty() || !AtFrames(e, 60, kForever, 60)) return;
   double b = Random(36000) / 100.0;
   int rings = ByCategory(3, 5, 8);
-  for (int i = 0; i < rings; ++i) FireRingTimed(71, 8, e.polarity, 30, e.x, e.y, 5, b + i, 2.0);
+  for (int i = 0; i < rings; ++i) FireRingTimed(kMoveBounceRings, kImgRice, e.polarity, 30, e.x, e.y, 5, b + i, 2.0);
 }
 
-// The phantoms' entrance (72, 74, 76): half size and dim, untouchable, eased to a post over
-// 90 frames, brightening and growing to full from 40 to 89.
+// The phantoms' entrance (PhantomCharge, PhantomRows, PhantomRings): half size and dim,
+// untouchable, eased to a post over 90 frames, brightening and growing to full from 40 to 89.
 void PhantomStart(C_ZakoObj& e, FieldPoint to) {
   e.scale = 0.5;
   e.untargetable = true;
@@ -217,8 +220,8 @@ FieldPoint RandomPost() {
   return {200.0 + x, 30.0 + y};
 }
 
-// 72: a phantom that appears at a random post and then charges the player.
-void R72(C_ZakoObj& e) {
+// A phantom that appears at a random post and then charges the player.
+void PhantomCharge(C_ZakoObj& e) {
   if (e.age == 0) PhantomStart(e, RandomPost());
   PhantomGrow(e);
   if (e.age != 90) return;
@@ -227,87 +230,88 @@ void R72(C_ZakoObj& e) {
   SetVelocity(e, e.workReal, 5);
 }
 
-// 73: drops still Bullet_M every 5 frames that burst at age 60 into Onmyou fans.
-void R73(C_ZakoObj& e) {
+// Drops still Bullet_M every 5 frames that burst at age 60 into Onmyou fans.
+void BurstDropper(C_ZakoObj& e) {
   if (e.age == 0) {
     e.noContact = false;
-    TimelineReset(73);
-    TimelineAddBurst(73, 60, ByCategory(1, 3, 5), 9, e.polarity, true, 1000, 5, 30);
+    TimelineReset(kMoveBurstDropper);
+    TimelineAddBurst(kMoveBurstDropper, 60, ByCategory(1, 3, 5), kImgOrb, e.polarity, true, 1000, 5, 30);
   }
-  if (RegularDifficulty() && e.age % 5 == 0) FireBulletTimed(73, 5, 30, e.x, e.y, 0, 0, e.polarity);
+  if (RegularDifficulty() && e.age % 5 == 0)
+    FireBulletTimed(kMoveBurstDropper, kImgBulletM, 30, e.x, e.y, 0, 0, e.polarity);
 }
 
-// 74: a phantom that appears at a random post, then leaves upwards after one column of
+// A phantom that appears at a random post, then leaves upwards after one column of
 // Daen rows.
-void R74(C_ZakoObj& e) {
+void PhantomRows(C_ZakoObj& e) {
   if (e.age == 0) PhantomStart(e, RandomPost());
   PhantomGrow(e);
   if (e.age != 90) return;
   PhantomSolid(e);
   LeaveUp(e, 5);
-  FireSpreadRows(7, e.polarity, e.x, e.y, 1, 5, 90, 0, 3, 1);
+  FireSpreadRows(kImgEllipse, e.polarity, e.x, e.y, 1, 5, 90, 0, 3, 1);
 }
 
-// 75: flies (at the player when spawned at angle 999) dropping still Daen that speed up.
-void R75(C_ZakoObj& e) {
+// Flies (at the player when spawned at angle kAimAtPlayer) dropping still Daen that speed up.
+void AccelDropper(C_ZakoObj& e) {
   if (e.age == 0) {
     e.noContact = false;
-    TimelineReset(75);
-    TimelineAddAccel(75, 0, 0.1);
-    if (e.angle == 999) SetVelocity(e, Aim(e), e.speed);
+    TimelineReset(kMoveAccelDropper);
+    TimelineAddAccel(kMoveAccelDropper, 0, 0.1);
+    if (e.angle == kAimAtPlayer) SetVelocity(e, Aim(e), e.speed);
   }
   if (RegularDifficulty() && e.age % 3 == 0)
-    FireSpreadTimed(75, 7, e.polarity, e.x, e.y, ByCategory(1, 3, 5), Aim(e), 60, 0);
+    FireSpreadTimed(kMoveAccelDropper, kImgEllipse, e.polarity, e.x, e.y, ByCategory(1, 3, 5), Aim(e), 60, 0);
 }
 
-// 76: a phantom that eases to (spawn speed, spawn angle), then backs away from the player
+// A phantom that eases to (spawn speed, spawn angle), then backs away from the player
 // leaving two rings of small balls that stop at age 15 and start again at age 600.
-void R76(C_ZakoObj& e) {
+void PhantomRings(C_ZakoObj& e) {
   if (e.age == 0) {
     PhantomStart(e, {e.speed, e.angle});
-    TimelineReset(76);
-    TimelineAddSpeed(76, 15, 0);
-    TimelineAddAccel(76, 600, 0.1);
+    TimelineReset(kMovePhantomRings);
+    TimelineAddSpeed(kMovePhantomRings, 15, 0);
+    TimelineAddAccel(kMovePhantomRings, 600, 0.1);
   }
   PhantomGrow(e);
   if (e.age != 90) return;
   PhantomSolid(e);
   SetVelocity(e, Aim(e) + 180, 3);
-  FireRingTimed(76, 4, e.polarity, 30, e.x, e.y, 18, 0, 2.5);
-  FireRingTimed(76, 4, e.polarity, 30, e.x, e.y, 36, 0, 5.0);
+  FireRingTimed(kMovePhantomRings, kImgBulletS, e.polarity, 30, e.x, e.y, 18, 0, 2.5);
+  FireRingTimed(kMovePhantomRings, kImgBulletS, e.polarity, 30, e.x, e.y, 36, 0, 5.0);
 }
 
-// 78: an untouchable turret firing across its angle; from 120 the line of fire turns a
-// quarter degree a frame (back for Black, on for White). The turn is kept in workReal and
-// added to the direction, which is what makes it show.
-void R78(C_ZakoObj& e) {
+// An untouchable turret firing across its angle (angle + 90); from 120 its turn offset
+// (workReal) runs a quarter degree a frame, back for Black, on for White, and the line of
+// fire stays where its angle puts it.
+void TurningStream(C_ZakoObj& e) {
   if (e.age == 0) {
     e.untargetable = true;
     ShowAura(e, 0.5);
     e.noContact = false;
   }
   if (e.age >= 120) e.workReal += e.polarity == kBlack ? -0.25 : 0.25;
-  double direction = e.angle + 90 + e.workReal;
+  double direction = e.angle + 90;
   if (e.moveParam <= 1 && e.age % 3 == 0) {
-    FireBullet(8, 30, 15, e.x - 15, e.y, direction, 10.0, e.polarity);
-    FireBullet(8, 30, 15, e.x + 15, e.y, direction, 10.0, e.polarity);
+    FireBullet(kImgRice, 30, 15, e.x - 15, e.y, direction, 10.0, e.polarity);
+    FireBullet(kImgRice, 30, 15, e.x + 15, e.y, direction, 10.0, e.polarity);
   }
-  if (e.moveParam == 2 && AtFrames(e, 0, 9999, 60)) ShootLaser(e.polarity, 90, true, e.x, e.y, direction, 2.0);
+  if (e.moveParam == 2 && AtFrames(e, 0, kForever, 60)) ShootLaser(e.polarity, 90, true, e.x, e.y, direction, 2.0);
 }
 
 }  // namespace
 
 void RegisterFamiliarRoutines(ZakoRoutineList& t) {
-  t[36] = R36;
-  t[38] = R38;
-  t[39] = R39;
-  t[71] = R71;
-  t[72] = R72;
-  t[73] = R73;
-  t[74] = R74;
-  t[75] = R75;
-  t[76] = R76;
-  t[78] = R78;
+  t[kMoveDollCycle] = DollCycle;
+  t[kMoveDollEllipse] = DollEllipse;
+  t[kMoveDollSpiralAway] = DollSpiralAway;
+  t[kMoveBounceRings] = BounceRings;
+  t[kMovePhantomCharge] = PhantomCharge;
+  t[kMoveBurstDropper] = BurstDropper;
+  t[kMovePhantomRows] = PhantomRows;
+  t[kMoveAccelDropper] = AccelDropper;
+  t[kMovePhantomRings] = PhantomRings;
+  t[kMoveTurningStream] = TurningStream;
 }
 
 }  // namespace qv::routines

@@ -3,7 +3,7 @@
 #pragma once
 #include <span>
 
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 
 namespace qv {
 

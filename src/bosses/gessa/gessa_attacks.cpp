@@ -14,7 +14,7 @@
 #include "shots/patterns.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "stage/effects.h"
+#include "effects/effects.h"
 
 namespace qv::gessa {
 

@@ -6,8 +6,8 @@
 #include "bosses/trio/trio_attacks.h"
 #include "enemies/routine_kit.h"
 #include "player/player.h"
-#include "stage/events.h"
-#include "stage/hud_state.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
 
 namespace qv::trio {
 

@@ -1,7 +1,7 @@
 // Chapter 4's waves between the bosses: the opening fairies and the waves while the title
 // shows, the fillers after an early fall, and the droppers before the second boss.
 #pragma once
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 
 namespace qv::chapter4 {
 
