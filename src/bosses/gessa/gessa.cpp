@@ -5,6 +5,7 @@
 // her part in the three's combined fight.
 #include "bosses/gessa/gessa.h"
 
+#include "assets/asset_ids.h"
 #include "bosses/boss_defeat.h"
 #include "bosses/boss_phase.h"
 #include "bosses/gessa/gessa_attacks.h"
@@ -24,7 +25,7 @@ enum Routine : int {
   kFall = 6,
 };
 constexpr int kTitle = 4, kTitleSub = 1;
-constexpr int kCutIn = 69;
+constexpr int kCutIn = kSysCutInGessa;
 constexpr int kFlagBeaten = 12;
 
 constexpr Phase kPhases[] = {

@@ -6,6 +6,7 @@
 #include "assets/asset_ids.h"
 #include "bosses/boss_phase.h"
 #include "enemies/routine_kit.h"
+#include "enemies/zako_moves.h"
 #include "enemies/zako_support.h"
 #include "objects/game_math.h"
 #include "objects/obj_base.h"
@@ -20,8 +21,8 @@ namespace qv::gessa {
 
 namespace {
 
-// Routines of her familiars.
-enum Familiar : int { kRowMaker = 68, kMember = 69, kSoftMember = 70 };
+// Her familiars: the makers of rows, the members they lay, the members that swell.
+constexpr int kRowMaker = kMoveFormationMaker, kMember = kMoveFormationFuse, kSoftMember = kMoveFormationSwell;
 
 constexpr int kGrace = 30, kFadeIn = 15;
 constexpr int kMemberPlaced = 25;  // frames a member flies to its post
@@ -58,7 +59,7 @@ void LayRows(C_BossObj& b, std::initializer_list<double> rows) {
 }
 
 void LayRowsByDifficulty(C_BossObj& b) {
-  if (routines::Difficulty() == 2) LayRows(b, {180, 250, 320});
+  if (routines::Difficulty() == kKyouki) LayRows(b, {180, 250, 320});
   else LayRows(b, {200, 280});
 }
 
@@ -159,7 +160,7 @@ void Collapse(C_BossObj& b, int t) {
   // Between the collapses her own thin stream keeps the ship moving.
   if (t % 480 >= 200 && t % ByCategory(10, 8, 6) == 0)
     FireSpread(kImgRice, kGrace, kFadeIn, b.x, b.y, 3, AimOf(b), 8, 3.0, Other(b));
-  if (routines::Difficulty() == 2 && t % 120 == 60)
+  if (routines::Difficulty() == kKyouki && t % 120 == 60)
     FireRing(kImgBulletS, b.x, b.y, 20, AimOf(b) + 9, 1.6, Other(b));
 }
 

@@ -3,6 +3,7 @@
 // spell, the orrery, and her fall; routine 10 is her part in the three's combined fight.
 #include "bosses/tobri/tobri.h"
 
+#include "assets/asset_ids.h"
 #include "bosses/boss_defeat.h"
 #include "bosses/boss_phase.h"
 #include "bosses/tobri/tobri_attacks.h"
@@ -23,7 +24,7 @@ enum Routine : int {
   kFall = 6,
 };
 constexpr int kTitle = 4, kTitleSub = 0;
-constexpr int kCutIn = 68;
+constexpr int kCutIn = kSysCutInTobri;
 constexpr int kFlagBeaten = 11;
 
 constexpr Phase kPhases[] = {

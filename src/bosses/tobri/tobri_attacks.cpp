@@ -5,6 +5,7 @@
 #include "assets/asset_ids.h"
 #include "bosses/boss_phase.h"
 #include "enemies/routine_kit.h"
+#include "enemies/zako_moves.h"
 #include "enemies/zako_support.h"
 #include "player/player.h"
 #include "shots/bullet.h"
@@ -22,9 +23,6 @@ namespace {
 enum TimelineId : int {
   kFenceWall = 1400,  // hangs, then falls through the corridor
 };
-
-// Routines of her familiars.
-enum Familiar : int { kStarSatellite = 62, kBeamRider = 63, kBeamSatellite = 64, kHeavyOrb = 67 };
 
 constexpr int kGrace = 30, kFadeIn = 15;
 constexpr double kFieldTopY = 20;
@@ -56,7 +54,7 @@ void EntranceBeams(const C_BossObj& b) {
 void SendSatellites(C_BossObj& b) {
   int n = ByCategory(4, 6, 6);
   for (int k = 0; k < n; ++k)
-    routines::SpawnLinked(&b, 0, kStarSatellite, kAnimOrrery, k % 2, kForever, 0, b.x, b.y, 0, 360.0 / n * k, 0);
+    routines::SpawnLinked(&b, 0, kMoveStarSatellite, kAnimOrrery, k % 2, kForever, 0, b.x, b.y, 0, 360.0 / n * k, 0);
   PlaySe(b.x, kSeSummon);
 }
 
@@ -81,11 +79,11 @@ void BeamRiders(C_BossObj& b, int t) {
     int turn = t == 0 ? 0 : 1;  // the second pair of waves in flipped colours
     constexpr double kPosts[4][2] = {{250, 150}, {550, 150}, {330, 230}, {470, 230}};
     for (int k = 0; k < 4; ++k)
-      routines::SpawnLinked(&b, 0, kBeamRider, kAnimOrrery, (k + turn) % 2, 300, 0, b.x, b.y, kPosts[k][0],
+      routines::SpawnLinked(&b, 0, kMoveBeamRider, kAnimOrrery, (k + turn) % 2, 300, 0, b.x, b.y, kPosts[k][0],
                             kPosts[k][1], 999);
     PlaySe(b.x, kSeSummon);
   }
-  if (t % 60 == 30 && t < 330 && routines::Difficulty() > 0)
+  if (t % 60 == 30 && t < 330 && routines::Difficulty() > kSyosin)
     FireSpread(kImgRice, kGrace, kFadeIn, b.x, b.y, ByCategory(3, 5, 7), AimOf(b), 10, ByCategory(2.4, 2.8, 3.2),
                b.polarity);
 }
@@ -112,8 +110,8 @@ void StarFence(C_BossObj& b, int t) {
     double y = b.y + 30 + 14 * r;
     for (double x = from; x <= to; x += kRowSpacing) {
       bool middle = std::abs(x - b.moveValue) < 20;
-      if (routines::Difficulty() == 0 && middle) continue;
-      bool killer = routines::Difficulty() == 2 && r == 1 && middle;
+      if (routines::Difficulty() == kSyosin && middle) continue;
+      bool killer = routines::Difficulty() == kKyouki && r == 1 && middle;
       FireBulletTimed(kFenceWall, killer ? kImgStarS : kImgBulletM, kGrace, x, y, 90, 0, killer ? Other(b) : b.polarity);
     }
   }
@@ -122,7 +120,7 @@ void StarFence(C_BossObj& b, int t) {
 // ---- the spells ------------------------------------------------------------------------
 
 void SendHeavyStars(C_BossObj& b) {
-  routines::SpawnLinked(&b, 0, kHeavyOrb, kAnimOrrery, b.polarity, kForever, 0, b.x, b.y, 0, 0, 0);
+  routines::SpawnLinked(&b, 0, kMoveStarSpinner, kAnimOrrery, b.polarity, kForever, 0, b.x, b.y, 0, 0, 0);
   PlaySe(b.x, kSeSummon);
 }
 
@@ -135,9 +133,9 @@ constexpr int kSecondOrbAt = 600;  // ten seconds of one colour's spiral, then b
 void SendSecondHeavyStar(C_BossObj& b) {
   const C_ZakoObj* first = nullptr;
   for (const C_ZakoObj& e : zakoPool.objects)
-    if (e.alive && e.routineNo == kHeavyOrb && Leader(e) == &b) first = &e;
+    if (e.alive && e.routineNo == kMoveStarSpinner && Leader(e) == &b) first = &e;
   if (!first) return;
-  int slot = routines::SpawnLinked(&b, 0, kHeavyOrb, kAnimOrrery, 1 - first->polarity, kForever, 0, b.x, b.y, 0, 0, 0);
+  int slot = routines::SpawnLinked(&b, 0, kMoveStarSpinner, kAnimOrrery, 1 - first->polarity, kForever, 0, b.x, b.y, 0, 0, 0);
   if (C_ZakoObj* second = ZakoAt(slot)) second->workReal = first->workReal + 180.0 / ByCategory(2, 3, 5) - 5.1 * 12;
   PlaySe(b.x, kSeSummon);
 }
@@ -156,7 +154,7 @@ void HeavyStar(C_BossObj& b, int t) {
 void SendOrrery(C_BossObj& b, int lifetime) {
   constexpr int kBeamDelay = 180;  // the satellite's beam lasts its grace less this
   for (int k = 0; k < 6; ++k)
-    routines::SpawnLinked(&b, 0, kBeamSatellite, kAnimOrrery, k % 2, lifetime + kBeamDelay, 0, b.x, b.y, 0, 60.0 * k,
+    routines::SpawnLinked(&b, 0, kMoveBeamSatellite, kAnimOrrery, k % 2, lifetime + kBeamDelay, 0, b.x, b.y, 0, 60.0 * k,
                           0);
   PlaySe(b.x, kSeSummon);
 }
@@ -170,7 +168,7 @@ void Orrery(C_BossObj& b, int t) {
   if (t > 0 && phase == 0) SwitchPolarity(b);
   if (t >= 120 && t % ByCategory(60, 50, 40) == 0)
     FireRing(kImgStarS, b.x, b.y, ByCategory(16, 20, 24), b.workReal + 30, 1.5, b.polarity);
-  bool stream = routines::Difficulty() == 2 && t >= 120 && t % 90 < 30 && t % 6 == 0;
+  bool stream = routines::Difficulty() == kKyouki && t >= 120 && t % 90 < 30 && t % 6 == 0;
   if (stream) FireBullet(kImgKnife, kGrace, kFadeIn, b.x, b.y, AimOf(b), 3.2, Other(b));
 }
 

@@ -1,5 +1,6 @@
 #include "bosses/trio/trio.h"
 
+#include "assets/asset_ids.h"
 #include "bosses/boss_defeat.h"
 #include "bosses/boss_effects.h"
 #include "bosses/boss_pool.h"
@@ -13,7 +14,7 @@ namespace qv::trio {
 
 namespace {
 
-constexpr int kTitle = 4, kCutIn = 71, kFlagBloom = 14;
+constexpr int kTitle = 4, kCutIn = kSysCutInHeroine, kFlagBloom = 14;
 constexpr int kArrivalTicks = 90;
 
 struct Post {

@@ -3,6 +3,7 @@
 #include "assets/asset_ids.h"
 #include "bosses/boss_pool.h"
 #include "enemies/routine_kit.h"
+#include "enemies/zako_moves.h"
 #include "enemies/zako_support.h"
 #include "objects/obj_base.h"
 #include "objects/obj_routines.h"
@@ -21,7 +22,7 @@ namespace {
 enum TimelineId : int {
   kLaneRain = 1700,  // falls under gravity
 };
-constexpr int kMember = 69;  // Gessa's erasing member
+constexpr int kMember = kMoveFormationFuse;  // Gessa's erasing member
 
 constexpr int kBeat = 240;
 constexpr int kTrickFrom = 60, kTrickTo = 200;  // Wendle plays between her move and the burst
@@ -113,7 +114,7 @@ void GessaPart(C_BossObj& b, int cycle) {
     for (int lane = 0; lane < 3; ++lane) {
       if (lane == open) continue;
       for (double y : {210.0, 280.0, 350.0}) {
-        if (routines::Difficulty() == 0 && y == 280.0) continue;
+        if (routines::Difficulty() == kSyosin && y == 280.0) continue;
         routines::SpawnLinked(&b, 0, kMember, kAnimOnmyou, Architecture(b), kForever, 0, b.x, b.y, kLaneX[lane], y,
                               0);
       }

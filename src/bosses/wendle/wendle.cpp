@@ -4,6 +4,7 @@
 // three's combined fight, which she leads.
 #include "bosses/wendle/wendle.h"
 
+#include "assets/asset_ids.h"
 #include "bosses/boss_defeat.h"
 #include "bosses/boss_phase.h"
 #include "bosses/trio/trio.h"
@@ -21,7 +22,7 @@ enum Routine : int {
   kFall = 4,
 };
 constexpr int kTitle = 4, kTitleSub = 2;
-constexpr int kCutIn = 70;
+constexpr int kCutIn = kSysCutInWendle;
 constexpr int kFlagBeaten = 13;
 constexpr int kBeatsPerTrick = 3;
 

@@ -79,7 +79,7 @@ void PaperTrail(C_BossObj& b, int t, int length, bool light) {
     for (int side : {-1, 1}) FireTrailOf(b.x, b.y, 90 + side * swing, 2.2, side * 120, b.polarity);
   // Half a beat later, a narrower pair of the other colour.
   bool between = t >= kEvery / 2 && OnBeat(t - kEvery / 2, kEvery, light, length - kEvery / 2);
-  if (routines::Difficulty() == 2 && between)
+  if (routines::Difficulty() == kKyouki && between)
     for (int side : {-1, 1}) FireTrailOf(b.x, b.y, 90 + side * 20, 2.2, side * 120, Other(b));
 }
 

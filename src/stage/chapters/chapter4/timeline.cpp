@@ -8,6 +8,7 @@
 #include "bosses/boss.h"
 #include "bosses/boss_factory.h"
 #include "enemies/zako.h"
+#include "enemies/zako_moves.h"
 #include "objects/game_math.h"
 #include "objects/obj_base.h"
 #include "game/achievements.h"
@@ -30,7 +31,7 @@ namespace chapter4 {
 namespace {
 
 constexpr int kCameoFrame = 820, kTitleFrame = 850, kTurnFrame = 1300;
-constexpr int kCameoMove = 61, kCameoGrace = 600;
+constexpr int kCameoGrace = 600;
 constexpr float kSkyTurn = 0.05f;  // degrees a tick the sky turns overhead
 constexpr float kOpeningTilt = -20, kSkyTilt = -60;
 constexpr float kBloomLift = 1500;
@@ -67,7 +68,7 @@ void Cameo(const StageState& s) {
   double ahead = kDepth * Sin(h) / Cos(h), high = -kDepth / Cos(h) * Sin(v) / Cos(v);
   const int sets[3] = {kAnimTobri, kAnimGessa, kAnimWendle};
   for (int k = 0; k < 3; ++k)
-    SpawnZako(0, kCameoMove, sets[k], k == 0 ? kBlack : kWhite, kCameoGrace, k, ahead + kSpacing * (k - 1), high, 0,
+    SpawnZako(0, kMoveBillboardCameo, sets[k], k == 0 ? kBlack : kWhite, kCameoGrace, k, ahead + kSpacing * (k - 1), high, 0,
               90, 0);
 }
 
@@ -127,7 +128,7 @@ void AfterWendle(StageState& s) {
 void Chapter4(StageState& s) {
   using namespace chapter4;
   if (s.stageFrame == 0) SetUp();
-  if (s.stageFrame == kTitleFrame) NewStageTitle(4, 600);
+  if (s.stageFrame == kTitleFrame) NewStageTitle(kChapter4, 600);
   RunWaves(s);
   Cameo(s);
   CameraBeats(s);

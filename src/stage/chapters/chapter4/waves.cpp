@@ -3,6 +3,7 @@
 #include "stage/chapters/chapter4/waves.h"
 
 #include "bosses/boss_pool.h"
+#include "enemies/zako_moves.h"
 #include "objects/obj_base.h"
 #include "persist/random.h"
 #include "stage/chapters/chapter4/constants.h"
@@ -13,13 +14,11 @@ namespace qv::chapter4 {
 namespace {
 
 // Behaviour routines of the chapter's enemies.
-enum Move : int {
-  kDropper = 60,     // grows in, drops an orb, throws balls when shot
-  kSinker = 65,      // sinks, drops a stream, fires a laser, rises
-  kStreamer = 29,    // flies on, aiming rice
-  kFanTurret = 44,   // decelerates in and turns its fans
-  kTurnabout = 26,   // stops, then leaves another way, aiming all along
-};
+constexpr int kDropper = kMoveGrowAndDrop;      // grows in, drops an orb, throws balls when shot
+constexpr int kSinker = kMoveDipAndLaser;       // sinks, drops a stream, fires a laser, rises
+constexpr int kStreamer = kMoveDriftRice;       // flies on, aiming rice
+constexpr int kFanTurret = kMoveProgrammeTurret;  // decelerates in and turns its fans
+constexpr int kTurnabout = kMoveTurnAndDrift;   // stops, then leaves another way, aiming all along
 
 
 // Six fairies in a column crossing the top of the field, the columns taking turns from the
