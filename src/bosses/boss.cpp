@@ -88,7 +88,8 @@ bool C_BossObj::Update() {
     switchFlash += 5;
     if (switchFlash > 255) switchFlash = 0;
   }
-  // Leaving the list: the wave that waits for the boss sees its group cleared.
+  // A boss counts in its wave group until it leaves, so that a script waiting for the wave
+  // to clear learns of its end.
   if (!alive) LowerGroupCount(group);
   return alive;
 }

@@ -46,14 +46,20 @@ void DefeatEnd(C_BossObj& b, std::initializer_list<int> flags) {
   HudReset();
 }
 
-}  // namespace
-
-void DefeatBegins(C_BossObj& b) {
+// The time left counted, the timer stopped, the boss on its way to its rest point without
+// contact: the first tick of every defeat and fall.
+void DefeatStart(C_BossObj& b) {
   game.remainingTimeTotal += bossState.bossTimer / kFramesPerSecond;
-  game.bossBeaten = true;
   bossState.bossTimerOn = false;
   b.MoveTo(kRestFrames, kRestX, kRestY);
   b.noContact = true;
+}
+
+}  // namespace
+
+void DefeatBegins(C_BossObj& b) {
+  DefeatStart(b);
+  game.bossBeaten = true;
 }
 
 void DefeatShow(C_BossObj& b, int t) {
@@ -77,6 +83,23 @@ void DefeatStep(C_BossObj& b, std::initializer_list<int> flags) {
   DefeatShow(b, t);
   if (t == kLastTick) {
     DefeatEnd(b, flags);
+    return;
+  }
+  b.age += 1;
+}
+
+void CountBeaten(int flag) {
+  bossState.bossesBeaten += 1;
+  UnlockAchievement(flag);
+}
+
+void FallStep(C_BossObj& b) {
+  int t = b.age;
+  if (t == 0) DefeatStart(b);
+  DefeatShow(b, t);
+  if (t == kLastTick) {
+    b.alive = false;
+    HudReset();
     return;
   }
   b.age += 1;

@@ -5,9 +5,12 @@
 #include "bosses/boss_pool.h"
 #include "bosses/default_fight/default_fight.h"
 #include "bosses/dravel/dravel.h"
+#include "bosses/gessa/gessa.h"
 #include "bosses/noxa/noxa.h"
 #include "bosses/orvane/orvane.h"
 #include "bosses/tengu/tengu.h"
+#include "bosses/tobri/tobri.h"
+#include "bosses/wendle/wendle.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
 #include "platform/debug_text.h"
@@ -39,6 +42,9 @@ std::unique_ptr<C_BossObj> Make(int type, int slot) {
   if (type == kBossTengu) return std::make_unique<C_TenguObj>();
   if (type == kBossOrvane) return std::make_unique<C_OrvaneObj>();
   if (type == kBossDravel) return std::make_unique<C_DravelObj>();
+  if (type == kBossTobri) return std::make_unique<C_TobriObj>();
+  if (type == kBossGessa) return std::make_unique<C_GessaObj>();
+  if (type == kBossWendle) return std::make_unique<C_WendleObj>();
   return MakeDefaultFight(type, slot);
 }
 

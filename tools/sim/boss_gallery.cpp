@@ -4,6 +4,7 @@
 // player, and the chapter's spring condition is met, so the bonus phase comes too.
 #include "boss_gallery.h"
 
+#include <array>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -34,10 +35,22 @@ namespace {
 struct BossEntry {
   int type;
   const char* name;
-  int bodies = 1;  // a boss of several bodies: the later slots led by slot 0
+  int startArg = 0;
+  // The other bodies of a fight of several, created with it in slots 1 and 2 (the one in
+  // slot 0 takes the damage and ends the fight), led by it when `partnersLed`.
+  std::array<int, 2> partners{-1, -1};
+  bool partnersLed = false;
 };
 // The bosses with a fight of their own.
-constexpr BossEntry kBosses[] = {{kBossNoxa, "Noxa"}, {kBossTengu, "Tengu", 2}, {kBossOrvane, "Orvane"}};
+constexpr BossEntry kBosses[] = {
+    {kBossNoxa, "Noxa"},
+    {kBossTengu, "Tengu", 0, {kBossTengu, -1}, true},
+    {kBossTobri, "Tobri"},
+    {kBossGessa, "Gessa"},
+    {kBossWendle, "Wendle"},
+    {kBossWendle, "Trio", 1, {kBossTobri, kBossGessa}},
+    {kBossOrvane, "Orvane"},
+};
 
 constexpr int kSeedBase = 31337;
 constexpr int kFrameCap = 40000;   // a fight that has not ended by now never will
@@ -72,8 +85,12 @@ void StartFight(const BossEntry& boss, int difficulty) {
   player.alive = false;
   player.y = kPlayerY;
   SeedRandom(uint32_t(game.seedBase));
-  C_BossObj* lead = CreateBoss(0, boss.type, 0, 0);
-  for (int slot = 1; slot < boss.bodies; ++slot) SetLeader(*CreateBoss(slot, boss.type, 0, 0), lead);
+  C_BossObj* lead = CreateBoss(0, boss.type, 0, boss.startArg);
+  for (int k = 0; k < 2; ++k) {
+    if (boss.partners[size_t(k)] < 0) continue;
+    C_BossObj* partner = CreateBoss(k + 1, boss.partners[size_t(k)], 0, boss.startArg);
+    if (boss.partnersLed) SetLeader(*partner, lead);
+  }
 }
 
 // The share of the game tick a fight needs, with the stand-in player's work.
