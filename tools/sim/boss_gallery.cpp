@@ -37,7 +37,7 @@ struct BossEntry {
   const char* name;
 };
 // The bosses with a fight of their own.
-constexpr BossEntry kBosses[] = {{kBossNoxa, "Noxa"}};
+constexpr BossEntry kBosses[] = {{kBossNoxa, "Noxa"}, {kBossPelma, "Pelma"}};
 
 constexpr int kSeedBase = 31337;
 constexpr int kFrameCap = 40000;   // a fight that has not ended by now never will
