@@ -1,10 +1,11 @@
 #include "stage/chapters/chapters.h"
 
 #include "stage/chapters/chapter1/chapter1.h"
+#include "stage/chapters/chapter2/chapter2.h"
 
 namespace qv {
 
 // Indexed by chapter number; 0 is never played.
-std::array<StageScript, 10> stageScripts{nullptr, Chapter1};
+std::array<StageScript, 10> stageScripts{nullptr, Chapter1, Chapter2};
 
 }  // namespace qv

@@ -1,0 +1,267 @@
+#include "stage/chapters/chapter2/waves.h"
+
+#include "enemies/zako.h"
+#include "objects/obj_base.h"
+#include "persist/random.h"
+#include "stage/chapters/chapter2/constants.h"
+#include "stage/script_kit.h"
+
+namespace qv::chapter2 {
+
+namespace {
+
+// ---- plain waves: armed at a frame, then one spawn routine per step -----------------------
+
+using SpawnStep = void (*)(const StageState& s, int step);
+
+struct Wave {
+  int group, armFrame, total, firstFrame, interval;
+  SpawnStep spawn;
+};
+
+double RandomX() { return 210 + Random(380); }
+
+// -- the forest's edge, before the drift --
+
+// Fur balls from the top corners curving in towards the far side.
+void CornerCurves(const StageState& s, int) {
+  SpawnInWave(s, kCurver, kKedama, kWhite, 120, 30, 230, -20, 2.5, 90, 0);
+  SpawnInWave(s, kCurver, kKedama, kBlack, 120, 30, 570, -20, 2.5, 90, 0);
+}
+
+// Fairies opening out in a V, aiming rice at the player.
+void FairyVee(const StageState& s, int step) {
+  double dx = 22.0 * step;
+  SpawnInWave(s, kAimedRice, kYousei, step % 2, 200, 0, 400 - dx, -30, 2.2, 90, 0);
+  SpawnInWave(s, kAimedRice, kYousei, 1 - step % 2, 200, 0, 400 + dx, -30, 2.2, 90, 0);
+}
+
+// Fur balls dropping in the middle that swerve up and out to both sides.
+void Swervers(const StageState& s, int step) {
+  double x = step % 2 == 1 ? 350 : 450;
+  SpawnInWave(s, kSwerver, kKedama, AlternateEvery(step, 3), 120, 0, x, -20, 3.2, 90, 0);
+}
+
+void TwinRingOrbs(const StageState& s, int) {
+  SpawnInWave(s, kRingOrb, kYousei2, kWhite, 420, 0, 280, -40, 2.5, 90, 0);
+  SpawnInWave(s, kRingOrb, kYousei2, kBlack, 420, 0, 520, -40, 2.5, 90, 0);
+}
+
+// Streams from both sides crossing over the top of the field.
+void CrossStreams(const StageState& s, int step) {
+  bool left = step % 2 == 1;
+  double y = 70 + 6.0 * step;
+  SpawnInWave(s, kAimedRice, kKedama, left ? kWhite : kBlack, 90, 0, left ? 180 : 620, y, 3, left ? 18 : 162, 0);
+}
+
+// Fairies that come down, then cross the field in an X, shooting.
+void CrossingTurners(const StageState& s, int step) {
+  bool left = step % 2 == 1;
+  SpawnInWave(s, kTurner, kYousei, left ? kWhite : kBlack, 240, 0, left ? 260 : 540, -30, 3, 90, left ? 15 : 165);
+}
+
+void Rain(const StageState& s, int step) {
+  SpawnInWave(s, kAimedRice, kKedama, AlternateEvery(step, 4), 60, 0, RandomX(), -20, 2.4, 90, 0);
+}
+
+void TitleDrizzle(const StageState& s, int step) {
+  SpawnInWave(s, kDrifter, kKedama, step % 2, 60, 0, RandomX(), -20, 2, 90, 0);
+}
+
+// A row of fairies coming in slowly just before the ground starts to move.
+void SlowRow(const StageState& s, int step) {
+  SpawnInWave(s, kSlowShooter, kYousei, step % 2, 200, 0, 250 + 60.0 * (step - 1), -30, 1.8, 90, 0);
+}
+
+// -- the drift down: everything comes from the top, faster than the ground --
+
+void DivingPairs(const StageState& s, int step) {
+  double dx = 12.0 * (step % 5);
+  SpawnInWave(s, kAimedRice, kYousei, step % 2, 200, 0, 270 + dx, -30, 3, 90, 0);
+  SpawnInWave(s, kAimedRice, kYousei, 1 - step % 2, 200, 0, 530 - dx, -30, 3, 90, 0);
+}
+
+void LaserFairies(const StageState& s, int step) {
+  const double xs[4] = {280, 520, 340, 460};
+  SpawnInWave(s, kLaserFairy, kYousei2, step % 2, 360, 0, xs[step - 1], -40, 2, 90, 0);
+}
+
+void DenseCorners(const StageState& s, int step) {
+  int polarity = AlternateEvery(step, 6);
+  double dx = 4.0 * step;
+  SpawnInWave(s, kCurver, kKedama, polarity, 120, 20, 210 + dx, -20, 3, 90, 0);
+  SpawnInWave(s, kCurver, kKedama, polarity, 120, 20, 590 - dx, -20, 3, 90, 0);
+}
+
+// Fairies that flash in over the canopy, stream rice behind them and dive.
+void Streamers(const StageState& s, int step) {
+  bool left = step % 2 == 1;
+  SpawnInWave(s, kStreamer, kYousei, left ? kWhite : kBlack, 90, 0, left ? 250 : 550, 70 + 10.0 * step, 4, 90, 0);
+}
+
+void Crossers(const StageState& s, int step) {
+  SpawnInWave(s, kCrosser, kKedama, AlternateEvery(step, 5), 120, 0, 220 + 36.0 * step, -20, 2.2, 90, 0);
+}
+
+// Fairies flying in from the right edge, dropping rice below their path.
+void RightFliers(const StageState& s, int step) {
+  SpawnInWave(s, kSideRice, kYousei, step % 2, 200, 0, 630, 80 + 25.0 * (step % 4), 2.6, 170, 0);
+}
+
+
+void Fallers(const StageState& s, int step) {
+  SpawnInWave(s, kFaller, kKedama, AlternateEvery(step, 5), 90, 0, RandomX(), -20, 1, 90, 0);
+}
+
+void Growers(const StageState& s, int step) {
+  SpawnInWave(s, kGrower, kYousei2, step % 2, 300, 1, step == 1 ? 300 : 500, 60, 0, 90, 0);
+}
+
+// -- the clearing --
+
+void MidBossSupport(const StageState& s, int step) {
+  bool left = step % 2 == 1;
+  SpawnInWave(s, kAimedRice, kYousei, left ? kWhite : kBlack, 200, 0, left ? 200 : 600, 50, 2, left ? 30 : 150, 0);
+}
+
+// -- the drift left: everything comes from the right --
+
+void RightRiceFliers(const StageState& s, int step) {
+  SpawnInWave(s, kSideRice, kYousei, AlternateEvery(step, 2), 240, 0, 640, 70 + 40.0 * (step % 5), 2.5, 180, 0);
+}
+
+void Rushers(const StageState& s, int step) {
+  SpawnInWave(s, kRusher, kKedama, step % 2, 120, 0, 240 + Random(320), -20, 4, 90, 0);
+}
+
+void ClosingFans(const StageState& s, int step) {
+  SpawnInWave(s, kCloseFans, kYousei2, step % 2, 420, 0, 650, 110 + 90.0 * (step - 1), 4, 180, 0);
+}
+
+void RightKedama(const StageState& s, int step) {
+  SpawnInWave(s, kCrosser, kKedama, AlternateEvery(step, 3), 200, 0, 630, 60 + Random(400), 2.2, 180, 0);
+}
+
+// Big fairies flashing in over the right half, turning out rings as the ground carries them.
+void RingTurners(const StageState& s, int step) {
+  const double ys[3] = {110, 250, 180};
+  SpawnInWave(s, kRingTurner, kYousei2, step % 2, 150, 0, 560, ys[step - 1], 0, 180, 7);
+}
+
+void RightRingOrbs(const StageState& s, int step) {
+  SpawnInWave(s, kRingOrb, kYousei2, step % 2, 400, 0, 650, step == 1 ? 150 : 350, 2, 180, 0);
+}
+
+// -- the drift up: everything comes from below, carried up past the player --
+
+void RisingFairies(const StageState& s, int step) {
+  SpawnInWave(s, kAimedRice, kYousei, step % 2, 300, 0, 240 + 40.0 * ((step - 1) % 9), 660, 1.5, -90, 0);
+}
+
+void BurstHolders(const StageState& s, int step) {
+  bool left = step % 2 == 1;
+  SpawnInWave(s, kBurstHolder, kYousei2, left ? kWhite : kBlack, 360, 3, left ? 260 : 540, 680, 4, -90, 0);
+}
+
+void RisingSwervers(const StageState& s, int step) {
+  double x = step % 2 == 1 ? 330 : 470;
+  SpawnInWave(s, kSwerver, kKedama, AlternateEvery(step, 4), 160, 0, x, 660, 3, -90, 0);
+}
+
+void RisingLasers(const StageState& s, int step) {
+  const double xs[4] = {280, 520, 340, 460};
+  SpawnInWave(s, kLaserFairy, kYousei2, step % 2, 300, 0, xs[step - 1], 660, 2, -90, 0);
+}
+
+void BottomCurves(const StageState& s, int step) {
+  SpawnInWave(s, kCurver, kKedama, step % 2, 160, 20, 230, 640, 2.6, -90, 0);
+  SpawnInWave(s, kCurver, kKedama, 1 - step % 2, 160, 20, 570, 640, 2.6, -90, 0);
+}
+
+void RisingRain(const StageState& s, int step) {
+  SpawnInWave(s, kAimedRice, kKedama, AlternateEvery(step, 3), 200, 0, RandomX(), 660, 1.2, -90, 0);
+}
+
+constexpr Wave kWaves[] = {
+    // the forest's edge
+    {1, 100, 8, 110, 16, CornerCurves},
+    {2, 330, 10, 340, 20, FairyVee},
+    {3, 620, 12, 630, 10, Swervers},
+    {4, 880, 1, 890, 0, TwinRingOrbs},
+    {5, 1250, 16, 1260, 10, CrossStreams},
+    {6, 1550, 8, 1560, 30, CrossingTurners},
+    {7, 1850, 20, 1860, 15, Rain},
+    {8, 2310, 10, 2320, 40, TitleDrizzle},
+    {9, 2480, 6, 2490, 25, SlowRow},
+    // the drift down
+    {10, 2800, 12, 2810, 20, DivingPairs},
+    {11, 3100, 4, 3110, 60, LaserFairies},
+    {12, 3500, 24, 3510, 8, DenseCorners},
+    {13, 4000, 6, 4010, 45, Streamers},
+    {14, 4200, 10, 4210, 20, Crossers},
+    {15, 4900, 16, 4910, 15, RightFliers},
+    {17, 5800, 30, 5810, 10, Fallers},
+    {20, 6150, 22, 6160, 12, DivingPairs},
+    {21, 6400, 2, 6410, 60, Growers},
+    // the clearing
+    {22, 6800, 8, 6810, 90, MidBossSupport},
+    // the drift left
+    {23, 8260, 14, 8270, 20, RightRiceFliers},
+    {24, 8650, 20, 8660, 12, Rushers},
+    {25, 9100, 4, 9110, 50, ClosingFans},
+    {26, 9500, 18, 9510, 12, RightKedama},
+    {28, 9300, 3, 9310, 70, RingTurners},
+    {27, 9780, 2, 9790, 40, RightRingOrbs},
+    // the drift up
+    {30, 11000, 16, 11010, 20, RisingFairies},
+    {31, 11300, 6, 11310, 50, BurstHolders},
+    {32, 11700, 24, 11710, 10, RisingSwervers},
+    {33, 12100, 4, 12110, 60, RisingLasers},
+    {34, 12450, 20, 12460, 12, BottomCurves},
+    {35, 12700, 10, 12710, 20, RisingRain},
+};
+
+// ---- the mid-boss and the filler after it ----------------------------------------------------
+
+constexpr int kMidBossGrace = 900, kFillerEvery = 30;
+
+void FillerPair(const StageState& s, int step) {
+  SpawnInWave(s, kSlowShooter, kKedama, step % 2, 120, 0, 260, -20, 2, 90, 0);
+  SpawnInWave(s, kSlowShooter, kKedama, 1 - step % 2, 120, 0, 540, -20, 2, 90, 0);
+}
+
+// ---- the lunging fairies: four a step at random places along the top ----------------------
+
+constexpr int kFairiesEvery = 100, kFairiesPerStep = 4;
+
+void FourLungers(const StageState& s, int step) {
+  for (int k = 0; k < kFairiesPerStep; ++k)
+    SpawnInWave(s, kLunger, kYousei, (k + step) % 2, UntilFrame(s, kFairiesDeadline), 0, RandomX(), -30, 0, 90, 0);
+}
+
+}  // namespace
+
+void RunWaves(StageState& s) {
+  for (const Wave& w : kWaves) {
+    if (s.stageFrame == w.armFrame) ArmWave(s, w.group, w.total, w.firstFrame, w.interval);
+    if (int step = WaveStep(s, w.group)) w.spawn(s, step);
+  }
+}
+
+// The clearing's guardian; shot down early, fur ball pairs fill the clearing up to its end.
+void MidBoss(StageState& s) {
+  if (s.stageFrame == kMidBossFrame) ArmWave(s, kGroupMidBoss, 1, kMidBossFrame, 0);
+  if (WaveStep(s, kGroupMidBoss)) SpawnInWave(s, kMidBossMove, kMidBoss, kBlack, kMidBossGrace, 0, 400, 170, 0, 90, 0);
+  if (WaveCleared(s, kGroupMidBoss)) FillUpTo(s, kGroupMidBossFiller, kMidBossFillDeadline, kFillerEvery);
+  if (int step = WaveStep(s, kGroupMidBossFiller)) FillerPair(s, step);
+}
+
+void LungingFairies(StageState& s) {
+  if (s.stageFrame == kFairiesFrom) {
+    int steps = (kFairiesTo - kFairiesFrom) / kFairiesEvery + 1;
+    ArmWave(s, kGroupRandomFairies, steps, kFairiesFrom, kFairiesEvery);
+  }
+  if (int step = WaveStep(s, kGroupRandomFairies)) FourLungers(s, step);
+}
+
+}  // namespace qv::chapter2
