@@ -28,20 +28,20 @@ struct Band {
 };
 
 constexpr const char* kDown1[] = {"t.....t", "...T...", "t.....t", ".a...a.", "T.....T"};
-constexpr const char* kDown2[] = {"..t.t..", "s.....s", ".T...T.", "...a...", "t..T..t"};
-constexpr const char* kDown3[] = {"S.t.t.S", "...f...", "T.....T", ".a.t.A.", "..s.S.."};
+constexpr const char* kDown2[] = {"..t.t..", "s.....S", ".T...T.", "..aAa..", "t..T..t"};
+constexpr const char* kDown3[] = {"S.t.t.s", "...f...", "T.a.A.T", ".a.t.A.", "s.S.s.S"};
 // The first great tree comes in on the left: this band keeps to the right.
-constexpr const char* kDown4[] = {"......t", ".....f.", "......T", ".....A.", "......t"};
+constexpr const char* kDown4[] = {"......t", "....fF.", "......T", "....aA.", "......t"};
 // The second comes in on the right.
-constexpr const char* kDown5[] = {"t......", ".F.....", "T......", ".a.....", "t.s...."};
-constexpr const char* kDown6[] = {"t.a.A.t", "...T...", "s.....S", ".t.f.t.", "T.....T"};
+constexpr const char* kDown5[] = {"t......", ".Ff....", "T......", ".aA....", "t.s...."};
+constexpr const char* kDown6[] = {"t.a.A.t", "...T...", "s.S.s.S", ".t.f.t.", "T.F.f.T"};
 // The edge of the clearing: these trees still stand when the drift stops.
 constexpr const char* kDown7[] = {"t.....t", "T.....T", ".......", "t.....t", "......."};
-constexpr const char* kLeft1[] = {"t.....t", "..a....", "T.....T", "....A..", "t..t..t"};
-constexpr const char* kLeft2[] = {"s.....S", ".t.T.t.", "...f...", "T.....T", ".a...a."};
+constexpr const char* kLeft1[] = {"t.....t", "..a.A..", "T.....T", "..A.a..", "t..t..t"};
+constexpr const char* kLeft2[] = {"s.S.s.S", ".t.T.t.", "..fFf..", "T.....T", ".a.A.a."};
 constexpr const char* kLeft3[] = {"t.....t", "...T...", "t.....t", ".......", "..t.t.."};
-constexpr const char* kUp1[] = {"t.....t", ".s...S.", "T..t..T", "...a..."};
-constexpr const char* kUp2[] = {".t...t.", "f.....F", "..T.T..", "a.....A", "t..t..t"};
+constexpr const char* kUp1[] = {"t.....t", ".s.S.s.", "T..t..T", "..aAa.."};
+constexpr const char* kUp2[] = {".t...t.", "f.F.f.F", "..T.T..", "a.A.a.A", "t..t..t"};
 // The last band: every row has left the field's top before the boss's fight begins.
 constexpr const char* kUp3[] = {"T.....T", "..s.S..", "t.....t", "...T..."};
 
@@ -70,14 +70,22 @@ FieldPoint CellAt(Upstream side, int row, int cell) {
 // The direction the map moves in: the streams and fans of its turrets follow it.
 double Downstream(Upstream side) { return side == Upstream::kTop ? 90 : side == Upstream::kRight ? 180 : -90; }
 
+// A crown kills where it is drawn: a circle a little inside it rather than its picture's box.
+constexpr double kCrownHitShare = 0.9;
+void RoundCrown(C_ZakoObj* tree) {
+  if (!tree) return;
+  tree->hitW = int(kCrownHitShare * tree->scale * tree->animSet->hitW);
+  tree->hitH = 0;
+}
+
 void LayCell(const StageState& s, Upstream side, int row, int cell, char c) {
   FieldPoint p = CellAt(side, row, cell);
   int grace = kGraceFirstRow + int(kRowStep) * row;
   int polarity = c >= 'A' && c <= 'Z' ? kBlack : kWhite;
   double down = Downstream(side);
   switch (c) {
-    case 't': SpawnInWave(s, kScenery, kTree, kWhite, grace, 0, p.x, p.y, 0, down, 0); break;
-    case 'T': SpawnInWave(s, kScenery, kBigTree, kWhite, grace, 0, p.x, p.y, 0, down, 0); break;
+    case 't': RoundCrown(SpawnInWave(s, kScenery, kTree, kWhite, grace, 0, p.x, p.y, 0, down, 0)); break;
+    case 'T': RoundCrown(SpawnInWave(s, kScenery, kBigTree, kWhite, grace, 0, p.x, p.y, 0, down, 0)); break;
     case 'a':
     case 'A': SpawnInWave(s, kAimedTurret, kOrrery, polarity, grace, 0, p.x, p.y, 0, down, 0); break;
     case 's':
@@ -112,8 +120,7 @@ void PlantGreatTree(StageState& s, const GreatTree& g) {
   C_ZakoObj* tree = SpawnInWave(s, kScenery, kTree, kWhite, kGreatTreeGrace, 0, g.x, kGreatTreeY, 0, 90, 0);
   if (!tree) return;
   tree->scale = kGreatTreeScale;
-  tree->hitW = int(kGreatTreeScale * tree->animSet->hitW);
-  tree->hitH = int(kGreatTreeScale * tree->animSet->hitH);
+  RoundCrown(tree);
   s.waves[size_t(g.group)].userWord = ZakoRef::To(tree);
   for (int k = 0; k < g.spirits; ++k) {
     double a = 360.0 / g.spirits * k;

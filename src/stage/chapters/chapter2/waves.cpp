@@ -51,7 +51,7 @@ void TwinRingOrbs(const StageState& s, int) {
 void CrossStreams(const StageState& s, int step) {
   bool left = step % 2 == 1;
   double y = 70 + 6.0 * step;
-  SpawnInWave(s, kAimedRice, kKedama, left ? kWhite : kBlack, 90, 0, left ? 180 : 620, y, 3, left ? 18 : 162, 0);
+  SpawnInWave(s, kAimedRice, kYousei, left ? kWhite : kBlack, 90, 0, left ? 180 : 620, y, 3, left ? 18 : 162, 0);
 }
 
 // Fairies that come down, then cross the field in an X, shooting.
@@ -64,13 +64,27 @@ void Rain(const StageState& s, int step) {
   SpawnInWave(s, kAimedRice, kKedama, AlternateEvery(step, 4), 60, 0, RandomX(), -20, 2.4, 90, 0);
 }
 
-void TitleDrizzle(const StageState& s, int step) {
-  SpawnInWave(s, kDrifter, kKedama, step % 2, 60, 0, RandomX(), -20, 2, 90, 0);
+void TitleFairies(const StageState& s, int step) {
+  SpawnInWave(s, kAimedRice, kYousei, step % 2, 120, 0, RandomX(), -30, 2, 90, 0);
 }
 
 // A row of fairies coming in slowly just before the ground starts to move.
 void SlowRow(const StageState& s, int step) {
-  SpawnInWave(s, kSlowShooter, kYousei, step % 2, 200, 0, 250 + 60.0 * (step - 1), -30, 1.8, 90, 0);
+  SpawnInWave(s, kAimedRice, kYousei, step % 2, 200, 0, 250 + 60.0 * (step - 1), -30, 1.8, 90, 0);
+}
+
+// Two big fairies gliding in from `side` while they grow, holding and closing rice fans.
+void GrowerPair(const StageState& s, double x1, double y1, double x2, double y2, double angle) {
+  SpawnInWave(s, kGrower, kYousei2, kWhite, 400, 0, x1, y1, 0, angle, 0);
+  SpawnInWave(s, kGrower, kYousei2, kBlack, 400, 0, x2, y2, 0, angle, 0);
+}
+void TopGrowers(const StageState& s, int) { GrowerPair(s, 280, -40, 520, -40, 90); }
+void RightGrowers(const StageState& s, int) { GrowerPair(s, 650, 150, 650, 380, 180); }
+void RisingGrowers(const StageState& s, int) { GrowerPair(s, 280, 650, 520, 650, -90); }
+
+void LaserPair(const StageState& s, int) {
+  SpawnInWave(s, kLaserFairy, kYousei2, kBlack, 300, 0, 300, -40, 2, 90, 0);
+  SpawnInWave(s, kLaserFairy, kYousei2, kWhite, 300, 0, 500, -40, 2, 90, 0);
 }
 
 // -- the drift down: everything comes from the top, faster than the ground --
@@ -113,8 +127,20 @@ void Fallers(const StageState& s, int step) {
   SpawnInWave(s, kFaller, kKedama, AlternateEvery(step, 5), 90, 0, RandomX(), -20, 1, 90, 0);
 }
 
-void Growers(const StageState& s, int step) {
-  SpawnInWave(s, kGrower, kYousei2, step % 2, 300, 1, step == 1 ? 300 : 500, 60, 0, 90, 0);
+// Fairies guarding the great tree's flanks: down the sides, then across, shooting.
+void TreeGuards(const StageState& s, int step) {
+  bool left = step % 2 == 1;
+  SpawnInWave(s, kTurner, kYousei, left ? kBlack : kWhite, 240, 0, left ? 210 : 590, -30, 3, 90, left ? 30 : 150);
+}
+
+void LeftAimers(const StageState& s, int step) {
+  SpawnInWave(s, kAimedRice, kYousei, step % 2, 200, 0, 170, 70 + 25.0 * (step % 4), 2.6, 10, 0);
+}
+
+// Big fairies slowing in from the top and holding, lobbing orbs that burst into rings.
+void TopBurstHolders(const StageState& s, int step) {
+  bool left = step % 2 == 1;
+  SpawnInWave(s, kBurstHolder, kYousei2, left ? kWhite : kBlack, 300, 3, left ? 270 : 530, -40, 3, 90, 0);
 }
 
 // -- the clearing --
@@ -135,7 +161,7 @@ void Rushers(const StageState& s, int step) {
 }
 
 void ClosingFans(const StageState& s, int step) {
-  SpawnInWave(s, kCloseFans, kYousei2, step % 2, 420, 0, 650, 110 + 90.0 * (step - 1), 4, 180, 0);
+  SpawnInWave(s, kCloseFans, kYousei2, step % 2, 240, 0, 650, step == 1 ? 140 : 320, 4, 180, 0);
 }
 
 void RightKedama(const StageState& s, int step) {
@@ -143,9 +169,8 @@ void RightKedama(const StageState& s, int step) {
 }
 
 // Big fairies flashing in over the right half, turning out rings as the ground carries them.
-void RingTurners(const StageState& s, int step) {
-  const double ys[3] = {110, 250, 180};
-  SpawnInWave(s, kRingTurner, kYousei2, step % 2, 150, 0, 560, ys[step - 1], 0, 180, 7);
+void RingTurner(const StageState& s, int) {
+  SpawnInWave(s, kRingTurner, kYousei2, kBlack, 90, 0, 560, 200, 0, 180, 7);
 }
 
 void RightRingOrbs(const StageState& s, int step) {
@@ -185,40 +210,56 @@ void RisingRain(const StageState& s, int step) {
 constexpr Wave kWaves[] = {
     // the forest's edge
     {1, 100, 8, 110, 16, CornerCurves},
-    {2, 330, 10, 340, 20, FairyVee},
-    {3, 620, 12, 630, 10, Swervers},
-    {4, 880, 1, 890, 0, TwinRingOrbs},
-    {5, 1250, 16, 1260, 10, CrossStreams},
-    {6, 1550, 8, 1560, 30, CrossingTurners},
-    {7, 1850, 20, 1860, 15, Rain},
-    {8, 2310, 10, 2320, 40, TitleDrizzle},
-    {9, 2480, 6, 2490, 25, SlowRow},
+    {2, 300, 10, 310, 20, FairyVee},
+    {3, 600, 12, 610, 10, Swervers},
+    {4, 700, 1, 710, 0, TopGrowers},
+    {5, 1100, 1, 1110, 0, TwinRingOrbs},
+    {6, 1250, 16, 1260, 10, CrossStreams},
+    {7, 1550, 8, 1560, 30, CrossingTurners},
+    {8, 1750, 1, 1760, 0, LaserPair},
+    {9, 1850, 20, 1860, 15, Rain},
+    {10, 2100, 6, 2110, 30, Streamers},
+    {11, 2310, 10, 2320, 40, TitleFairies},
+    {12, 2480, 6, 2490, 25, SlowRow},
+    {45, 2580, 1, 2590, 0, TwinRingOrbs},  // they stop, and the ground takes them
     // the drift down
-    {10, 2800, 12, 2810, 20, DivingPairs},
-    {11, 3100, 4, 3110, 60, LaserFairies},
-    {12, 3500, 24, 3510, 8, DenseCorners},
-    {13, 4000, 6, 4010, 45, Streamers},
-    {14, 4200, 10, 4210, 20, Crossers},
-    {15, 4900, 16, 4910, 15, RightFliers},
-    {17, 5800, 30, 5810, 10, Fallers},
-    {20, 6150, 22, 6160, 12, DivingPairs},
-    {21, 6400, 2, 6410, 60, Growers},
+    {13, 2800, 12, 2810, 20, DivingPairs},
+    {14, 3100, 4, 3110, 60, LaserFairies},
+    {15, 3350, 10, 3360, 20, Crossers},
+    {16, 3500, 24, 3510, 8, DenseCorners},
+    {17, 3800, 1, 3810, 0, TopGrowers},
+    {20, 4000, 6, 4010, 45, Streamers},
+    {21, 4200, 16, 4210, 15, DivingPairs},
+    {22, 4650, 6, 4660, 40, TreeGuards},
+    {23, 4900, 16, 4910, 15, RightFliers},
+    {24, 5150, 16, 5160, 15, LeftAimers},
+    {25, 5450, 4, 5460, 60, TopBurstHolders},
+    {26, 5800, 30, 5810, 10, Fallers},
+    {27, 6150, 22, 6160, 12, DivingPairs},
+    {28, 6400, 1, 6410, 0, TopGrowers},
     // the clearing
-    {22, 6800, 8, 6810, 90, MidBossSupport},
+    {29, 6800, 12, 6810, 60, MidBossSupport},
+    {46, 7100, 1, 7110, 0, TwinRingOrbs},
     // the drift left
-    {23, 8260, 14, 8270, 20, RightRiceFliers},
-    {24, 8650, 20, 8660, 12, Rushers},
-    {25, 9100, 4, 9110, 50, ClosingFans},
-    {26, 9500, 18, 9510, 12, RightKedama},
-    {28, 9300, 3, 9310, 70, RingTurners},
-    {27, 9780, 2, 9790, 40, RightRingOrbs},
+    {30, 8260, 14, 8270, 20, RightRiceFliers},
+    {31, 8500, 1, 8510, 0, RightGrowers},
+    {32, 8650, 20, 8660, 12, Rushers},
+    {33, 9100, 2, 9110, 90, ClosingFans},
+    {34, 9300, 1, 9310, 0, RingTurner},
+    {35, 9500, 18, 9510, 12, RightKedama},
+    {36, 9780, 2, 9790, 40, RightRingOrbs},
+    // before the drift turns up
+    {37, 10200, 1, 10210, 0, TopGrowers},
+    {47, 10300, 12, 10310, 30, Rain},
     // the drift up
-    {30, 11000, 16, 11010, 20, RisingFairies},
-    {31, 11300, 6, 11310, 50, BurstHolders},
-    {32, 11700, 24, 11710, 10, RisingSwervers},
-    {33, 12100, 4, 12110, 60, RisingLasers},
-    {34, 12450, 20, 12460, 12, BottomCurves},
-    {35, 12700, 10, 12710, 20, RisingRain},
+    {38, 11000, 16, 11010, 20, RisingFairies},
+    {39, 11300, 6, 11310, 50, BurstHolders},
+    {40, 11700, 24, 11710, 10, RisingSwervers},
+    {41, 11900, 1, 11910, 0, RisingGrowers},
+    {42, 12100, 4, 12110, 60, RisingLasers},
+    {43, 12450, 20, 12460, 12, BottomCurves},
+    {44, 12700, 10, 12710, 20, RisingRain},
+    {48, 12550, 1, 12560, 0, RisingGrowers},
 };
 
 // ---- the mid-boss and the filler after it ----------------------------------------------------
@@ -226,8 +267,8 @@ constexpr Wave kWaves[] = {
 constexpr int kMidBossGrace = 900, kFillerEvery = 30;
 
 void FillerPair(const StageState& s, int step) {
-  SpawnInWave(s, kSlowShooter, kKedama, step % 2, 120, 0, 260, -20, 2, 90, 0);
-  SpawnInWave(s, kSlowShooter, kKedama, 1 - step % 2, 120, 0, 540, -20, 2, 90, 0);
+  SpawnInWave(s, kAimedRice, kYousei, step % 2, 160, 0, 260, -30, 2, 90, 0);
+  SpawnInWave(s, kAimedRice, kYousei, 1 - step % 2, 160, 0, 540, -30, 2, 90, 0);
 }
 
 // ---- the lunging fairies: four a step at random places along the top ----------------------
