@@ -128,8 +128,8 @@ void R36(C_ZakoObj& e) {
 // that faces the leader's line to the player, turning after it at half a degree a frame
 // (kept in moveValue). It rides round at 5 sin(workReal) degrees a frame, workReal += 0.5,
 // so it sweeps three turns out and three back over its 720-frame loop and stands still at
-// 360. Dolls of the leader's polarity throw homing lasers, the others Onmyou fans (3 / 5 /
-// 7); at 360 each lays a fixed beam along the leader's line of that moment, after a
+// 360. Dolls of the leader's polarity throw homing lasers, the others Onmyou fans (3 / 3 /
+// 5); at 360 each lays a fixed beam along the leader's line of that moment, after a
 // 60-frame warning.
 void R38(C_ZakoObj& e) {
   constexpr double kRadius = 150, kTurnRate = 0.5;
@@ -155,9 +155,13 @@ void R38(C_ZakoObj& e) {
   e.x = c.x + ex * ct - ey * st;
   e.y = c.y + ex * st + ey * ct;
   bool sameColour = l && l->polarity == e.polarity;
-  if (sameColour && AtFrames(e, kAttackFrom, kBeamAt, 10)) ShootLaser(e.polarity, 30, false, e.x, e.y, Aim(e), 8);
+  // The lasers come in volleys of three with a second's breath between, so the field clears
+  // of their trails before the next.
+  bool volley = (e.age - kAttackFrom) % 60 < 30;
+  if (sameColour && volley && AtFrames(e, kAttackFrom, kBeamAt, 10))
+    ShootLaser(e.polarity, 30, false, e.x, e.y, Aim(e), 8);
   if (!sameColour && RegularDifficulty() && AtFrames(e, kAttackFrom, kBeamAt, ByCategory(60, 30, 30)))
-    FS(e, 9, ByCategory(3, 5, 7), Aim(e), 20, 3.0);
+    FS(e, 9, ByCategory(3, 3, 5), Aim(e), 25, 3.0);
   if (e.age == kBeamAt) {
     int beam = SpawnBeam(true, e.x, e.y, facing + 90, 1.0, e.polarity, kBeamFrames);
     SetLaserRigid(beam);
@@ -207,9 +211,9 @@ void R39(C_ZakoObj& e) {
       }
       break;
     case 3:
-      // still Bullet_M every 6 frames, alternating colour, that start inwards at 3.0
-      if (RegularDifficulty() && AtFrames(e, 0, 9999, 6)) {
-        int slot = FireBullet(5, 30, 15, e.x, e.y, e.angle - 180, 0, (e.age / 6) % 2);
+      // still Bullet_M every 12 frames, alternating colour, that start inwards at 3.0
+      if (RegularDifficulty() && AtFrames(e, 0, 9999, 12)) {
+        int slot = FireBullet(5, 30, 15, e.x, e.y, e.angle - 180, 0, (e.age / 12) % 2);
         BulletAddSpeed(slot, ByCategory(30, 30, 15), 3.0);
       }
       break;

@@ -36,17 +36,17 @@ constexpr double kBirthRadius = 30;
 // each doll's orbit a tick, and whether neighbouring arms take the other colour.
 struct Shape {
   int arms;
-  int everyNthSend;  // the beam programmes send fewer dolls, or the beams would fill the field
+  int everyNthSend;  // an arm's dolls stand apart enough to slip between
   double stepTurn;
   double orbitTurn;
   bool mixedArms;
 };
 constexpr Shape kShapes[5] = {
-    {3, 1, 4.0, 0.5, false},   // 0: three spiral arms; each doll streams back at her once far out
-    {4, 1, -3.0, -0.6, true},  // 1: four arms of both colours trailing rows of ellipses outwards
-    {2, 2, 9.0, 0.4, true},    // 2: a pinwheel of beams pointing out from the dolls
-    {3, 1, -5.0, -0.5, false}, // 3: three arms laying still orbs of both colours that set off later
-    {2, 4, 12.0, 0.3, false},  // 4: two arms of dolls each dragging a beam of either colour across
+    {4, 3, 9.0, 0.5, false},    // 0: four spiral arms; each doll streams back at her once far out
+    {4, 3, -6.0, -0.6, true},   // 1: four arms of both colours trailing rows of ellipses outwards
+    {2, 4, 9.0, 0.4, true},     // 2: a pinwheel of beams pointing out from the dolls
+    {4, 3, -5.0, -0.5, false},  // 3: four arms laying still orbs of both colours that set off later
+    {2, 6, 12.0, 0.3, false},   // 4: two arms of dolls each dragging a beam of either colour across
 };
 
 }  // namespace

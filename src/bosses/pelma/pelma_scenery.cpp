@@ -25,12 +25,15 @@ void CanopyOverTheField() {
   SetVelocity(kForestSlot, {0, 0, -3});
   SetBG3DWrap(kForestSlot, 200, 0, 200);
   SetLayer(kForestSlot, kOverEverything);
-  PlaceBG3D(kModelCloudWhite, kCloudSlot, 0, 60, 200);
+  // Thin cloud among the tree tops, streaming past with the forest.
+  PlaceBG3D(kModelCloudWhite, kCloudSlot, 0, kForestFloorY + 60, 200);
   SetVelocity(kCloudSlot, {0.3f, 0, -3});
   SetBG3DWrap(kCloudSlot, 1000, 0, 1000);
-  PlaceBG3D(kModelCloudShadow, kCloudShadowSlot, 0, 25, 0);
+  SetBG3DOpacity(kCloudSlot, 0.35f);
+  PlaceBG3D(kModelCloudShadow, kCloudShadowSlot, 0, kForestFloorY + 25, 0);
   SetVelocity(kCloudShadowSlot, {-0.3f, 0, -3.5f});
   SetBG3DWrap(kCloudShadowSlot, 800, 0, 800);
+  SetBG3DOpacity(kCloudShadowSlot, 0.5f);
   MoveCameraPos(0, 0, 300, kCameraTurnTicks);
   MoveCameraUp(1, 5, 0, kCameraTurnTicks);
 }

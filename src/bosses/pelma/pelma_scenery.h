@@ -4,8 +4,10 @@
 
 namespace qv::pelma {
 
-// The scenery slots she changes, which chapter 2's scenery places its forest and clouds in.
+// The scenery slots she changes, which chapter 2's scenery places its forest and clouds in,
+// and the height of the forest's floor: her flight ends skimming the tree tops.
 constexpr int kForestSlot = 10, kCloudSlot = 20, kCloudShadowSlot = 21;
+constexpr float kForestFloorY = -110;
 
 void CanopyOverTheField();
 void CanopyBelowTheField();

@@ -24,23 +24,25 @@ namespace {
 
 // ---- frame 0 -------------------------------------------------------------------------------
 
+constexpr float kFloorY = pelma::kForestFloorY;
+
 // The forest seen from high above, its floor below; nothing moves until the drift starts.
 void SetUpScenery() {
   ResetCamera();
   PlaceBG3D(kModelNightDome, kDomeSlot, 0, 0, 0);
-  PlaceBG3D(kModelGround, kGroundSlot, 0, -2, 0);
+  PlaceBG3D(kModelGround, kGroundSlot, 0, kFloorY - 2, 0);
   SetBG3DWrap(kGroundSlot, 300, 0, 300);
-  PlaceBG3D(kModelForest2, pelma::kForestSlot, 0, 0, 0);
+  PlaceBG3D(kModelForest2, pelma::kForestSlot, 0, kFloorY, 0);
   SetBG3DWrap(pelma::kForestSlot, 200, 0, 200);
-  SetCameraPos(0, 260, -150);
+  SetCameraPos(0, kFloorY + 260, -150);
   SetCameraUp(0, 1, 0);
-  SetCameraTarget(0, 0, 40);
+  SetCameraTarget(0, kFloorY, 40);
   SetCameraNearFar(1, 2000);
   SetFog(true);
   SetFogColour(10, 30, 20);
   SetFogRange(350, 900);
   SetLightRange(2000);
-  SetLightPos(0, 300, -50);
+  SetLightPos(0, kFloorY + 300, -50);
   SetLightAtten(1.2f, 0, 0);
 }
 
@@ -55,10 +57,10 @@ void Opening(StageState& s) {
 
 void CameraBeats(const StageState& s) {
   switch (s.stageFrame) {
-    case kTitleFrame: MoveCameraPos(0, 300, -120, 350); break;
-    case 6660: MoveCameraTarget(0, 0, 80, 400); break;
-    case 10760: MoveCameraPos(0, 240, -170, 400); break;
-    case kBossFrame: MoveCameraTarget(0, 0, 40, 300); break;
+    case kTitleFrame: MoveCameraPos(0, kFloorY + 300, -120, 350); break;
+    case 6660: MoveCameraTarget(0, kFloorY, 80, 400); break;
+    case 10760: MoveCameraPos(0, kFloorY + 240, -170, 400); break;
+    case kBossFrame: MoveCameraTarget(0, kFloorY, 40, 300); break;
     default: break;
   }
 }
