@@ -34,7 +34,8 @@ constexpr const char* kDown3[] = {"S.t.t.s", "...f...", "T.a.A.T", ".a.t.A.", "s
 constexpr const char* kDown4[] = {"......t", "....fF.", "......T", "....aA.", "......t"};
 // The second comes in on the right.
 constexpr const char* kDown5[] = {"t......", ".Ff....", "T......", ".aA....", "t.s...."};
-constexpr const char* kDown6[] = {"t.a.A.t", "...T...", "s.S.s.S", ".t.f.t.", "T.F.f.T"};
+// Its last row is still in the clearing when the drift stops: trees only there.
+constexpr const char* kDown6[] = {"t.a.A.t", "...T...", "s.S.s.S", ".tF.ft.", "T.....T"};
 // The edge of the clearing: these trees still stand when the drift stops.
 constexpr const char* kDown7[] = {"t.....t", "T.....T", ".......", "t.....t", "......."};
 constexpr const char* kLeft1[] = {"t.....t", "..a.A..", "T.....T", "..A.a..", "t..t..t"};
