@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/asset_ids.h"
 #include "enemies/routine_kit.h"
 #include "objects/game_math.h"
 #include "persist/random.h"
@@ -46,7 +47,7 @@ void DollSink(C_ZakoObj& e) {
   if (e.age == 60) e.MoveTo(60, e.x, kSinkTo);
   if (e.age == 120) EaseTo(e, e.speed, e.angle, kBackUp);
   int rice = e.moveParam == 1 ? 1 - e.polarity : e.polarity;
-  auto fire = [&](double dx, double angle, double speed) { FireBullet(8, 30, 15, e.x + dx, e.y, angle, speed, rice); };
+  auto fire = [&](double dx, double angle, double speed) { FireBullet(kImgRice, 30, 15, e.x + dx, e.y, angle, speed, rice); };
   if (Difficulty() == 1 && AtFrames(e, 30, 110, 10)) fire(0, -90, 1.5);
   if (Difficulty() == 1 && AtFrames(e, 120, e.grace, 60)) fire(0, 90, 1.5);
   if (Difficulty() != 2) return;
@@ -72,7 +73,7 @@ void DollRingDance(C_ZakoObj& e) {
   if (e.age > kGather) PlaceOnEllipse(e, c.x, c.y, kRingRadius, 1, slot + kDanceTurn * (e.age - kGather));
   if (e.age == 90) Charge(60, e.Position(), 2, false, e.polarity);
   if (e.age != kBurstAt) return;
-  FR(e, 5, ByCategory(12, 24, 36), 0, ByCategory(1.0, 1.5, 3.0));
+  FR(e, kImgBulletM, ByCategory(12, 24, 36), 0, ByCategory(1.0, 1.5, 3.0));
   Explode(e);
 }
 
@@ -89,9 +90,9 @@ void DollStrings(C_ZakoObj& e) {
   const C_ZakoObj* l = Leader(e);
   int strings = l && l->moveParam == kTangledChoice ? 1 - e.polarity : e.polarity;
   if (RegularDifficulty() && AtFrames(e, kStringsFrom, kStringsTo, kStringEvery))
-    FireSpreadRows(8, strings, e.x, e.y, ByCategory(1, 1, 3), ByCategory(2, 3, 4), Aim(e), 12, 2.2, 0.5);
+    FireSpreadRows(kImgRice, strings, e.x, e.y, ByCategory(1, 1, 3), ByCategory(2, 3, 4), Aim(e), 12, 2.2, 0.5);
   if (e.age != kLastBurst) return;
-  FR(e, 5, ByCategory(8, 16, 24), Aim(e), ByCategory(1.5, 2.0, 2.5));
+  FR(e, kImgBulletM, ByCategory(8, 16, 24), Aim(e), ByCategory(1.5, 2.0, 2.5));
   Explode(e);
 }
 
@@ -161,7 +162,7 @@ void R38(C_ZakoObj& e) {
   if (sameColour && volley && AtFrames(e, kAttackFrom, kBeamAt, 10))
     ShootLaser(e.polarity, 30, false, e.x, e.y, Aim(e), 8);
   if (!sameColour && RegularDifficulty() && AtFrames(e, kAttackFrom, kBeamAt, ByCategory(60, 30, 30)))
-    FS(e, 9, ByCategory(3, 3, 5), Aim(e), 25, 3.0);
+    FS(e, kImgOrb, ByCategory(3, 3, 5), Aim(e), 25, 3.0);
   if (e.age == kBeamAt) {
     int beam = SpawnBeam(true, e.x, e.y, facing + 90, 1.0, e.polarity, kBeamFrames);
     SetLaserRigid(beam);
@@ -196,10 +197,10 @@ void R39(C_ZakoObj& e) {
   switch (e.moveParam) {
     case 0:
       if (RegularDifficulty() && e.workReal > 200 && AtFrames(e, 60, 9999, 3))
-        FS(e, 4, 1, e.angle - 180, 0, ByCategory(2.0, 3.0, 4.0));
+        FS(e, kImgBulletS, 1, e.angle - 180, 0, ByCategory(2.0, 3.0, 4.0));
       break;
     case 1:
-      if (AtFrames(e, 0, 9999, 3)) FB(e, 7, e.angle, 2.5);
+      if (AtFrames(e, 0, 9999, 3)) FB(e, kImgEllipse, e.angle, 2.5);
       break;
     case 2:
       if (e.age != 0) break;
@@ -213,7 +214,7 @@ void R39(C_ZakoObj& e) {
     case 3:
       // still Bullet_M every 12 frames, alternating colour, that start inwards at 3.0
       if (RegularDifficulty() && AtFrames(e, 0, 9999, 12)) {
-        int slot = FireBullet(5, 30, 15, e.x, e.y, e.angle - 180, 0, (e.age / 12) % 2);
+        int slot = FireBullet(kImgBulletM, 30, 15, e.x, e.y, e.angle - 180, 0, (e.age / 12) % 2);
         BulletAddSpeed(slot, ByCategory(30, 30, 15), 3.0);
       }
       break;

@@ -14,7 +14,6 @@
 #include "stage/chapters/chapter2/forest_map.h"
 #include "stage/chapters/chapter2/waves.h"
 #include "stage/events.h"
-#include "stage/hud_state.h"
 #include "stage/script_kit.h"
 
 namespace qv {
@@ -69,10 +68,7 @@ void BossBeats(StageState& s) {
   if (s.stageFrame == kWarningFrame) NewWarning();
   if (s.stageFrame == kBossFrame) ArmWave(s, kGroupBoss, 1, kBossFrame, 0);
   if (WaveStep(s, kGroupBoss)) CreateBoss(0, kBossPelma, s.groupCursor, 0);
-  if (s.stageFrame == kBossThemeFrame) {
-    StartMusic(kMusicBoss, true, false);
-    HudForBoss();
-  }
+  if (s.stageFrame == kBossThemeFrame) StartMusic(kMusicBoss, true, false);
 }
 
 }  // namespace
