@@ -11,10 +11,11 @@
 #include "assets/registry.h"
 #include "bosses/boss_factory.h"
 #include "bosses/boss_phase.h"
+#include "effects/effects.h"
 #include "enemies/zako.h"
 #include "enemies/zako_ref.h"
+#include "items/items.h"
 #include "objects/obj_list.h"
-#include "objects/world.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/pshot.h"
@@ -22,9 +23,8 @@
 #include "shots/laser.h"
 #include "shots/patterns.h"
 #include "shots/timelines.h"
-#include "stage/effects.h"
 #include "stage/game_flow.h"
-#include "stage/items.h"
+#include "world/world.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "app/menu_system.h"
 #include "input/buttons.h"
 #include "input/key_config.h"
-#include "objects/world.h"
 #include "persist/replay_file.h"
 #include "persist/replay_lists.h"
 #include "persist/settings.h"
@@ -22,6 +21,7 @@
 #include "scenes/replay.h"
 #include "scenes/start_choices.h"
 #include "stage/game_flow.h"
+#include "world/world.h"
 #include "test_support.h"
 
 namespace qv {
@@ -41,6 +41,7 @@ class SceneTest : public ::testing::Test {
     transition = PendingTransition{};
     Settings = SettingsRecord{};
     Settings.progress = 1;
+    Settings.controlsCardSeen = 1;  // the start screens go straight to the game; the card has tests of its own
     input = InputState{};
     ResetBindings();
     KeyConfig.slowType = 0;

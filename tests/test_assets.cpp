@@ -195,6 +195,35 @@ TEST(GeneratedTree, PicturesNamedByTheScreens) {
   plat::SetDataRoots({});
 }
 
+TEST(DamagedData, MissingOrDamagedPicturesAndFontsAreReportedOncePerFile) {
+  TempDir dir;
+  plat::Init(plat::Backend::Null, {});
+  plat::SetDataRoots({dir.path});
+  const std::string junk(64, 'x');
+  plat::MakeDir(dir.path + "/img");  // the root stands for data/
+  plat::WriteFileAtomic(dir.path + "/img/junk.png", junk.data(), junk.size());
+  // A picture whose second chunk claims a gigabyte (the decoder would reserve it).
+  const uint8_t huge[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0, 32,
+                          0,    0,   0,   32,  8,    6,    0,    0,    0, 0, 0, 0,  0,   0x44, 0,   0,   'I', 'D',
+                          'A',  'T', 0x78, 0x9C, 0, 0, 0, 0};
+  plat::WriteFileAtomic(dir.path + "/img/huge.png", huge, sizeof huge);
+  plat::ClearDebugHistory();
+  for (int twice = 0; twice < 2; ++twice) {
+    EXPECT_FALSE(plat::LoadImage("data/img/none.png").valid());
+    EXPECT_FALSE(plat::LoadImage("data/img/junk.png").valid());
+    EXPECT_FALSE(plat::LoadImage("data/img/huge.png").valid());
+    EXPECT_FALSE(plat::CreateFont("data/none.ttf", 18).valid());
+  }
+  const std::vector<std::string> expected = {"picture data/img/none.png is missing",
+                                             "picture data/img/junk.png is damaged",
+                                             "picture data/img/huge.png is damaged", "font data/none.ttf is missing"};
+  EXPECT_EQ(plat::DebugHistory(), expected);
+  plat::DeleteAllFonts();
+  plat::ReleaseAllImages();
+  plat::SetDataRoots({});
+  plat::Shutdown();
+}
+
 TEST(GeneratedTree, FontAndModelsLoad) {
   plat::Init(plat::Backend::Null, {});
   plat::SetDataRoots({DataDir()});

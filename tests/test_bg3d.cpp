@@ -5,8 +5,8 @@
 #include "assets/registry.h"
 #include "platform/files.h"
 #include "platform/model.h"
-#include "stage/bg3d.h"
-#include "stage/camera.h"
+#include "scenery/bg3d.h"
+#include "scenery/camera.h"
 #include "test_support.h"
 #include "world_support.h"
 
@@ -16,7 +16,7 @@ namespace {
 class Scenery : public WorldTest {};
 
 TEST_F(Scenery, AWrappedSlotScrollsBackToItsStartAndStaysWithinOnePeriod) {
-  PlaceBG3D(5, 3, 10, 0, 50);
+  PlaceBG3D(kModelForest, 3, 10, 0, 50);
   C_BGObj_3D& s = *BG3DSlot(3);
   s.vel = {0, 0, -1};
   SetBG3DWrap(3, 200, 0, 200);
@@ -38,7 +38,7 @@ TEST_F(Scenery, AWrappedSlotScrollsBackToItsStartAndStaysWithinOnePeriod) {
 }
 
 TEST_F(Scenery, TurnsAndFadesStopAtTheirLimits) {
-  PlaceBG3D(5, 0, 0, 0, 0);
+  PlaceBG3D(kModelForest, 0, 0, 0, 0);
   C_BGObj_3D& s = *BG3DSlot(0);
   SetBG3DRotation(0, 90, 0, -45);
   EXPECT_FLOAT_EQ(s.rot[0], 3.1415927f / 2);
@@ -57,13 +57,13 @@ TEST_F(Scenery, TurnsAndFadesStopAtTheirLimits) {
 }
 
 TEST_F(Scenery, SlotsOutsideThePoolAreIgnoredAndAnEmptiedSlotLeavesTheList) {
-  PlaceBG3D(5, 50, 0, 0, 0);
-  PlaceBG3D(5, -1, 0, 0, 0);
+  PlaceBG3D(kModelForest, 50, 0, 0, 0);
+  PlaceBG3D(kModelForest, -1, 0, 0, 0);
   SetBG3DPosition(50, 1, 1, 1);
   SetBG3DColour(-1, 1, 0, 0, 1);
   EXPECT_EQ(ObjList_Count(), 0);
   EXPECT_EQ(BG3DSlot(50), nullptr);
-  PlaceBG3D(5, 49, 0, 0, 0);
+  PlaceBG3D(kModelForest, 49, 0, 0, 0);
   EXPECT_EQ(ObjList_Count(), 1);
   BG3DSlot(49)->Init();
   ObjList_Update();
@@ -81,8 +81,8 @@ class SceneryInstances : public Scenery {
                                                        "Object \"t\" {\n\tvertex 3 {\n\t\t0 0 0\n\t\t1 0 0\n"
                                                        "\t\t0 1 0\n\t}\n\tface 1 {\n\t\t3 V(0 1 2)\n\t}\n}\nEof\n";
     plat::SetDataRoots({dir.path + "/data"});
-    assets.models[7] = plat::LoadModel("data\\model\\one.mqo");
-    ASSERT_GE(assets.models[7], 0);
+    assets.models[kModelCloudPipe] = plat::LoadModel("data\\model\\one.mqo");
+    ASSERT_GE(assets.models[kModelCloudPipe], 0);
   }
   void TearDown() override {
     ResetWorld();
@@ -93,12 +93,12 @@ class SceneryInstances : public Scenery {
 };
 
 TEST_F(SceneryInstances, PlacingAgainReplacesTheInstanceAndAReloadRebuildsLiveSlots) {
-  PlaceBG3D(7, 4, 1, 2, 3);
+  PlaceBG3D(kModelCloudPipe, 4, 1, 2, 3);
   plat::InstanceHandle first = BG3DSlot(4)->modelHandle;
   ASSERT_TRUE(plat::InstanceValid(first));
-  PlaceBG3D(7, 5, 0, 0, 0);
+  PlaceBG3D(kModelCloudPipe, 5, 0, 0, 0);
   plat::InstanceHandle other = BG3DSlot(5)->modelHandle;
-  PlaceBG3D(7, 4, 1, 2, 3);
+  PlaceBG3D(kModelCloudPipe, 4, 1, 2, 3);
   EXPECT_EQ(ObjList_Count(), 2);  // the old entry of slot 4 stands for nothing any more
   EXPECT_TRUE(plat::InstanceValid(BG3DSlot(4)->modelHandle));
   EXPECT_TRUE(plat::InstanceValid(other));
@@ -106,7 +106,7 @@ TEST_F(SceneryInstances, PlacingAgainReplacesTheInstanceAndAReloadRebuildsLiveSl
   // A window mode change drops every model and instance; the live slots get new ones.
   BG3DSlot(5)->Init();
   plat::ReleaseAllModels();
-  assets.models[7] = plat::LoadModel("data\\model\\one.mqo");
+  assets.models[kModelCloudPipe] = plat::LoadModel("data\\model\\one.mqo");
   ReloadBG3D();
   EXPECT_TRUE(plat::InstanceValid(BG3DSlot(4)->modelHandle));
   EXPECT_EQ(BG3DSlot(5)->modelHandle, -1);  // emptied: nothing to rebuild

@@ -7,12 +7,12 @@
 #include "bosses/boss_factory.h"
 #include "bosses/boss_phase.h"
 #include "bosses/boss_pool.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
 #include "objects/obj_list.h"
 #include "persist/settings.h"
+#include "scenery/spell_back.h"
 #include "stage/event_classes.h"
-#include "stage/events.h"
-#include "stage/hud_state.h"
-#include "stage/spell_back.h"
 #include "world_support.h"
 
 namespace qv {

@@ -11,9 +11,9 @@
 #include "enemies/zako.h"
 #include "persist/settings.h"
 #include "shots/bullet.h"
-#include "stage/bg3d.h"
+#include "scenery/bg3d.h"
 #include "stage/event_classes.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 #include "world_support.h"
 
 namespace qv {
@@ -54,7 +54,7 @@ TEST_F(ChapterTwo, TheDriftCarriesBulletsAndEnemiesOnItsSchedule) {
     stage.stageFrame = c.frame;
     const double x0 = 300, y0 = 250;
     int b = FireBullet(kImgBulletM, 30, 15, x0, y0, 90, 0, kWhite);
-    int e = SpawnZako(0, 10, kAnimKedama, kWhite, 100, 0, x0, y0, 0, 90, 0);  // routine 10: none
+    int e = SpawnZako(0, kMoveNone, kAnimKedama, kWhite, 100, 0, x0, y0, 0, 90, 0);
     Tick();
     const C_BulletObj& bullet = bulletPool.objects[size_t(b)];
     const C_ZakoObj& enemy = zakoPool.objects[size_t(e)];
@@ -94,7 +94,7 @@ class Pelma : public WorldTest {
   std::vector<const C_ZakoObj*> CycleDolls() const {
     std::vector<const C_ZakoObj*> dolls;
     for (const C_ZakoObj& e : zakoPool.objects)
-      if (e.alive && e.routineNo == 36) dolls.push_back(&e);
+      if (e.alive && e.routineNo == kMoveDollCycle) dolls.push_back(&e);
     return dolls;
   }
   const C_EventSpell* Spell() const { return dynamic_cast<const C_EventSpell*>(currentEvent.get()); }

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "effects/effects.h"
 #include "objects/ease.h"
 #include "persist/random.h"
-#include "stage/effects.h"
 #include "world_support.h"
 
 namespace qv {
@@ -41,7 +41,7 @@ TEST_F(Effects, RippleEndsOnItsTwentySixthUpdate) {
 }
 
 TEST_F(Effects, FadeImageOfThreeHundredFramesNeverFades) {
-  int slot = FadeImage(300, 17, 2, 400, 300, 0, 0, 1.0, 0);
+  int slot = FadeImage(300, kImgLaser, 2, 400, 300, 0, 0, 1.0, 0);
   C_EffectObj& e = effectPool.objects[size_t(slot)];
   EXPECT_EQ(e.alphaStep, 0) << "255 / 300 truncates to 0";
   for (int i = 0; i < 290; ++i) ObjList_Update();
@@ -52,10 +52,10 @@ TEST_F(Effects, FadeImageOfThreeHundredFramesNeverFades) {
 }
 
 TEST_F(Effects, FadeImageFadesAndShrinks) {
-  int slot = FadeImage(30, 17, 2, 400, 300, 0, 2, 1.0, 1);
+  int slot = FadeImage(30, kImgLaser, 2, 400, 300, 0, 2, 1.0, 1);
   EXPECT_EQ(effectPool.objects[size_t(slot)].alphaStep, -8);
   EXPECT_NEAR(Lifetime(slot), 30, 1) << "the scale runs out (to rounding) before the alpha";
-  EXPECT_GE(FadeImage(0, 17, 2, 400, 300, 0, 0, 1.0, 0), 0) << "a zero length is safe";
+  EXPECT_GE(FadeImage(0, kImgLaser, 2, 400, 300, 0, 0, 1.0, 0), 0) << "a zero length is safe";
 }
 
 TEST_F(Effects, BurstWithinFiftyStaysWhereItStarts) {
@@ -129,7 +129,7 @@ TEST_F(Effects, AThirtyFrameChargeStartsItsRingAtOnce) {
 
 TEST_F(Effects, SparksFallOntoTheirPositionInTheirLife) {
   double fx = 300, fy = 300;
-  int slot = SparkFixed(17, {&fx, &fy}, 20, 0, 100, 1.0, 0);
+  int slot = SparkFixed(kImgLaser, {&fx, &fy}, 20, 0, 100, 1.0, 0);
   C_EffectObj& s = effectPool.objects[size_t(slot)];
   ObjList_Update();
   EXPECT_DOUBLE_EQ(s.x, 400);

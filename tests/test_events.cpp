@@ -3,8 +3,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "hud/events.h"
 #include "stage/event_classes.h"
-#include "stage/events.h"
 #include "stage/game_flow.h"
 #include "world_support.h"
 
@@ -122,7 +122,7 @@ TEST_F(Events, TheResultPaysItsBonusAndALifeAndEndsTheChapterOnConfirm) {
   input.GameHold[kBtnConfirm] = 1;
   C_EventResult r(false);
   for (int i = 0; i <= 500; ++i) r.Update();
-  EXPECT_EQ(transition.pendingKind, 0);
+  EXPECT_EQ(transition.pendingKind, kNoTransition);
   r.Update();
   EXPECT_EQ(transition.pendingKind, kToNextChapter);
 }

@@ -5,12 +5,15 @@
 #include "app/menu_system.h"
 #include "app/program.h"
 #include "enemies/zako.h"
+#include "game/score.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
 #include "persist/records.h"
 #include "persist/settings.h"
-#include "stage/events.h"
+#include "hud/events.h"
+#include "platform/platform.h"
 #include "stage/game_flow.h"
-#include "stage/hud_state.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 #include "world_support.h"
 
 namespace qv {
@@ -28,7 +31,7 @@ class Flow : public WorldTest {
   // Runs the pending-transition step until the request has executed; the steps taken.
   static int RunPending() {
     int steps = 0;
-    while (transition.pendingKind != 0 && steps < 1000) {
+    while (transition.pendingKind != kNoTransition && steps < 1000) {
       PendingTransitionStep();
       ++steps;
     }
@@ -45,13 +48,15 @@ TEST_F(Flow, EachRequesterAsksForItsKindWithItsDelayAndColour) {
     int fadeState;
   };
   const Case cases[] = {
-      {"title", [] { RequestTitle(); }, 9, 90, false, 0},
-      {"continue", [] { RequestContinue(); }, 7, 60, false, 0},
-      {"retry", [] { transition.lastStartKind = 2; RequestRetry(); }, 2, 90, false, 0},
-      {"story chapter end", [] { game.gameKind = kMainStory; EndChapter(); }, 6, 0, false, 0},
-      {"special chapter end", [] { game.gameKind = kSpecialChapter; game.chapter = 6; EndChapter(); }, 12, 0, false,
-       2},
-      {"game start", [] { MenuSystem.RequestGame(3, 0, -1); }, 4, 90, false, 0},
+      {"title", [] { RequestTitle(); }, kToTitleScreen, 90, false, kScreenIdle},
+      {"continue", [] { RequestContinue(); }, kToContinue, 60, false, kScreenIdle},
+      {"retry", [] { transition.lastStartKind = StartOf(kPractice); RequestRetry(); }, StartOf(kPractice), 90,
+       false, kScreenIdle},
+      {"story chapter end", [] { game.gameKind = kMainStory; EndChapter(); }, kToNextChapter, 0, false, kScreenIdle},
+      {"special chapter end", [] { game.gameKind = kSpecialChapter; game.chapter = kChapterSpecial; EndChapter(); },
+       kToExEnding, 0, false, kScreenFadingOut},
+      {"game start", [] { MenuSystem.RequestGame(kReleaseBattle, 0, -1); }, StartOf(kReleaseBattle), 90, false,
+       kScreenIdle},
   };
   for (const Case& c : cases) {
     transition = PendingTransition{};
@@ -70,15 +75,15 @@ TEST_F(Flow, ATransitionWaitsItsDelayThenClearsThePauseBlockAndFadesInOver85Fram
   MenuSystem.pauseBlocked = true;
   RequestTitle();
   for (int i = 0; i < 90; ++i) PendingTransitionStep();
-  EXPECT_EQ(transition.pendingKind, 9);  // 90 steps only count the delay down
+  EXPECT_EQ(transition.pendingKind, kToTitleScreen);  // 90 steps only count the delay down
   EXPECT_TRUE(MenuSystem.pauseBlocked);
   PendingTransitionStep();
-  EXPECT_EQ(transition.pendingKind, 0);
+  EXPECT_EQ(transition.pendingKind, kNoTransition);
   EXPECT_FALSE(MenuSystem.pauseBlocked);
-  EXPECT_EQ(transition.fadeState, 1);
+  EXPECT_EQ(transition.fadeState, kScreenFadingIn);
   EXPECT_EQ(transition.fadeAlpha, 255);
   int frames = 0;
-  while (transition.fadeState == 1) {
+  while (transition.fadeState == kScreenFadingIn) {
     ScreenFadeStep();
     ++frames;
   }
@@ -86,17 +91,17 @@ TEST_F(Flow, ATransitionWaitsItsDelayThenClearsThePauseBlockAndFadesInOver85Fram
   EXPECT_EQ(transition.fadeAlpha, 0);
 
   // A fade-out climbs to full colour and stays there until the next transition.
-  transition.fadeState = 2;
+  transition.fadeState = kScreenFadingOut;
   for (int i = 0; i < 100; ++i) ScreenFadeStep();
   EXPECT_EQ(transition.fadeAlpha, 255);
-  EXPECT_EQ(transition.fadeState, 0);
+  EXPECT_EQ(transition.fadeState, kScreenIdle);
 }
 
 TEST_F(Flow, EveryKindResetsWhatItShould) {
   // A game in progress with things to reset.
   StartGame(0, false, -1, kMainStory);
   auto dirty = [] {
-    SpawnZako(5, 10, 4, kWhite, 600, 0, 300, 100, 0, 90, 0);
+    SpawnZako(5, kMoveNone, kAnimYousei, kWhite, 600, 0, 300, 100, 0, 90, 0);
     zakoState.fieldDriftX = 1;
     stage.stageFrame = 1234;
     NewWarning();
@@ -116,7 +121,7 @@ TEST_F(Flow, EveryKindResetsWhatItShould) {
   EXPECT_EQ(stage.stageFrame, 0);
   EXPECT_EQ(currentEvent, nullptr);
   EXPECT_EQ(input.ButtonHold[kBtnShot], 0);
-  EXPECT_EQ(MenuSystem.gameState, 0);
+  EXPECT_EQ(MenuSystem.gameState, kGameRunning);
 
   dirty();
   game.startLives = 2;
@@ -133,7 +138,7 @@ TEST_F(Flow, EveryKindResetsWhatItShould) {
   RequestTitle();
   RunPending();
   EXPECT_FALSE(game.InGame);
-  EXPECT_EQ(MenuSystem.gameState, 2);
+  EXPECT_EQ(MenuSystem.gameState, kGameHalted);
 
   for (int kind : {kToBadEnding, kToGoodEnding, kToExEnding}) {
     game.InGame = true;
@@ -156,7 +161,7 @@ TEST_F(Flow, EveryKindResetsWhatItShould) {
   RequestTransition(13, 0, 1, -1, false);
   RunPending();
   EXPECT_EQ(transition.fadeAlpha, 255);
-  EXPECT_EQ(transition.pendingKind, 0);
+  EXPECT_EQ(transition.pendingKind, kNoTransition);
 }
 
 TEST_F(Flow, EachModeStartsItsChapterWithItsCategoryAndLives) {
@@ -164,14 +169,15 @@ TEST_F(Flow, EachModeStartsItsChapterWithItsCategoryAndLives) {
     int mode, chapter, category, lives;
   };
   const Case cases[] = {
-      {kMainStory, 1, 1, 5}, {kPractice, 3, 1, 5}, {kSpecialChapter, 6, 3, 2}, {kReleaseBattle, 7, 5, 0},
-      {kPurpleWing, 8, 7, 2},
+      {kMainStory, kChapter1, kZyukuren, 5},          {kPractice, kChapter3, kZyukuren, 5},
+      {kSpecialChapter, kChapterSpecial, kTokubetu, 2}, {kReleaseBattle, kChapterRelease, kBattleZyukuren, 0},
+      {kPurpleWing, kChapterPurpleWing, kSiyoku, 2},
   };
   for (const Case& c : cases) {
-    Settings.category = 1;
+    Settings.category = kZyukuren;
     Settings.lives = 5;
     Settings.practiceChapter = 3;
-    RequestTransition(c.mode + 1, 0, 0, -1, false);
+    RequestTransition(StartOf(c.mode), 0, 0, -1, false);
     RunPending();
     EXPECT_TRUE(game.InGame) << c.mode;
     EXPECT_EQ(game.gameKind, c.mode);
@@ -179,11 +185,11 @@ TEST_F(Flow, EachModeStartsItsChapterWithItsCategoryAndLives) {
     EXPECT_EQ(game.startChapter, c.chapter) << c.mode;
     EXPECT_EQ(game.category, c.category) << c.mode;
     EXPECT_EQ(game.lives, c.lives) << c.mode;
-    EXPECT_EQ(transition.lastStartKind, c.mode + 1);
+    EXPECT_EQ(transition.lastStartKind, StartOf(c.mode));
     EXPECT_TRUE(hud.hudSwitch[kHudEnemyBar] && !hud.hudSwitch[kHudTimeLeft]);
     EXPECT_EQ(hud.portraitId, kPlayerPortrait);
   }
-  EXPECT_EQ(Settings.playCount[1], 2);  // the story and the practice game
+  EXPECT_EQ(Settings.playCount[kZyukuren], 2);  // the story and the practice game
 }
 
 TEST_F(Flow, ARetryRepeatsTheStartWithANewSeed) {
@@ -191,7 +197,7 @@ TEST_F(Flow, ARetryRepeatsTheStartWithANewSeed) {
   StartGame(4, false, -1, kPractice);
   int seed = game.seedBase;
   game.chapter = 9;
-  transition.lastStartKind = 2;
+  transition.lastStartKind = StartOf(kPractice);
   RequestRetry();
   RunPending();
   EXPECT_EQ(game.gameKind, kPractice);
@@ -205,16 +211,16 @@ TEST_F(Flow, ResultCodesPreferNoShotThenTheSpecialAndPurpleWingThenBloomThenSpri
   struct Case {
     bool beaten, noShot;
     int category, chapter, bloom, kills;
-    int code;
+    ChapterResult code;
   };
   const Case cases[] = {
-      {false, true, 3, 8, 5, 1000, 0},  // not cleared outranks all
-      {true, true, 3, 8, 5, 1000, 4},   // no shot
-      {true, false, 3, 8, 5, 1000, 5},  // the special chapter
-      {true, false, 7, 8, 5, 1000, 6},  // the purple wings
-      {true, false, 1, 2, 5, 1000, 3},  // bloom points
-      {true, false, 1, 2, 0, 1000, 2},  // a spring rate of 100
-      {true, false, 1, 2, 0, 999, 1},   // 99: only a bud
+      {false, true, kTokubetu, kChapterPurpleWing, 5, 1000, kResultNone},  // not cleared outranks all
+      {true, true, kTokubetu, kChapterPurpleWing, 5, 1000, kResultNoShot},
+      {true, false, kTokubetu, kChapterPurpleWing, 5, 1000, kResultFinale},  // the special chapter
+      {true, false, kSiyoku, kChapterPurpleWing, 5, 1000, kResultVictory},   // the purple wings
+      {true, false, kZyukuren, kChapter2, 5, 1000, kResultFullBloom},        // bloom points
+      {true, false, kZyukuren, kChapter2, 0, 1000, kResultBloom},            // a spring rate of 100
+      {true, false, kZyukuren, kChapter2, 0, 999, kResultBud},               // 99: only a bud
   };
   for (const Case& c : cases) {
     game.bossBeaten = c.beaten;
@@ -225,8 +231,8 @@ TEST_F(Flow, ResultCodesPreferNoShotThenTheSpecialAndPurpleWingThenBloomThenSpri
     game.current.killCount = c.kills;
     EXPECT_EQ(ResultCode(), c.code);
   }
-  EXPECT_STREQ(ResultName(4), "食通");
-  EXPECT_STREQ(ResultName(7), "－");
+  EXPECT_STREQ(ResultName(kResultNoShot), "食通");
+  EXPECT_STREQ(ResultName(kResultCount), "－");
 }
 
 TEST_F(Flow, TheGamesSpringRateCarriesTheChaptersRemainders) {
@@ -271,15 +277,46 @@ TEST_F(Flow, PauseOpensOnlyWhenAllowedAndFreezesTheTick) {
   EXPECT_EQ(frameAfterTick({kBtnPause}), 1);  // blocked: the game runs on
   frameAfterTick({});
   MenuSystem.pauseBlocked = false;
-  MenuSystem.gameState = 3;
+  MenuSystem.gameState = kGameOverRunning;
   EXPECT_EQ(frameAfterTick({kBtnPause}), 3);  // game over: no pause, and the world moves on
   frameAfterTick({});
-  MenuSystem.gameState = 0;
+  MenuSystem.gameState = kGameRunning;
   EXPECT_EQ(frameAfterTick({kBtnPause}), 4);  // opened: this tick is already frozen
-  EXPECT_EQ(MenuSystem.gameState, 1);
+  EXPECT_EQ(MenuSystem.gameState, kGamePaused);
   EXPECT_NE(MenuSystem.nextScene, nullptr);
   EXPECT_EQ(frameAfterTick({}), 4);
   stageScripts[1] = chapter1;
+}
+
+TEST_F(Flow, LosingFocusPausesALiveGameAsThePauseButtonWould) {
+  StartGame(0, false, -1, kMainStory);
+  const StageScript chapter1 = stageScripts[kChapter1];
+  stageScripts[kChapter1] = nullptr;
+  auto tick = [] {
+    GameTick();
+    return stage.stageFrame;
+  };
+  plat::NoteFocusChange(false);
+  plat::NoteFocusChange(true);
+  EXPECT_EQ(tick(), 1) << "focus back before the tick: nothing to do";
+  plat::NoteFocusChange(false);
+  MenuSystem.pauseBlocked = true;
+  EXPECT_EQ(tick(), 2) << "the pause cannot open now: the game runs on";
+  MenuSystem.pauseBlocked = false;
+  EXPECT_EQ(tick(), 2) << "and it opens as soon as it can, freezing this tick";
+  EXPECT_EQ(MenuSystem.gameState, kGamePaused);
+  EXPECT_NE(MenuSystem.nextScene, nullptr);
+  EXPECT_FALSE(plat::TakeFocusLoss()) << "the loss was taken";
+
+  MenuSystem.gameState = kGameRunning;
+  MenuSystem.nextScene.reset();
+  game.replayPlayback = true;
+  plat::NoteFocusChange(false);
+  tick();
+  EXPECT_EQ(MenuSystem.gameState, kGameRunning) << "a replay plays on";
+  game.replayPlayback = false;
+  plat::NoteFocusChange(true);
+  stageScripts[kChapter1] = chapter1;
 }
 
 TEST_F(Flow, ClearingChaptersRaisesProgressAndSetsTheNoShotAchievements) {
@@ -306,7 +343,7 @@ TEST_F(Flow, ClearingChaptersRaisesProgressAndSetsTheNoShotAchievements) {
 }
 
 TEST_F(Flow, TheReleaseBattleEntersItsTimeAndReleasesInTheHistory) {
-  Settings.category = 2;
+  Settings.category = kKyouki;
   StartGame(7, false, -1, kReleaseBattle);
   EXPECT_EQ(game.category, 6);
   game.current.score = 12345;

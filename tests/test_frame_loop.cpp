@@ -6,6 +6,7 @@
 #include "app/frame_pacer.h"
 #include "app/program.h"
 #include "persist/settings.h"
+#include "shots/laser.h"
 #include "test_support.h"
 
 namespace qv {
@@ -70,8 +71,8 @@ TEST(FrameLoop, PlayTimeAndAverageOverTheRealLoop) {
   EXPECT_EQ(app.frameCount, 125);
   EXPECT_EQ(Settings.playTime, 2);
   EXPECT_NEAR(app.AverageFrameMs, 1000.0 / 60, 0.01);
-  EXPECT_GE(app.FlickerScale, 0.9);
-  EXPECT_LE(app.FlickerScale, 1.1);
+  EXPECT_GE(laserFlicker, 0.9);
+  EXPECT_LE(laserFlicker, 1.1);
   EXPECT_TRUE(std::filesystem::exists("Save/System.zolb"));
   EXPECT_EQ(std::filesystem::file_size("Save/System.zolb"), 6617u);
   EXPECT_TRUE(std::filesystem::is_directory("Replay"));

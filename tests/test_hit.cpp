@@ -3,12 +3,12 @@
 
 #include "bosses/boss_pool.h"
 #include "enemies/zako.h"
+#include "items/items.h"
 #include "objects/hit_test.h"
 #include "objects/sweeps.h"
 #include "player/pshot.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
-#include "stage/items.h"
 #include "world_support.h"
 
 namespace qv {
@@ -44,7 +44,7 @@ TEST(HitTest, CirclesBoxesAndFlatCircles) {
 using Sweeps = WorldTest;
 
 // A still bullet already past its fade-in (small ball, radius 7).
-int FireAt(double x, double y, int polarity) { return FireBullet(4, 30, 0, x, y, 90, 0, polarity); }
+int FireAt(double x, double y, int polarity) { return FireBullet(kImgBulletS, 30, 0, x, y, 90, 0, polarity); }
 
 TEST_F(Sweeps, SamePolarityIsAbsorbedWithinTheBarrierOtherHurtsOnce) {
   StartPlayer();
@@ -87,7 +87,7 @@ TEST_F(Sweeps, AColourlessBulletHurtsAColourlessPlayer) {
 }
 
 TEST_F(Sweeps, EraserAbsorbsEverythingWithoutRewardButNotItsOwnBullets) {
-  int slot = SpawnZako(0, 0, 9, kWhite, 0, 0, 400, 300, 0, 90, 0);
+  int slot = SpawnZako(0, kMoveDrift, kAnimOnmyou, kWhite, 0, 0, 400, 300, 0, 90, 0);
   C_ZakoObj& eraser = zakoPool.objects[size_t(slot)];
   int own = FireAt(400, 300, kBlack);
   int theirs = FireAt(405, 300, kWhite);
@@ -148,9 +148,9 @@ TEST_F(Sweeps, PushSoundEverySevenPushes) {
 }
 
 TEST_F(Sweeps, ContactDamagesEveryOverlappedEnemyAndSkipsNoContact) {
-  int a = SpawnZako(0, 0, 4, kWhite, 0, 0, 400, 300, 0, 90, 0);
-  int b = SpawnZako(0, 0, 4, kWhite, 0, 0, 410, 300, 0, 90, 0);
-  int c = SpawnZako(0, 0, 4, kWhite, 0, 0, 405, 300, 0, 90, 0);
+  int a = SpawnZako(0, kMoveDrift, kAnimYousei, kWhite, 0, 0, 400, 300, 0, 90, 0);
+  int b = SpawnZako(0, kMoveDrift, kAnimYousei, kWhite, 0, 0, 410, 300, 0, 90, 0);
+  int c = SpawnZako(0, kMoveDrift, kAnimYousei, kWhite, 0, 0, 405, 300, 0, 90, 0);
   zakoPool.objects[size_t(a)].noContact = false;
   zakoPool.objects[size_t(b)].noContact = false;
   C_PShotObj probe;
@@ -193,7 +193,7 @@ TEST_F(Sweeps, BossContactAndSharedHitPoints) {
 
 TEST_F(Sweeps, ItemsAreCollectedOnlyAfterTheirPickupDelay) {
   StartPlayer();
-  int a = CreateItem(9999, 30, player.x + 10, player.y, 0, 0);
+  int a = CreateItem(kForever, 30, player.x + 10, player.y, 0, 0);
   int b = CreateItem(30, 0, player.x - 10, player.y, 0, 0);
   int c = CreateItem(30, 0, player.x + 19, player.y, 0, 0);
   ItemsTouch();

@@ -2,8 +2,8 @@
 // drawing steps.
 #include "enemies/zako.h"
 #include "enemies/zako_ref.h"
+#include "hud/hud_state.h"
 #include "stage/hud.h"
-#include "stage/hud_state.h"
 #include "world_support.h"
 
 namespace qv {
@@ -65,7 +65,7 @@ TEST_F(Hud, DrawingStepsTheFlashTheDialAndFadesTheBarOfADeadEnemy) {
   player.Init();
   hud.hudSwitch.fill(true);
   hud.dialAngle = 359.8;
-  int slot = SpawnZako(0, 10, 5, kWhite, 9999, 0, 300, 100, 0, 90, 0);
+  int slot = SpawnZako(0, kMoveNone, kAnimYousei2, kWhite, kForever, 0, 300, 100, 0, 90, 0);
   C_ZakoObj& e = zakoPool.objects[size_t(slot)];
   hud.hpBarTarget = ZakoRef::To(&e);
   DrawHud();
@@ -93,12 +93,12 @@ TEST_F(Hud, DrawingStepsTheFlashTheDialAndFadesTheBarOfADeadEnemy) {
 
 TEST_F(Hud, ResetsAndPortraitChanges) {
   player.Init();
-  hud.portraitId = 64;
+  hud.portraitId = kSysCutInFenrik;
   hud.portraitColour = kBlack;
   hud.hudSwitch.fill(true);
   HudReset();
   for (int i = 0; i < kHudElements; ++i) EXPECT_EQ(hud.hudSwitch[size_t(i)], i <= kHudEnemyBar) << i;
-  EXPECT_EQ(hud.portraitMode, 1);
+  EXPECT_EQ(hud.portraitMode, kPortraitPlayer);
   EXPECT_EQ(hud.portraitId, kPlayerPortrait);
   EXPECT_EQ(hud.portraitPrevId, 64);  // cross-fades from the one shown before
   EXPECT_EQ(hud.portraitPrevColour, kBlack);
@@ -115,8 +115,8 @@ TEST_F(Hud, ResetsAndPortraitChanges) {
   EXPECT_EQ(hud.portraitFade, 0);
 
   ShowBossPortrait(kWhite);
-  EXPECT_EQ(hud.portraitMode, 3);
-  EXPECT_EQ(hud.portraitId, 73);
+  EXPECT_EQ(hud.portraitMode, kPortraitDuel);
+  EXPECT_EQ(hud.portraitId, kSysCutInOrvane1);
   EXPECT_EQ(hud.playerPortraitColour, kBlack);
   player.switchTo = kNoPolarity;
   PortraitOnSwitch();  // the duel: the player's own portrait changes
@@ -124,7 +124,7 @@ TEST_F(Hud, ResetsAndPortraitChanges) {
   EXPECT_EQ(hud.playerPortraitColour, kWhite);
   EXPECT_EQ(hud.portraitColour, kWhite);
 
-  hud.portraitMode = 0;
+  hud.portraitMode = kPortraitNone;
   PortraitOnSwitch();  // no portrait shown: nothing changes
   EXPECT_EQ(hud.playerPortraitPrevColour, kBlack);
 

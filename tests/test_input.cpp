@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "input/buttons.h"
 #include "input/key_config.h"
 #include "input/key_names.h"
 #include "input/step_cursor.h"
-#include "persist/bytes.h"
+#include "platform/bytes.h"
+#include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/input_dev.h"
 #include "test_support.h"
@@ -35,9 +38,18 @@ TEST(StepCursor, RepeatWrapAndUpWinning) {
     EXPECT_EQ(StepCursor(0, c.up, 4, c.down, v, 1), c.moved) << c.up << "/" << c.down;
     EXPECT_EQ(v, c.expected) << c.up << "/" << c.down << " from " << c.value;
   }
-  int v = 50;
-  StepCursor(0, 0, 250, 1, v, 25);
-  EXPECT_EQ(v, 75);  // steps of 25 from a value that is not a multiple
+  // Volumes step by 25; one read from a file may be off that grid and must stay in 0..250.
+  struct VolumeCase {
+    int value, up, down, expected;
+  };
+  const VolumeCase volumes[] = {
+      {50, 0, 1, 75}, {10, 1, 0, 0}, {0, 1, 0, 250}, {240, 0, 1, 250}, {250, 0, 1, 0}, {235, 1, 0, 210},
+  };
+  for (const VolumeCase& c : volumes) {
+    int v = c.value;
+    StepCursor(0, c.up, 250, c.down, v, 25);
+    EXPECT_EQ(v, c.expected) << "from " << c.value;
+  }
 }
 
 TEST(Input, HoldCountsCapAt999AndPressesAreOne) {
@@ -144,12 +156,26 @@ TEST(KeyFile, RoundTripsAndSurvivesDamage) {
   EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 44);
   EXPECT_EQ(KeyConfig.slowType, 0);
 
-  // Long or garbage: 108 bytes are read, the rest ignored; a nonsense slow type reads as 0.
+  // Long or garbage: 108 bytes are read, the rest ignored; a nonsense slow type reads as 0,
+  // and a binding the binding screen could never capture is damage: the default stays, and
+  // the debug text says which.
   std::vector<uint8_t> junk(300, 0xC3);
   plat::WriteFileAtomic(path, junk.data(), junk.size());
+  plat::ClearDebugHistory();
   LoadKeyConfig(path);
   EXPECT_EQ(KeyConfig.slowType, 0);
-  EXPECT_EQ(KeyConfig.keyCode[kBtnShot], int32_t(0xC3C3C3C3));
+  EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 44);
+  EXPECT_EQ(KeyConfig.padBit[kBtnShot], 4);
+  EXPECT_EQ(plat::DebugHistory().size(), size_t(kButtonCount));
+
+  // The pad bit the key help once overflowed on, and a key code just past the table.
+  std::vector<uint8_t> crafted = EncodeKeyConfig(KeyConfig);
+  PutI32(&crafted[4 * kBtnKaihou], INT32_MIN);
+  PutI32(&crafted[52 + 4 * kBtnSwitch], 256);
+  plat::WriteFileAtomic(path, crafted.data(), crafted.size());
+  LoadKeyConfig(path);
+  EXPECT_EQ(KeyConfig.padBit[kBtnKaihou], 7);
+  EXPECT_EQ(KeyConfig.keyCode[kBtnSwitch], 46);
 
   LoadKeyConfig(dir.path + "/missing.zolb");
   EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 44);

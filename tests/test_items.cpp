@@ -1,9 +1,9 @@
 // Spring items and the score: bursts, falling and homing, collection, the spring rate.
 #include <gtest/gtest.h>
 
+#include "game/score.h"
+#include "items/items.h"
 #include "persist/random.h"
-#include "stage/items.h"
-#include "stage/score.h"
 #include "world_support.h"
 
 namespace qv {
@@ -19,7 +19,7 @@ TEST_F(Items, BurstSpeedsAndASlowBurstThatJustFalls) {
     EXPECT_GE(i.speed, 0.5);
     EXPECT_LE(i.speed, 5.0);
     EXPECT_EQ(i.grace, 30);
-    EXPECT_EQ(i.layer, 1);
+    EXPECT_EQ(i.layer, kLayerItems);
   }
   ResetWorld();
   ItemBurst(400, 300, 0.5, 10);
@@ -61,7 +61,7 @@ TEST_F(Items, EnemyDropsSurviveAboveTheFieldDuringTheirGrace) {
 
 TEST_F(Items, SpringFromAHitVanishesOnceItLeaves) {
   StartPlayer();
-  int slot = CreateItem(9999, 30, 400, 21, -90, 3);
+  int slot = CreateItem(kForever, 30, 400, 21, -90, 3);
   Tick();
   EXPECT_TRUE(itemPool.IsUsed(slot));
   int frames = 1;

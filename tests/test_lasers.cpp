@@ -6,10 +6,10 @@
 #include <cmath>
 #include <vector>
 
+#include "effects/effects.h"
 #include "player/player.h"
 #include "shots/laser.h"
 #include "shots/timelines.h"
-#include "stage/effects.h"
 #include "world_support.h"
 
 namespace qv {
@@ -169,7 +169,7 @@ TEST_F(Lasers, ARigidBeamGrowsBy24PerStepAFrameAsOneLineTurningWithIt) {
 TEST_F(Lasers, ABeamWhoseOwnerDiesStopsAndFadesItsPiecesFlyOn) {
   bool ownerAlive = true;
   double ox = 300, oy = 100;
-  int slot = AttachBeam(90, 1.0, kWhite, 9999, {&ox, &oy});
+  int slot = AttachBeam(90, 1.0, kWhite, kForever, {&ox, &oy});
   SetLaserOwner(slot, &ownerAlive);
   const C_LaserObj& beam = L(slot);
   Step(5);

@@ -9,10 +9,10 @@
 #include "objects/ease.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
-#include "objects/world_hash.h"
 #include "persist/random.h"
 #include "player/pshot.h"
 #include "shots/bullet.h"
+#include "world/world_hash.h"
 #include "world_support.h"
 
 namespace qv {
@@ -45,7 +45,7 @@ using ObjectPool = WorldTest;
 TEST_F(ObjectPool, FullPoolAndTheWrappingSearch) {
   FillPool(bulletPool);
   EXPECT_EQ(bulletPool.FindFree(), -1);
-  EXPECT_EQ(FireBullet(4, 30, 15, 400, 300, 90, 2, kWhite), -1) << "a full pool fires nothing";
+  EXPECT_EQ(FireBullet(kImgBulletS, 30, 15, 400, 300, 90, 2, kWhite), -1) << "a full pool fires nothing";
 
   bulletPool.objects[7].alive = false;
   bulletPool.cursor = 1500;
@@ -62,10 +62,10 @@ TEST_F(ObjectPool, FullPoolAndTheWrappingSearch) {
 }
 
 TEST_F(ObjectPool, SlotsAreHandedOutInRotation) {
-  int a = FireBullet(4, 30, 15, 400, 300, 90, 2, kWhite);
-  int b = FireBullet(4, 30, 15, 400, 300, 90, 2, kWhite);
+  int a = FireBullet(kImgBulletS, 30, 15, 400, 300, 90, 2, kWhite);
+  int b = FireBullet(kImgBulletS, 30, 15, 400, 300, 90, 2, kWhite);
   bulletPool.objects[size_t(a)].alive = false;
-  int c = FireBullet(4, 30, 15, 400, 300, 90, 2, kWhite);
+  int c = FireBullet(kImgBulletS, 30, 15, 400, 300, 90, 2, kWhite);
   EXPECT_EQ(a, 0);
   EXPECT_EQ(b, 1);
   EXPECT_EQ(c, 2) << "a slot freed just now waits until the cursor comes round";
@@ -158,7 +158,7 @@ TEST_F(ObjectList, DrawsByLayerThenInCreationOrder) {
 
 TEST_F(ObjectList, ClearInitialisesEveryEntryAndFreesTheSlots) {
   int s = CreatePShot(kWhite, 1, 1, 400, 300, -90, 30, 1.0);
-  int b = FireBullet(4, 30, 15, 400, 300, 90, 2, kBlack);
+  int b = FireBullet(kImgBulletS, 30, 15, 400, 300, 90, 2, kBlack);
   ObjList_Clear();
   EXPECT_EQ(ObjList_Count(), 0);
   EXPECT_FALSE(pshotPool.IsUsed(s));
@@ -245,8 +245,8 @@ using WorldHashing = WorldTest;
 
 TEST_F(WorldHashing, FollowsStateAndListOrder) {
   uint64_t empty = WorldHash();
-  FireBullet(4, 30, 15, 400, 300, 90, 2, kWhite);
-  FireBullet(5, 30, 15, 300, 300, 90, 2, kBlack);
+  FireBullet(kImgBulletS, 30, 15, 400, 300, 90, 2, kWhite);
+  FireBullet(kImgBulletM, 30, 15, 300, 300, 90, 2, kBlack);
   uint64_t two = WorldHash();
   EXPECT_NE(two, empty);
   EXPECT_EQ(WorldHash(), two) << "reading changes nothing";

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "objects/world_hash.h"
 #include "shots/bullet.h"
 #include "shots/patterns.h"
 #include "shots/timelines.h"
+#include "world/world_hash.h"
 #include "world_support.h"
 
 namespace qv {
@@ -49,14 +49,14 @@ TEST_F(Patterns, SpreadsAreCentredAndFireCeilCountBullets) {
   };
   for (const Case& c : cases) {
     ResetWorld();
-    FireSpread(4, 30, 15, 400, 300, c.count, c.angle, c.spread, 2, kWhite);
+    FireSpread(kImgBulletS, 30, 15, 400, 300, c.count, c.angle, c.spread, 2, kWhite);
     EXPECT_EQ(Directions(), c.directions) << "count " << c.count;
   }
 }
 
 TEST_F(Patterns, SpreadDirectionsAreAccumulatedByRepeatedAddition) {
   // For these numbers start + i x spread differs in its last bits from the running sum.
-  FireSpread(8, 30, 15, 400, 300, 10, 90, 7.3, 2, kBlack);
+  FireSpread(kImgRice, 30, 15, 400, 300, 10, 90, 7.3, 2, kBlack);
   double d = 90 - (10 - 1) * 0.5 * 7.3;
   std::vector<double> expected;
   for (int i = 0; i < 10; ++i) {
@@ -68,18 +68,18 @@ TEST_F(Patterns, SpreadDirectionsAreAccumulatedByRepeatedAddition) {
     EXPECT_EQ(b->grace, 30);
     EXPECT_EQ(b->fadeInFrames, 15);
     EXPECT_EQ(b->polarity, kBlack);
-    EXPECT_EQ(b->layer, 12);
+    EXPECT_EQ(b->layer, kLayerSmallBullets);
   }
 }
 
 TEST_F(Patterns, RingsGoRoundFromTheirAngle) {
-  FireRing(5, 400, 300, 8, 0, 3, kWhite);
+  FireRing(kImgBulletM, 400, 300, 8, 0, 3, kWhite);
   EXPECT_EQ(Directions(), (std::vector<double>{0, 45, 90, 135, 180, 225, 270, 315}));
-  EXPECT_EQ(Fired()[0]->layer, 11);
+  EXPECT_EQ(Fired()[0]->layer, kLayerBullets);
 }
 
 TEST_F(Patterns, RowsFireEverySpeedOfOneDirectionBeforeTheNext) {
-  FireSpreadRows(7, kWhite, 400, 300, 3, 4, 90, 20, 2, 0.5);
+  FireSpreadRows(kImgEllipse, kWhite, 400, 300, 3, 4, 90, 20, 2, 0.5);
   std::vector<const C_BulletObj*> b = Fired();
   ASSERT_EQ(b.size(), 12u);
   for (int j = 0; j < 4; ++j) {
@@ -94,10 +94,10 @@ TEST_F(Patterns, TheTimedFormsKeepTheirGraceAndCopyTheTimeline) {
   TimelineReset(40);
   TimelineAddSpeed(40, 15, 0);
   TimelineAddAccel(40, 600, 0.1);
-  FireSpreadTimed(40, 8, kWhite, 400, 300, 2, 90, 10, 2);
-  FireRingTimed(40, 8, kWhite, 45, 400, 300, 2, 0, 2);
-  FireSpreadRowsTimed(40, 8, kWhite, 400, 300, 1, 2, 90, 0, 2, 1, 50);
-  int single = FireBulletTimed(40, 8, 70, 400, 300, 90, 2, kWhite);
+  FireSpreadTimed(40, kImgRice, kWhite, 400, 300, 2, 90, 10, 2);
+  FireRingTimed(40, kImgRice, kWhite, 45, 400, 300, 2, 0, 2);
+  FireSpreadRowsTimed(40, kImgRice, kWhite, 400, 300, 1, 2, 90, 0, 2, 1, 50);
+  int single = FireBulletTimed(40, kImgRice, 70, 400, 300, 90, 2, kWhite);
   const int graces[] = {30, 30, 45, 45, 50, 50, 70};
   std::vector<const C_BulletObj*> b = Fired();
   ASSERT_EQ(b.size(), 7u);
@@ -115,9 +115,9 @@ TEST_F(Patterns, ATimelinePlaysTheSameForBulletsFiredAtDifferentTimes) {
   TimelineReset(76);
   TimelineAddSpeed(76, 15, 0);
   TimelineAddAccel(76, 600, 0.1);
-  FireRingTimed(76, 4, kWhite, 30, 400, 300, 1, 0, 2.5);
+  FireRingTimed(76, kImgBulletS, kWhite, 30, 400, 300, 1, 0, 2.5);
   Step(10);
-  FireRingTimed(76, 4, kWhite, 30, 400, 300, 1, 0, 2.5);
+  FireRingTimed(76, kImgBulletS, kWhite, 30, 400, 300, 1, 0, 2.5);
   Step(20);
   std::vector<const C_BulletObj*> b = Fired();
   ASSERT_EQ(b.size(), 2u);
@@ -133,8 +133,8 @@ TEST_F(Patterns, ATimelinePlaysTheSameForBulletsFiredAtDifferentTimes) {
 TEST_F(Patterns, ResettingATimelineEmptiesItAndAnUnknownIdFiresPlainBullets) {
   TimelineAddAngle(3, 10, 45);
   TimelineReset(3);
-  FireSpreadTimed(3, 4, kWhite, 400, 300, 3, 90, 10, 2);
-  FireSpreadTimed(12345, 4, kWhite, 400, 300, 3, 90, 10, 2);
+  FireSpreadTimed(3, kImgBulletS, kWhite, 400, 300, 3, 90, 10, 2);
+  FireSpreadTimed(12345, kImgBulletS, kWhite, 400, 300, 3, 90, 10, 2);
   for (const C_BulletObj* b : Fired()) EXPECT_TRUE(b->events.empty());
   EXPECT_EQ(Fired().size(), 6u);
   EXPECT_TRUE(timelineRegistry.timelines.count(12345)) << "looking an id up creates it";
@@ -143,7 +143,7 @@ TEST_F(Patterns, ResettingATimelineEmptiesItAndAnUnknownIdFiresPlainBullets) {
 TEST_F(Patterns, ABounceTimelineMakesEveryBulletBounceFromAge0) {
   TimelineReset(71);
   TimelineAddBounce(71, 2);
-  FireRingTimed(71, 8, kBlack, 30, 400, 300, 5, 0, 2);
+  FireRingTimed(71, kImgRice, kBlack, 30, 400, 300, 5, 0, 2);
   Step(1);
   for (const C_BulletObj* b : Fired()) {
     EXPECT_EQ(b->motion, BulletMotion::Bounce);
@@ -160,7 +160,7 @@ TEST_F(Patterns, ConvergingFansCloseIntoParallelLinesAtAge60) {
 }
 
 TEST_F(Patterns, CurvesTurnAndWavesAccelerateFromTheirFirstFrame) {
-  FireCurve(7, 400, 300, 1, 90, 2, 0, 1, kWhite);
+  FireCurve(kImgEllipse, 400, 300, 1, 90, 2, 0, 1, kWhite);
   FireWave(400, 300, 1, 90, 0, 1, 0.25, kWhite);
   Step(1);
   std::vector<const C_BulletObj*> b = Fired();
@@ -173,11 +173,11 @@ TEST_F(Patterns, CurvesTurnAndWavesAccelerateFromTheirFirstFrame) {
 TEST_F(Patterns, BuildersIgnoreSlotsOutsideThePoolAndPatternsSkipWhatAFullPoolRefuses) {
   BulletAddAngle(-1, 0, 0);
   BulletAddSpeed(2000, 0, 0);
-  BulletAddBurst(5000, 0, 1, 4, 0, 0, 0, 0);
+  BulletAddBurst(5000, 0, 1, kImgBulletS, 0, 0, 0, 0);
   FillPool(bulletPool);
   bulletPool.objects[10].alive = false;
   bulletPool.objects[20].alive = false;
-  FireSpreadTimed(1, 4, kWhite, 400, 300, 5, 90, 10, 2);
+  FireSpreadTimed(1, kImgBulletS, kWhite, 400, 300, 5, 90, 10, 2);
   EXPECT_EQ(ObjList_Count(), 2);
   EXPECT_DOUBLE_EQ(bulletPool.objects[10].angle, 70);
   EXPECT_DOUBLE_EQ(bulletPool.objects[20].angle, 80);

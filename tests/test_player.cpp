@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "effects/effects.h"
 #include "enemies/zako.h"
+#include "hud/hud_state.h"
+#include "items/items.h"
 #include "player/pshot.h"
 #include "shots/bullet.h"
-#include "stage/effects.h"
-#include "stage/hud_state.h"
-#include "stage/items.h"
 #include "world_support.h"
 
 namespace qv {
@@ -17,7 +17,7 @@ namespace {
 
 using Player = WorldTest;
 
-int BulletOnPlayer(int polarity) { return FireBullet(4, 30, 0, player.x, player.y, 90, 0, polarity); }
+int BulletOnPlayer(int polarity) { return FireBullet(kImgBulletS, 30, 0, player.x, player.y, 90, 0, polarity); }
 
 TEST_F(Player, MovementAndClamping) {
   StartPlayer();
@@ -166,7 +166,7 @@ TEST_F(Player, KaihouSpendsWholeUnitsOfThirty) {
 
 TEST_F(Player, MissWithUnlimitedLivesStillCounts) {
   StartPlayer();
-  game.lives = 99;
+  game.lives = kInfiniteLives;
   BulletOnPlayer(kBlack);
   Tick();
   EXPECT_EQ(game.lives, 99);
@@ -184,7 +184,7 @@ TEST_F(Player, LastLifeEndsTheGame) {
   EXPECT_EQ(player.invincible, 9998);
   EXPECT_EQ(game.lives, -1);
   EXPECT_EQ(LiveCount(effectPool), 100) << "a hundred burst petals";
-  EXPECT_EQ(MenuSystem.gameState, 3) << "the game-over change: the world keeps running";
+  EXPECT_EQ(MenuSystem.gameState, kGameOverRunning) << "the game-over change: the world keeps running";
   EXPECT_EQ(ObjList_Count(), 1 + 100) << "the player left the list; the bullet and petals remain";
 }
 
@@ -195,7 +195,7 @@ TEST_F(Player, OneLifeLeftGoesOn) {
   Tick();
   EXPECT_TRUE(player.alive);
   EXPECT_EQ(game.lives, 0);
-  EXPECT_EQ(MenuSystem.gameState, 0);
+  EXPECT_EQ(MenuSystem.gameState, kGameRunning);
 }
 
 TEST_F(Player, SpringScattersOnAHitAndShrinksByATenth) {
@@ -225,7 +225,7 @@ TEST_F(Player, SpringScattersOnAHitAndShrinksByATenth) {
 TEST_F(Player, AbsorbingGoesOnWhileInvincible) {
   StartPlayer();
   player.invincible = 100;
-  int own = FireBullet(4, 30, 0, player.x + 20, player.y, 90, 0, kWhite);
+  int own = FireBullet(kImgBulletS, 30, 0, player.x + 20, player.y, 90, 0, kWhite);
   BulletOnPlayer(kBlack);
   Tick();
   EXPECT_EQ(game.lives, 2) << "no harm while invincible";
@@ -235,7 +235,7 @@ TEST_F(Player, AbsorbingGoesOnWhileInvincible) {
 
 TEST_F(Player, EnemyBodiesHurtWhateverTheirPolarity) {
   StartPlayer();
-  int e = SpawnZako(0, 0, 4, kWhite, 0, 0, player.x, player.y - 10, 0, 90, 0);
+  int e = SpawnZako(0, kMoveDrift, kAnimYousei, kWhite, 0, 0, player.x, player.y - 10, 0, 90, 0);
   zakoPool.objects[size_t(e)].noContact = false;
   Tick();
   EXPECT_EQ(game.lives, 1);
@@ -243,7 +243,7 @@ TEST_F(Player, EnemyBodiesHurtWhateverTheirPolarity) {
 
 TEST_F(Player, SwitchTellsThePortraitIndicator) {
   StartPlayer();
-  hud.portraitMode = 1;
+  hud.portraitMode = kPortraitPlayer;
   hud.portraitColour = kWhite;
   Tick({kBtnSwitch});
   EXPECT_EQ(hud.portraitColour, kBlack);

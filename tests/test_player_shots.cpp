@@ -7,8 +7,9 @@
 
 #include "bosses/boss_pool.h"
 #include "enemies/zako.h"
+#include "hud/hud_state.h"
 #include "player/pshot.h"
-#include "stage/hud_state.h"
+#include "world/world.h"
 #include "world_support.h"
 
 namespace qv {
@@ -18,7 +19,7 @@ using PlayerShots = WorldTest;
 
 // Active enemies to shoot at: contact on, hit radius from their animation set.
 C_ZakoObj& Target(int kind, int polarity, double x, double y) {
-  int slot = SpawnZako(0, 0, kind, polarity, 9999, 0, x, y, 0, 90, 0);
+  int slot = SpawnZako(0, kMoveDrift, kind, polarity, kForever, 0, x, y, 0, 90, 0);
   C_ZakoObj& e = zakoPool.objects[size_t(slot)];
   e.noContact = false;
   return e;
@@ -63,7 +64,7 @@ TEST_F(PlayerShots, VolleyGeometryAtBothSpeeds) {
       EXPECT_DOUBLE_EQ(shots[size_t(i)]->angle, c.angle[i]) << i;
       EXPECT_EQ(shots[size_t(i)]->polarity, kBlack);
       EXPECT_EQ(shots[size_t(i)]->hitW, 15);
-      EXPECT_EQ(shots[size_t(i)]->layer, 5);
+      EXPECT_EQ(shots[size_t(i)]->layer, kLayerPlayerShots);
     }
   }
 }
@@ -216,7 +217,7 @@ TEST_F(PlayerShots, TargetsNeverDangle) {
   EXPECT_EQ(bossRef.Get(), nullptr) << "replaced: the reference reads as none";
   EXPECT_EQ(hud.hpBarTarget.Get(), nullptr);
   ObjList_Update();  // the retired boss's entry is dropped unseen
-  ObjList_Clear();   // and only now is it freed
+  ClearObjectList();  // and only now is it freed
   EXPECT_EQ(bossRef.Get(), nullptr);
 }
 
@@ -231,7 +232,7 @@ TEST_F(PlayerShots, AVolleyShotStrikesEveryEnemyItOverlaps) {
   EXPECT_EQ(a.hp, ha - 1);
   EXPECT_EQ(b.hp, hb - 2) << "double against the other polarity";
   EXPECT_TRUE(pshotPool.objects[size_t(slot)].dying);
-  EXPECT_EQ(pshotPool.objects[size_t(slot)].layer, 9);
+  EXPECT_EQ(pshotPool.objects[size_t(slot)].layer, kLayerEffects);
   int frames = 1;
   while (pshotPool.IsUsed(slot)) {
     ObjList_Update();

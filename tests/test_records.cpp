@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/achievements.h"
 #include "input/buttons.h"
 #include "persist/records.h"
 #include "persist/replay_lists.h"
@@ -45,13 +46,13 @@ TEST_F(Records, AchievementGuards) {
   const Case cases[] = {
       {0, [] {}, true},
       {0, [] { game.replayPlayback = true; }, false},
-      {0, [] { game.gameKind = 1; }, false},  // practice never sets one
+      {0, [] { game.gameKind = kPractice; }, false},  // practice never sets one
       {1, [] { game.current.hits = 1; }, false},
       {1, [] { game.current.hits = 0; }, true},
-      {17, [] { game.category = 1; }, true},
-      {17, [] { game.category = 2; }, false},
-      {24, [] { game.category = 5; game.current.battleReleases = 100; }, true},
-      {24, [] { game.category = 5; game.current.battleReleases = 99; }, false},
+      {17, [] { game.category = kZyukuren; }, true},
+      {17, [] { game.category = kKyouki; }, false},
+      {24, [] { game.category = kBattleZyukuren; game.current.battleReleases = 100; }, true},
+      {24, [] { game.category = kBattleZyukuren; game.current.battleReleases = 99; }, false},
       {26, [] { game.noShot = false; }, false},
       {27, [] { Settings.noShotClears = 0x1F; }, true},
       {27, [] { Settings.noShotClears = 0x2F; }, false},

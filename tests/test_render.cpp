@@ -134,10 +134,13 @@ TEST_F(Render, TextAtTheFourSizes) {
     plat::DrawString(100, y, "■解", plat::Rgb(255, 255, 255), f);
     EXPECT_GT(plat::StringWidth("■解", f), sizes[i]);
     Reread();
-    int top = -1, bottom = -1;
-    for (int yy = y; yy < y + 55; ++yy)
-      for (int xx = 100; xx < 100 + sizes[i]; ++xx)
+    int top = -1, bottom = -1, textTop = -1, textBottom = -1;
+    for (int yy = y - 25; yy < y + 55; ++yy)
+      for (int xx = 100; xx < 100 + 2 * sizes[i]; ++xx)
         if (At(xx, yy).r > 128) {
+          if (textTop < 0) textTop = yy;
+          textBottom = yy;
+          if (xx >= 100 + sizes[i]) continue;
           if (top < 0) top = yy;
           bottom = yy;
         }
@@ -145,6 +148,11 @@ TEST_F(Render, TextAtTheFourSizes) {
     int height = bottom - top + 1;
     EXPECT_GT(height, lastHeight) << "size " << sizes[i];
     EXPECT_NEAR(height, sizes[i] * 0.8, sizes[i] * 0.35) << "the square fills most of the em";
+    // Layouts put rules and frames just outside the cell (y, y + size): the ink stays in it.
+    EXPECT_GE(textTop, y - 1) << "size " << sizes[i];
+    EXPECT_LE(textBottom, y + sizes[i]) << "size " << sizes[i];
+    EXPECT_LE(std::abs((textTop - y) - (y + sizes[i] - 1 - textBottom)), sizes[i] / 4 + 1)
+        << "size " << sizes[i] << ": the ink sits in the middle of the cell";
     lastHeight = height;
   }
   plat::SetDataRoots({});

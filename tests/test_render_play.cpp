@@ -1,21 +1,29 @@
 // The play field as the frame loop draws it, through the real GL back end: chapter 1's
-// scenery covers the white field inside the field and nowhere else.
+// scenery covers the white field inside the field and nowhere else; the player's hit centre
+// shows above everything while it moves slowly; a kill's flash and petals cover the field
+// only for a few frames.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "assets/fonts.h"
 #include "assets/registry.h"
-#include "objects/world.h"
+#include "enemies/zako.h"
+#include "objects/obj_list.h"
+#include "world/world.h"
 #include "persist/settings.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/model.h"
 #include "platform/platform.h"
-#include "stage/bg3d.h"
+#include "hud/events.h"
+#include "player/player.h"
+#include "scenery/bg3d.h"
+#include "shots/bullet.h"
 #include "stage/game_flow.h"
 #include "stage/play_field.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
+#include "world/world.h"
 
 namespace qv {
 namespace {
@@ -31,7 +39,7 @@ class RenderPlay : public ::testing::Test {
     LoadModels();
     ResetWorld();
     Settings = SettingsRecord{};
-    Settings.lives = 99;
+    Settings.lives = kInfiniteLives;
   }
   void TearDown() override {
     ResetWorld();
@@ -80,6 +88,110 @@ TEST_F(RenderPlay, TheSceneryFillsTheFieldBehindTheObjects) {
   Look bare = Draw();
   EXPECT_GT(bare.whiteShare, 0.8);  // without it, the white field shows
   EXPECT_EQ(scene.beside, bare.beside);  // the scenery stays inside the field
+}
+
+// The sum of the channels at each of the given points of the field as drawn now.
+std::vector<int> LightAt(const std::vector<std::pair<int, int>>& points) {
+  plat::ClearDrawScreen(plat::Rgb(0, 0, 0), 255);
+  DrawPlayField();
+  std::vector<uint8_t> px;
+  EXPECT_TRUE(plat::ReadScreenPixels(px));
+  std::vector<int> light;
+  for (auto [x, y] : points) {
+    const uint8_t* p = &px[(size_t(y) * plat::kScreenW + size_t(x)) * 4];
+    light.push_back(p[0] + p[1] + p[2]);
+  }
+  plat::Present();
+  return light;
+}
+
+TEST_F(RenderPlay, TheHitCentreShowsOverABulletWhileSlowOrAlways) {
+  StartGame(1, false, -1, kMainStory);
+  while (stage.stageFrame < 960) GameTick();
+  currentEvent.reset();  // the chapter's title band would lie over the field's middle
+  player.x = 400;
+  player.y = 400;
+  player.invincible = 0;
+  // A large Black bullet right on the player: its dark core covers the body and the centre.
+  int slot = FireBullet(5, 30, 0, player.x, player.y, 0, 0, kBlack);
+  ASSERT_GE(slot, 0);
+  BulletAt(slot)->Update();
+  struct Case {
+    double speed;
+    uint8_t always;
+    bool marked;
+  };
+  const Case cases[] = {{2.0, 0, true}, {5.0, 0, false}, {5.0, 1, true}, {2.0, 1, true}};
+  for (const Case& c : cases) {
+    player.speed = c.speed;
+    Settings.hitDotAlways = c.always;
+    std::vector<int> light = LightAt({{400, 400}, {404, 400}, {400, 396}});
+    if (c.marked) {
+      EXPECT_GT(light[0], 3 * 240) << "speed " << c.speed << ": a bright dot at the centre";
+      EXPECT_LT(light[1], 3 * 60) << "speed " << c.speed << ": in a dark ring";
+      EXPECT_LT(light[2], 3 * 60) << "speed " << c.speed;
+    } else {
+      EXPECT_LT(light[0], 3 * 200) << "speed " << c.speed << ": only the bullet's core";
+    }
+  }
+}
+
+// How far each field pixel is from a mid-grey ground once the objects are drawn over it.
+constexpr int kGround = 90;
+std::vector<int> FieldChange() {
+  plat::ClearDrawScreen(plat::Rgb(kGround, kGround, kGround), 255);
+  ObjList_Draw();
+  std::vector<uint8_t> px;
+  EXPECT_TRUE(plat::ReadScreenPixels(px));
+  plat::Present();
+  std::vector<int> change;
+  for (int y = int(kFieldTop); y < int(kFieldBottom); ++y)
+    for (int x = int(kFieldLeft); x < int(kFieldRight); ++x) {
+      const uint8_t* p = &px[(size_t(y) * plat::kScreenW + size_t(x)) * 4];
+      change.push_back(std::max({std::abs(p[0] - kGround), std::abs(p[1] - kGround), std::abs(p[2] - kGround)}));
+    }
+  return change;
+}
+
+TEST_F(RenderPlay, AKillBurstHidesNoPartOfTheFieldForMoreThanAFewFrames) {
+  constexpr int kCovering = 128;  // more than half of full light: would hide a bullet or the player
+  constexpr int kSeen = 40;       // enough to be noticed
+  constexpr int kFewFrames = 8;   // under a seventh of a second
+  for (int size = 1; size <= 3; ++size) {
+    for (int polarity : {kWhite, kBlack}) {
+      ResetWorld();
+      C_ZakoObj enemy;
+      enemy.x = 400;
+      enemy.y = 300;
+      enemy.size = size;
+      enemy.polarity = enemy.lastHitPolarity = polarity;
+      enemy.DeathEffect();
+      std::vector<int> run, longest;
+      int mostCovered = 0, mostSeen = 0;
+      for (int frame = 0; frame < 200 && ObjList_Count() > 0; ++frame) {
+        std::vector<int> change = FieldChange();
+        run.resize(change.size());
+        longest.resize(change.size());
+        int covered = 0, seen = 0;
+        for (size_t i = 0; i < change.size(); ++i) {
+          run[i] = change[i] > kCovering ? run[i] + 1 : 0;
+          longest[i] = std::max(longest[i], run[i]);
+          covered += change[i] > kCovering ? 1 : 0;
+          seen += change[i] > kSeen ? 1 : 0;
+        }
+        mostCovered = std::max(mostCovered, covered);
+        mostSeen = std::max(mostSeen, seen);
+        ObjList_Update();
+      }
+      int worst = longest.empty() ? 0 : *std::max_element(longest.begin(), longest.end());
+      std::printf("kill of size %d, polarity %d: at most %d pixels covered at once, none for more than %d frames; "
+                  "%d pixels seen\n",
+                  size, polarity, mostCovered, worst, mostSeen);
+      EXPECT_LE(worst, kFewFrames) << "size " << size << " polarity " << polarity;
+      EXPECT_LT(mostCovered, 2000) << "no more than a 45-pixel square at any moment";
+      EXPECT_GT(mostSeen, 400) << "size " << size << ": the kill still shows";
+    }
+  }
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "assets/registry.h"
 #include "input/buttons.h"
 #include "input/key_config.h"
-#include "objects/world.h"
 #include "persist/replay_file.h"
 #include "persist/settings.h"
 #include "platform/files.h"
@@ -29,6 +28,7 @@
 #include "scenes/game_over.h"
 #include "scenes/good_ending.h"
 #include "scenes/history.h"
+#include "scenes/name_ask.h"
 #include "scenes/option_config.h"
 #include "scenes/pause_menu.h"
 #include "scenes/ph_game.h"
@@ -37,7 +37,10 @@
 #include "scenes/result.h"
 #include "scenes/save_ask.h"
 #include "scenes/siyoku_game.h"
+#include "scenes/title.h"
 #include "stage/game_flow.h"
+#include "stage/replay_header.h"
+#include "world/world.h"
 #include "test_support.h"
 
 namespace qv {
@@ -112,8 +115,8 @@ class RenderScenes : public ::testing::Test {
 
 // A story game of three chapters, closed, as the result screen finds it.
 void PlayedStory() {
-  game.gameKind = 0;
-  game.category = 1;
+  game.gameKind = kMainStory;
+  game.category = kZyukuren;
   game.startChapter = 1;
   game.startLives = 2;
   for (int c = 1; c <= 3; ++c) {
@@ -145,6 +148,21 @@ TEST_F(RenderScenes, StartScreensShowTheirTitlesAndFrames) {
   }
 }
 
+// The key help of the title (above the circle's mark, on the white backdrop) and of the name
+// prompt (once a press is taken), right-aligned inside the screen.
+TEST_F(RenderScenes, TheTitleAndTheNamePromptShowTheirKeyHelp) {
+  C_Title title(&MenuSystem);
+  Render(title, 60, "title");
+  EXPECT_GT(Lit(600, 544, 794, 562), 60) << "the title's key help";
+  EXPECT_EQ(Lit(794, 544, 800, 562), 0) << "inside the right margin";
+  C_NameAsk early(&MenuSystem);
+  Render(early, 100, "name_ask_early");
+  EXPECT_EQ(Lit(500, 580, 800, 598), 0) << "no help before a press is taken";
+  C_NameAsk ready(&MenuSystem);
+  Render(ready, 130, "name_ask_ready");
+  EXPECT_GT(Bright(500, 580, 794, 598), 60) << "the name prompt's key help";
+}
+
 TEST_F(RenderScenes, ResultTableInBothLayouts) {
   PlayedStory();
   C_Result story(&MenuSystem, 0);
@@ -153,8 +171,8 @@ TEST_F(RenderScenes, ResultTableInBothLayouts) {
   EXPECT_GT(Bright(50, 230, 700, 350), 200);  // three chapter rows
   EXPECT_GT(Bright(30, 489, 770, 492), 600);  // the total's line
   game = GameFlow{};
-  game.gameKind = 3;
-  game.category = 5;
+  game.gameKind = kReleaseBattle;
+  game.category = kBattleZyukuren;
   game.chapterRecords[7] = {7, 9876543, 6, 0, 0, 0, 0, 0, 0, 123, 7384};
   C_Result battle(&MenuSystem, 0);
   Render(battle, 60, "result_battle");
@@ -182,7 +200,7 @@ TEST_F(RenderScenes, HistoryAndReplayDetails) {
   }
   Settings.playTime = 3 * 3600 + 25 * 60 + 7;
   C_History h(&MenuSystem);
-  h.category = 1;
+  h.category = kZyukuren;
   Render(h, 99, "history");
   EXPECT_TRUE(TitleShown());
   EXPECT_GT(Bright(50, 180, 780, 470), 1000);

@@ -7,12 +7,12 @@
 
 #include "app/program.h"
 #include "assets/registry.h"
-#include "objects/world.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/platform.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
+#include "world/world.h"
 
 namespace qv {
 namespace {
@@ -25,7 +25,7 @@ class RenderShots : public ::testing::Test {
     plat::SetDataRoots({std::string(QV_BUILD_DIR) + "/data"});
     LoadAllImages();
     ResetWorld();
-    app.FlickerScale = 1.0;
+    laserFlicker = 1.0;
     plat::ClearDrawScreen(plat::Rgb(0, 0, 0), 255);
   }
   void TearDown() override {
@@ -61,8 +61,8 @@ TEST_F(RenderShots, ABeamWarmingUpDrawsItsWarningLineAlongItsAngle) {
 }
 
 TEST_F(RenderShots, ABulletShowsItsColourRow) {
-  int white = FireBullet(5, 30, 0, 300, 300, 0, 0, kWhite);
-  int black = FireBullet(5, 30, 0, 500, 300, 0, 0, kBlack);
+  int white = FireBullet(kImgBulletM, 30, 0, 300, 300, 0, 0, kWhite);
+  int black = FireBullet(kImgBulletM, 30, 0, 500, 300, 0, 0, kBlack);
   BulletAt(white)->Update();  // past its (empty) fade-in: alpha blending at full alpha
   BulletAt(black)->Update();
   BulletAt(white)->Draw();

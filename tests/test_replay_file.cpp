@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "input/buttons.h"
-#include "persist/bytes.h"
+#include "persist/game_kinds.h"
 #include "persist/replay_file.h"
 #include "persist/replay_lists.h"
 #include "persist/scramble.h"
+#include "platform/bytes.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
 #include "test_support.h"
@@ -30,8 +33,8 @@ struct ReplayFile : ::testing::Test {
   static ReplayHeader Sample() {
     ReplayHeader h;
     h.name = "桜";
-    h.category = 2;
-    h.gameKind = 0;
+    h.category = kKyouki;
+    h.gameKind = kMainStory;
     h.startChapter = 1;
     h.startLives = 9;
     h.continues = 1;
@@ -149,8 +152,17 @@ TEST_F(ReplayFile, DamagedFilesLoadSafely) {
     std::copy(body.begin(), body.end(), f.begin() + 1);
     return f;
   };
-  const std::pair<size_t, int32_t> bad[] = {{24, 8},  {24, -1}, {28, 5},  {32, 0},
-                                             {32, 9},  {36, 10}, {36, -1}, {96 + 56 * 4, 10}};
+  // A crafted file must not reach arithmetic that overflows: every field that feeds a sum, a
+  // count or a lives step is bounded to what a game can write (record k's fields from
+  // 96 + 56k: lives at start +40, hits +20, kills +32, battle frames +48, the score's high
+  // word +12).
+  constexpr size_t kRecord1 = 96 + 56;
+  const std::pair<size_t, int32_t> bad[] = {
+      {24, 8},  {24, -1}, {28, 5},  {32, 0},  {32, 9},  {36, 10}, {36, -1}, {96 + 56 * 4, 10},
+      {40, -1}, {60, 100000}, {60, -5},
+      {kRecord1 + 40, INT32_MIN}, {kRecord1 + 40, 100}, {kRecord1 + 20, -1}, {kRecord1 + 32, INT32_MAX},
+      {kRecord1 + 48, INT32_MAX}, {kRecord1 + 12, 0x7FFFFFFF}, {96 + 56 * 9 + 28, 200'000'000},
+  };
   for (auto [offset, v] : bad) {
     Write(4, withField(offset, v));
     ReadReplayHeader(shown, 4);
@@ -162,11 +174,21 @@ TEST_F(ReplayFile, DamagedFilesLoadSafely) {
   ReadReplayHeader(shown, 4);
   EXPECT_TRUE(shown.IsReplay());
 
-  // Garbage and a missing file.
+  // Garbage and a missing file, each loaded over a good replay: neither leaves any of it,
+  // only the default header and empty lists.
   Write(5, std::vector<uint8_t>(5000, 0xA5));
   ReadReplayHeader(shown, 5);
-  LoadReplay(5);
-  EXPECT_FALSE(LoadReplay(6));
+  EXPECT_FALSE(shown.IsReplay());
+  for (int slot : {5, 6}) {
+    ASSERT_TRUE(LoadReplay(1));
+    ASSERT_EQ(replay.recordedCount[1], 3);
+    EXPECT_FALSE(LoadReplay(slot)) << slot;
+    EXPECT_FALSE(replayHeader.IsReplay()) << slot;
+    EXPECT_EQ(replayHeader.startLives, 2) << slot;
+    EXPECT_EQ(replayHeader.chapters[1].chapterNo, 0) << slot;
+    EXPECT_EQ(replay.recordedCount[1], 0) << slot;
+    EXPECT_TRUE(replay.replayFrames[1].empty()) << slot;
+  }
 }
 
 TEST_F(ReplayFile, SlotsOfOneHundredOrMoreAreRefused) {

@@ -1,12 +1,13 @@
 // Starting a game from a replay file, and what a watched replay leaves of the records.
 #include <unistd.h>
 
-#include "persist/records.h"
+#include "game/achievements.h"
+#include "game/score.h"
 #include "persist/replay_file.h"
 #include "persist/replay_lists.h"
 #include "persist/settings.h"
 #include "platform/files.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 #include "test_support.h"
 #include "world_support.h"
 
@@ -33,7 +34,7 @@ class ReplayStart : public WorldTest {
   static ReplayHeader Story(int continues) {
     ReplayHeader h;
     h.tag = ReplayHeader::kTag;
-    h.category = 1;
+    h.category = kZyukuren;
     h.gameKind = kMainStory;
     h.startChapter = 1;
     h.startLives = 4;
@@ -101,7 +102,7 @@ TEST_F(ReplayStart, TheContinueDigitGoesOnlyIntoTheChapterThePlayBeganWith) {
 TEST_F(ReplayStart, OtherModesTakeTheFilesModeAndCategory) {
   ReplayHeader h = Story(2);
   h.gameKind = kReleaseBattle;
-  h.category = 5;
+  h.category = kBattleZyukuren;
   h.startChapter = 7;
   Save(h, 6);
   StartGame(7, false, 6, kMainStory);  // the mode argument is replaced by the file's
@@ -114,7 +115,7 @@ TEST_F(ReplayStart, OtherModesTakeTheFilesModeAndCategory) {
 
   h.gameKind = kPractice;
   h.startChapter = 4;
-  h.category = 2;
+  h.category = kKyouki;
   Save(h, 6);
   Settings.practiceChapter = 2;
   StartGame(0, false, 6, kPractice);

@@ -2,15 +2,20 @@
 
 #include <unistd.h>
 
-#include "objects/world.h"
-#include "persist/bytes.h"
+#include <initializer_list>
+
+#include "objects/obj_list.h"
 #include "persist/replay_file.h"
 #include "persist/replay_lists.h"
 #include "persist/replay_trailer.h"
+#include "platform/bytes.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
+#include "player/player.h"
 #include "stage/game_flow.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
+#include "world/world.h"
+#include "world/world_hash.h"
 #include "test_support.h"
 
 namespace qv {
@@ -92,8 +97,8 @@ TEST(ReplayTrailer, HashesAreNotedOncePerIntervalAndClearedWithTheLists) {
   ReplayTrailer& t = replay.verifyHashes;
   for (int f = 0; f <= 1800; ++f) {
     stage.stageFrame = f;
-    NoteChapterFrame(t, 1, f);
-    if (f == 1200) NoteChapterFrame(t, 1, f);  // a frozen game shows the same frame again
+    NoteChapterFrame(t, 1, f, ReplayHash);
+    if (f == 1200) NoteChapterFrame(t, 1, f, ReplayHash);  // a frozen game shows the same frame again
   }
   const ChapterHashes& c = t.chapters[1];
   EXPECT_TRUE(c.played);
@@ -103,28 +108,39 @@ TEST(ReplayTrailer, HashesAreNotedOncePerIntervalAndClearedWithTheLists) {
   stage.stageFrame = 1200;
   EXPECT_EQ(c.hashes[1], ReplayHash());
   EXPECT_FALSE(t.chapters[2].played);
-  NoteChapterFrame(t, 3, 500);
-  NoteChapterFrame(t, 3, 1300);  // a script moved the clock past two multiples at once
+  NoteChapterFrame(t, 3, 500, ReplayHash);
+  NoteChapterFrame(t, 3, 1300, ReplayHash);  // a script moved the clock past two multiples at once
   EXPECT_EQ(t.chapters[3].hashes.size(), 2u);
-  NoteChapterFrame(t, 0, 600);  // chapters outside 1..9 are never noted
-  NoteChapterFrame(t, 10, 600);
+  NoteChapterFrame(t, 0, 600, ReplayHash);  // chapters outside 1..9 are never noted
+  NoteChapterFrame(t, 10, 600, ReplayHash);
   EXPECT_FALSE(t.chapters[0].played);
 
-  MarkOpenChapter(t, 2, 77);
+  MarkOpenChapter(t, 2, 77, ReplayHash);
   EXPECT_TRUE(t.chapters[2].open);
   EXPECT_EQ(t.chapters[2].endFrame, 77);
   ClearReplayLists();
   EXPECT_EQ(replay.verifyHashes, ReplayTrailer{});
 }
 
-TEST(ReplayTrailer, TheReplayHashLeavesOutOnlyTheContinueCount) {
+TEST(ReplayTrailer, TheReplayHashLeavesOutWhatAReplaySetsUpItself) {
   ResetWorld();
-  uint64_t base = ReplayHash();
+  ObjList_Push(&player);
+  uint64_t base = ReplayHash(), world = WorldHash();
+  // The continue count, the chapter watched from and the last request's arguments.
   game.continues = 3;
+  game.startChapter = 2;
+  transition.pendingChapter = 2;
+  transition.pendingReplaySlot = 7;
   EXPECT_EQ(ReplayHash(), base);
+  EXPECT_NE(WorldHash(), world);
   EXPECT_EQ(game.continues, 3);
-  game.lives = 4;
-  EXPECT_NE(ReplayHash(), base);
+  // Everything else that decides play counts, in both.
+  for (int* value : {&game.lives, &game.startLives, &game.bloomPoints, &game.remainingTimeTotal, &player.barrierH}) {
+    int kept = *value;
+    *value += 1;
+    EXPECT_NE(ReplayHash(), base);
+    *value = kept;
+  }
   ResetWorld();
 }
 

@@ -11,10 +11,10 @@
 #include "bosses/boss_pool.h"
 #include "enemies/zako.h"
 #include "enemies/zako_support.h"
-#include "objects/world_hash.h"
+#include "items/items.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
-#include "stage/items.h"
+#include "world/world_hash.h"
 #include "world_support.h"
 
 namespace qv {
@@ -41,23 +41,26 @@ C_BossObj& PlaceBoss() {
   return *bossPool.Place(0, std::move(boss));
 }
 
-TEST_F(Routines, SeveralFireNothingAtSyosinAndRoutine22OnlyAtKyouki) {
+TEST_F(Routines, SeveralFireNothingAtSyosinAndSwerveOutOnlyAtKyouki) {
   struct Case {
-    int routine, moveParam;
+    ZakoMove routine;
+    int moveParam;
   };
-  const Case cases[] = {{0, 1}, {1, 0}, {20, 0}, {22, 0}, {25, 0}, {33, 0}, {35, 0}};
+  const Case cases[] = {{kMoveDrift, 1},       {kMoveCurveAcross, 0}, {kMoveDriftAimed, 0}, {kMoveSwerveOut, 0},
+                        {kMoveRiceCrosses, 0}, {kMoveSideRice, 0},    {kMoveFanTurret, 0}};
   for (int difficulty = 0; difficulty < 3; ++difficulty) {
     for (const Case& c : cases) {
       ResetWorld();
       StartPlayer();
       game.category = difficulty;
-      Spawn(c.routine, 4, kWhite, 400, 100, 0, 90, 9999, c.moveParam);
+      Spawn(c.routine, kAnimYousei, kWhite, 400, 100, 0, 90, kForever, c.moveParam);
       int fired = 0;
       for (int i = 0; i < 400; ++i) {
         Tick();
         fired = std::max(fired, Shots());
       }
-      bool fires = difficulty == 2 || (difficulty == 1 && c.routine != 0 && c.routine != 1 && c.routine != 22);
+      bool fires = difficulty == 2 || (difficulty == 1 && c.routine != kMoveDrift && c.routine != kMoveCurveAcross &&
+                                       c.routine != kMoveSwerveOut);
       EXPECT_EQ(fired > 0, fires) << "routine " << c.routine << " at " << difficulty;
     }
   }
@@ -65,14 +68,14 @@ TEST_F(Routines, SeveralFireNothingAtSyosinAndRoutine22OnlyAtKyouki) {
 
 TEST_F(Routines, BossEmittersVanishWithoutABossAndBurstAtTheBoxEdge) {
   StartPlayer();
-  game.category = 1;
-  C_ZakoObj& lonely = Spawn(16, 0, kWhite, 300, 300, 1, 180, 9999);
+  game.category = kZyukuren;
+  C_ZakoObj& lonely = Spawn(kMoveEmitterFlight, kAnimNone, kWhite, 300, 300, 1, 180, kForever);
   Tick();
   EXPECT_FALSE(lonely.alive) << "boss slot 0 empty";
 
   PlaceBoss();
   // Leaves the box x 200..600 when its routine runs at age 5: bursts then, not at 60 or later.
-  C_ZakoObj& e = Spawn(16, 0, kWhite, 204.5, 300, 1, 180, 9999);
+  C_ZakoObj& e = Spawn(kMoveEmitterFlight, kAnimNone, kWhite, 204.5, 300, 1, 180, kForever);
   for (int i = 0; i < 5; ++i) Tick();
   EXPECT_TRUE(e.alive);
   EXPECT_EQ(LiveCount(bulletPool), 0);
@@ -84,8 +87,8 @@ TEST_F(Routines, BossEmittersVanishWithoutABossAndBurstAtTheBoxEdge) {
 
 TEST_F(Routines, Routine2ClosesInThenRingsAtKyouki) {
   StartPlayer();
-  game.category = 2;
-  C_ZakoObj& e = Spawn(2, 4, kWhite, 400, 300, 6, 250, 300, 0);
+  game.category = kKyouki;
+  C_ZakoObj& e = Spawn(kMoveClosingOrbit, kAnimYousei, kWhite, 400, 300, 6, 250, 300, 0);
   Tick();
   int frames = 1;
   while (e.scale > 1 && frames < 80) {
@@ -107,8 +110,8 @@ TEST_F(Routines, Routine2ClosesInThenRingsAtKyouki) {
 
 TEST_F(Routines, Routine62OrbitsOnItsHitPointsAndHealsLate) {
   StartPlayer();
-  C_ZakoObj& leader = Spawn(10, 5, kWhite, 400, 300, 0, 90, 9999);
-  C_ZakoObj& s = Spawn(62, 9, kWhite, 400, 300, 0, 0, 9999);
+  C_ZakoObj& leader = Spawn(kMoveNone, kAnimYousei2, kWhite, 400, 300, 0, 90, kForever);
+  C_ZakoObj& s = Spawn(kMoveStarSatellite, kAnimOnmyou, kWhite, 400, 300, 0, 0, kForever);
   LinkToLeader(s.index, &leader);
   auto radius = [&] { return std::hypot(s.x - leader.x, (s.y - leader.y) / 1.2); };
   for (int i = 0; i < 201; ++i) Tick();
@@ -128,7 +131,7 @@ TEST_F(Routines, Routine62OrbitsOnItsHitPointsAndHealsLate) {
 
 TEST_F(Routines, Routine69ExplodesAfterItsPostsDelay) {
   StartPlayer();
-  C_ZakoObj& leader = Spawn(10, 5, kWhite, 400, 60, 0, 90, 9999);
+  C_ZakoObj& leader = Spawn(kMoveNone, kAnimYousei2, kWhite, 400, 60, 0, 90, kForever);
   struct Case {
     double x, y;
     int delay;
@@ -136,7 +139,7 @@ TEST_F(Routines, Routine69ExplodesAfterItsPostsDelay) {
   const Case cases[] = {{200, 50, 30}, {300, 150, 285}, {400, 350, 315}, {600, 550, 220}};
   C_ZakoObj* members[4];
   for (int i = 0; i < 4; ++i) {
-    members[i] = &Spawn(69, 9, kWhite, 400, 60, cases[i].x, cases[i].y, 9999);
+    members[i] = &Spawn(kMoveFormationFuse, kAnimOnmyou, kWhite, 400, 60, cases[i].x, cases[i].y, kForever);
     LinkToLeader(members[i]->index, &leader);
   }
   for (int i = 0; i < 26; ++i) Tick();
@@ -158,11 +161,11 @@ TEST_F(Routines, Routine69ExplodesAfterItsPostsDelay) {
 
 TEST_F(Routines, Routine83LeavesCircleItAndScatterWhenItDies) {
   StartPlayer();
-  C_ZakoObj& core = Spawn(83, 11, kWhite, 400, -30, 0, 90, 9999);
+  C_ZakoObj& core = Spawn(kMoveDashingCore, kAnimSakuraCore, kWhite, 400, -30, 0, 90, kForever);
   for (int i = 0; i < 41; ++i) Tick();
   std::vector<C_ZakoObj*> leaves;
   for (C_ZakoObj& e : zakoPool.objects)
-    if (e.alive && e.routineNo == 82) leaves.push_back(&e);
+    if (e.alive && e.routineNo == kMoveLeaf) leaves.push_back(&e);
   ASSERT_EQ(leaves.size(), 6u);
   for (int i = 0; i < 10; ++i) Tick();
   EXPECT_EQ(core.moveParam, 50);
@@ -188,15 +191,36 @@ TEST_F(Routines, SameSpawnsGiveTheSameWorld) {
   auto run = [&] {
     ResetWorld();
     StartPlayer();
-    game.category = 2;
+    game.category = kKyouki;
     game.seedBase = 99;
     PlaceBoss();
-    for (int routine : {13, 44, 46, 51, 60, 83, 84}) Spawn(routine, 9, routine % 2, 300, 100, 2, 90, 300);
+    for (int routine : {kMoveEmitterPost, kMoveProgrammeTurret, kMoveMidBossQvd, kMoveSprayTurret, kMoveGrowAndDrop,
+                        kMoveDashingCore, kMoveSpiralCore})
+      Spawn(routine, kAnimOnmyou, routine % 2, 300, 100, 2, 90, 300);
     for (int i = 0; i < 240; ++i) Tick();
     return WorldHash();
   };
   uint64_t first = run();
   EXPECT_EQ(run(), first);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(Routines, TheCrossfireTurretKeepsFiringAcrossItsAngleWhileItsOffsetTurns) {
+  StartPlayer();
+  C_ZakoObj& turret = Spawn(78, 0, kWhite, 300, 200, 0, 30, 9999);
+  for (int i = 0; i < 200; ++i) Tick();
+  EXPECT_GT(turret.workReal, 10);  // the offset has run on
+  int newest = -1;
+  for (int s = 0; s < C_Bullet::capacity; ++s)
+    if (bulletPool.objects[size_t(s)].alive && (newest < 0 || bulletPool.objects[size_t(s)].age < bulletPool.objects[size_t(newest)].age))
+      newest = s;
+  ASSERT_GE(newest, 0);
+  EXPECT_DOUBLE_EQ(bulletPool.objects[size_t(newest)].angle, 120);  // its angle + 90, not turned
 }
 
 }  // namespace

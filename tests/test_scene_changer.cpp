@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/menu_system.h"
+#include "persist/game_kinds.h"
 
 namespace qv {
 namespace {
@@ -90,15 +91,15 @@ TEST_F(SceneChanger, EasingOfMoveZoomAndAlpha) {
 }
 
 TEST_F(SceneChanger, RequestGameQueuesTheStartAndOverlaySetsState) {
-  MenuSystem.RequestGame(3, 1, -1);
+  MenuSystem.RequestGame(kReleaseBattle, 1, -1);
   EXPECT_EQ(MenuSystem.gameMode, 3);
-  EXPECT_EQ(MenuSystem.gameState, 0);
+  EXPECT_EQ(MenuSystem.gameState, kGameRunning);
   EXPECT_EQ(MenuSystem.alphaDuration, 90);
-  MenuSystem.ChangeOverlay(std::make_unique<Probe>(&MenuSystem, "P"), 200, 1);
-  EXPECT_EQ(MenuSystem.gameState, 1);
+  MenuSystem.ChangeOverlay(std::make_unique<Probe>(&MenuSystem, "P"), 200, kGamePaused);
+  EXPECT_EQ(MenuSystem.gameState, kGamePaused);
   EXPECT_EQ(MenuSystem.alphaDuration, 30);
   MenuSystem.ChangeOverlay(std::make_unique<Probe>(&MenuSystem, "Q"), -1, -1);
-  EXPECT_EQ(MenuSystem.gameState, 1);
+  EXPECT_EQ(MenuSystem.gameState, kGamePaused);
   EXPECT_FALSE(MenuSystem.backdropOn);
 }
 

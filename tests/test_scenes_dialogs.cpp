@@ -15,6 +15,7 @@
 #include "scenes/replay.h"
 #include "scenes/result.h"
 #include "scenes/save_ask.h"
+#include "scenes/scene_factory.h"
 
 namespace qv {
 namespace {
@@ -47,27 +48,27 @@ TEST_F(Dialogs, EveryDialogIgnoresInputForItsFirst15Frames) {
       ASSERT_EQ(MenuSystem.nextScene, nullptr) << c.name << " frame " << f;
     }
     // Frame 15 acts: the pause dialogs change at once; the prompts decide, then act 15 later.
-    for (int f = 0; f <= kDialogQuietFrames && !MenuSystem.nextScene && transition.pendingKind == 0; ++f)
+    for (int f = 0; f <= kDialogQuietFrames && !MenuSystem.nextScene && transition.pendingKind == kNoTransition; ++f)
       PressEverything(*scene);
-    EXPECT_TRUE(MenuSystem.nextScene || transition.pendingKind != 0) << c.name;
+    EXPECT_TRUE(MenuSystem.nextScene || transition.pendingKind != kNoTransition) << c.name;
   }
 }
 
 TEST_F(Dialogs, PauseMenuChoicesAndTheClosingInstance) {
-  MenuSystem.gameState = 1;  // as the pause opened it
+  MenuSystem.gameState = kGamePaused;  // as the pause opened it
   C_PauseMenu p(&MenuSystem, false);
   for (int f = 0; f < 15; ++f) Step(p);
   Press(p, {kBtnPause});  // pause again acts as resume
   auto* closing = Next<C_PauseMenu>();
   ASSERT_NE(closing, nullptr);
   EXPECT_TRUE(closing->closing);
-  EXPECT_EQ(MenuSystem.gameState, 1);  // the game stays frozen until the empty scene
+  EXPECT_EQ(MenuSystem.gameState, kGamePaused);  // the game stays frozen until the empty scene
   TaskPtr current = std::move(MenuSystem.nextScene);  // as the changer makes it current
   for (int f = 0; f < 15; ++f) Step(*current, {kBtnConfirm});  // a closing menu takes no input
   EXPECT_EQ(MenuSystem.nextScene, nullptr);
   Step(*current);
   EXPECT_NE(Next<C_Dummy>(), nullptr);
-  EXPECT_EQ(MenuSystem.gameState, 0);
+  EXPECT_EQ(MenuSystem.gameState, kGameRunning);
 
   for (int choice : {1, 2}) {
     MenuSystem.Reset();
@@ -81,13 +82,13 @@ TEST_F(Dialogs, PauseMenuChoicesAndTheClosingInstance) {
 }
 
 TEST_F(Dialogs, PauseAskRetryGiveUpOrBack) {
-  transition.lastStartKind = 2;
+  transition.lastStartKind = StartOf(kPractice);
   C_PauseAsk retry(&MenuSystem, 0);
   for (int f = 0; f < 15; ++f) Step(retry);
   Press(retry, {kBtnConfirm});
   EXPECT_NE(Next<C_Dummy>(), nullptr);
-  EXPECT_EQ(MenuSystem.gameState, 2);
-  EXPECT_EQ(transition.pendingKind, 2);
+  EXPECT_EQ(MenuSystem.gameState, kGameHalted);
+  EXPECT_EQ(transition.pendingKind, StartOf(kPractice));
   EXPECT_TRUE(transition.pendingRestart);
   EXPECT_EQ(transition.pendingDelay, 90);
 
@@ -95,7 +96,7 @@ TEST_F(Dialogs, PauseAskRetryGiveUpOrBack) {
   C_PauseAsk giveUp(&MenuSystem, 1);
   for (int f = 0; f < 15; ++f) Step(giveUp);
   Press(giveUp, {kBtnConfirm});
-  EXPECT_EQ(transition.pendingKind, 9);
+  EXPECT_EQ(transition.pendingKind, kToTitleScreen);
 
   transition = PendingTransition{};
   C_PauseAsk no(&MenuSystem, 1);
@@ -104,7 +105,7 @@ TEST_F(Dialogs, PauseAskRetryGiveUpOrBack) {
   Press(no, {kBtnConfirm});
   ASSERT_NE(Next<C_PauseMenu>(), nullptr);
   EXPECT_FALSE(Next<C_PauseMenu>()->closing);
-  EXPECT_EQ(transition.pendingKind, 0);
+  EXPECT_EQ(transition.pendingKind, kNoTransition);
 }
 
 TEST_F(Dialogs, ResultIgnoresConfirmUntilFullyFadedIn) {
@@ -124,7 +125,7 @@ TEST_F(Dialogs, ResultIgnoresConfirmUntilFullyFadedIn) {
   Step(r);
   EXPECT_EQ(r.fade, 0);
   EXPECT_NE(Next<C_Dummy>(), nullptr);
-  EXPECT_EQ(transition.pendingKind, 9);
+  EXPECT_EQ(transition.pendingKind, kToTitleScreen);
 }
 
 TEST_F(Dialogs, ResultLeadsToWhatItsCreatorChose) {
@@ -139,7 +140,7 @@ TEST_F(Dialogs, ResultLeadsToWhatItsCreatorChose) {
   C_Result cont(&MenuSystem, 2);
   finish(cont);
   EXPECT_NE(Next<C_Continue>(), nullptr);
-  EXPECT_EQ(transition.pendingKind, 0);
+  EXPECT_EQ(transition.pendingKind, kNoTransition);
 }
 
 TEST_F(Dialogs, GameOverBandThenResultWithTheRecordsWritten) {
@@ -162,8 +163,8 @@ TEST_F(Dialogs, GameOverBandThenResultWithTheRecordsWritten) {
     EXPECT_EQ(g.band, 0);
     Step(g);
     ASSERT_NE(Next<C_Result>(), nullptr);
-    EXPECT_EQ(Next<C_Result>()->next, replay ? 0 : 2);
-    EXPECT_EQ(MenuSystem.gameState, 2);
+    EXPECT_EQ(Next<C_Result>()->next, replay ? kResultThenTitle : kResultThenContinue);
+    EXPECT_EQ(MenuSystem.gameState, kGameHalted);
     EXPECT_FALSE(game.InGame);                                   // the result was recorded
     EXPECT_EQ(game.chapterRecords[2].score, 1234);               // and the running chapter closed
     EXPECT_EQ(Settings.history[0][0].score, replay ? 0 : 1234);  // category 0
@@ -175,7 +176,10 @@ TEST_F(Dialogs, ContinueChoicesActFifteenFramesAfterTheDecision) {
     int choice;
     int transitionKind;
     int replayMode;  // -1: no replay screen
-  } cases[] = {{0, 7, -1}, {1, 0, kReplaySaveThenContinue}, {2, 0, kReplaySaveThenTitle}, {3, 9, -1}};
+  } cases[] = {{0, kToContinue, -1},
+               {1, kNoTransition, kReplaySaveThenContinue},
+               {2, kNoTransition, kReplaySaveThenTitle},
+               {3, kToTitleScreen, -1}};
   for (const Case& c : cases) {
     MenuSystem.Reset();
     transition = PendingTransition{};
@@ -186,7 +190,7 @@ TEST_F(Dialogs, ContinueChoicesActFifteenFramesAfterTheDecision) {
     ASSERT_TRUE(k.decided);
     for (int f = 1; f < kDialogQuietFrames; ++f) {
       Step(k, {kBtnDown});  // no longer choosing
-      ASSERT_EQ(transition.pendingKind, 0);
+      ASSERT_EQ(transition.pendingKind, kNoTransition);
       ASSERT_EQ(MenuSystem.nextScene, nullptr);
     }
     Step(k);

@@ -6,6 +6,7 @@
 #include "scenes/ex_ending.h"
 #include "scenes/good_ending.h"
 #include "scenes/result.h"
+#include "scenes/scene_factory.h"
 
 namespace qv {
 namespace {
@@ -31,12 +32,12 @@ TEST_F(Endings, BadEndingIgnoresConfirmForTwoHundredFrames) {
   }
   Press(b, {kBtnConfirm});
   ASSERT_NE(Next<C_Result>(), nullptr);
-  EXPECT_EQ(Next<C_Result>()->next, 1);
+  EXPECT_EQ(Next<C_Result>()->next, kResultThenSave);
 }
 
 TEST_F(Endings, GoodEndingRunsItsStagesAndCountsOneClear) {
   Settings.progress = 5;
-  game.category = 1;
+  game.category = kZyukuren;
   C_GoodEnding g(&MenuSystem);
   // A first viewing cannot be sped up: confirm held changes nothing.
   EXPECT_EQ(RunUntilResult(g, true, kGoodEndingSteps + 10), kGoodEndingSteps);
@@ -48,7 +49,7 @@ TEST_F(Endings, GoodEndingRunsItsStagesAndCountsOneClear) {
 
 TEST_F(Endings, GoodEndingRunsSixTimesAsFastOnceSeenAndStillCountsOnce) {
   Settings.progress = 6;
-  game.category = 2;
+  game.category = kKyouki;
   C_GoodEnding fast(&MenuSystem);
   int frames = RunUntilResult(fast, true, kGoodEndingSteps);
   EXPECT_EQ(frames, (kGoodEndingSteps + 5) / 6);
@@ -81,14 +82,14 @@ TEST_F(Endings, GoodEndingCardStageOpacities) {
 
 TEST_F(Endings, AReplayReachingAnEndingChangesNoRecord) {
   Settings.progress = 5;
-  game.category = 0;
+  game.category = kSyosin;
   game.replayPlayback = true;
   const std::vector<uint8_t> before = EncodeSettings(Settings);
   {
     C_GoodEnding g(&MenuSystem);
     EXPECT_EQ(RunUntilResult(g, true, 5000), 1751);
     ASSERT_NE(Next<C_Result>(), nullptr);
-    EXPECT_EQ(Next<C_Result>()->next, 0);  // a replay goes back to the title
+    EXPECT_EQ(Next<C_Result>()->next, kResultThenTitle);  // a replay goes back to the title
     for (int f = 0; f < 8000; ++f) Step(g, {kBtnConfirm});
   }
   MenuSystem.Reset();
@@ -107,7 +108,7 @@ TEST_F(Endings, AReplayReachingAnEndingChangesNoRecord) {
 
 TEST_F(Endings, SpecialEndingPagesWaitForConfirmAndEachRunCountsAClear) {
   Settings.progress = 6;
-  game.category = 3;
+  game.category = kTokubetu;
   for (int run = 1; run <= 2; ++run) {
     MenuSystem.Reset();
     C_ExEnding x(&MenuSystem);

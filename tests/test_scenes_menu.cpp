@@ -3,10 +3,11 @@
 
 #include <filesystem>
 
-#include "app/scene_changes.h"
 #include "persist/records.h"
+#include "stage/scene_changes.h"
 #include "scene_support.h"
 #include "scenes/archive.h"
+#include "scenes/controls_card.h"
 #include "scenes/dummy.h"
 #include "scenes/ex_game.h"
 #include "scenes/game.h"
@@ -117,14 +118,14 @@ TEST_F(MenuScreens, ConfirmAndCancelTogetherGoToTheTitleButQuitStillRuns) {
   C_Menu quit(&MenuSystem, 8);
   Press(quit, {kBtnConfirm, kBtnCancel});
   EXPECT_NE(Next<C_Title>(), nullptr);
-  EXPECT_EQ(transition.pendingKind, 8);
+  EXPECT_EQ(transition.pendingKind, kToQuit);
   EXPECT_EQ(transition.pendingDelay, 60);
   MenuSystem.Reset();
   transition = PendingTransition{};
   C_Menu story(&MenuSystem, 4);
   Press(story, {kBtnConfirm, kBtnCancel});
   EXPECT_NE(Next<C_Title>(), nullptr);
-  EXPECT_EQ(transition.pendingKind, 0);
+  EXPECT_EQ(transition.pendingKind, kNoTransition);
 }
 
 TEST_F(MenuScreens, SplashIgnoresButtonsAndHandsOverAtFrame300) {
@@ -177,14 +178,14 @@ TEST_F(MenuScreens, PracticeStartStoresTheChoicesInfiniteLivesAs99) {
   {
     C_Practice p(&MenuSystem);
     Press(p, {kBtnConfirm});  // row 0: not the start row
-    EXPECT_EQ(transition.pendingKind, 0);
+    EXPECT_EQ(transition.pendingKind, kNoTransition);
     p.row = 3;
     Press(p, {kBtnConfirm});
   }
   EXPECT_EQ(Settings.category, 2);
   EXPECT_EQ(Settings.lives, 99);
   EXPECT_EQ(Settings.practiceChapter, 3);
-  EXPECT_EQ(transition.pendingKind, 2);
+  EXPECT_EQ(transition.pendingKind, StartOf(kPractice));
   EXPECT_EQ(transition.pendingChapter, 3);
   EXPECT_EQ(transition.pendingDelay, 90);
   EXPECT_TRUE(std::filesystem::exists("Save/System.zolb"));  // the screen writes the settings as it goes
@@ -203,7 +204,7 @@ TEST_F(MenuScreens, StoryStartAndTheRememberedChoices) {
   Press(again, {kBtnConfirm});
   EXPECT_EQ(Settings.category, 2);
   EXPECT_EQ(Settings.lives, 1);
-  EXPECT_EQ(transition.pendingKind, 1);
+  EXPECT_EQ(transition.pendingKind, StartOf(kMainStory));
   EXPECT_EQ(MenuSystem.gameMode, 0);
   // The lives list ends with nine, not with the infinite choice.
   startChoices.storyLives = 9;
@@ -213,25 +214,77 @@ TEST_F(MenuScreens, StoryStartAndTheRememberedChoices) {
 }
 
 TEST_F(MenuScreens, OtherStartScreens) {
-  Settings.category = 0;
+  Settings.category = kSyosin;
   C_PhGame ph(&MenuSystem);
   Press(ph, {kBtnLeft});  // 1 -> 0
   Press(ph, {kBtnConfirm});
   EXPECT_EQ(Settings.category, 0);  // the game flow adds 4
-  EXPECT_EQ(transition.pendingKind, 4);
+  EXPECT_EQ(transition.pendingKind, StartOf(kReleaseBattle));
   EXPECT_EQ(transition.pendingChapter, 7);
   C_ExGame ex(&MenuSystem);
   Press(ex, {kBtnConfirm});
-  EXPECT_EQ(transition.pendingKind, 3);
+  EXPECT_EQ(transition.pendingKind, StartOf(kSpecialChapter));
   EXPECT_EQ(transition.pendingChapter, 6);
   C_SiyokuGame sy(&MenuSystem);
   Press(sy, {kBtnConfirm});
-  EXPECT_EQ(transition.pendingKind, 5);
+  EXPECT_EQ(transition.pendingKind, StartOf(kPurpleWing));
   menu.LastMenuItem = 4;
   C_SiyokuGame back(&MenuSystem);
   Press(back, {kBtnCancel});
   ASSERT_NE(Next<C_Menu>(), nullptr);
   EXPECT_EQ(Next<C_Menu>()->cursor, 4);
+}
+
+TEST_F(MenuScreens, TheControlsCardComesOnceBeforeTheFirstGame) {
+  Settings.controlsCardSeen = 0;
+  startChoices.practiceChapter = 3;
+  Settings.progress = 4;
+  C_Practice p(&MenuSystem);
+  p.row = 3;
+  Press(p, {kBtnConfirm});
+  C_ControlsCard* card = Next<C_ControlsCard>();
+  ASSERT_NE(card, nullptr) << "the card, not yet the game";
+  EXPECT_EQ(transition.pendingKind, 0);
+  EXPECT_EQ(card->mode, 1);
+  EXPECT_EQ(card->chapter, 3);
+  TaskPtr owned = std::move(MenuSystem.nextScene);
+  Press(*card, {kBtnConfirm});  // the press that opened it, or a quick second one: ignored
+  EXPECT_EQ(transition.pendingKind, 0);
+  for (int f = 0; f < 40; ++f) Step(*card);
+  Press(*card, {kBtnCancel});  // skipping starts the game as well
+  EXPECT_EQ(transition.pendingKind, 2);
+  EXPECT_EQ(transition.pendingChapter, 3);
+  EXPECT_EQ(Settings.controlsCardSeen, 1);
+  SettingsRecord saved;
+  LoadSettings(saved);
+  EXPECT_EQ(saved.controlsCardSeen, 1) << "remembered on disk at once";
+  Press(*card, {kBtnConfirm});
+  EXPECT_EQ(MenuSystem.gameMode, 1) << "one start only";
+
+  transition = PendingTransition{};
+  MenuSystem.nextScene.reset();
+  C_Game story(&MenuSystem);
+  Press(story, {kBtnConfirm});
+  EXPECT_EQ(Next<C_ControlsCard>(), nullptr) << "never twice";
+  EXPECT_EQ(transition.pendingKind, 1);
+}
+
+TEST_F(MenuScreens, TheControlsCardShowsTheBindingsAsTheyAre) {
+  auto keysOf = [](std::string_view action) {
+    for (const ControlLine& l : ControlLines())
+      if (l.action.find(action) == 0) return l.keys;
+    return std::string("none");
+  };
+  EXPECT_EQ(keysOf("死蝶　前方"), "Z　／　①");
+  EXPECT_EQ(keysOf("属性转换"), "C　／　⑥");
+  EXPECT_EQ(keysOf("低速移动（按住）"), "L Shift　／　⑧");
+  EXPECT_EQ(keysOf("暂停"), "Esc　／　⑨");
+  KeyConfig.keyCode[kBtnShot] = 17;
+  KeyConfig.padBit[kBtnSwitch] = 8;
+  KeyConfig.slowType = 1;
+  EXPECT_EQ(keysOf("死蝶　前方"), "W　／　①");
+  EXPECT_EQ(keysOf("属性转换"), "C　／　⑤");
+  EXPECT_EQ(keysOf("低速移动（按一次切换）"), "L Shift　／　⑧");
 }
 
 }  // namespace

@@ -30,6 +30,14 @@ TEST_F(Options, VolumesStepBy25AndWrap) {
   Settings.showFrameRate = 1;
   Press(o, {kBtnRight});
   EXPECT_EQ(Settings.showFrameRate, 0);
+  // The hit centre's row: while slow (0) or always (1), wrapping like the others.
+  Settings.hitDotAlways = 0;
+  Press(o, {kBtnDown});
+  const std::pair<int, int> steps[] = {{kBtnRight, 1}, {kBtnRight, 0}, {kBtnLeft, 1}};
+  for (auto [button, always] : steps) {
+    Press(o, {button});
+    EXPECT_EQ(Settings.hitDotAlways, always) << "after button " << button;
+  }
 }
 
 TEST_F(Options, DisplayModeChangesOnlyWhenTheScreenIsLeft) {
@@ -51,13 +59,13 @@ TEST_F(Options, DisplayModeChangesOnlyWhenTheScreenIsLeft) {
     o.row = 2;
     Press(o, {kBtnLeft});
     EXPECT_EQ(Settings.windowMode, 2);
-    o.row = 4;
+    o.row = 5;
     Press(o, {kBtnConfirm});
     EXPECT_EQ(app.WindowMode, 0);
     EXPECT_NE(Next<C_OptionConfig>(), nullptr);
   }
   C_Option o(&MenuSystem);
-  o.row = 5;
+  o.row = 6;
   Press(o, {kBtnConfirm});
   EXPECT_NE(Next<C_NameEntry>(), nullptr);
   app.WindowMode = 0;

@@ -8,6 +8,7 @@
 #include "scenes/menu.h"
 #include "scenes/replay.h"
 #include "scenes/replay_check.h"
+#include "stage/replay_header.h"
 
 namespace qv {
 namespace {
@@ -16,8 +17,8 @@ using ReplayScreens = SceneTest;
 
 // A finished story game of chapters 1 and 2, as the game state holds it.
 void FinishedStoryGame() {
-  game.gameKind = 0;
-  game.category = 1;
+  game.gameKind = kMainStory;
+  game.category = kZyukuren;
   game.startChapter = 1;
   game.startLives = 2;
   game.seedBase = 4242;
@@ -48,7 +49,7 @@ TEST_F(ReplayScreens, SavingFillsTheSlotAndReplacesWithoutAsking) {
   Press(r, {kBtnCancel});
   EXPECT_NE(Next<C_Dummy>(), nullptr);
   EXPECT_FALSE(MenuSystem.backdropOn);
-  EXPECT_EQ(transition.pendingKind, 9);
+  EXPECT_EQ(transition.pendingKind, kToTitleScreen);
   EXPECT_EQ(transition.pendingDelay, 90);
 }
 
@@ -59,7 +60,7 @@ TEST_F(ReplayScreens, SaveThenContinueAndThePlaceKeptBetweenVisits) {
     Press(r, {kBtnUp});    // row 0 wraps to 9
     EXPECT_EQ(replayBrowse.Slot(), 99);
     Press(r, {kBtnCancel});
-    EXPECT_EQ(transition.pendingKind, 7);
+    EXPECT_EQ(transition.pendingKind, kToContinue);
     EXPECT_EQ(transition.pendingDelay, 60);
   }
   C_Replay again(&MenuSystem, kReplayWatch);
@@ -96,17 +97,17 @@ TEST_F(ReplayScreens, AStoryReplayStartsOnlyAtChaptersItRecorded) {
   Press(c, {kBtnDown});
   Press(c, {kBtnDown});  // chapter 3: not recorded
   Press(c, {kBtnConfirm});
-  EXPECT_EQ(transition.pendingKind, 0);
+  EXPECT_EQ(transition.pendingKind, kNoTransition);
   Press(c, {kBtnUp});
   Press(c, {kBtnConfirm});
-  EXPECT_EQ(transition.pendingKind, 1);
+  EXPECT_EQ(transition.pendingKind, StartOf(kMainStory));
   EXPECT_EQ(transition.pendingChapter, 2);
   EXPECT_EQ(transition.pendingReplaySlot, 5);
 }
 
 TEST_F(ReplayScreens, OtherReplaysStartWithTheirOwnModeAndChapter) {
-  game.gameKind = 2;
-  game.category = 3;
+  game.gameKind = kSpecialChapter;
+  game.category = kTokubetu;
   game.startChapter = 6;
   game.chapterRecords[6].chapterNo = 6;
   ReplayHeader h;
@@ -114,7 +115,7 @@ TEST_F(ReplayScreens, OtherReplaysStartWithTheirOwnModeAndChapter) {
   ASSERT_TRUE(SaveReplay(h, 7));
   C_ReplayCheck c(&MenuSystem, 7);
   Press(c, {kBtnConfirm});
-  EXPECT_EQ(transition.pendingKind, 3);
+  EXPECT_EQ(transition.pendingKind, StartOf(kSpecialChapter));
   EXPECT_EQ(transition.pendingChapter, 6);
   EXPECT_EQ(transition.pendingReplaySlot, 7);
   Press(c, {kBtnCancel});

@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "persist/bytes.h"
+#include "persist/game_kinds.h"
 #include "persist/scramble.h"
 #include "persist/settings.h"
+#include "platform/bytes.h"
 #include "platform/files.h"
 #include "test_support.h"
 
@@ -15,17 +16,22 @@ namespace {
 TEST(Settings, EncodesTheRecordAtItsOffsets) {
   SettingsRecord s;
   s.progress = 5;
-  s.category = 2;
+  s.category = kKyouki;
   s.seVolume = 125;
   s.history[3][9].score = 0x0102030405060708LL;
   s.history[3][9].name = "Noxa";
   s.playTime = 77;
   s.achievements[29] = 1;
+  s.controlsCardSeen = 1;
   std::vector<uint8_t> b = EncodeSettings(s);
   ASSERT_EQ(b.size(), 6616u);
   EXPECT_EQ(GetI32(&b[0]), 5);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(&b[4])), "Calith");
   EXPECT_EQ(b[25], 7);
+  EXPECT_EQ(b[26], 0);  // the hit centre only while slow
+  EXPECT_EQ(b[27], 1);  // the controls card was shown
+  EXPECT_EQ(b[6614], 0);
+  EXPECT_EQ(b[6615], 0);
   EXPECT_EQ(GetI32(&b[28]), 2);
   EXPECT_EQ(GetI32(&b[40]), 2);  // windowMode default: ask
   EXPECT_EQ(GetI32(&b[52]), 125);
@@ -42,7 +48,7 @@ TEST(Settings, FileRoundTripsThroughScrambling) {
   SettingsRecord s;
   s.progress = 3;
   s.name = "かりす";  // kept as code page 932 in the file
-  s.lives = 99;
+  s.lives = kInfiniteLives;
   s.musicVolume = 130;  // in range but not a multiple of 25: kept
   s.history[0][0].score = 123456789;
   s.continueCount[6] = 4;
@@ -84,7 +90,7 @@ TEST(Settings, DamagedFilesLoadSafely) {
   TempDir dir;
   SettingsRecord good;
   good.progress = 2;
-  good.category = 0;
+  good.category = kSyosin;
   std::vector<uint8_t> body = EncodeSettings(good);
 
   // Short: the bytes it holds, defaults for the rest.
@@ -124,6 +130,12 @@ TEST(Settings, DamagedFilesLoadSafely) {
   std::fill(bad.begin() + 4, bad.begin() + 25, 'A');
   LoadSettings(s, WriteDamaged(dir, bad, 1 + bad.size()));
   EXPECT_EQ(s.name, std::string(20, 'A'));
+  bad = body;
+  bad[26] = 0x80;
+  bad[27] = 0xFF;
+  LoadSettings(s, WriteDamaged(dir, bad, 1 + bad.size()));
+  EXPECT_EQ(s.hitDotAlways, 1);  // any mark reads as set; a file saves 0 or 1
+  EXPECT_EQ(s.controlsCardSeen, 1);
 
   // Garbage: anything at all loads into range.
   std::vector<uint8_t> junk(6617);

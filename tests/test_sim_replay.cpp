@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "persist/bytes.h"
 #include "persist/replay_file.h"
 #include "persist/replay_trailer.h"
 #include "persist/scramble.h"
+#include "platform/bytes.h"
 #include "platform/files.h"
 #include "test_support.h"
 
@@ -108,6 +108,31 @@ TEST_F(SimReplay, AGameWithContinuesReplaysFromTheLastContinue) {
   ExpectSameReplay(rec, ver);
 }
 
+TEST_F(SimReplay, AButtonHeldThroughAPauseReplaysAsItPlayed) {
+  // Switch is pressed while paused and held on past the resume: the game and its replay must
+  // agree on whether that is a press.
+  std::string script = dir.path + "/pause.input";
+  std::ofstream in(script);
+  in << "0 shot\n900 pause\n901 shot\n940 shot,switch\n970 shot,switch,confirm\n971 shot,switch\n1060 shot\n";
+  in.close();
+  SimRun ver;
+  SimRun rec = RecordAndVerify("--mode 0 --difficulty 0 --lives 9 --input " + script, 1900, ver);
+  ExpectSameReplay(rec, ver);
+}
+
+TEST_F(SimReplay, AGameQuitFromThePauseDialogIsSavedAsPlayLeftIt) {
+  // Paused, "中断", then yes: the title shows, and the chapter is saved as it stood.
+  std::string script = dir.path + "/quit.input";
+  std::ofstream in(script);
+  in << "0 shot\n900 pause\n901 -\n930 down\n931 -\n935 down\n936 -\n950 confirm\n951 -\n980 confirm\n981 -\n";
+  in.close();
+  SimRun rec = Sim("--mode 0 --difficulty 0 --lives 9 --input " + script + " --frames 1300 --record 1 --workdir " + Work());
+  ASSERT_EQ(rec.code, 0) << rec.out;
+  EXPECT_NE(rec.out.find(" open\n"), std::string::npos) << rec.out;
+  SimRun ver = Sim("--verify " + File(1));
+  EXPECT_EQ(ver.code, 0) << ver.out;
+}
+
 TEST_F(SimReplay, AStoryReplayIsWatchedFromEachRecordedChapterOnly) {
   // Through chapter 1's boss and its result into chapter 2.
   SimRun ver;
@@ -168,6 +193,19 @@ TEST_F(SimReplay, AlteredFilesNameWhatDiffers) {
   EXPECT_EQ(r.code, 3) << r.out;
   EXPECT_NE(r.out.find("first difference at chapter 1 frame 1200"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("chapter 1 record same"), std::string::npos);
+
+  // Rehashing keeps the game and writes the hashes this build computes: here the recorded
+  // file back, byte for byte. A replay that plays differently is refused and nothing written.
+  std::string rehashed = dir.path + "/rehashed.zolb";
+  r = Sim("--verify " + File(3) + " --rehash " + rehashed);
+  EXPECT_EQ(r.code, 0) << r.out;
+  std::vector<uint8_t> written;
+  EXPECT_TRUE(plat::ReadFile(rehashed, written));
+  EXPECT_EQ(written, good);
+  r = Sim("--verify " + File(2) + " --rehash " + dir.path + "/refused.zolb");
+  EXPECT_EQ(r.code, 3) << r.out;
+  EXPECT_NE(r.out.find("rehash refused"), std::string::npos) << r.out;
+  EXPECT_FALSE(plat::FileExists(dir.path + "/refused.zolb"));
 
   // Without the block (a replay the game itself saved) only the records are compared.
   f.assign(good.begin(), good.begin() + std::ptrdiff_t(blocksEnd));

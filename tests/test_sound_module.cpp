@@ -18,9 +18,7 @@
 namespace qv {
 namespace {
 
-constexpr int kExplosion = 7;  // "plodeM", 0.9 s
-constexpr int kHitTick = 2;    // 30 ms
-constexpr int kChapter1 = 1;   // played once, synchronised
+// kSeKillOther ("plodeM") lasts 0.9 s, kSeHit 30 ms; kMusicChapter1 is played once, synchronised.
 
 class SoundModule : public ::testing::Test {
  protected:
@@ -31,6 +29,7 @@ class SoundModule : public ::testing::Test {
     Settings = SettingsRecord{};
     snd = SoundState{};
     LoadSounds();
+    SetVolumes(Settings.musicVolume, Settings.seVolume);
     ResetSound();
   }
   void TearDown() override {
@@ -54,12 +53,12 @@ bool WaitFor(F done, double seconds) {
 TEST_F(SoundModule, EveryFileOfBothTablesLoadsAndMusicSixHasNone) {
   for (int i = 0; i < kSeCount; ++i) EXPECT_TRUE(snd.seHandles[i].valid()) << "effect " << i;
   for (int i = 0; i < kBgmCount; ++i) EXPECT_EQ(snd.bgmHandles[i].valid(), i != 6) << "music " << i;
-  EXPECT_EQ(plat::SoundRate(snd.bgmHandles[0]), 44100);
+  EXPECT_EQ(plat::SoundRate(snd.bgmHandles[kMusicTitle]), 44100);
 }
 
 TEST_F(SoundModule, TenCallersInOneFrameStartOneCopyPannedByTheFirst) {
-  for (int k = 0; k < 10; ++k) PlaySe(250 + 30 * k, kExplosion);
-  PlaySe(400, kHitTick);  // another effect in the same frame has its own copy
+  for (int k = 0; k < 10; ++k) PlaySe(250 + 30 * k, kSeKillOther);
+  PlaySe(400, kSeHit);  // another effect in the same frame has its own copy
   ASSERT_EQ(snd.playingSe.size(), 2u);
   plat::Sound copy = snd.playingSe[0].copy;
   EXPECT_EQ(plat::SoundPan(copy), -1500);
@@ -69,7 +68,7 @@ TEST_F(SoundModule, TenCallersInOneFrameStartOneCopyPannedByTheFirst) {
   UpdateSound();
   EXPECT_TRUE(snd.playingSe[0].started);
   EXPECT_TRUE(plat::IsSoundPlaying(copy));
-  PlaySe(600, kExplosion);  // a new frame: the effect may start again and overlap itself
+  PlaySe(600, kSeKillOther);  // a new frame: the effect may start again and overlap itself
   EXPECT_EQ(snd.playingSe.size(), 3u);
 }
 
@@ -82,15 +81,15 @@ TEST_F(SoundModule, PanFollowsTruncatedXAndStaysInThePlatformRange) {
                {1400, 10000},   {-5000, -10000}, {1e12, 10000},  {NAN, 0}};
   for (const Case& c : cases) {
     ResetSound();
-    PlaySe(c.x, kHitTick);
+    PlaySe(c.x, kSeHit);
     ASSERT_EQ(snd.playingSe.size(), 1u);
     EXPECT_EQ(plat::SoundPan(snd.playingSe[0].copy), c.pan) << "x " << c.x;
   }
 }
 
 TEST_F(SoundModule, FinishedCopiesAreReleasedAndResetReleasesTheRest) {
-  PlaySe(400, kHitTick);
-  PlaySe(400, kExplosion);
+  PlaySe(400, kSeHit);
+  PlaySe(400, kSeKillOther);
   UpdateSound();
   plat::Sound tick = snd.playingSe[0].copy;
   ASSERT_TRUE(WaitFor([&] { return !plat::IsSoundPlaying(tick); }, 3.0));
@@ -105,7 +104,7 @@ TEST_F(SoundModule, FinishedCopiesAreReleasedAndResetReleasesTheRest) {
 }
 
 TEST_F(SoundModule, FadeOutTakes250StepsOver500Frames) {
-  StartMusic(0, true, false);
+  StartMusic(kMusicTitle, true, false);
   FadeOutMusic();
   UpdateSound();
   EXPECT_EQ(snd.musicVolume, 250);  // every second frame
@@ -113,28 +112,28 @@ TEST_F(SoundModule, FadeOutTakes250StepsOver500Frames) {
   EXPECT_EQ(snd.musicVolume, 249);
   for (int frame = 3; frame < 500; ++frame) UpdateSound();
   EXPECT_EQ(snd.musicVolume, 1);
-  EXPECT_EQ(snd.musicFade, 2);
+  EXPECT_EQ(snd.musicFade, kFadeOut);
   UpdateSound();
   EXPECT_EQ(snd.musicVolume, 0);
-  EXPECT_EQ(snd.musicFade, 0);
-  EXPECT_EQ(plat::SoundVolume(snd.bgmHandles[0]), 0);
+  EXPECT_EQ(snd.musicFade, kFadeNone);
+  EXPECT_EQ(plat::SoundVolume(snd.bgmHandles[kMusicTitle]), 0);
   UpdateSound();
   EXPECT_EQ(snd.musicVolume, 0);  // the fade has stopped
 }
 
 TEST_F(SoundModule, StopMusicForgetsTheNumberOnlyOnceTheMusicHasEnded) {
-  StartMusic(0, true, false);
+  StartMusic(kMusicTitle, true, false);
   StopMusic();
   EXPECT_EQ(snd.musicNo, 0);  // it was still playing: a paused piece stays current
   EXPECT_FALSE(snd.musicSync);
-  EXPECT_FALSE(plat::IsSoundPlaying(snd.bgmHandles[0]));
+  EXPECT_FALSE(plat::IsSoundPlaying(snd.bgmHandles[kMusicTitle]));
 
-  StartMusic(kChapter1, false, true);
-  plat::Sound s = snd.bgmHandles[kChapter1];
+  StartMusic(kMusicChapter1, false, true);
+  plat::Sound s = snd.bgmHandles[kMusicChapter1];
   plat::SetSoundPosition(s, plat::SoundLength(s) - 2000);
   ASSERT_TRUE(WaitFor([&] { return !plat::IsSoundPlaying(s); }, 3.0));
   EXPECT_EQ(plat::SoundPosition(s), plat::SoundLength(s));
-  EXPECT_EQ(snd.musicNo, kChapter1);
+  EXPECT_EQ(snd.musicNo, kMusicChapter1);
   StopMusic();
   EXPECT_EQ(snd.musicNo, -1);
   StopMusic();
@@ -142,8 +141,8 @@ TEST_F(SoundModule, StopMusicForgetsTheNumberOnlyOnceTheMusicHasEnded) {
 }
 
 TEST_F(SoundModule, SyncCorrectsAFarPositionAtMostTenTimes) {
-  StartMusic(kChapter1, false, true);
-  plat::Sound s = snd.bgmHandles[kChapter1];
+  StartMusic(kMusicChapter1, false, true);
+  plat::Sound s = snd.bgmHandles[kMusicChapter1];
   MusicSyncStep();  // frame 0: expected 0, the piece has just started
   EXPECT_EQ(snd.musicResyncs, 0);
   // The test runs far faster than the music: each check finds it a second or more behind.
@@ -164,8 +163,8 @@ TEST_F(SoundModule, SyncCorrectsAFarPositionAtMostTenTimes) {
 }
 
 TEST_F(SoundModule, ResumePlaysOnFromWhereThePauseStopped) {
-  StartMusic(kChapter1, false, true);
-  plat::Sound s = snd.bgmHandles[kChapter1];
+  StartMusic(kMusicChapter1, false, true);
+  plat::Sound s = snd.bgmHandles[kMusicChapter1];
   plat::SetSoundPosition(s, 300000);
   StopMusic();  // the pause menu opens
   int64_t at = plat::SoundPosition(s);
@@ -193,8 +192,8 @@ TEST_F(SoundModule, MissingAndDamagedFilesGiveInvalidHandlesAMessageAndSilence) 
   EXPECT_TRUE(test::Logged("sound: data\\BGM\\title.ogg is no Ogg Vorbis music"));
   EXPECT_TRUE(test::Logged("sound: data\\SE\\power33.wav is missing"));
   // Everything still runs; nothing is heard.
-  PlaySe(400, 0);
-  StartMusic(0, true, false);
+  PlaySe(400, kSeConfirm);
+  StartMusic(kMusicTitle, true, false);
   for (int f = 0; f < 120; ++f) {
     MusicSyncStep();
     UpdateSound();

@@ -164,8 +164,8 @@ TEST_F(SilentSound, MusicPositionsFollowTheClockRoundTheLoopAndToTheEnd) {
 TEST_F(SilentSound, SyncToleratesUpTo4410SamplesEitherWay) {
   LoadSounds();
   ResetSound();
-  StartMusic(1, false, true);
-  plat::Sound s = snd.bgmHandles[1];
+  StartMusic(kMusicChapter1, false, true);
+  plat::Sound s = snd.bgmHandles[kMusicChapter1];
   struct Case {
     int64_t off;
     bool corrected;

@@ -3,13 +3,13 @@
 #include <typeinfo>
 
 #include "enemies/zako.h"
+#include "hud/hud_state.h"
 #include "persist/settings.h"
+#include "scenery/bg3d.h"
+#include "scenery/camera.h"
 #include "sound/sound.h"
-#include "stage/bg3d.h"
-#include "stage/camera.h"
 #include "stage/event_classes.h"
-#include "stage/hud_state.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 #include "world_support.h"
 
 namespace qv {
@@ -21,7 +21,7 @@ class Waves : public WorldTest {
   // bookkeeping and the clock, as the game tick does. The steps of this tick.
   static int Run(int k) {
     int step = WaveStep(stage, k);
-    if (step) SpawnZako(k, 10, 4, kWhite, 9999, 0, 400, 300, 0, 0, 0);
+    if (step) SpawnZako(k, kMoveNone, kAnimYousei, kWhite, kForever, 0, 400, 300, 0, 0, 0);
     UpdateWaves();
     stage.stageFrame += 1;
     return step;
@@ -111,7 +111,7 @@ class ChapterOne : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     Settings = SettingsRecord{};
-    Settings.lives = 99;
+    Settings.lives = kInfiniteLives;
     StartGame(1, false, -1, kMainStory);
   }
   void TearDown() override { Settings = SettingsRecord{}; }

@@ -53,5 +53,24 @@ TEST(KeyHelp, LabelsAndPrefix) {
   EXPECT_EQ(KeyHelpText("100%s", "", ""), "　①、Z：100%s");
 }
 
+TEST(KeyHelp, RightAlignedAndSmallerWhenTooWide) {
+  struct Case {
+    int menuWidth, smallWidth;
+    TextPlace want;
+  };
+  const Case cases[] = {
+      {300, 200, {1, 494, 580}},  // the usual line, in the menu font, ending at 794
+      {788, 525, {1, 6, 580}},    // just fits between the margins
+      {789, 526, {0, 268, 586}},  // one pixel more: the small font, on the same bottom
+      {1400, 933, {0, 6, 586}},   // too wide even small: starts at the left margin
+  };
+  for (const Case& c : cases) {
+    TextPlace p = PlaceKeyHelp(c.menuWidth, c.smallWidth, 598);
+    EXPECT_EQ(p.font, c.want.font) << c.menuWidth;
+    EXPECT_EQ(p.x, c.want.x) << c.menuWidth;
+    EXPECT_EQ(p.y, c.want.y) << c.menuWidth;
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/effects.h"
 #include "enemies/zako.h"
 #include "enemies/zako_support.h"
-#include "stage/effects.h"
-#include "stage/hud_state.h"
-#include "stage/items.h"
+#include "hud/hud_state.h"
+#include "items/items.h"
 #include "world_support.h"
 
 namespace qv {
@@ -29,10 +29,8 @@ class Zako : public WorldTest {
   }
 };
 
-constexpr int kNoRoutine = 10;
-
 C_ZakoObj& Spawn(int routine, int kind, int polarity, double x, double y, double speed = 0, double angle = 90,
-                 int grace = 9999, int group = 0) {
+                 int grace = kForever, int group = 0) {
   int slot = SpawnZako(group, routine, kind, polarity, grace, 0, x, y, speed, angle, 0);
   EXPECT_GE(slot, 0);
   return zakoPool.objects[size_t(slot)];
@@ -52,7 +50,7 @@ TEST_F(Zako, YouseiDamageScoreAndItemsFollowThePolarityRule) {
   const Case cases[] = {{kBlack, 5, 0, 12}, {kWhite, 10, 0, 24}, {kBlack, 5, 1, 24}, {kWhite, 10, 1, 48}};
   for (const Case& c : cases) {
     Fresh();
-    C_ZakoObj& e = Spawn(kNoRoutine, 4, kWhite, 400, 200);
+    C_ZakoObj& e = Spawn(kMoveNone, kAnimYousei, kWhite, 400, 200);
     EXPECT_EQ(e.Damage(c.amount, c.shotPolarity, c.kind), 300);
     EXPECT_EQ(e.hp, 0);
     EXPECT_EQ(e.hit, 10);
@@ -66,7 +64,7 @@ TEST_F(Zako, YouseiDamageScoreAndItemsFollowThePolarityRule) {
 }
 
 TEST_F(Zako, TwoKillingHitsInOneFrameScoreTheKillOnce) {
-  C_ZakoObj& e = Spawn(kNoRoutine, 4, kWhite, 400, 200);
+  C_ZakoObj& e = Spawn(kMoveNone, kAnimYousei, kWhite, 400, 200);
   EXPECT_EQ(e.Damage(5, kBlack, 0), 300);
   EXPECT_EQ(e.Damage(5, kBlack, 0), 0);
   EXPECT_EQ(e.hp, -10);
@@ -77,7 +75,7 @@ TEST_F(Zako, TwoKillingHitsInOneFrameScoreTheKillOnce) {
 }
 
 TEST_F(Zako, IgnoredHitsChangeNothingAndNeverPayForAKill) {
-  C_ZakoObj& e = Spawn(kNoRoutine, 4, kWhite, 400, 200);
+  C_ZakoObj& e = Spawn(kMoveNone, kAnimYousei, kWhite, 400, 200);
   e.invincible = 5;
   e.hp = 0;  // already down this frame, before its own update
   EXPECT_EQ(e.Damage(5, kBlack, 0), 0);
@@ -87,7 +85,7 @@ TEST_F(Zako, IgnoredHitsChangeNothingAndNeverPayForAKill) {
 }
 
 TEST_F(Zako, InvincibilityRunsDownTwiceAFrame) {
-  C_ZakoObj& e = Spawn(kNoRoutine, 4, kWhite, 400, 200);
+  C_ZakoObj& e = Spawn(kMoveNone, kAnimYousei, kWhite, 400, 200);
   e.invincible = 10;
   for (int i = 0; i < 3; ++i) Tick();
   EXPECT_EQ(e.invincible, 4);
@@ -98,7 +96,7 @@ TEST_F(Zako, DeathEffectsGrowWithTheSizeClass) {
   const std::pair<int, int> cases[] = {{3, 11}, {4, 21}, {5, 51}};
   for (auto [kind, effects] : cases) {
     Fresh();
-    C_ZakoObj& e = Spawn(kNoRoutine, kind, kWhite, 400, 200);
+    C_ZakoObj& e = Spawn(kMoveNone, kind, kWhite, 400, 200);
     e.hp = 0;
     Tick();
     EXPECT_EQ(LiveCount(effectPool), effects) << "kind " << kind;
@@ -110,8 +108,8 @@ TEST_F(Zako, EveryEndLowersTheGroupCountOnceAndNeverBelowZero) {
   for (End end : {kKilled, kLeft, kVanished, kKilledOffField}) {
     Fresh();
     bool off = end == kLeft || end == kKilledOffField;
-    C_ZakoObj& a = Spawn(kNoRoutine, 4, kWhite, 400, 200, 0, 90, 0, 7);
-    C_ZakoObj& b = Spawn(kNoRoutine, 4, kWhite, 300, 200, 0, 90, 0, 7);
+    C_ZakoObj& a = Spawn(kMoveNone, kAnimYousei, kWhite, 400, 200, 0, 90, 0, 7);
+    C_ZakoObj& b = Spawn(kMoveNone, kAnimYousei, kWhite, 300, 200, 0, 90, 0, 7);
     EXPECT_EQ(zakoState.zakoGroupCount[7], 2);
     auto finish = [&](C_ZakoObj& e) {
       if (off) e.y = -100;
@@ -132,43 +130,43 @@ TEST_F(Zako, EveryEndLowersTheGroupCountOnceAndNeverBelowZero) {
 }
 
 TEST_F(Zako, SpawnReportsBadRoutinesAndGroups) {
-  C_ZakoObj& e = Spawn(120, 4, kWhite, 400, 200);
+  C_ZakoObj& e = Spawn(120, kAnimYousei, kWhite, 400, 200);
   EXPECT_TRUE(Logged("Move指定丢失"));
-  EXPECT_EQ(e.routineNo, 0);
+  EXPECT_EQ(e.routineNo, kMoveDrift);
   Tick();
   EXPECT_GE(e.workInt, 30) << "routine 0 ran its first frame";
   EXPECT_LE(e.workInt, 90);
   EXPECT_FALSE(e.noContact);
 
   plat::ClearDebugHistory();
-  C_ZakoObj& f = Spawn(kNoRoutine, 4, kWhite, 300, 200, 0, 90, 9999, 100);
+  C_ZakoObj& f = Spawn(kMoveNone, kAnimYousei, kWhite, 300, 200, 0, 90, kForever, 100);
   EXPECT_TRUE(Logged("ZAKO ランクオーバー"));
   EXPECT_EQ(f.group, 100);
   EXPECT_EQ(plat::DebugHistory().size(), 1u);
 }
 
 TEST_F(Zako, KindDefaultsAndQuadrants) {
-  C_ZakoObj& kedama = Spawn(kNoRoutine, 3, kBlack, 300, 200);
+  C_ZakoObj& kedama = Spawn(kMoveNone, kAnimKedama, kBlack, 300, 200);
   EXPECT_EQ(kedama.hp, 2);
   EXPECT_EQ(kedama.itemCount, 6);
   EXPECT_EQ(kedama.hitW, 18);
   EXPECT_EQ(kedama.spin, 2);
   EXPECT_EQ(kedama.spawnQuadrant, 1);
-  C_ZakoObj& emitter = Spawn(kNoRoutine, 0, kBlack, 500, 400);
+  C_ZakoObj& emitter = Spawn(kMoveNone, kAnimNone, kBlack, 500, 400);
   EXPECT_EQ(emitter.hitW, 0);
-  EXPECT_EQ(emitter.invincible, 99999);
+  EXPECT_EQ(emitter.invincible, kInvincibleForGood);
   EXPECT_TRUE(emitter.untargetable && emitter.eraseBullets);
   EXPECT_EQ(emitter.animSet, nullptr);
   EXPECT_EQ(emitter.spawnQuadrant, 4);
-  C_ZakoObj& tree = Spawn(kNoRoutine, 28, kWhite, 400, 100);
+  C_ZakoObj& tree = Spawn(kMoveNone, kAnimTree, kWhite, 400, 100);
   EXPECT_EQ(tree.hitH, 25);
-  EXPECT_EQ(tree.invincible, 99999);
+  EXPECT_EQ(tree.invincible, kInvincibleForGood);
 }
 
 TEST_F(Zako, ANumberWithoutARoutineDriftsUntouchableAndLeavesAfterItsGrace) {
   // Spawned above the field with grace 120: kept for 120 frames, gone on the next one,
   // without score or items.
-  C_ZakoObj& e = Spawn(kNoRoutine, 4, kWhite, 400, -50, 0.5, -90, 120, 3);
+  C_ZakoObj& e = Spawn(kMoveNone, kAnimYousei, kWhite, 400, -50, 0.5, -90, 120, 3);
   for (int i = 0; i < 121; ++i) Tick();
   EXPECT_TRUE(e.alive);
   EXPECT_TRUE(e.noContact);
@@ -183,12 +181,12 @@ TEST_F(Zako, ANumberWithoutARoutineDriftsUntouchableAndLeavesAfterItsGrace) {
 
 TEST_F(Zako, AFullPoolRefusesTheSpawn) {
   FillPool(zakoPool);
-  EXPECT_EQ(SpawnZako(5, 0, 4, kWhite, 0, 0, 400, 200, 0, 90, 0), -1);
+  EXPECT_EQ(SpawnZako(5, kMoveDrift, kAnimYousei, kWhite, 0, 0, 400, 200, 0, 90, 0), -1);
   EXPECT_EQ(zakoState.zakoGroupCount[5], 0);
 }
 
 TEST_F(Zako, MoveToPassesTheTargetOnTimeAndGoesOn) {
-  C_ZakoObj& e = Spawn(kNoRoutine, 4, kWhite, 400, 100);
+  C_ZakoObj& e = Spawn(kMoveNone, kAnimYousei, kWhite, 400, 100);
   e.MoveTo(30, 460, 190);
   for (int i = 0; i < 30; ++i) Tick();
   EXPECT_NEAR(e.x, 460, 1e-9);
@@ -198,7 +196,7 @@ TEST_F(Zako, MoveToPassesTheTargetOnTimeAndGoesOn) {
 }
 
 TEST_F(Zako, EaseToCoversMostOfTheWayEarlyAndStopsOnTheTarget) {
-  C_ZakoObj& e = Spawn(kNoRoutine, 4, kWhite, 400, 100);
+  C_ZakoObj& e = Spawn(kMoveNone, kAnimYousei, kWhite, 400, 100);
   EaseTo(e, 460, 190, 40);
   for (int i = 0; i < 10; ++i) Tick();
   EXPECT_GT(e.x - 400, 0.8 * 60) << "1 - (1 - t)^7 at a quarter of the time";
@@ -212,7 +210,7 @@ TEST_F(Zako, EaseToCoversMostOfTheWayEarlyAndStopsOnTheTarget) {
 
 TEST_F(Zako, WanderTargetStaysInsideItsBand) {
   // Towards the player unless that leaves x 260..540; up or down unless outside 75..limit.
-  C_ZakoObj& e = Spawn(kNoRoutine, 4, kWhite, 530, 80);
+  C_ZakoObj& e = Spawn(kMoveNone, kAnimYousei, kWhite, 530, 80);
   player.x = 600;
   for (int i = 0; i < 50; ++i) {
     FieldPoint p = WanderTarget(e, 175);
@@ -224,8 +222,8 @@ TEST_F(Zako, WanderTargetStaysInsideItsBand) {
 }
 
 TEST_F(Zako, FollowersDieWithTheirLeaderInTheSameFrame) {
-  C_ZakoObj& leader = Spawn(kNoRoutine, 4, kWhite, 400, 200);
-  int slot = SpawnZako(0, 4, 0, kWhite, 9999, 0, 420, 200, 0, 90, 0);  // a formation member
+  C_ZakoObj& leader = Spawn(kMoveNone, kAnimYousei, kWhite, 400, 200);
+  int slot = SpawnZako(0, kMoveFormation, kAnimNone, kWhite, kForever, 0, 420, 200, 0, 90, 0);  // a formation member
   C_ZakoObj& member = zakoPool.objects[size_t(slot)];
   LinkToLeader(slot, &leader);
   leader.linkValue = 7;
@@ -243,14 +241,14 @@ TEST_F(Zako, FollowersDieWithTheirLeaderInTheSameFrame) {
 }
 
 TEST_F(Zako, ALeaderWhoseSlotIsReusedReadsAsGone) {
-  C_ZakoObj& leader = Spawn(kNoRoutine, 4, kWhite, 400, 200);
-  C_ZakoObj& follower = Spawn(kNoRoutine, 3, kWhite, 420, 200);
+  C_ZakoObj& leader = Spawn(kMoveNone, kAnimYousei, kWhite, 400, 200);
+  C_ZakoObj& follower = Spawn(kMoveNone, kAnimKedama, kWhite, 420, 200);
   LinkToLeader(follower.index, &leader);
   leader.alive = false;  // left the field
   Tick();
   EXPECT_EQ(Leader(follower), &leader) << "dead, but still that life";
   zakoPool.cursor = leader.index;
-  Spawn(kNoRoutine, 5, kBlack, 300, 300);
+  Spawn(kMoveNone, kAnimYousei2, kBlack, 300, 300);
   EXPECT_EQ(Leader(follower), nullptr);
   EXPECT_FALSE(FollowLeaderDeath(follower));
 }

@@ -9,11 +9,12 @@
 #include "assets/registry.h"
 #include "input/buttons.h"
 #include "objects/obj_list.h"
-#include "objects/world.h"
+#include "persist/settings.h"
 #include "platform/debug_text.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "stage/game_flow.h"
+#include "world/world.h"
 
 namespace qv {
 
@@ -41,13 +42,27 @@ class WorldTest : public ::testing::Test {
 
   // One game tick with exactly these buttons down (hold counts run on from the last tick).
   void Tick(std::initializer_list<int> down = {}) {
+    input.ButtonMask = 0;
     for (int b = 0; b < kButtonCount; ++b) {
       bool isDown = false;
       for (int d : down) isDown = isDown || d == b;
       StepHold(input.ButtonHold[b], isDown);
+      if (isDown) input.ButtonMask |= 1 << b;
     }
     GameTick();
   }
+};
+
+// A chapter-1 game with lives to spare and the default settings, put back after the test.
+class ChapterOneGame : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Settings = SettingsRecord{};
+    Settings.lives = kInfiniteLives;
+    StartGame(kChapter1, false, -1, kMainStory);
+  }
+  void TearDown() override { Settings = SettingsRecord{}; }
 };
 
 // Live objects of a pool.

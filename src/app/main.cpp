@@ -1,8 +1,10 @@
 // The game takes no arguments; the key bindings live around the program itself.
 #include "app/program.h"
 #include "input/key_config.h"
+#include "platform/save_dir.h"
 
 int main() {
+  plat::EnterSaveDir();  // every save and replay path is relative to it
   qv::LoadKeyConfig();
   int result = qv::RunProgram(qv::ProgramOptions{});
   qv::SaveKeyConfig();

@@ -56,8 +56,8 @@ double Progress(int timer, int duration) {
 }
 
 int ChapterForMode(int mode, int chapter) {
-  if (mode <= 1) return chapter;
-  return mode == 2 ? 6 : 7;
+  if (mode <= kPractice) return chapter;
+  return mode == kSpecialChapter ? kChapterSpecial : kChapterRelease;
 }
 
 }  // namespace
@@ -105,10 +105,11 @@ void C_MenuSystem::RequestGame(int mode, int chapter, int replaySlot) {
   MoveTo(400, 300);
   ZoomTo(2.8);
   FadeAlphaTo(0, 90);
-  gameState = 0;
-  PlaySe(400, 0);
+  gameState = kGameRunning;
+  PlaySe(400, kSeConfirm);
   StopMusic();
-  if (mode >= 0 && mode <= 4) RequestTransition(mode + 1, 90, ChapterForMode(mode, chapter), replaySlot, false);
+  if (mode >= 0 && mode < kGameKindCount)
+    RequestTransition(StartOf(mode), 90, ChapterForMode(mode, chapter), replaySlot, false);
 }
 
 void C_MenuSystem::ChangeOverlay(TaskPtr next, int a, int state) {

@@ -33,7 +33,7 @@ class C_MenuSystem final : public ISceneChanger, public Task {
   TaskPtr nextScene;
   int gameMode = 0;
   bool backdropOn = false;
-  int gameState = 0;  // 0 running, 1 paused, 2 halted, 3 game over
+  int gameState = kGameRunning;
   plat::Screen backdropScreen;
   int camX = 400, camY = 300;
   int moveStartX = 400, moveDeltaX = 0, moveStartY = 300, moveDeltaY = 0;

@@ -13,10 +13,12 @@
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
+#include "scenery/bg3d.h"
+#include "shots/laser.h"
 #include "sound/sound.h"
-#include "stage/bg3d.h"
 #include "stage/game_flow.h"
 #include "stage/play_field.h"
+#include "stage/replay_header.h"
 
 namespace qv {
 
@@ -85,14 +87,16 @@ void ChangeWindowMode(int mode) {
 void RunFrame(const ProgramOptions& options) {
   if (options.beforeFrame) options.beforeFrame(app.frameCount);
   PollInput();
+  bool playing = game.InGame;
   GameTick();
   MenuSystem.Update();
   if (game.InGame) DrawPlayField();
   MenuSystem.Draw();
-  app.FlickerScale = (Random(20) + 90) / 100.0;
+  laserFlicker = (Random(20) + 90) / 100.0;
   ScreenFadeStep();
   UpdateSound();
   PendingTransitionStep();
+  NoteRecordedFrame(playing);
   PlatformClock clock;
   if (PaceFrame(app.frameWindow, app.AverageFrameMs, clock)) Settings.playTime += 1;
   DrawFrameRate();
@@ -104,9 +108,11 @@ void RunFrame(const ProgramOptions& options) {
 
 int RunProgram(const ProgramOptions& options) {
   app = AppState{};
+  laserFlicker = 1.0;
   plat::UseVirtualClock(options.virtualClock);
   SeedRandom(plat::StartupSeed());
   LoadSettings(Settings);
+  SetVolumes(Settings.musicVolume, Settings.seVolume);
   if (!ChooseDisplayMode(options.askAtStart && options.backend == plat::Backend::GL)) return 0;
   plat::WindowOptions window;
   window.title = kWindowTitle;

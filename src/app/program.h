@@ -10,7 +10,6 @@ namespace qv {
 struct AppState {
   int WindowMode = 0;  // 0 full screen, 1 window
   bool QuitRequested = false;
-  double FlickerScale = 1.0;
   double AverageFrameMs = 0;
   FrameWindow frameWindow;
   int frameCount = 0;  // iterations run since start-up

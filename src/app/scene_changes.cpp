@@ -1,6 +1,7 @@
-#include "app/scene_changes.h"
+#include "stage/scene_changes.h"
 
 #include "app/menu_system.h"
+#include "app/program.h"
 #include "scenes/dummy.h"
 #include "scenes/scene_factory.h"
 #include "stage/game_flow.h"
@@ -24,29 +25,35 @@ void ToTitle() {
   MenuSystem.ZoomTo(1.0);
   MenuSystem.FadeAlphaTo(255, 90);
   MenuSystem.backdropOn = true;
-  MenuSystem.gameState = 2;
+  MenuSystem.gameState = kGameHalted;
 }
 
 void ToDummy() {
   MenuSystem.nextScene = std::make_unique<C_Dummy>(&MenuSystem);
   MenuSystem.FadeAlphaTo(0, 30);
   MenuSystem.backdropOn = false;
-  MenuSystem.gameState = 0;
+  MenuSystem.gameState = kGameRunning;
 }
 
 void ToGameOver() {
   ToOverlay(NewGameOver(&MenuSystem));
-  MenuSystem.gameState = 3;
+  MenuSystem.gameState = kGameOverRunning;
 }
 
 void ToResult(int choice) {
-  ToOverlay(NewResult(&MenuSystem, game.replayPlayback ? 0 : choice));
-  MenuSystem.gameState = 2;
+  ToOverlay(NewResult(&MenuSystem, game.replayPlayback ? kResultThenTitle : choice));
+  MenuSystem.gameState = kGameHalted;
   RecordResult();
 }
 
 void ToBadEnding() { ToOverlay(NewBadEnding(&MenuSystem)); }
 void ToGoodEnding() { ToOverlay(NewGoodEnding(&MenuSystem)); }
 void ToExEnding() { ToOverlay(NewExEnding(&MenuSystem)); }
+
+bool PauseAllowed() { return !MenuSystem.pauseBlocked && MenuSystem.gameState == kGameRunning; }
+void OpenPauseMenu() { MenuSystem.ChangeOverlay(NewPauseMenu(&MenuSystem), 200, kGamePaused); }
+bool GameFrozen() { return MenuSystem.gameState == kGamePaused || MenuSystem.gameState == kGameHalted; }
+void UnblockPause() { MenuSystem.pauseBlocked = false; }
+void QuitProgram() { app.QuitRequested = true; }
 
 }  // namespace qv

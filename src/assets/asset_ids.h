@@ -1,4 +1,5 @@
-// Pictures, animation sets and models by what they show; the numbers are the tables' ids.
+// Pictures, animation sets, system pictures and models by what they show; the numbers are the
+// tables' ids.
 #pragma once
 
 namespace qv {
@@ -32,6 +33,9 @@ enum ImageId : int {
   kImgPetal = 24,
   kImgSpellBack = 25,
 };
+// The laser picture's third colour row, darker, drawn subtracted (rows 0 and 1 are White and
+// Black as in every picture).
+constexpr int kLaserDarkRow = 2;
 
 // Animation sets; an enemy's kind is the set it is drawn with.
 enum AnimSetId : int {
@@ -92,6 +96,79 @@ enum ModelId : int {
   kModelGapDome = 20,     // SkimaDoom
   kModelDravel = 21,
   kModelDimensionPipe = 22,
+};
+
+// The system-picture table: screens, the head-up display, titles, spell names and cut-ins.
+enum SysId : int {
+  kSysWeakup = 0,
+  kSysTitleStr = 1,
+  kSysCircleStr = 2,
+  kSysVer = 3,
+  kSysIcon = 4,
+  kSysBackObj1 = 5,  // BackObj1..5 are 5..9
+  kSysFlame = 10,
+  kSysDialSegment = 11,  // LifeGauge
+  kSysLifeIcon = 12,
+  kSysPlate = 13,        // KaihouGauge1
+  kSysCounterIcon = 14,  // ScoreIcon
+  kSysHexagon = 15,
+  kSysOpeningLines = 16,  // ware
+  kSysBloomLetters = 17,  // kaika
+  kSysWarning = 18,       // Syouzyo
+  kSysBand = 19,          // SquareLine
+  // Each chapter's title letters, then its subtitle.
+  kSysCh1Title = 20,
+  kSysCh1Subtitle = 21,
+  kSysCh2Title = 22,
+  kSysCh2Subtitle = 23,
+  kSysCh3Title = 24,
+  kSysCh3Subtitle = 25,
+  kSysCh4Title = 26,
+  kSysCh4Subtitle = 27,
+  kSysCh5Title = 28,
+  kSysCh5Subtitle = 29,
+  kSysChExTitle = 30,
+  kSysChExSubtitle = 31,
+  kSysKaihouStart = 32,
+  kSysFinalText0 = 33,  // ChF_Text0..5 are 33..38
+  // Boss names, and each spell-name strip with the overlay tinted in the boss's colour.
+  kSysNoxaName = 39,
+  kSysNoxaSpell = 40,
+  kSysNoxaSpellOverlay = 41,
+  kSysPelmaName = 42,
+  kSysPelmaSpell = 43,
+  kSysPelmaSpellOverlay = 44,
+  kSysPairName = 45,  // ch3: Sorel and Brisk
+  kSysPairSpell = 46,
+  kSysPairSpellOverlay = 47,
+  kSysTobriName = 48,
+  kSysGessaName = 49,
+  kSysWendleName = 50,
+  kSysHeroineSpell = 51,  // Syuzinkou
+  kSysHeroineSpellOverlay = 52,
+  // 53 is an empty entry
+  kSysOrvaneSpell = 54,
+  kSysOrvaneSpellOverlay = 55,
+  kSysKaihouSpell = 56,
+  kSysKaihouSpellOverlay = 57,
+  // Cut-ins (the portraits), two colours each.
+  kSysCutInCali = 58,
+  kSysCutInNoxa2 = 59,
+  kSysCutInNoxa3 = 60,
+  kSysCutInPelma1 = 61,
+  kSysCutInPelma2 = 62,
+  kSysCutInQvd = 63,
+  kSysCutInFenrik = 64,
+  kSysCutInSorelBrisk1 = 65,
+  kSysCutInSorelBrisk2 = 66,
+  kSysCutInSorelBrisk3 = 67,
+  kSysCutInTobri = 68,
+  kSysCutInGessa = 69,
+  kSysCutInWendle = 70,
+  kSysCutInHeroine = 71,  // Syuzikou
+  kSysCutInShikigami = 72,
+  kSysCutInOrvane1 = 73,
+  kSysCutInOrvane2 = 74,
 };
 
 }  // namespace qv

@@ -5,9 +5,8 @@ namespace qv {
 FontEntry Fonts[kFontCount];
 
 void LoadFonts() {
-  static constexpr int kSizes[kFontCount] = {12, 18, 26, 34};
   plat::DeleteAllFonts();
-  for (int i = 0; i < kFontCount; ++i) Fonts[i] = {plat::CreateFont(kFontFile, kSizes[i]), kSizes[i]};
+  for (int i = 0; i < kFontCount; ++i) Fonts[i] = {plat::CreateFont(kFontFile, kFontSizes[i]), kFontSizes[i]};
 }
 
 }  // namespace qv

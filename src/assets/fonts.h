@@ -10,7 +10,8 @@ struct FontEntry {
 };
 
 constexpr int kFontCount = 4;
-extern FontEntry Fonts[kFontCount];  // 12, 18, 26, 34 pixels
+constexpr int kFontSizes[kFontCount] = {12, 18, 26, 34};  // pixels
+extern FontEntry Fonts[kFontCount];
 
 inline constexpr const char* kFontFile = "data/data2.zolb";
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/asset_ids.h"
 #include "platform/gfx.h"
 #include "platform/model.h"
 
@@ -70,16 +71,5 @@ void LoadAllImages();
 // The model table, in the game's loading order; frees the models loaded before, so every
 // instance made from them must be made again.
 void LoadModels();
-
-// System picture ids the menus and scenes name.
-enum SysId : int {
-  kSysWeakup = 0,
-  kSysTitleStr = 1,
-  kSysCircleStr = 2,
-  kSysVer = 3,
-  kSysIcon = 4,
-  kSysBackObj1 = 5,  // BackObj1..5 are 5..9
-  kSysFlame = 10,
-};
 
 }  // namespace qv

@@ -1,7 +1,7 @@
 #include "assets/text.h"
 
+#include <algorithm>
 #include <cinttypes>
-#include <cmath>
 #include <cstdio>
 
 #include "assets/fonts.h"
@@ -13,6 +13,9 @@ namespace qv {
 namespace {
 
 constexpr uint32_t kWhite = plat::Rgb(255, 255, 255);
+constexpr int kMenuFont = 1, kSmallFont = 0;
+constexpr double kKeyHelpRight = 794, kKeyHelpLeft = 6;  // a small margin from the screen's edges
+constexpr double kKeyHelpBottom = 598;
 
 // Bytes of the UTF-8 character at i, and its width in the code page.
 void NextChar(std::string_view s, size_t i, size_t& utf8Bytes, int& cpBytes) {
@@ -108,10 +111,24 @@ std::string KeyHelpText(std::string_view confirm, std::string_view cancel, std::
   return t;
 }
 
+TextPlace PlaceKeyHelp(int menuWidth, int smallWidth, double bottom) {
+  bool fits = menuWidth <= kKeyHelpRight - kKeyHelpLeft;
+  TextPlace p;
+  p.font = fits ? kMenuFont : kSmallFont;
+  p.x = std::max(kKeyHelpLeft, kKeyHelpRight - (fits ? menuWidth : smallWidth));
+  p.y = bottom - kFontSizes[p.font];
+  return p;
+}
+
+void DrawKeyHelpLine(std::string_view text, double bottom, uint32_t colour) {
+  if (text.empty()) return;
+  TextPlace p = PlaceKeyHelp(plat::StringWidth(text, Fonts[kMenuFont].handle),
+                             plat::StringWidth(text, Fonts[kSmallFont].handle), bottom);
+  plat::DrawString(p.x, p.y, text, colour, Fonts[p.font].handle);
+}
+
 void DrawKeyHelp(std::string_view confirm, std::string_view cancel, std::string_view prefix) {
-  std::string t = KeyHelpText(confirm, cancel, prefix);
-  if (t.empty()) return;
-  DrawWhite(800 - std::trunc(CodePageLength(t) * 9.2), 580, t);
+  DrawKeyHelpLine(KeyHelpText(confirm, cancel, prefix), kKeyHelpBottom, kWhite);
 }
 
 void DrawPair(std::string_view left, std::string_view right) {

@@ -21,9 +21,20 @@ void DrawTypedText(int n, double x, double y, std::string_view text);
 // it is complete).
 std::vector<std::string_view> TypedLineParts(int n, int maxLines, const std::vector<std::string>& lines);
 void DrawTypedLines(int n, double x, double y0, int maxLines, const std::vector<std::string>& lines);
-// Empty labels are left out; the prefix may be empty.
+// The key-help line at the bottom right of a screen. Empty labels are left out; the prefix
+// may be empty.
 void DrawKeyHelp(std::string_view confirm, std::string_view cancel, std::string_view prefix);
 std::string KeyHelpText(std::string_view confirm, std::string_view cancel, std::string_view prefix);
+// Any key-help line, right-aligned with its cell's bottom at `bottom`.
+void DrawKeyHelpLine(std::string_view text, double bottom, uint32_t colour);
+
+struct TextPlace {
+  int font = 0;  // index into Fonts
+  double x = 0, y = 0;
+};
+// Where a key-help line goes, given its width in the menu font and in the small one: in the
+// menu font when it fits the screen's width, else in the small font; right-aligned.
+TextPlace PlaceKeyHelp(int menuWidth, int smallWidth, double bottom);
 void DrawPair(std::string_view left, std::string_view right);
 
 }  // namespace qv

@@ -1,14 +1,15 @@
 #include "bosses/boss.h"
 
+#include "assets/asset_ids.h"
 #include "bosses/boss_phase.h"
 
 #include "enemies/zako_ref.h"
+#include "game/score.h"
+#include "hud/hud_state.h"
 #include "objects/ease.h"
 #include "objects/sweeps.h"
 #include "platform/gfx.h"
 #include "sound/sound.h"
-#include "stage/hud_state.h"
-#include "stage/score.h"
 
 namespace qv {
 
@@ -90,7 +91,7 @@ bool C_BossObj::Update() {
 
 void C_BossObj::Draw() {
   int c = hit != 0 ? kAttrDamage : polarity;
-  if (auraOn) plat::DrawRota(x, y, auraScale, auraAngle * kDegToRad, AnimHandle(6, 0, c, 0), true);
+  if (auraOn) plat::DrawRota(x, y, auraScale, auraAngle * kDegToRad, AnimHandle(kAnimCircle, 0, c, 0), true);
   int d = vx > 0.1 ? 1 : vx < -0.1 ? 2 : 0;
   plat::SetBright(bright, bright, bright);
   if (!animSet) return;

@@ -23,6 +23,14 @@ class C_BossObj : public C_ZakoObj {
   // A copy of the same class, for snapshots of the world; every boss class overrides it.
   virtual std::unique_ptr<C_BossObj> Clone() const { return std::make_unique<C_BossObj>(*this); }
 
+  template <class V>
+  void Fields(V& v) const {
+    C_ZakoObj::Fields(v);
+    v("work0", work0);
+    v("work1", work1);
+    v("work2", work2);
+    v("work3", work3);
+  }
   // The rule of the bosses colour cannot out-damage: the same hit from either colour, no
   // kill counted, the shared pool untouched; nothing while invincible is not 0.
   int DamageUndoubled(int amount, int shotPolarity, int kind);
@@ -46,6 +54,14 @@ struct BossGlobals {
   bool bossTimerOn = false;
   int sharedBossHp = 0;  // hit points of a boss of several bodies; 0 = not in use
   int bossesBeaten = 0;
+
+  template <class V>
+  void Fields(V& v) const {
+    v("bossTimer", bossTimer);
+    v("bossTimerOn", bossTimerOn);
+    v("sharedBossHp", sharedBossHp);
+    v("bossesBeaten", bossesBeaten);
+  }
 };
 extern BossGlobals bossState;
 

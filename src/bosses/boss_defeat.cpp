@@ -3,14 +3,15 @@
 #include "bosses/boss_effects.h"
 #include "bosses/boss_phase.h"
 #include "enemies/routine_kit.h"
-#include "persist/records.h"
+#include "game/achievements.h"
+#include "game/game_state.h"
+#include "game/score.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
 #include "player/player.h"
+#include "scenery/spell_back.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "stage/events.h"
-#include "stage/game_flow.h"
-#include "stage/hud_state.h"
-#include "stage/spell_back.h"
 
 namespace qv {
 

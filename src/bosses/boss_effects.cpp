@@ -2,11 +2,11 @@
 
 #include "assets/asset_ids.h"
 #include "bosses/boss.h"
+#include "effects/effects.h"
 #include "objects/game_math.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
 #include "platform/gfx.h"
-#include "stage/effects.h"
 
 namespace qv {
 

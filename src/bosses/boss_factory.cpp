@@ -16,9 +16,7 @@ namespace qv {
 namespace {
 
 constexpr int kAnimStep = 6;
-constexpr int kBossLayer = 4;
 constexpr int kCombinedFight = 10;      // chapter 4's three together
-constexpr int kUntouchable = 99999;     // invincible until a routine says otherwise
 constexpr int kSiyokuHitRadius = 20;
 
 struct TypeRow {
@@ -56,16 +54,16 @@ void SetUp(C_BossObj& b, int type, int slot, int startArg) {
   int index = type == kBossNoxa || type == kBossPelma ? 0 : slot;
   SetupObj(b, kImgNone, polarity, index, 255, plat::kBlendAlpha, row.x, row.y, 0, 0, 1.0);
   b.hp = 0;
-  b.layer = kBossLayer;
+  b.layer = kLayerBosses;
   if (type == kBossDravel) {
-    b.invincible = kUntouchable;
+    b.invincible = kInvincibleForGood;
     b.noContact = false;
     b.hitW = b.hitH = 0;
     return;
   }
   TakeAnimSet(b, secondBody ? kAnimBrisk : row.animSet);
   b.animStep = kAnimStep;
-  b.invincible = type == kBossKaihou ? 0 : kUntouchable;
+  b.invincible = type == kBossKaihou ? 0 : kInvincibleForGood;
   b.noContact = type == kBossNoxa || type == kBossKaihou || type == kBossCali || type == kBossSiyoku;
   switch (type) {
     case kBossNoxa:

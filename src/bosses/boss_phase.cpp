@@ -1,11 +1,11 @@
 #include "bosses/boss_phase.h"
 
 #include "enemies/routine_kit.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
+#include "scenery/spell_back.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
-#include "stage/events.h"
-#include "stage/hud_state.h"
-#include "stage/spell_back.h"
 
 namespace qv {
 

@@ -3,28 +3,22 @@
 #include <cmath>
 
 #include "bosses/boss_pool.h"
+#include "effects/effects.h"
+#include "game/game_state.h"
+#include "hud/hud_state.h"
 #include "objects/game_math.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
 #include "platform/gfx.h"
+#include "player/player.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "shots/patterns.h"
-#include "stage/effects.h"
-#include "stage/game_flow.h"
-#include "stage/hud_state.h"
 
 namespace qv::routines {
 
-namespace {
-
-constexpr int kShardImage = 17;
-constexpr int kPlayerPortrait = 58;
-
-}  // namespace
-
 int Difficulty() { return game.category; }
-bool RegularDifficulty() { return game.category >= 0 && game.category <= 2; }
+bool RegularDifficulty() { return game.category >= kSyosin && game.category <= kKyouki; }
 
 double Aim(const C_ZakoObj& e) { return AngleToPlayer(e); }
 
@@ -42,15 +36,15 @@ void DecelerateIn(C_ZakoObj& e) {
   if (e.age == 60) e.Stop();
 }
 
-int FB(const C_ZakoObj& e, int kind, double angle, double speed) {
+int BulletFrom(const C_ZakoObj& e, int kind, double angle, double speed) {
   return FireBullet(kind, 30, 15, e.x, e.y, angle, speed, e.polarity);
 }
 
-void FS(const C_ZakoObj& e, int kind, double count, double angle, double spread, double speed) {
+void SpreadFrom(const C_ZakoObj& e, int kind, double count, double angle, double spread, double speed) {
   FireSpread(kind, 30, 15, e.x, e.y, count, angle, spread, speed, e.polarity);
 }
 
-void FR(const C_ZakoObj& e, int kind, double count, double angle, double speed) {
+void RingFrom(const C_ZakoObj& e, int kind, double count, double angle, double speed) {
   if (count > 0) FireRing(kind, e.x, e.y, count, angle, speed, e.polarity);
 }
 
@@ -81,19 +75,19 @@ bool BossEmitterGone(C_ZakoObj& e) {
 
 void Particles(const C_ZakoObj& e, int n) {
   int blend = e.polarity == kBlack ? plat::kBlendSub : plat::kBlendAdd;
-  int row = e.polarity == kBlack ? 2 : 0;
+  int row = e.polarity == kBlack ? kLaserDarkRow : kWhite;
   for (int i = 0; i < n; ++i) {
     double direction = RandAngle();
     double speed = RandReal(2, 6);
-    FadeImage(30, kShardImage, blend, e.x, e.y, direction, speed, 1.5, row);
+    FadeImage(30, kImgLaser, blend, e.x, e.y, direction, speed, 1.5, row);
   }
 }
 
 void EmitterShard(const C_ZakoObj& e, double speed, double scale, bool ownRow) {
   bool black = e.polarity == kBlack;
-  int row = black ? (ownRow ? kBlack : 2) : 0;
+  int row = black ? (ownRow ? kBlack : kLaserDarkRow) : kWhite;
   int blend = black && !ownRow ? plat::kBlendSub : plat::kBlendAdd;
-  FadeImage(15, kShardImage, blend, e.x, e.y, RandAngle(), speed, scale, row);
+  FadeImage(15, kImgLaser, blend, e.x, e.y, RandAngle(), speed, scale, row);
 }
 
 int SpawnLinked(C_ZakoObj* leader, int group, int routine, int kind, int polarity, int grace, int param, double x,
@@ -145,6 +139,6 @@ void ShowPortrait(int mode, int id, int colour) {
   hud.portraitFade = 0;
 }
 
-void PortraitToPlayer() { ShowPortrait(1, kPlayerPortrait, PlayerPortraitPolarity()); }
+void PortraitToPlayer() { ShowPortrait(kPortraitPlayer, kPlayerPortrait, PlayerPortraitPolarity()); }
 
 }  // namespace qv::routines

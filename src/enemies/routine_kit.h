@@ -5,10 +5,11 @@
 #include "enemies/zako.h"
 #include "enemies/zako_support.h"
 #include "objects/obj_routines.h"
+#include "persist/game_kinds.h"
 
 namespace qv::routines {
 
-// The running difficulty: 0 Syosin, 1 Zyukuren, 2 Kyouki; the others fire nothing where a
+// The running difficulty: kSyosin, kZyukuren or kKyouki; the others fire nothing where a
 // routine's fire depends on the difficulty.
 int Difficulty();
 bool RegularDifficulty();
@@ -22,10 +23,10 @@ void LeaveUp(C_ZakoObj& e, double s);
 // Ages 0..60: loses a 60th of the spawn speed a frame along its angle; stops at 60.
 void DecelerateIn(C_ZakoObj& e);
 
-// FireBullet / FireSpread / FireRing from the enemy, grace 30, fade-in 15, its polarity.
-int FB(const C_ZakoObj& e, int kind, double angle, double speed);
-void FS(const C_ZakoObj& e, int kind, double count, double angle, double spread, double speed);
-void FR(const C_ZakoObj& e, int kind, double count, double angle, double speed);
+// One bullet, a spread or a ring fired from the enemy in its polarity (grace 30, fade-in 15).
+int BulletFrom(const C_ZakoObj& e, int kind, double angle, double speed);
+void SpreadFrom(const C_ZakoObj& e, int kind, double count, double angle, double spread, double speed);
+void RingFrom(const C_ZakoObj& e, int kind, double count, double angle, double speed);
 // A still bullet the enemy itself does not erase (it carries the enemy as its owner).
 int OwnBullet(const C_ZakoObj& e, int kind, int fadeIn, double angle, double speed);
 // A beam riding on the enemy that fades when the enemy dies.
@@ -39,7 +40,7 @@ bool BossEmitterGone(C_ZakoObj& e);
 // n fading shards of the laser picture around the enemy, in its colour.
 void Particles(const C_ZakoObj& e, int n);
 // One shard of a boss emitter's gathering: White in row 0 added; Black in `blackRow`
-// subtracted (row 2 for routine 13) or added (its own row for routines 16 to 18).
+// subtracted (the dark row for EmitterPost) or added (its own row for the other emitters).
 void EmitterShard(const C_ZakoObj& e, double speed, double scale, bool ownRow);
 
 // SpawnZako followed by LinkToLeader(child, leader); the slot or -1.

@@ -16,19 +16,20 @@ namespace {
 // The first frame of a routine that becomes hittable at once.
 void Arrive(C_ZakoObj& e) { e.noContact = false; }
 
-// 0: drifts on its spawn velocity, with an aura of size moveValue when one is given; at
+// Drifts on its spawn velocity, with an aura of size moveValue when one is given; at
 // Kyouki with move parameter 1, a slow aimed shot every 90 frames.
-void R0(C_ZakoObj& e) {
+void Drift(C_ZakoObj& e) {
   if (e.age == 0) {
     e.workInt = Random(60) + 30;
     if (e.moveValue != 0) ShowAura(e, e.moveValue);
     Arrive(e);
   }
-  if (Difficulty() == 2 && e.moveParam == 1 && AtFrames(e, e.workInt, 9999, 90)) FS(e, 4, 1, Aim(e), 30, 1.5);
+  if (Difficulty() == kKyouki && e.moveParam == 1 && AtFrames(e, e.workInt, kForever, 90))
+    SpreadFrom(e, kImgBulletS, 1, Aim(e), 30, 1.5);
 }
 
-// 1: as 0, curving towards the far side of the field from moveParam to 300.
-void R1(C_ZakoObj& e) {
+// As Drift, curving towards the far side of the field from moveParam to 300.
+void CurveAcross(C_ZakoObj& e) {
   if (e.age == 0) {
     e.workInt = Random(60) + 30;
     Arrive(e);
@@ -37,12 +38,12 @@ void R1(C_ZakoObj& e) {
     bool fromLeft = e.spawnQuadrant == 1 || e.spawnQuadrant == 3;
     e.vx += fromLeft ? 0.05 : -0.05;
   }
-  if (Difficulty() == 2 && AtFrames(e, e.workInt, 9999, 60)) FS(e, 4, 1, Aim(e), 30, 2.0);
+  if (Difficulty() == kKyouki && AtFrames(e, e.workInt, kForever, 60)) SpreadFrom(e, kImgBulletS, 1, Aim(e), 30, 2.0);
 }
 
-// 12: from a circle of radius 400 round the centre to one of radius 200, then through the
+// From a circle of radius 400 round the centre to one of radius 200, then through the
 // centre and out after its grace.
-void R12(C_ZakoObj& e) {
+void CrossCentre(C_ZakoObj& e) {
   if (e.age == 0) {
     Arrive(e);
     PlaceOnEllipse(e, 400, 300, 400, 1, e.angle);
@@ -52,18 +53,18 @@ void R12(C_ZakoObj& e) {
   }
   if (e.age == 30) e.Stop();
   if (e.age == e.grace) e.MoveTo(45, 400, 300);
-  if (Difficulty() == 2 && e.age == e.grace + 45) FS(e, 4, 1, Aim(e), 0, 1.0);
+  if (Difficulty() == kKyouki && e.age == e.grace + 45) SpreadFrom(e, kImgBulletS, 1, Aim(e), 0, 1.0);
 }
 
-// 20: drifts; one slow aimed shot at Zyukuren, one a second at Kyouki.
-void R20(C_ZakoObj& e) {
+// Drifts; one slow aimed shot at Zyukuren, one a second at Kyouki.
+void DriftAimed(C_ZakoObj& e) {
   if (e.age == 0) Arrive(e);
-  if (Difficulty() == 1 && e.age == 60) FS(e, 4, 1, Aim(e), 30, 1.5);
-  if (Difficulty() == 2 && AtFrames(e, 30, 9999, 60)) FS(e, 4, 1, Aim(e), 30, 1.5);
+  if (Difficulty() == kZyukuren && e.age == 60) SpreadFrom(e, kImgBulletS, 1, Aim(e), 30, 1.5);
+  if (Difficulty() == kKyouki && AtFrames(e, 30, kForever, 60)) SpreadFrom(e, kImgBulletS, 1, Aim(e), 30, 1.5);
 }
 
-// 22: swerves up and out from 60 to 90; at Kyouki a single falling shot at a random frame.
-void R22(C_ZakoObj& e) {
+// Swerves up and out from 60 to 90; at Kyouki a single falling shot at a random frame.
+void SwerveOut(C_ZakoObj& e) {
   if (e.age == 0) {
     e.workInt = Random(300);
     Arrive(e);
@@ -72,51 +73,53 @@ void R22(C_ZakoObj& e) {
     e.vx += e.x > 400 ? 0.1 : -0.1;
     e.vy -= 0.1;
   }
-  if (Difficulty() == 2 && e.age == e.workInt) FS(e, 4, 1, 90, 0, RandReal(1, 3));
+  if (Difficulty() == kKyouki && e.age == e.workInt) SpreadFrom(e, kImgBulletS, 1, 90, 0, RandReal(1, 3));
 }
 
-// 24: trees and rocks carried in by the field drift: solid, invincible by their kind, over
+// Trees and rocks carried in by the field drift: solid, invincible by their kind, over
 // the player.
-void R24(C_ZakoObj& e) {
+void Scenery(C_ZakoObj& e) {
   if (e.age != 0) return;
   e.untargetable = true;
   e.eraseBullets = true;
-  e.layer = 7;
+  e.layer = kLayerOverPlayer;
   Arrive(e);
 }
 
-// 25: rice pairs sideways (Zyukuren) or four-way crosses (Kyouki).
-void R25(C_ZakoObj& e) {
+// Rice pairs sideways (Zyukuren) or four-way crosses (Kyouki).
+void RiceCrosses(C_ZakoObj& e) {
   if (e.age == 0) {
     e.workInt = Random(90) + 30;
     Arrive(e);
   }
-  if (Difficulty() == 1 && AtFrames(e, e.workInt, 9999, 60)) FS(e, 8, 2, 90, 180, 2.0);
-  if (Difficulty() == 2 && AtFrames(e, e.workInt, 9999, 90)) FS(e, 8, 4, 45, 90, 2.0);
+  if (Difficulty() == kZyukuren && AtFrames(e, e.workInt, kForever, 60)) SpreadFrom(e, kImgRice, 2, 90, 180, 2.0);
+  if (Difficulty() == kKyouki && AtFrames(e, e.workInt, kForever, 90)) SpreadFrom(e, kImgRice, 4, 45, 90, 2.0);
 }
 
-// 29: drifts, an aimed rice grain more often the harder the game.
-void R29(C_ZakoObj& e) {
+// Drifts, an aimed rice grain more often the harder the game.
+void DriftRice(C_ZakoObj& e) {
   if (e.age == 0) {
     e.workInt = Random(90) + 30;
     Arrive(e);
   }
-  if (RegularDifficulty() && AtFrames(e, e.workInt, 9999, ByCategory(90, 60, 30))) FS(e, 8, 1, Aim(e), 0, 2.0);
+  if (RegularDifficulty() && AtFrames(e, e.workInt, kForever, ByCategory(90, 60, 30)))
+    SpreadFrom(e, kImgRice, 1, Aim(e), 0, 2.0);
 }
 
-// 33: rice to its left-hand side; at Kyouki in bursts of three every half second.
-void R33(C_ZakoObj& e) {
+// Rice to its left-hand side; at Kyouki in bursts of three every half second.
+void SideRice(C_ZakoObj& e) {
   if (e.age == 0) {
     e.workInt = Random(90) + 30;
     Arrive(e);
   }
-  if (Difficulty() == 1 && AtFrames(e, e.workInt, 9999, 60)) FS(e, 8, 1, e.angle - 90, 0, 2.0);
+  if (Difficulty() == kZyukuren && AtFrames(e, e.workInt, kForever, 60))
+    SpreadFrom(e, kImgRice, 1, e.angle - 90, 0, 2.0);
   int t = e.age - e.workInt;
-  if (Difficulty() == 2 && t >= 0 && t % 60 < 30 && t % 10 == 0) FS(e, 8, 1, e.angle - 90, 0, 2.0);
+  if (Difficulty() == kKyouki && t >= 0 && t % 60 < 30 && t % 10 == 0) SpreadFrom(e, kImgRice, 1, e.angle - 90, 0, 2.0);
 }
 
-// 34: lunges at the player four times, resting half a second between.
-void R34(C_ZakoObj& e) {
+// Lunges at the player four times, resting half a second between.
+void Lunges(C_ZakoObj& e) {
   if (e.age == 0) {
     e.hp = 30;
     ShowAura(e, 0.5);
@@ -126,8 +129,8 @@ void R34(C_ZakoObj& e) {
   if (e.age % 60 == 30 && e.age <= 150) e.Stop();
 }
 
-// 43: falls in until it is level with the player, then rushes at it sideways.
-void R43(C_ZakoObj& e) {
+// Falls in until it is level with the player, then rushes at it sideways.
+void LevelRush(C_ZakoObj& e) {
   if (e.age == 0) Arrive(e);
   if (e.workFlag || std::abs(player.y - e.y) > 5) return;
   e.workFlag = true;
@@ -135,35 +138,36 @@ void R43(C_ZakoObj& e) {
   e.vy = 0;
 }
 
-// 47: appears with a flash facing the player, streams rice behind it, and dives at the
+// Appears with a flash facing the player, streams rice behind it, and dives at the
 // player after its grace.
-void R47(C_ZakoObj& e) {
+void FlashDive(C_ZakoObj& e) {
   if (e.age == 0) {
     e.Stop();
-    PlaySe(e.x, 17);
+    PlaySe(e.x, kSeSplash);
     e.angle = Aim(e);
     Particles(e, 10);
     Arrive(e);
   }
   if (e.age == e.grace) SetVelocity(e, Aim(e), e.speed);
-  if (RegularDifficulty() && AtFrames(e, 15, 9999, 4)) {
-    FireSpread(8, 30, 0, e.x, e.y, ByCategory(1, 2, 2), e.angle - 180, ByCategory(30.0, 30.0, 60.0), 8.0,
+  if (RegularDifficulty() && AtFrames(e, 15, kForever, 4)) {
+    FireSpread(kImgRice, 30, 0, e.x, e.y, ByCategory(1, 2, 2), e.angle - 180, ByCategory(30.0, 30.0, 60.0), 8.0,
                e.polarity);
   }
 }
 
-// 48: falls faster and faster, firing a short aimed burst at 45.
-void R48(C_ZakoObj& e) {
+// Falls faster and faster, firing a short aimed burst at 45.
+void AcceleratingFall(C_ZakoObj& e) {
   if (e.age == 0) Arrive(e);
   e.vy += 0.1;
   int t = e.age - 45;
-  if (RegularDifficulty() && t >= 0 && t % 5 == 0 && t / 5 < ByCategory(1, 3, 5)) FS(e, 7, 1, Aim(e), 0, 5.0);
+  if (RegularDifficulty() && t >= 0 && t % 5 == 0 && t / 5 < ByCategory(1, 3, 5))
+    SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 5.0);
 }
 
-// 49: appears with a flash and turns out rings of balls, each ring turned by moveValue.
-void R49(C_ZakoObj& e) {
+// Appears with a flash and turns out rings of balls, each ring turned by moveValue.
+void TurningRings(C_ZakoObj& e) {
   if (e.age == 0) {
-    PlaySe(e.x, 17);
+    PlaySe(e.x, kSeSplash);
     e.angle = Random(36000) / 100.0;
     Particles(e, 10);
     Arrive(e);
@@ -174,15 +178,15 @@ void R49(C_ZakoObj& e) {
   int period = ByCategory(30, 30, 40), rings = ByCategory(5, 10, 10);
   int t = e.age - 30;
   if (t < 0 || t % period % 2 != 0 || t % period / 2 >= rings) return;
-  FR(e, 4, ByCategory(6, 6, 9), e.angle, ByCategory(4.0, 5.0, 5.0));
+  RingFrom(e, kImgBulletS, ByCategory(6, 6, 9), e.angle, ByCategory(4.0, 5.0, 5.0));
   e.angle += e.moveValue;
 }
 
-// 50: drops in fast above the player, eases out to its post and sinks away, raining a
+// Drops in fast above the player, eases out to its post and sinks away, raining a
 // fast stream straight down.
-void R50(C_ZakoObj& e) {
+void DropAndRain(C_ZakoObj& e) {
   if (e.age == 0) {
-    e.layer = 7;
+    e.layer = kLayerOverPlayer;
     e.vx = 0;
     e.vy = 10;
     ShowAura(e, 0.4);
@@ -190,33 +194,33 @@ void R50(C_ZakoObj& e) {
     Arrive(e);
   }
   if (e.age == e.grace) {
-    e.layer = 3;
+    e.layer = kLayerEnemies;
     e.easeStart = 6;  // with end selector 4: 1 - (1 - t)^3
     e.easeEnd = 4;
     EaseTo(e, e.moveValue, e.moveParam % 2 != 0 ? 150 : 50, 60);
   }
   if (e.age >= e.grace + 60) e.vy += 0.1;
-  if (AtFrames(e, e.grace + 3, 9999, 5)) FS(e, 7, 1, 90, 0, 10.0);
+  if (AtFrames(e, e.grace + 3, kForever, 5)) SpreadFrom(e, kImgEllipse, 1, 90, 0, 10.0);
 }
 
 }  // namespace
 
 void RegisterApproachRoutines(ZakoRoutineList& t) {
-  t[0] = R0;
-  t[1] = R1;
-  t[12] = R12;
-  t[20] = R20;
-  t[22] = R22;
-  t[24] = R24;
-  t[25] = R25;
-  t[29] = R29;
-  t[33] = R33;
-  t[34] = R34;
-  t[43] = R43;
-  t[47] = R47;
-  t[48] = R48;
-  t[49] = R49;
-  t[50] = R50;
+  t[kMoveDrift] = Drift;
+  t[kMoveCurveAcross] = CurveAcross;
+  t[kMoveCrossCentre] = CrossCentre;
+  t[kMoveDriftAimed] = DriftAimed;
+  t[kMoveSwerveOut] = SwerveOut;
+  t[kMoveScenery] = Scenery;
+  t[kMoveRiceCrosses] = RiceCrosses;
+  t[kMoveDriftRice] = DriftRice;
+  t[kMoveSideRice] = SideRice;
+  t[kMoveLunges] = Lunges;
+  t[kMoveLevelRush] = LevelRush;
+  t[kMoveFlashDive] = FlashDive;
+  t[kMoveAcceleratingFall] = AcceleratingFall;
+  t[kMoveTurningRings] = TurningRings;
+  t[kMoveDropAndRain] = DropAndRain;
 }
 
 }  // namespace qv::routines

@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "assets/asset_ids.h"
+#include "effects/effects.h"
 #include "enemies/routine_kit.h"
 #include "objects/game_math.h"
 #include "persist/random.h"
 #include "shots/bullet.h"
+#include "shots/bullet_events.h"
 #include "shots/laser.h"
 #include "shots/patterns.h"
 #include "shots/timelines.h"
-#include "stage/effects.h"
 
 namespace qv::routines {
 
@@ -47,10 +47,12 @@ void DollSink(C_ZakoObj& e) {
   if (e.age == 60) e.MoveTo(60, e.x, kSinkTo);
   if (e.age == 120) EaseTo(e, e.speed, e.angle, kBackUp);
   int rice = e.moveParam == 1 ? 1 - e.polarity : e.polarity;
-  auto fire = [&](double dx, double angle, double speed) { FireBullet(kImgRice, 30, 15, e.x + dx, e.y, angle, speed, rice); };
-  if (Difficulty() == 1 && AtFrames(e, 30, 110, 10)) fire(0, -90, 1.5);
-  if (Difficulty() == 1 && AtFrames(e, 120, e.grace, 60)) fire(0, 90, 1.5);
-  if (Difficulty() != 2) return;
+  auto fire = [&](double dx, double angle, double speed) {
+    FireBullet(kImgRice, 30, 15, e.x + dx, e.y, angle, speed, rice);
+  };
+  if (Difficulty() == kZyukuren && AtFrames(e, 30, 110, 10)) fire(0, -90, 1.5);
+  if (Difficulty() == kZyukuren && AtFrames(e, 120, e.grace, 60)) fire(0, 90, 1.5);
+  if (Difficulty() != kKyouki) return;
   if (AtFrames(e, 30, 120, 3)) {
     fire(-8, -90, 2.0);
     fire(8, -90, 2.0);
@@ -73,7 +75,7 @@ void DollRingDance(C_ZakoObj& e) {
   if (e.age > kGather) PlaceOnEllipse(e, c.x, c.y, kRingRadius, 1, slot + kDanceTurn * (e.age - kGather));
   if (e.age == 90) Charge(60, e.Position(), 2, false, e.polarity);
   if (e.age != kBurstAt) return;
-  FR(e, kImgBulletM, ByCategory(12, 24, 36), 0, ByCategory(1.0, 1.5, 3.0));
+  RingFrom(e, kImgBulletM, ByCategory(12, 24, 36), 0, ByCategory(1.0, 1.5, 3.0));
   Explode(e);
 }
 
@@ -92,15 +94,15 @@ void DollStrings(C_ZakoObj& e) {
   if (RegularDifficulty() && AtFrames(e, kStringsFrom, kStringsTo, kStringEvery))
     FireSpreadRows(kImgRice, strings, e.x, e.y, ByCategory(1, 1, 3), ByCategory(2, 3, 4), Aim(e), 12, 2.2, 0.5);
   if (e.age != kLastBurst) return;
-  FR(e, kImgBulletM, ByCategory(8, 16, 24), Aim(e), ByCategory(1.5, 2.0, 2.5));
+  RingFrom(e, kImgBulletM, ByCategory(8, 16, 24), Aim(e), ByCategory(1.5, 2.0, 2.5));
   Explode(e);
 }
 
-// 36: a doll of the chapter 2 boss. It eases in to (spawn speed, spawn angle), then runs
+// A doll of the chapter 2 boss. It eases in to (spawn speed, spawn angle), then runs
 // the programme its leader's attack choice names, starting it afresh (age 0) whenever the
 // choice changes; it explodes when the leader's phase ends (hit points below 1081).
 // workReal holds the programme running, workInt the cycle it was sent in.
-void R36(C_ZakoObj& e) {
+void DollCycle(C_ZakoObj& e) {
   const C_ZakoObj* l = Leader(e);
   if (l && l->hp < 1081) {
     Explode(e);
@@ -125,14 +127,14 @@ void R36(C_ZakoObj& e) {
   }
 }
 
-// 38: a spell doll riding a flat ellipse round its leader (150 across, a quarter as deep)
+// A spell doll riding a flat ellipse round its leader (150 across, a quarter as deep)
 // that faces the leader's line to the player, turning after it at half a degree a frame
 // (kept in moveValue). It rides round at 5 sin(workReal) degrees a frame, workReal += 0.5,
 // so it sweeps three turns out and three back over its 720-frame loop and stands still at
 // 360. Dolls of the leader's polarity throw homing lasers, the others Onmyou fans (3 / 3 /
 // 5); at 360 each lays a fixed beam along the leader's line of that moment, after a
 // 60-frame warning.
-void R38(C_ZakoObj& e) {
+void DollEllipse(C_ZakoObj& e) {
   constexpr double kRadius = 150, kTurnRate = 0.5;
   constexpr int kLoop = 720, kAttackFrom = 30, kBeamAt = 360, kBeamWarmup = 60, kBeamFrames = 180;
   if (FollowLeaderDeath(e)) return;
@@ -141,7 +143,7 @@ void R38(C_ZakoObj& e) {
   if (e.age == kLoop) e.age = 0;
   if (!e.workFlag) {
     e.workFlag = true;
-    e.layer = 7;
+    e.layer = kLayerOverPlayer;
     e.noContact = false;
     e.Stop();
     e.angle = e.moveParam * 60;
@@ -162,7 +164,7 @@ void R38(C_ZakoObj& e) {
   if (sameColour && volley && AtFrames(e, kAttackFrom, kBeamAt, 10))
     ShootLaser(e.polarity, 30, false, e.x, e.y, Aim(e), 8);
   if (!sameColour && RegularDifficulty() && AtFrames(e, kAttackFrom, kBeamAt, ByCategory(60, 30, 30)))
-    FS(e, kImgOrb, ByCategory(3, 3, 5), Aim(e), 25, 3.0);
+    SpreadFrom(e, kImgOrb, ByCategory(3, 3, 5), Aim(e), 25, 3.0);
   if (e.age == kBeamAt) {
     int beam = SpawnBeam(true, e.x, e.y, facing + 90, 1.0, e.polarity, kBeamFrames);
     SetLaserRigid(beam);
@@ -170,17 +172,17 @@ void R38(C_ZakoObj& e) {
   }
 }
 
-// 39: a bloom doll spiralling away from its leader: the radius grows by 5 a frame from
+// A bloom doll spiralling away from its leader: the radius grows by 5 a frame from
 // where it was sent, the orbit turning by moveValue a frame; five programmes by moveParam.
 // It goes once it is beyond the field's corners from the leader (its grace is too long to
 // cull it).
-void R39(C_ZakoObj& e) {
+void DollSpiralAway(C_ZakoObj& e) {
   constexpr double kOutOfReach = 520;
   constexpr int kBeamWarmup = 40;
   if (FollowLeaderDeath(e)) return;
   FieldPoint c = FollowCentre(e);
   if (e.age == 0) {
-    e.layer = 7;
+    e.layer = kLayerOverPlayer;
     e.untargetable = true;
     e.noContact = false;
     e.Stop();
@@ -196,11 +198,11 @@ void R39(C_ZakoObj& e) {
   }
   switch (e.moveParam) {
     case 0:
-      if (RegularDifficulty() && e.workReal > 200 && AtFrames(e, 60, 9999, 3))
-        FS(e, kImgBulletS, 1, e.angle - 180, 0, ByCategory(2.0, 3.0, 4.0));
+      if (RegularDifficulty() && e.workReal > 200 && AtFrames(e, 60, kForever, 3))
+        SpreadFrom(e, kImgBulletS, 1, e.angle - 180, 0, ByCategory(2.0, 3.0, 4.0));
       break;
     case 1:
-      if (AtFrames(e, 0, 9999, 3)) FB(e, kImgEllipse, e.angle, 2.5);
+      if (AtFrames(e, 0, kForever, 3)) BulletFrom(e, kImgEllipse, e.angle, 2.5);
       break;
     case 2:
       if (e.age != 0) break;
@@ -213,7 +215,7 @@ void R39(C_ZakoObj& e) {
       break;
     case 3:
       // still Bullet_M every 12 frames, alternating colour, that start inwards at 3.0
-      if (RegularDifficulty() && AtFrames(e, 0, 9999, 12)) {
+      if (RegularDifficulty() && AtFrames(e, 0, kForever, 12)) {
         int slot = FireBullet(kImgBulletM, 30, 15, e.x, e.y, e.angle - 180, 0, (e.age / 12) % 2);
         BulletAddSpeed(slot, ByCategory(30, 30, 15), 3.0);
       }
@@ -235,28 +237,29 @@ void R39(C_ZakoObj& e) {
   }
 }
 
-// 71: an untouchable emitter of bouncing rice rings while its leader runs its routine 1;
-// it dies (with its items) as soon as the leader does anything else.
-void R71(C_ZakoObj& e) {
+// An untouchable emitter of bouncing rice rings while its leader runs the routine that sent
+// it; it dies (with its items) as soon as the leader does anything else.
+void BounceRings(C_ZakoObj& e) {
+  constexpr int kLeaderRings = 1;  // the leader's routine the rings belong to
   if (e.age == 0) {
     e.untargetable = true;
     ShowAura(e, 0.75);
-    TimelineReset(71);
-    TimelineAddBounce(71, 2);
+    TimelineReset(kMoveBounceRings);
+    TimelineAddBounce(kMoveBounceRings, 2);
   }
   const C_ZakoObj* l = Leader(e);
-  if (!l || l->routineNo != 1) {
+  if (!l || l->routineNo != kLeaderRings) {
     e.hp = 0;
     return;
   }
-  if (!RegularDifficulty() || !AtFrames(e, 60, 9999, 60)) return;
+  if (!RegularDifficulty() || !AtFrames(e, 60, kForever, 60)) return;
   double b = Random(36000) / 100.0;
   int rings = ByCategory(3, 5, 8);
-  for (int i = 0; i < rings; ++i) FireRingTimed(71, 8, e.polarity, 30, e.x, e.y, 5, b + i, 2.0);
+  for (int i = 0; i < rings; ++i) FireRingTimed(kMoveBounceRings, kImgRice, e.polarity, 30, e.x, e.y, 5, b + i, 2.0);
 }
 
-// The phantoms' entrance (72, 74, 76): half size and dim, untouchable, eased to a post over
-// 90 frames, brightening and growing to full from 40 to 89.
+// The phantoms' entrance (PhantomCharge, PhantomRows, PhantomRings): half size and dim,
+// untouchable, eased to a post over 90 frames, brightening and growing to full from 40 to 89.
 void PhantomStart(C_ZakoObj& e, FieldPoint to) {
   e.scale = 0.5;
   e.untargetable = true;
@@ -283,8 +286,8 @@ FieldPoint RandomPost() {
   return {200.0 + x, 30.0 + y};
 }
 
-// 72: a phantom that appears at a random post and then charges the player.
-void R72(C_ZakoObj& e) {
+// A phantom that appears at a random post and then charges the player.
+void PhantomCharge(C_ZakoObj& e) {
   if (e.age == 0) PhantomStart(e, RandomPost());
   PhantomGrow(e);
   if (e.age != 90) return;
@@ -293,87 +296,88 @@ void R72(C_ZakoObj& e) {
   SetVelocity(e, e.workReal, 5);
 }
 
-// 73: drops still Bullet_M every 5 frames that burst at age 60 into Onmyou fans.
-void R73(C_ZakoObj& e) {
+// Drops still Bullet_M every 5 frames that burst at age 60 into Onmyou fans.
+void BurstDropper(C_ZakoObj& e) {
   if (e.age == 0) {
     e.noContact = false;
-    TimelineReset(73);
-    TimelineAddBurst(73, 60, ByCategory(1, 3, 5), 9, e.polarity, true, 1000, 5, 30);
+    TimelineReset(kMoveBurstDropper);
+    TimelineAddBurst(kMoveBurstDropper, 60, ByCategory(1, 3, 5), kImgOrb, e.polarity, true, 1000, 5, 30);
   }
-  if (RegularDifficulty() && e.age % 5 == 0) FireBulletTimed(73, 5, 30, e.x, e.y, 0, 0, e.polarity);
+  if (RegularDifficulty() && e.age % 5 == 0)
+    FireBulletTimed(kMoveBurstDropper, kImgBulletM, 30, e.x, e.y, 0, 0, e.polarity);
 }
 
-// 74: a phantom that appears at a random post, then leaves upwards after one column of
+// A phantom that appears at a random post, then leaves upwards after one column of
 // Daen rows.
-void R74(C_ZakoObj& e) {
+void PhantomRows(C_ZakoObj& e) {
   if (e.age == 0) PhantomStart(e, RandomPost());
   PhantomGrow(e);
   if (e.age != 90) return;
   PhantomSolid(e);
   LeaveUp(e, 5);
-  FireSpreadRows(7, e.polarity, e.x, e.y, 1, 5, 90, 0, 3, 1);
+  FireSpreadRows(kImgEllipse, e.polarity, e.x, e.y, 1, 5, 90, 0, 3, 1);
 }
 
-// 75: flies (at the player when spawned at angle 999) dropping still Daen that speed up.
-void R75(C_ZakoObj& e) {
+// Flies (at the player when spawned at angle kAimAtPlayer) dropping still Daen that speed up.
+void AccelDropper(C_ZakoObj& e) {
   if (e.age == 0) {
     e.noContact = false;
-    TimelineReset(75);
-    TimelineAddAccel(75, 0, 0.1);
-    if (e.angle == 999) SetVelocity(e, Aim(e), e.speed);
+    TimelineReset(kMoveAccelDropper);
+    TimelineAddAccel(kMoveAccelDropper, 0, 0.1);
+    if (e.angle == kAimAtPlayer) SetVelocity(e, Aim(e), e.speed);
   }
   if (RegularDifficulty() && e.age % 3 == 0)
-    FireSpreadTimed(75, 7, e.polarity, e.x, e.y, ByCategory(1, 3, 5), Aim(e), 60, 0);
+    FireSpreadTimed(kMoveAccelDropper, kImgEllipse, e.polarity, e.x, e.y, ByCategory(1, 3, 5), Aim(e), 60, 0);
 }
 
-// 76: a phantom that eases to (spawn speed, spawn angle), then backs away from the player
+// A phantom that eases to (spawn speed, spawn angle), then backs away from the player
 // leaving two rings of small balls that stop at age 15 and start again at age 600.
-void R76(C_ZakoObj& e) {
+void PhantomRings(C_ZakoObj& e) {
   if (e.age == 0) {
     PhantomStart(e, {e.speed, e.angle});
-    TimelineReset(76);
-    TimelineAddSpeed(76, 15, 0);
-    TimelineAddAccel(76, 600, 0.1);
+    TimelineReset(kMovePhantomRings);
+    TimelineAddSpeed(kMovePhantomRings, 15, 0);
+    TimelineAddAccel(kMovePhantomRings, 600, 0.1);
   }
   PhantomGrow(e);
   if (e.age != 90) return;
   PhantomSolid(e);
   SetVelocity(e, Aim(e) + 180, 3);
-  FireRingTimed(76, 4, e.polarity, 30, e.x, e.y, 18, 0, 2.5);
-  FireRingTimed(76, 4, e.polarity, 30, e.x, e.y, 36, 0, 5.0);
+  FireRingTimed(kMovePhantomRings, kImgBulletS, e.polarity, 30, e.x, e.y, 18, 0, 2.5);
+  FireRingTimed(kMovePhantomRings, kImgBulletS, e.polarity, 30, e.x, e.y, 36, 0, 5.0);
 }
 
-// 78: an untouchable turret firing across its angle; from 120 the line of fire turns a
-// quarter degree a frame (back for Black, on for White). The turn is kept in workReal and
-// added to the direction, which is what makes it show.
-void R78(C_ZakoObj& e) {
+// An untouchable turret firing across its angle (angle + 90); from 120 its turn offset
+// (workReal) runs a quarter degree a frame, back for Black, on for White, and the line of
+// fire stays where its angle puts it.
+void TurningStream(C_ZakoObj& e) {
   if (e.age == 0) {
     e.untargetable = true;
     ShowAura(e, 0.5);
     e.noContact = false;
   }
   if (e.age >= 120) e.workReal += e.polarity == kBlack ? -0.25 : 0.25;
-  double direction = e.angle + 90 + e.workReal;
+  double direction = e.angle + 90;
   if (e.moveParam <= 1 && e.age % 3 == 0) {
-    FireBullet(8, 30, 15, e.x - 15, e.y, direction, 10.0, e.polarity);
-    FireBullet(8, 30, 15, e.x + 15, e.y, direction, 10.0, e.polarity);
+    FireBullet(kImgRice, 30, 15, e.x - 15, e.y, direction, 10.0, e.polarity);
+    FireBullet(kImgRice, 30, 15, e.x + 15, e.y, direction, 10.0, e.polarity);
   }
-  if (e.moveParam == 2 && AtFrames(e, 0, 9999, 60)) ShootLaser(e.polarity, 90, true, e.x, e.y, direction, 2.0);
+  if (e.moveParam == 2 && AtFrames(e, 0, kForever, 60)) ShootLaser(e.polarity, 90, true, e.x, e.y, direction, 2.0);
 }
 
 }  // namespace
 
 void RegisterFamiliarRoutines(ZakoRoutineList& t) {
-  t[36] = R36;
-  t[38] = R38;
-  t[39] = R39;
-  t[71] = R71;
-  t[72] = R72;
-  t[73] = R73;
-  t[74] = R74;
-  t[75] = R75;
-  t[76] = R76;
-  t[78] = R78;
+  t[kMoveDollCycle] = DollCycle;
+  t[kMoveDollEllipse] = DollEllipse;
+  t[kMoveDollSpiralAway] = DollSpiralAway;
+  t[kMoveBounceRings] = BounceRings;
+  t[kMovePhantomCharge] = PhantomCharge;
+  t[kMoveBurstDropper] = BurstDropper;
+  t[kMovePhantomRows] = PhantomRows;
+  t[kMoveAccelDropper] = AccelDropper;
+  t[kMovePhantomRings] = PhantomRings;
+  t[kMoveTurningStream] = TurningStream;
 }
 
 }  // namespace qv::routines

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "enemies/routine_kit.h"
+#include "game/achievements.h"
 #include "persist/random.h"
-#include "persist/records.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "sound/sound.h"
@@ -23,9 +23,9 @@ void Circle(C_ZakoObj& e, double r) {
   PlaceOnEllipse(e, c.x, c.y, r, 1, e.angle);
 }
 
-// 4: a formation. The leader (moveParam 1) is a large fairy; its members are invisible
+// A formation. The leader (moveParam 1) is a large fairy; its members are invisible
 // emitters under a magic circle that drip Daen downwards and die with it.
-void R4(C_ZakoObj& e) {
+void Formation(C_ZakoObj& e) {
   if (e.age == 0) {
     e.hp = 120;
     e.noContact = false;
@@ -33,7 +33,7 @@ void R4(C_ZakoObj& e) {
       e.size = 3;
       e.itemCount = 40;
     } else {
-      e.invincible = 9999;
+      e.invincible = kForever;
       e.eraseBullets = false;
       ShowAura(e, 0.5);
       e.itemCount = 10;
@@ -42,19 +42,19 @@ void R4(C_ZakoObj& e) {
   if (FollowLeaderDeath(e)) return;
   if (e.moveParam != 0 || !RegularDifficulty()) return;
   if (!AtFrames(e, 30, 600, ByCategory(90, 60, 60))) return;
-  double speed = Difficulty() == 0 ? 2.5 : 3.0;
-  if (Difficulty() < 2) {
-    FireBullet(7, 30, 10, e.x, e.y, 90, speed, e.polarity);
+  double speed = Difficulty() == kSyosin ? 2.5 : 3.0;
+  if (Difficulty() < kKyouki) {
+    FireBullet(kImgEllipse, 30, 10, e.x, e.y, 90, speed, e.polarity);
   } else {
-    FireBullet(7, 30, 10, e.x - 10, e.y, 90, speed, e.polarity);
-    FireBullet(7, 30, 10, e.x + 10, e.y, 90, speed, e.polarity);
+    FireBullet(kImgEllipse, 30, 10, e.x - 10, e.y, 90, speed, e.polarity);
+    FireBullet(kImgEllipse, 30, 10, e.x + 10, e.y, 90, speed, e.polarity);
   }
 }
 
-// 7: a fur ball circling the enemy in slot moveValue (its leader), on a radius growing to
+// A fur ball circling the enemy in slot moveValue (its leader), on a radius growing to
 // its spawn speed; solid and shooting every 150 frames from 60; dies with its leader and
 // circles its last place once it has gone.
-void R7(C_ZakoObj& e) {
+void CircleHost(C_ZakoObj& e) {
   if (e.age == 0) {
     e.Stop();  // the spawn speed is the radius, not a velocity
     e.workReal = 0;
@@ -67,20 +67,21 @@ void R7(C_ZakoObj& e) {
   e.angle += 2;
   e.scale = std::min(1.0, e.scale + 0.02);
   Circle(e, e.workReal);
-  if (!AtFrames(e, 60, 9999, 150)) return;
+  if (!AtFrames(e, 60, kForever, 150)) return;
   e.noContact = false;
-  if (Difficulty() == 1) FS(e, 7, 1, Aim(e), 0, 4.0);
-  if (Difficulty() == 2) FS(e, 7, 5, Aim(e), 30, 5.0);
+  if (Difficulty() == kZyukuren) SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 4.0);
+  if (Difficulty() == kKyouki) SpreadFrom(e, kImgEllipse, 5, Aim(e), 30, 5.0);
 }
 
-// 8: a leader that gathers moveValue fur balls (routine 7) round the centre, then holds
+// A leader that gathers moveValue fur balls (CircleHost) round the centre, then holds
 // still with a beam attached that lasts until shortly before it leaves; moveParam > 0 adds
 // rings.
-void R8(C_ZakoObj& e) {
+void BeamGatherer(C_ZakoObj& e) {
   if (e.age == 0) {
     e.scale = 0;
     for (int i = 0; i < e.moveValue; ++i)
-      SpawnLinked(&e, e.group, 7, 3, e.polarity, e.grace, 0, 400, 300, 50, i * 360 / e.moveValue, e.index);
+      SpawnLinked(&e, e.group, kMoveCircleHost, kAnimKedama, e.polarity, e.grace, 0, 400, 300, 50,
+                  i * 360 / e.moveValue, e.index);
   }
   e.scale = std::min(1.0, e.scale + 0.02);
   if (e.age > e.grace) SetVelocity(e, e.angle, e.speed);
@@ -90,12 +91,12 @@ void R8(C_ZakoObj& e) {
     OwnBeam(e, Aim(e), 1.5, e.grace - 120);
   }
   if (e.moveParam <= 0 || !AtFrames(e, 120, e.grace, 60)) return;
-  if (Difficulty() == 1) FR(e, 7, 12, 0, 5.0);
-  if (Difficulty() == 2) FR(e, 7, 24, 0, 5.0);
+  if (Difficulty() == kZyukuren) RingFrom(e, kImgEllipse, 12, 0, 5.0);
+  if (Difficulty() == kKyouki) RingFrom(e, kImgEllipse, 24, 0, 5.0);
 }
 
-// 30: a shield circling its leader at radius moveValue, erasing the player's way in.
-void R30(C_ZakoObj& e) {
+// A shield circling its leader at radius moveValue, erasing the player's way in.
+void Shield(C_ZakoObj& e) {
   if (e.age == 0) {
     e.eraseBullets = true;
     e.untargetable = true;
@@ -107,10 +108,10 @@ void R30(C_ZakoObj& e) {
   Circle(e, e.moveValue);
 }
 
-// 31: a mid-boss that closes in from three times its size, then holds behind four beams
-// turning with it and four shields (routine 32), and fades away after its grace. Beating
-// it sets its achievement (not in replays or practice).
-void R31(C_ZakoObj& e) {
+// A mid-boss that closes in from three times its size, then holds behind four beams
+// turning with it and four shields (BeamMidBossShield), and fades away after its grace.
+// Beating it sets its achievement (not in replays or practice).
+void BeamMidBoss(C_ZakoObj& e) {
   if (e.hp < 1) UnlockAchievement(kMidBossFlag);
   if (e.age == 0) {
     e.bright = 0;
@@ -128,9 +129,9 @@ void R31(C_ZakoObj& e) {
       e.workFlag = true;  // settled: the fade below grows it again
       e.Stop();
       e.noContact = false;
-      double turn = Difficulty() == 2 ? -1.5 : -0.5;
+      double turn = Difficulty() == kKyouki ? -1.5 : -0.5;
       for (int i = 0; i < 4; ++i) {
-        SpawnLinked(&e, 0, 32, 0, e.polarity, e.grace, 0, e.x, e.y, 0.3, i * 90.0, 0);
+        SpawnLinked(&e, 0, kMoveBeamMidBossShield, kAnimNone, e.polarity, e.grace, 0, e.x, e.y, 0.3, i * 90.0, 0);
         if (C_LaserObj* beam = LaserAt(OwnBeam(e, i * 90.0, 1.0, e.grace))) beam->angVel = turn;
       }
     }
@@ -143,8 +144,9 @@ void R31(C_ZakoObj& e) {
   if (e.bright < 1) e.vanish = true;
 }
 
-// 32: a shield of 31 circling it on a radius that opens to 100 and closes after its grace.
-void R32(C_ZakoObj& e) {
+// A shield of BeamMidBoss circling it on a radius that opens to 100 and closes after its
+// grace.
+void BeamMidBossShield(C_ZakoObj& e) {
   if (e.age == 0) {
     e.untargetable = true;
     e.eraseBullets = true;
@@ -168,9 +170,9 @@ void R32(C_ZakoObj& e) {
   Circle(e, e.moveValue);
 }
 
-// 41: a fairy that slows in and watches the player (moveParam 0), then dashes the way it
+// A fairy that slows in and watches the player (moveParam 0), then dashes the way it
 // last looked; its satellites (moveParam 1) sit 50 pixels out along that look.
-void R41(C_ZakoObj& e) {
+void WatchAndDash(C_ZakoObj& e) {
   if (e.moveParam == 1) {
     if (e.age == 0) {
       ShowAura(e, 0.4);
@@ -189,10 +191,10 @@ void R41(C_ZakoObj& e) {
   else SetVelocity(e, e.workReal, 3);
 }
 
-// 45: a column member. With moveParam set it is the solid core (radius 12); otherwise an
+// A column member. With moveParam set it is the solid core (radius 12); otherwise an
 // untouchable erasing orb that dies with its leader. Both sink, then turn back at grace,
 // dropping rice they do not erase themselves.
-void R45(C_ZakoObj& e) {
+void SinkingColumn(C_ZakoObj& e) {
   if (e.age == 0) {
     e.noContact = false;
     if (e.moveParam != 0) {
@@ -208,34 +210,34 @@ void R45(C_ZakoObj& e) {
   if (e.moveParam == 0 && FollowLeaderDeath(e)) return;
   if (e.age == 30) SetVelocity(e, 90, 1);
   if (e.age == e.grace) SetVelocity(e, -90, e.speed);
-  if (!AtFrames(e, 30, 9999, 30)) return;
-  if (Difficulty() == 1) OwnBullet(e, 8, 0, 90, 3.0);
-  if (Difficulty() == 2) OwnBullet(e, 8, 0, 90, 4.0);
+  if (!AtFrames(e, 30, kForever, 30)) return;
+  if (Difficulty() == kZyukuren) OwnBullet(e, kImgRice, 0, 90, 3.0);
+  if (Difficulty() == kKyouki) OwnBullet(e, kImgRice, 0, 90, 4.0);
 }
 
-// 51: a turret that sprays balls everywhere, flanked by two children of the other colour
+// A turret that sprays balls everywhere, flanked by two children of the other colour
 // (invisible, invincible until it dies): aimed bursts when it is Black, lasers when White.
 // All three leave upwards at grace.
-void R51(C_ZakoObj& e) {
+void SprayTurret(C_ZakoObj& e) {
   if (e.moveParam == 0) {
     if (e.age == 0) {
       ShowAura(e, 1);
       e.hp *= 3;
-      PlaySe(e.x, 17);
+      PlaySe(e.x, kSeSplash);
       Particles(e, 30);
       e.Stop();
       e.angle = RandAngle();
       e.noContact = false;
       int other = 1 - e.polarity, param = e.polarity == kBlack ? 1 : 2;
-      SpawnLinked(&e, 0, 51, 0, other, e.grace, param, e.x, e.y, 3, 30, 0);
-      SpawnLinked(&e, 0, 51, 0, other, e.grace, param, e.x, e.y, 3, 150, 0);
+      SpawnLinked(&e, 0, kMoveSprayTurret, kAnimNone, other, e.grace, param, e.x, e.y, 3, 30, 0);
+      SpawnLinked(&e, 0, kMoveSprayTurret, kAnimNone, other, e.grace, param, e.x, e.y, 3, 150, 0);
     }
     if (e.age == e.grace) LeaveUp(e, 3);
     if (e.age < 60) return;
     for (int i = 0; i < 3; ++i) {
       double direction = Random(360);
       double speed = RandReal(4, 6);
-      FB(e, 4, direction, speed);
+      BulletFrom(e, kImgBulletS, direction, speed);
     }
     return;
   }
@@ -252,8 +254,9 @@ void R51(C_ZakoObj& e) {
   int t = e.age - 50;
   if (e.moveParam == 1) {
     int gap = ByCategory(6, 6, 5);
-    if (t >= 0 && t % 60 % gap == 0 && t % 60 / gap < ByCategory(1, 5, 8)) FS(e, 7, 1, Aim(e), 0, 5.0);
-  } else if (AtFrames(e, 50, 9999, 60)) {
+    if (t >= 0 && t % 60 % gap == 0 && t % 60 / gap < ByCategory(1, 5, 8))
+      SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 5.0);
+  } else if (AtFrames(e, 50, kForever, 60)) {
     ShootLaser(e.polarity, ByCategory(0, 60, 60), true, e.x, e.y, Aim(e), ByCategory(5.0, 6.0, 7.0));
   }
 }
@@ -261,15 +264,15 @@ void R51(C_ZakoObj& e) {
 }  // namespace
 
 void RegisterFormationRoutines(ZakoRoutineList& t) {
-  t[4] = R4;
-  t[7] = R7;
-  t[8] = R8;
-  t[30] = R30;
-  t[31] = R31;
-  t[32] = R32;
-  t[41] = R41;
-  t[45] = R45;
-  t[51] = R51;
+  t[kMoveFormation] = Formation;
+  t[kMoveCircleHost] = CircleHost;
+  t[kMoveBeamGatherer] = BeamGatherer;
+  t[kMoveShield] = Shield;
+  t[kMoveBeamMidBoss] = BeamMidBoss;
+  t[kMoveBeamMidBossShield] = BeamMidBossShield;
+  t[kMoveWatchAndDash] = WatchAndDash;
+  t[kMoveSinkingColumn] = SinkingColumn;
+  t[kMoveSprayTurret] = SprayTurret;
 }
 
 }  // namespace qv::routines

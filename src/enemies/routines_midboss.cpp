@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "enemies/routine_kit.h"
+#include "game/achievements.h"
+#include "hud/hud_state.h"
 #include "objects/game_math.h"
 #include "persist/random.h"
-#include "persist/records.h"
 #include "shots/bullet_events.h"
 #include "shots/laser.h"
 #include "shots/patterns.h"
@@ -16,9 +17,8 @@ namespace qv::routines {
 
 namespace {
 
-constexpr int kQvdPortrait = 63, kFenrikPortrait = 64;
 constexpr int kQvdFlag = 7, kFenrikFlag = 8;  // chapter 3's first and second mid-boss
-constexpr int kShowerTimeline = 46;
+constexpr int kShowerTimeline = kMoveMidBossQvd;  // the routine's own number
 
 // The shared frame: portrait at 0, slowing in, and the way out at grace. False once it is
 // beaten or on its way out (nothing more to fire).
@@ -30,7 +30,7 @@ bool MidBossFrame(C_ZakoObj& e, int portrait, int flag) {
   }
   if (e.age == 0) {
     e.noContact = false;
-    ShowPortrait(2, portrait, e.polarity);
+    ShowPortrait(kPortraitFoe, portrait, e.polarity);
   }
   DecelerateIn(e);
   if (e.age == e.grace) {
@@ -51,7 +51,7 @@ void CurveVolleys(C_ZakoObj& e) {
   for (double o : {0.0, 120.0, 240.0}) {
     double a = e.workReal + o;
     double fx = e.x + Cos(a * kDegToRad) * 20, fy = e.y + Sin(a * kDegToRad) * 20;
-    FireCurve(8, fx, fy, volley + 1, a, 0, 8, 6, e.polarity);
+    FireCurve(kImgRice, fx, fy, volley + 1, a, 0, 8, 6, e.polarity);
   }
   e.workReal += 4;
 }
@@ -59,25 +59,25 @@ void CurveVolleys(C_ZakoObj& e) {
 // Every 120 / 90 / 60 from 90: ten Bullet_M of the other polarity across aim +- 60 that
 // burst at age 60 into 3..7 Daen (drawn once per shower) aimed at the player.
 void BurstShower(C_ZakoObj& e) {
-  if (!AtFrames(e, 90, 9999, ByCategory(120, 90, 60))) return;
+  if (!AtFrames(e, 90, kForever, ByCategory(120, 90, 60))) return;
   int daen = Random(4) + 3;
   TimelineReset(kShowerTimeline);
-  TimelineAddBurst(kShowerTimeline, 60, daen, 7, kOwnValue, true, kAimAtPlayer, 3.0, 15);
-  FireSpreadTimed(kShowerTimeline, 5, 1 - e.polarity, e.x, e.y, 10, Aim(e), 120.0 / 9, 2.5);
+  TimelineAddBurst(kShowerTimeline, 60, daen, kImgEllipse, kOwnValue, true, kAimAtPlayer, 3.0, 15);
+  FireSpreadTimed(kShowerTimeline, kImgBulletM, 1 - e.polarity, e.x, e.y, 10, Aim(e), 120.0 / 9, 2.5);
 }
 
 // Every 300 from 210, while it starts to wander: a fan of 3 / 5 / 7 thin homing lasers 20
 // degrees apart around the player.
 void LaserFan(C_ZakoObj& e) {
-  if (!AtFrames(e, 210, 9999, 300)) return;
+  if (!AtFrames(e, 210, kForever, 300)) return;
   int n = ByCategory(3, 5, 7);
   double a = Aim(e) - (n - 1) * 10.0;
   for (int i = 0; i < n; ++i, a += 20) ShootLaser(e.polarity, 20, false, e.x, e.y, a, 5.0);
 }
 
-// 46: the first mid-boss.
-void R46(C_ZakoObj& e) {
-  if (!MidBossFrame(e, kQvdPortrait, kQvdFlag)) return;
+// The first mid-boss.
+void MidBossQvd(C_ZakoObj& e) {
+  if (!MidBossFrame(e, kSysCutInQvd, kQvdFlag)) return;
   if (AtFrames(e, 180, e.grace, 300)) SwitchZakoPolarity(e);
   if (AtFrames(e, 210, e.grace, 300)) Wander(e, 175, 60);
   if (AtFrames(e, 270, e.grace, 300)) e.Stop();
@@ -92,14 +92,14 @@ void R46(C_ZakoObj& e) {
 void Scissors(C_ZakoObj& e) {
   int t = (e.age - 60) % 90;
   if (e.age <= 60 || t < 1 || t > 23 || t % 2 == 0) return;
-  FS(e, 5, 2, e.workReal, e.moveParam, 3.5);
+  SpreadFrom(e, kImgBulletM, 2, e.workReal, e.moveParam, 3.5);
   e.moveParam -= 4;
 }
 
-// 53: the second mid-boss: scissors of Bullet_M at every aim mark, and at the harder levels
+// The second mid-boss: scissors of Bullet_M at every aim mark, and at the harder levels
 // twin rice rings curling in opposite directions, of the other polarity.
-void R53(C_ZakoObj& e) {
-  if (!MidBossFrame(e, kFenrikPortrait, kFenrikFlag)) return;
+void MidBossFenrik(C_ZakoObj& e) {
+  if (!MidBossFrame(e, kSysCutInFenrik, kFenrikFlag)) return;
   if (AtFrames(e, 180, e.grace, 180)) SwitchZakoPolarity(e);
   if (AtFrames(e, 210, e.grace, 300)) Wander(e, 125, 60);
   if (AtFrames(e, 60, e.grace, 90)) {
@@ -107,10 +107,10 @@ void R53(C_ZakoObj& e) {
     e.moveParam = 50;
   }
   int d = Difficulty();
-  bool rings = (d == 1 && AtFrames(e, 60, e.grace, 180)) || (d == 2 && AtFrames(e, 60, e.grace, 90));
+  bool rings = (d == kZyukuren && AtFrames(e, 60, e.grace, 180)) || (d == kKyouki && AtFrames(e, 60, e.grace, 90));
   if (rings) {
     for (double turn : {0.3, -0.3})
-      FireCurve(8, e.x, e.y, ByCategory(0, 36, 40), 0, turn, ByCategory(0.0, 10.0, 9.0), 2, 1 - e.polarity);
+      FireCurve(kImgRice, e.x, e.y, ByCategory(0, 36, 40), 0, turn, ByCategory(0.0, 10.0, 9.0), 2, 1 - e.polarity);
   }
   Scissors(e);
 }
@@ -118,8 +118,8 @@ void R53(C_ZakoObj& e) {
 }  // namespace
 
 void RegisterMidBossRoutines(ZakoRoutineList& t) {
-  t[46] = R46;
-  t[53] = R53;
+  t[kMoveMidBossQvd] = MidBossQvd;
+  t[kMoveMidBossFenrik] = MidBossFenrik;
 }
 
 }  // namespace qv::routines

@@ -17,9 +17,9 @@ namespace {
 
 constexpr double kCentreX = 400, kCentreY = 300;
 
-// 2: an orbit that closes in from radius 500 while it shrinks from three times its size,
+// An orbit that closes in from radius 500 while it shrinks from three times its size,
 // then holds its place on the ellipse and backs out along its line after its grace.
-void R2(C_ZakoObj& e) {
+void ClosingOrbit(C_ZakoObj& e) {
   if (e.age == 0) {
     e.bright = 0;
     e.scale = 3;
@@ -36,27 +36,27 @@ void R2(C_ZakoObj& e) {
       e.bright = 255;
       e.Stop();
       e.noContact = false;
-      if (Difficulty() == 2) FR(e, 4, 18, Aim(e), 5.0);
+      if (Difficulty() == kKyouki) RingFrom(e, kImgBulletS, 18, Aim(e), 5.0);
     }
   }
   if (e.age >= e.grace) e.moveValue += 5;
   PlaceOnEllipse(e, kCentreX, kCentreY, e.moveValue, 1.2, e.angle);
   int from = e.moveParam + 20;
-  if (Difficulty() == 0 && AtFrames(e, from, e.grace, 30)) FS(e, 7, 1, Aim(e), 0, 2.0);
-  if (Difficulty() == 1 && AtFrames(e, from, e.grace, 15)) FS(e, 7, 1, Aim(e), 0, 4.0);
-  if (Difficulty() == 2 && AtFrames(e, from, e.grace, 10)) FS(e, 7, 3, Aim(e), 30, 6.5);
+  if (Difficulty() == kSyosin && AtFrames(e, from, e.grace, 30)) SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 2.0);
+  if (Difficulty() == kZyukuren && AtFrames(e, from, e.grace, 15)) SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 4.0);
+  if (Difficulty() == kKyouki && AtFrames(e, from, e.grace, 10)) SpreadFrom(e, kImgEllipse, 3, Aim(e), 30, 6.5);
 }
 
-// 3: grows in on a widening ellipse while it turns, holds, and after its grace accelerates
-// away along its angle. moveParam is 9999 until it has grown, then the frame it did.
-void R3(C_ZakoObj& e) {
+// Grows in on a widening ellipse while it turns, holds, and after its grace accelerates
+// away along its angle. moveParam is kForever until it has grown, then the frame it did.
+void GrowingOrbit(C_ZakoObj& e) {
   if (e.age == 0) {
-    e.moveParam = 9999;
+    e.moveParam = kForever;
     e.scale = 0;
     e.bright = 0;
     e.moveValue = 30;
   }
-  if (e.moveParam == 9999) {
+  if (e.moveParam == kForever) {
     e.moveValue += 2.55;
     e.angle += e.speed;
     e.bright += 5;
@@ -73,13 +73,13 @@ void R3(C_ZakoObj& e) {
     e.vy += 0.1 * Sin(e.angle * kDegToRad);
   }
   if (!RegularDifficulty() || !AtFrames(e, e.moveParam, e.grace, 10)) return;
-  if (Difficulty() < 2) FS(e, 7, 1, Aim(e), 0, 4.0);
-  else FS(e, 7, 3, Aim(e), 30, 5.0);
+  if (Difficulty() < kKyouki) SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 4.0);
+  else SpreadFrom(e, kImgEllipse, 3, Aim(e), 30, 5.0);
 }
 
-// 5: fades in on a circle round the centre that widens for its first two seconds and again
+// Fades in on a circle round the centre that widens for its first two seconds and again
 // after its grace; shoots once it is solid.
-void R5(C_ZakoObj& e) {
+void FadeInCircle(C_ZakoObj& e) {
   if (e.age == 0) {
     e.scale = 0;
     e.moveValue = 30;
@@ -99,14 +99,15 @@ void R5(C_ZakoObj& e) {
   if (e.age < 121 || e.age > e.grace) e.moveValue += 1.5;
   PlaceOnEllipse(e, kCentreX, kCentreY, e.moveValue, 1, e.angle);
   if (e.noContact) return;
-  if (Difficulty() == 0 && e.age == 230) FS(e, 7, 1, Aim(e), 0, 4.0);
-  if (Difficulty() == 1 && AtFrames(e, e.workInt, 270, 90)) FS(e, 7, 1, Aim(e), 0, 4.0);
-  if (Difficulty() == 2 && AtFrames(e, e.workInt, 300, 60)) FS(e, 7, 3, Aim(e), 45, RandReal(3, 5));
+  if (Difficulty() == kSyosin && e.age == 230) SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 4.0);
+  if (Difficulty() == kZyukuren && AtFrames(e, e.workInt, 270, 90)) SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 4.0);
+  if (Difficulty() == kKyouki && AtFrames(e, e.workInt, 300, 60))
+    SpreadFrom(e, kImgEllipse, 3, Aim(e), 45, RandReal(3, 5));
 }
 
-// 6: a large fairy that grows in while it drifts, then sends out rings of eight spiralling
+// A large fairy that grows in while it drifts, then sends out rings of eight spiralling
 // fur balls every 40 frames, the spiral turning the other way every other volley.
-void R6(C_ZakoObj& e) {
+void SpiralSpawner(C_ZakoObj& e) {
   if (e.age == 0) {
     e.hp = 360;
     e.scale = 0;
@@ -125,12 +126,13 @@ void R6(C_ZakoObj& e) {
   if (e.age == e.grace) SetVelocity(e, e.angle, 3);
   if (!AtFrames(e, 0, e.grace, 40)) return;
   double turn = (e.age / 40) % 2 == 0 ? 2 : -2;
-  for (int i = 0; i < 8; ++i) SpawnZako(e.group, 15, 3, i % 2, 150, 2, e.x, e.y, 1, i * 45.0, turn);
+  for (int i = 0; i < 8; ++i)
+    SpawnZako(e.group, kMoveSpiralOut, kAnimKedama, i % 2, 150, 2, e.x, e.y, 1, i * 45.0, turn);
 }
 
-// 15: a child of 6 spiralling out from where it was born: the distance grows by moveParam
-// and the direction by moveValue every frame.
-void R15(C_ZakoObj& e) {
+// A child of SpiralSpawner spiralling out from where it was born: the distance grows by
+// moveParam and the direction by moveValue every frame.
+void SpiralOut(C_ZakoObj& e) {
   if (e.age == 0) {
     e.Stop();  // keeps the birthplace in moveFromX/Y
     e.scale = 0;
@@ -147,9 +149,9 @@ void R15(C_ZakoObj& e) {
   e.angle += e.moveValue;
 }
 
-// 21: closes in from far outside on a tall ellipse for a second, fires homing lasers, and
+// Closes in from far outside on a tall ellipse for a second, fires homing lasers, and
 // widens away again after its grace.
-void R21(C_ZakoObj& e) {
+void LaserEllipse(C_ZakoObj& e) {
   if (e.age == 0) {
     e.moveValue = 500;
     e.Stop();
@@ -165,17 +167,17 @@ void R21(C_ZakoObj& e) {
     ShootLaser(e.polarity, ByCategory(0, 10, 30), true, e.x, e.y, Aim(e), 4.0);
 }
 
-// 77: the final chapter's two familiars, circling the whole field on a radius that breathes
+// The final chapter's two familiars, circling the whole field on a radius that breathes
 // in and out and turning back and forth; while they are close in they drop still rice that
 // speeds up behind them.
-void R77(C_ZakoObj& e) {
+void BreathingOrbit(C_ZakoObj& e) {
   if (e.age == 0) {
     e.hp = 360;
     e.killScore = 10000;
     e.itemCount = 100;
     e.invincible = 0;
-    TimelineReset(75);
-    TimelineAddAccel(75, 0, 0.1);
+    TimelineReset(kMoveAccelDropper);
+    TimelineAddAccel(kMoveAccelDropper, 0, 0.1);
     e.workReal = 250;
     e.Stop();
     e.noContact = false;
@@ -188,19 +190,20 @@ void R77(C_ZakoObj& e) {
   if (a >= e.grace && a < e.grace + 999) r += 0.5;
   e.angle += a < 420 || a >= 840 ? -3 : 3;
   PlaceOnEllipse(e, kCentreX, kCentreY, r, 1.3, e.angle);
-  if (a % 3 == 0 && r < 240) FireSpreadTimed(75, 7, e.polarity, e.x, e.y, 3, e.angle + 180, 90, 0);
+  if (a % 3 == 0 && r < 240)
+    FireSpreadTimed(kMoveAccelDropper, kImgEllipse, e.polarity, e.x, e.y, 3, e.angle + 180, 90, 0);
 }
 
 }  // namespace
 
 void RegisterOrbitRoutines(ZakoRoutineList& t) {
-  t[2] = R2;
-  t[3] = R3;
-  t[5] = R5;
-  t[6] = R6;
-  t[15] = R15;
-  t[21] = R21;
-  t[77] = R77;
+  t[kMoveClosingOrbit] = ClosingOrbit;
+  t[kMoveGrowingOrbit] = GrowingOrbit;
+  t[kMoveFadeInCircle] = FadeInCircle;
+  t[kMoveSpiralSpawner] = SpiralSpawner;
+  t[kMoveSpiralOut] = SpiralOut;
+  t[kMoveLaserEllipse] = LaserEllipse;
+  t[kMoveBreathingOrbit] = BreathingOrbit;
 }
 
 }  // namespace qv::routines

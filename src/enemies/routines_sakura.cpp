@@ -12,8 +12,6 @@ namespace qv::routines {
 
 namespace {
 
-constexpr int kLeafKind = 13;
-
 // Hit size = scale x the hit size of its image id in the image table.
 void ImageHitSize(C_ZakoObj& e) {
   bool known = e.imageId >= 0 && e.imageId < kImageIds;
@@ -73,8 +71,8 @@ double LeaderRadius(const C_ZakoObj& e) {
   return l ? l->moveParam : 0;
 }
 
-// 80: a falling leaf of random spin and size.
-void R80(C_ZakoObj& e) {
+// A falling leaf of random spin and size.
+void FallingLeaf(C_ZakoObj& e) {
   if (e.age != 0) return;
   int spin = Random(1000);
   e.spin = (spin - 500) / 100.0;
@@ -84,24 +82,25 @@ void R80(C_ZakoObj& e) {
   e.noContact = false;
 }
 
-// 81: a core with five leaves (routine 82) on a radius of 50, shooting a stream of Daen at
+// A core with five leaves (Leaf) on a radius of 50, shooting a stream of Daen at
 // where the player was at 30; a moveValue makes it curve.
-void R81(C_ZakoObj& e) {
+void LeafCore(C_ZakoObj& e) {
   if (e.age == 0) {
     e.moveParam = 50;
     e.noContact = false;
-    for (int i = 0; i < 5; ++i) SpawnLinked(&e, 0, 82, kLeafKind, e.polarity, 120, 0, e.x, e.y, 0, i * 72.0, 0);
+    for (int i = 0; i < 5; ++i)
+      SpawnLinked(&e, 0, kMoveLeaf, kAnimSakuraLeaf, e.polarity, 120, 0, e.x, e.y, 0, i * 72.0, 0);
   }
   if (e.moveValue != 0) {
     e.angle += e.moveValue;
     SetVelocity(e, e.angle, e.speed);
   }
   if (e.age == 30) e.workReal = Aim(e);
-  if (AtFrames(e, 30, 90, 10)) FB(e, 7, e.workReal, 8.0);
+  if (AtFrames(e, 30, 90, 10)) BulletFrom(e, kImgEllipse, e.workReal, 8.0);
 }
 
-// 82: a leaf circling its core at the core's moveParam, facing along its path.
-void R82(C_ZakoObj& e) {
+// A leaf circling its core at the core's moveParam, facing along its path.
+void Leaf(C_ZakoObj& e) {
   if (e.age == 0) {
     e.scale = 0.75;
     ImageHitSize(e);
@@ -110,9 +109,9 @@ void R82(C_ZakoObj& e) {
   if (CircleLeader(e, LeaderRadius(e), 1, {100, 200, 400})) e.rotation = e.angle;
 }
 
-// 83: a core that settles, opens six leaves, dashes at the player and leaves a trail of
+// A core that settles, opens six leaves, dashes at the player and leaves a trail of
 // Bullet_S that stop dead and fly off in directions of their own at age 90.
-void R83(C_ZakoObj& e) {
+void DashingCore(C_ZakoObj& e) {
   if (e.age == 0) {
     e.itemCount = 45;
     e.hp = 60;
@@ -120,22 +119,23 @@ void R83(C_ZakoObj& e) {
     EaseTo(e, e.x, 50 + Random(150), 30);
   }
   if (e.age == 40) {
-    for (int i = 0; i < 6; ++i) SpawnLinked(&e, 0, 82, kLeafKind, e.polarity, 180, 0, e.x, e.y, 0, i * 60.0, 0);
-    PlaySe(400, 15);
+    for (int i = 0; i < 6; ++i)
+      SpawnLinked(&e, 0, kMoveLeaf, kAnimSakuraLeaf, e.polarity, 180, 0, e.x, e.y, 0, i * 60.0, 0);
+    PlaySe(400, kSeShatter);
   }
   if (e.age >= 41 && e.age <= 50) e.moveParam += 5;
   if (e.age == 60) SetVelocity(e, Aim(e), 6);
   if (!AtFrames(e, 50, 999, 3)) return;
-  TimelineReset(83);
-  TimelineAddSpeed(83, 0, 0);
-  TimelineAddSpeed(83, 90, 3.0);
-  TimelineAddAngle(83, 90, Random(36000) / 100.0);
-  FireBulletTimed(83, 4, 30, e.x, e.y, e.angle, 8.0, e.polarity);
+  TimelineReset(kMoveDashingCore);
+  TimelineAddSpeed(kMoveDashingCore, 0, 0);
+  TimelineAddSpeed(kMoveDashingCore, 90, 3.0);
+  TimelineAddAngle(kMoveDashingCore, 90, Random(36000) / 100.0);
+  FireBulletTimed(kMoveDashingCore, kImgBulletS, 30, e.x, e.y, e.angle, 8.0, e.polarity);
 }
 
-// 84: a core that grows in on a widening ellipse round the centre, opens six firing leaves
-// (routine 85) and spirals outwards from 180, watching the player for its leaves.
-void R84(C_ZakoObj& e) {
+// A core that grows in on a widening ellipse round the centre, opens six firing leaves
+// (SpiralCoreLeaf) and spirals outwards from 180, watching the player for its leaves.
+void SpiralCore(C_ZakoObj& e) {
   if (e.age == 0) {
     e.hp = 30;
     e.scale = 0;
@@ -151,8 +151,9 @@ void R84(C_ZakoObj& e) {
       e.workFlag = true;
       e.noContact = false;
       e.workInt = e.age;
-      for (int i = 0; i < 6; ++i) SpawnLinked(&e, 0, 85, kLeafKind, e.polarity, 60, 0, e.x, e.y, 0, i * 60.0, 1.0);
-      PlaySe(e.x, 15);
+      for (int i = 0; i < 6; ++i)
+        SpawnLinked(&e, 0, kMoveSpiralCoreLeaf, kAnimSakuraLeaf, e.polarity, 60, 0, e.x, e.y, 0, i * 60.0, 1.0);
+      PlaySe(e.x, kSeShatter);
     }
   }
   e.angle += e.speed;
@@ -162,10 +163,10 @@ void R84(C_ZakoObj& e) {
   if (e.workFlag && e.age > e.workInt && e.age <= e.workInt + 10) e.moveParam += 5;
 }
 
-// 85: a leaf of 84 circling at the core's moveParam times its own moveValue, throwing
+// A leaf of SpiralCore circling at the core's moveParam times its own moveValue, throwing
 // Bullet_M where the core looks three times. (Its workInt is drawn as the row says and
 // then holds the frame it scatters.)
-void R85(C_ZakoObj& e) {
+void SpiralCoreLeaf(C_ZakoObj& e) {
   if (e.age == 0) {
     e.scale = 0.75;
     e.workInt = Random(60) + 60;
@@ -174,12 +175,12 @@ void R85(C_ZakoObj& e) {
   double r = LeaderRadius(e) * e.moveValue;
   const C_ZakoObj* l = LiveLeader(e);
   double look = l ? l->workReal : 0;
-  if (CircleLeader(e, r, 1, {300, 100, 100}) && AtFrames(e, 60, 180, 60)) FB(e, 5, look, 7.0);
+  if (CircleLeader(e, r, 1, {300, 100, 100}) && AtFrames(e, 60, 180, 60)) BulletFrom(e, kImgBulletM, look, 7.0);
 }
 
-// 86: a core that eases down to y 200, opens twelve leaves (routine 87) wide and drifts
+// A core that eases down to y 200, opens twelve leaves (RisingCoreLeaf) wide and drifts
 // up slowly, watching the player for its leaves.
-void R86(C_ZakoObj& e) {
+void RisingCore(C_ZakoObj& e) {
   if (e.age == 0) {
     e.Stop();
     EaseTo(e, e.x, 200, 30);
@@ -187,36 +188,36 @@ void R86(C_ZakoObj& e) {
   }
   if (e.age == 40) {
     for (int i = 0; i < 12; ++i)
-      SpawnLinked(&e, 0, 87, kLeafKind, e.polarity, 300, 0, e.x, e.y, 0, i * 30.0, e.moveValue);
-    PlaySe(e.x, 15);
+      SpawnLinked(&e, 0, kMoveRisingCoreLeaf, kAnimSakuraLeaf, e.polarity, 300, 0, e.x, e.y, 0, i * 30.0, e.moveValue);
+    PlaySe(e.x, kSeShatter);
   }
   if (e.age >= 41 && e.age <= 50) e.moveParam += 8;
   if (e.age == 90) LeaveUp(e, 1);
   e.workReal = Aim(e);
 }
 
-// 87: a leaf of 86 circling it at its moveParam, turning by its own moveValue, spraying
+// A leaf of RisingCore circling it at its moveParam, turning by its own moveValue, spraying
 // Daen around where the core looks.
-void R87(C_ZakoObj& e) {
+void RisingCoreLeaf(C_ZakoObj& e) {
   if (e.age == 0) e.Stop();
   const C_ZakoObj* l = LiveLeader(e);
   double look = l ? l->workReal : 0;
-  if (!CircleLeader(e, LeaderRadius(e), e.moveValue, {300, 100, 100}) || !AtFrames(e, 30, 9999, 3)) return;
+  if (!CircleLeader(e, LeaderRadius(e), e.moveValue, {300, 100, 100}) || !AtFrames(e, 30, kForever, 3)) return;
   double spray = RandReal(-30, 30);
-  FB(e, 7, look + spray, 7.0);
+  BulletFrom(e, kImgEllipse, look + spray, 7.0);
 }
 
 }  // namespace
 
 void RegisterSakuraRoutines(ZakoRoutineList& t) {
-  t[80] = R80;
-  t[81] = R81;
-  t[82] = R82;
-  t[83] = R83;
-  t[84] = R84;
-  t[85] = R85;
-  t[86] = R86;
-  t[87] = R87;
+  t[kMoveFallingLeaf] = FallingLeaf;
+  t[kMoveLeafCore] = LeafCore;
+  t[kMoveLeaf] = Leaf;
+  t[kMoveDashingCore] = DashingCore;
+  t[kMoveSpiralCore] = SpiralCore;
+  t[kMoveSpiralCoreLeaf] = SpiralCoreLeaf;
+  t[kMoveRisingCore] = RisingCore;
+  t[kMoveRisingCoreLeaf] = RisingCoreLeaf;
 }
 
 }  // namespace qv::routines

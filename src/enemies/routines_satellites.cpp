@@ -4,17 +4,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/effects.h"
 #include "enemies/routine_kit.h"
 #include "persist/random.h"
+#include "shots/bullet_events.h"
 #include "shots/laser.h"
 #include "shots/patterns.h"
-#include "stage/effects.h"
 
 namespace qv::routines {
 
 namespace {
-
-constexpr int kShardImage = 17;
 
 // The angle a satellite takes its direction from: its leader's workReal while there is one.
 double LeaderTurn(const C_ZakoObj& e) {
@@ -22,14 +21,14 @@ double LeaderTurn(const C_ZakoObj& e) {
   return l ? l->workReal : 0;
 }
 
-// 62: a star satellite circling its leader (direction = leader's workReal + its own angle,
+// A star satellite circling its leader (direction = leader's workReal + its own angle,
 // which turns by its speed: 3.2 Black, 2.8 White) on a radius growing to 240 by 200, then
 // tied to its hit points, so damage pulls it in; from 3330 it heals and cannot be hurt.
-void R62(C_ZakoObj& e) {
+void StarSatellite(C_ZakoObj& e) {
   if (e.age == 0) {
     e.untargetable = true;
     e.eraseBullets = true;
-    e.invincible = 99999;
+    e.invincible = kInvincibleForGood;
     e.hp = 120;
     e.speed = e.polarity == kBlack ? 3.2 : 2.8;
     e.bright = 100;
@@ -49,19 +48,19 @@ void R62(C_ZakoObj& e) {
   }
   if (e.age >= 3330) {
     e.hp += 3;
-    e.invincible = 9999;
+    e.invincible = kForever;
   }
   PlaceOnEllipse(e, c.x, c.y, e.workReal, 1.2, LeaderTurn(e) + e.angle);
-  if (AtFrames(e, 200, 9999, 6)) OwnBullet(e, 11, 15, e.angle, 2.0);
-  if (RegularDifficulty() && AtFrames(e, 200, 9999, ByCategory(300, 150, 90)))
-    OwnBullet(e, Difficulty() == 0 ? 11 : 12, 15, e.angle + 180, 1.0);
+  if (AtFrames(e, 200, kForever, 6)) OwnBullet(e, kImgStarS, 15, e.angle, 2.0);
+  if (RegularDifficulty() && AtFrames(e, 200, kForever, ByCategory(300, 150, 90)))
+    OwnBullet(e, Difficulty() == kSyosin ? 11 : 12, 15, e.angle + 180, 1.0);
 }
 
-// 63: an orb that sparkles into being while it eases to (spawn speed, spawn angle), then
-// opens a beam along moveValue (999: away from the player) and rides it, slowing; at 120 a
-// ring of stars and back the other way, faster and faster. The 120-frame ease is cut off
-// at 60, when the beam's own motion takes over.
-void R63(C_ZakoObj& e) {
+// An orb that sparkles into being while it eases to (spawn speed, spawn angle), then
+// opens a beam along moveValue (kAimAtPlayer: away from the player) and rides it, slowing;
+// at 120 a ring of stars and back the other way, faster and faster. The 120-frame ease is
+// cut off at 60, when the beam's own motion takes over.
+void BeamRider(C_ZakoObj& e) {
   if (e.age == 0) {
     e.Stop();
     e.scale = 0;
@@ -72,12 +71,12 @@ void R63(C_ZakoObj& e) {
   }
   if (e.age < 60) {
     e.scale += 1.0 / 60;
-    if (e.age % 5 == 0) SparkFixed(kShardImage, e.Position(), 20, RandAngle(), 60, 0.5, e.polarity);
+    if (e.age % 5 == 0) SparkFixed(kImgLaser, e.Position(), 20, RandAngle(), 60, 0.5, e.polarity);
   }
   if (e.age == 60) {
     e.scale = 1;
     e.noContact = false;
-    e.workReal = e.moveValue == 999 ? Aim(e) + 180 : e.moveValue;
+    e.workReal = e.moveValue == kAimAtPlayer ? Aim(e) + 180 : e.moveValue;
     OwnBeam(e, e.workReal, 1.0, 120);
     e.Stop();
     SetVelocity(e, e.workReal, 5);
@@ -87,7 +86,7 @@ void R63(C_ZakoObj& e) {
     e.vy *= 0.5;
   }
   if (e.age == 120) {
-    if (RegularDifficulty()) FR(e, 12, ByCategory(9, 18, 27), 0, 3.0);
+    if (RegularDifficulty()) RingFrom(e, kImgStarM, ByCategory(9, 18, 27), 0, 3.0);
     SetVelocity(e, e.workReal + 180, 1);
   }
   if (e.age > 120 && e.age % 10 == 0) {
@@ -96,13 +95,13 @@ void R63(C_ZakoObj& e) {
   }
 }
 
-// 64: a beam satellite moving out to 75 pixels from its leader in the leader's direction
+// A beam satellite moving out to 75 pixels from its leader in the leader's direction
 // plus its own angle; its beam turns with the leader. When the leader falls it stops
 // touching and explodes 90 frames later (its hit points go to 0).
-void R64(C_ZakoObj& e) {
+void BeamSatellite(C_ZakoObj& e) {
   if (e.age == 0) {
     e.untargetable = true;
-    e.invincible = 99999;
+    e.invincible = kInvincibleForGood;
     e.hp = 999;
     e.scale = 0.75;
     e.Stop();
@@ -128,9 +127,9 @@ void R64(C_ZakoObj& e) {
   beam->angVel = e.angle;
 }
 
-// 65: sinks moveParam pixels in a second, drops Bullet_M, fires one thick laser at the
+// Sinks moveParam pixels in a second, drops Bullet_M, fires one thick laser at the
 // player at 120 and eases back up.
-void R65(C_ZakoObj& e) {
+void DipAndLaser(C_ZakoObj& e) {
   if (e.age == 0) {
     e.hp = 60;
     ShowAura(e, 0.5);
@@ -138,15 +137,15 @@ void R65(C_ZakoObj& e) {
     EaseTo(e, e.x, e.y + e.moveParam, 60);
   }
   if (e.age == 60) e.Stop();
-  if (AtFrames(e, 50, 120, 10)) FB(e, 5, 90, 4.5);
+  if (AtFrames(e, 50, 120, 10)) BulletFrom(e, kImgBulletM, 90, 4.5);
   if (e.age != 120) return;
   if (RegularDifficulty()) ShootLaser(e.polarity, ByCategory(0, 45, 90), true, e.x, e.y, Aim(e), 6.0);
   EaseTo(e, e.x, e.y - e.moveParam, 60);
 }
 
-// 67: a heavy orb at the centre spinning out star spirals; it explodes when its leader is
+// A heavy orb at the centre spinning out star spirals; it explodes when its leader is
 // beaten.
-void R67(C_ZakoObj& e) {
+void StarSpinner(C_ZakoObj& e) {
   if (e.age == 0) {
     e.hp = 3600;
     ShowAura(e, 1.0);
@@ -159,17 +158,17 @@ void R67(C_ZakoObj& e) {
     return;
   }
   if (e.age == 60) e.Stop();
-  if (!RegularDifficulty() || !AtFrames(e, 60, 9999, 5)) return;
+  if (!RegularDifficulty() || !AtFrames(e, 60, kForever, 5)) return;
   e.workReal += 5.1;
   double n = ByCategory(2, 3, 5);
-  FireSpread(12, 150, 15, e.x, e.y, n, e.workReal, 360 / n, 2.0, e.polarity);
+  FireSpread(kImgStarM, 150, 15, e.x, e.y, n, e.workReal, 360 / n, 2.0, e.polarity);
 }
 
-// 68: eases to (spawn speed, spawn angle), charges, and at 150 turns into five Onmyou
-// (routine 69) flying to x 200..600 on its own height, linked to its leader.
-void R68(C_ZakoObj& e) {
+// Eases to (spawn speed, spawn angle), charges, and at 150 turns into five Onmyou
+// (FormationFuse) flying to x 200..600 on its own height, linked to its leader.
+void FormationMaker(C_ZakoObj& e) {
   if (e.age == 0) {
-    e.invincible = 99999;
+    e.invincible = kInvincibleForGood;
     e.scale = 0.75;
     e.noContact = false;
     EaseTo(e, e.speed, e.angle, 60);
@@ -178,13 +177,13 @@ void R68(C_ZakoObj& e) {
   if (e.age != 150) return;
   C_ZakoObj* l = Leader(e);
   for (int i = 0; i < 5; ++i) {
-    int slot = SpawnZako(0, 69, 9, e.polarity, 300, 0, e.x, e.y, 200 + 100 * i, e.y, 0);
+    int slot = SpawnZako(0, kMoveFormationFuse, kAnimOnmyou, e.polarity, 300, 0, e.x, e.y, 200 + 100 * i, e.y, 0);
     LinkToLeader(slot, l);
   }
   e.vanish = true;
 }
 
-// Frames after the leader's fall before a member of routine 69 explodes, by the band of
+// Frames after the leader's fall before a FormationFuse member explodes, by the band of
 // its post: rows by y (below 100, 100..199, ..., 500 and more), columns by x (below 250,
 // 250..349, ..., 550 and more).
 constexpr int kDelayGrid[6][5] = {
@@ -235,11 +234,11 @@ void MemberEntry(C_ZakoObj& e) {
   if (e.age == 25) e.Stop();
 }
 
-// 69: an erasing, invincible member whose explosion waits by its post (the grid above).
-void R69(C_ZakoObj& e) {
+// An erasing, invincible member whose explosion waits by its post (the grid above).
+void FormationFuse(C_ZakoObj& e) {
   if (e.age == 0) {
     e.scale = 0.75;
-    e.invincible = 99999;
+    e.invincible = kInvincibleForGood;
     e.eraseBullets = true;
     e.untargetable = true;
   }
@@ -248,10 +247,10 @@ void R69(C_ZakoObj& e) {
   FormationMember(e, e.moveParam);
 }
 
-// 70: a member that swells when hit by shots of its own colour and shrinks under the
+// A member that swells when hit by shots of its own colour and shrinks under the
 // other (not below 0.1), its hit size following; it explodes at once when the leader
 // falls.
-void R70(C_ZakoObj& e) {
+void FormationSwell(C_ZakoObj& e) {
   if (e.age == 0) {
     e.hp = 60;
     e.itemCount = 30;
@@ -271,14 +270,14 @@ void R70(C_ZakoObj& e) {
 }  // namespace
 
 void RegisterSatelliteRoutines(ZakoRoutineList& t) {
-  t[62] = R62;
-  t[63] = R63;
-  t[64] = R64;
-  t[65] = R65;
-  t[67] = R67;
-  t[68] = R68;
-  t[69] = R69;
-  t[70] = R70;
+  t[kMoveStarSatellite] = StarSatellite;
+  t[kMoveBeamRider] = BeamRider;
+  t[kMoveBeamSatellite] = BeamSatellite;
+  t[kMoveDipAndLaser] = DipAndLaser;
+  t[kMoveStarSpinner] = StarSpinner;
+  t[kMoveFormationMaker] = FormationMaker;
+  t[kMoveFormationFuse] = FormationFuse;
+  t[kMoveFormationSwell] = FormationSwell;
 }
 
 }  // namespace qv::routines

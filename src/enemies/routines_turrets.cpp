@@ -2,21 +2,21 @@
 // laser fans, fan and stream turrets, and the 3D cameo figures of chapter 4.
 #include <algorithm>
 
+#include "effects/effects.h"
 #include "enemies/routine_kit.h"
 #include "persist/random.h"
 #include "shots/laser.h"
 #include "shots/patterns.h"
 #include "shots/timelines.h"
 #include "sound/sound.h"
-#include "stage/effects.h"
 
 namespace qv::routines {
 
 namespace {
 
-// 9: an orb under a large magic circle: stops at 60, rings of Bullet_M every second,
+// An orb under a large magic circle: stops at 60, rings of Bullet_M every second,
 // leaves upwards at grace.
-void R9(C_ZakoObj& e) {
+void RingOrb(C_ZakoObj& e) {
   if (e.age == 0) {
     e.noContact = false;
     e.hp = 120;
@@ -25,14 +25,14 @@ void R9(C_ZakoObj& e) {
   }
   if (e.age == 60) e.Stop();
   if (e.age == e.grace) LeaveUp(e, e.speed);
-  if (RegularDifficulty() && AtFrames(e, 60, 9999, 60))
-    FR(e, 5, ByCategory(12, 18, 24), 0, ByCategory(3.0, 4.0, 5.0));
+  if (RegularDifficulty() && AtFrames(e, 60, kForever, 60))
+    RingFrom(e, kImgBulletM, ByCategory(12, 18, 24), 0, ByCategory(3.0, 4.0, 5.0));
 }
 
-// 11: grows in while it glides along its angle (slowly over 120 frames with moveParam 1,
+// Grows in while it glides along its angle (slowly over 120 frames with moveParam 1,
 // else quickly over 60), then holds and fires closing rice fans; after grace it drifts on.
 // moveParam becomes the frame it is fully there.
-void R11(C_ZakoObj& e) {
+void ConvergeFans(C_ZakoObj& e) {
   if (e.age == 0) {
     e.scale = 0;
     e.bright = 80;
@@ -53,17 +53,18 @@ void R11(C_ZakoObj& e) {
     ShowAura(e, 1.0);
     e.noContact = false;
   }
-  if (AtFrames(e, e.grace, 9999, 60)) SetVelocity(e, e.angle, 1);
-  if (Difficulty() == 0 && AtFrames(e, e.moveParam, e.grace, 90))
+  if (AtFrames(e, e.grace, kForever, 60)) SetVelocity(e, e.angle, 1);
+  if (Difficulty() == kSyosin && AtFrames(e, e.moveParam, e.grace, 90))
     FireConverge(e.x, e.y, 3, e.angle + 180, 15, 3, e.polarity);
-  if (Difficulty() == 1 && AtFrames(e, e.moveParam, e.grace, 90))
+  if (Difficulty() == kZyukuren && AtFrames(e, e.moveParam, e.grace, 90))
     FireConverge(e.x, e.y, 5, e.angle + 180, 9, 3, e.polarity);
-  if (Difficulty() == 2 && AtFrames(e, e.moveParam, e.grace, 60)) FireConverge(e.x, e.y, 8, Aim(e), 9, 3, e.polarity);
+  if (Difficulty() == kKyouki && AtFrames(e, e.moveParam, e.grace, 60))
+    FireConverge(e.x, e.y, 8, Aim(e), 9, 3, e.polarity);
 }
 
-// 23: a big fairy that stops every 90 frames to charge, then throws two mirrored fans of
+// A big fairy that stops every 90 frames to charge, then throws two mirrored fans of
 // four lasers sideways (and rings of Onmyou at the harder levels).
-void R23(C_ZakoObj& e) {
+void ChargeLaserFans(C_ZakoObj& e) {
   constexpr double kRight[4] = {-30, -15, 0, 15}, kLeft[4] = {-150, -165, -180, -195};
   constexpr double kSpeeds[4] = {10, 9, 8, 7};
   if (e.age == 0) {
@@ -81,13 +82,13 @@ void R23(C_ZakoObj& e) {
   for (const double* fan : {kRight, kLeft}) {
     for (int i = 0; i < 4; ++i) SetLaserHoming(SpawnLaser(e.x, e.y, fan[i], kSpeeds[i], 1.5, e.polarity), 30);
   }
-  PlaySe(400, 5);
-  if (Difficulty() == 1) FR(e, 9, 18, 0, 4.0);
-  if (Difficulty() == 2) FR(e, 9, 36, 0, 4.0);
+  PlaySe(400, kSeLaser);
+  if (Difficulty() == kZyukuren) RingFrom(e, kImgOrb, 18, 0, 4.0);
+  if (Difficulty() == kKyouki) RingFrom(e, kImgOrb, 36, 0, 4.0);
 }
 
-// 26: comes in, turns to moveValue at 60 and drifts there, shooting at the player.
-void R26(C_ZakoObj& e) {
+// Comes in, turns to moveValue at 60 and drifts there, shooting at the player.
+void TurnAndDrift(C_ZakoObj& e) {
   if (e.age == 0) {
     e.workInt = Random(90) + 30;
     ShowAura(e, 0.5);
@@ -97,59 +98,59 @@ void R26(C_ZakoObj& e) {
     e.Stop();
     SetVelocity(e, e.moveValue, 2);
   }
-  if (RegularDifficulty() && AtFrames(e, 60, 9999, ByCategory(90, 60, 30)))
-    FS(e, 7, 1, Aim(e), 180, ByCategory(3.0, 4.0, 5.0));
+  if (RegularDifficulty() && AtFrames(e, 60, kForever, ByCategory(90, 60, 30)))
+    SpreadFrom(e, kImgEllipse, 1, Aim(e), 180, ByCategory(3.0, 4.0, 5.0));
 }
 
-// 27: a fixed turret shooting at the player.
-void R27(C_ZakoObj& e) {
+// A fixed turret shooting at the player.
+void AimedTurret(C_ZakoObj& e) {
   if (e.age == 0) {
     e.Stop();
     ShowAura(e, 0.5);
     e.noContact = false;
   }
-  if (RegularDifficulty() && AtFrames(e, 60, 9999, ByCategory(60, 30, 15)))
-    FS(e, 7, 1, Aim(e), ByCategory(180.0, 180.0, 0.0), ByCategory(3.0, 4.0, 5.0));
+  if (RegularDifficulty() && AtFrames(e, 60, kForever, ByCategory(60, 30, 15)))
+    SpreadFrom(e, kImgEllipse, 1, Aim(e), ByCategory(180.0, 180.0, 0.0), ByCategory(3.0, 4.0, 5.0));
 }
 
-// 28: a fixed turret firing along its own angle.
-void R28(C_ZakoObj& e) {
+// A fixed turret firing along its own angle.
+void ForwardTurret(C_ZakoObj& e) {
   if (e.age == 0) {
     e.Stop();
     ShowAura(e, 0.5);
     e.hp = 60;
     e.noContact = false;
   }
-  if (RegularDifficulty() && AtFrames(e, 60, 9999, 30)) FS(e, 7, 1, e.angle, 0, 2.0);
+  if (RegularDifficulty() && AtFrames(e, 60, kForever, 30)) SpreadFrom(e, kImgEllipse, 1, e.angle, 0, 2.0);
 }
 
-// 35: a fixed turret: small fans along its angle (Zyukuren) or a curving laser (Kyouki).
-void R35(C_ZakoObj& e) {
+// A fixed turret: small fans along its angle (Zyukuren) or a curving laser (Kyouki).
+void FanTurret(C_ZakoObj& e) {
   if (e.age == 0) {
     e.Stop();
     e.hp = 60;
     ShowAura(e, 0.5);
     e.noContact = false;
   }
-  if (!AtFrames(e, 0, 9999, 60)) return;
-  if (Difficulty() == 1) FS(e, 4, 3, e.angle, 15, 2.0);
-  if (Difficulty() == 2) ShootLaserCurved(e.x, e.y, e.angle, 5.0, e.polarity, true);
+  if (!AtFrames(e, 0, kForever, 60)) return;
+  if (Difficulty() == kZyukuren) SpreadFrom(e, kImgBulletS, 3, e.angle, 15, 2.0);
+  if (Difficulty() == kKyouki) ShootLaserCurved(e.x, e.y, e.angle, 5.0, e.polarity, true);
 }
 
-// 40: an untouchable eraser that leaves still Bullet_M behind it at Kyouki.
-void R40(C_ZakoObj& e) {
+// An untouchable eraser that leaves still Bullet_M behind it at Kyouki.
+void Eraser(C_ZakoObj& e) {
   if (e.age == 0) {
     e.untargetable = true;
     e.eraseBullets = true;
     ShowAura(e, 0.5);
     e.noContact = false;
   }
-  if (Difficulty() == 2 && AtFrames(e, 0, 9999, 30)) OwnBullet(e, 5, 0, 0, 0);
+  if (Difficulty() == kKyouki && AtFrames(e, 0, kForever, 30)) OwnBullet(e, kImgBulletM, 0, 0, 0);
 }
 
-// 42: slows in and holds. moveParam 0: six volleys a second of closing rice fans around a
+// Slows in and holds. moveParam 0: six volleys a second of closing rice fans around a
 // direction that sweeps by workInt (+6 right of the centre, -6 left); moveParam 1: lasers.
-void R42(C_ZakoObj& e) {
+void SweepingFans(C_ZakoObj& e) {
   constexpr double kD0[] = {90, -90}, kD1[] = {0, 120, -120}, kD2[] = {0, 90, -90, 180};
   constexpr double kFan1[] = {0, 30, -30}, kFan2[] = {0, 30, -30, 60, -60};
   if (e.age == 0) {
@@ -167,22 +168,22 @@ void R42(C_ZakoObj& e) {
   if (e.moveParam == 0) {
     int t = (e.age - 60) % 60;
     if (e.age < 60 || t % 5 != 0 || t > 25) return;
-    if (d == 0) for (double o : kD0) FireConverge(e.x, e.y, 3, e.workReal + o, 5, 4, e.polarity);
-    if (d == 1) for (double o : kD1) FireConverge(e.x, e.y, 3, e.workReal + o, 5, 4, e.polarity);
-    if (d == 2) for (double o : kD2) FireConverge(e.x, e.y, 3, e.workReal + o, 5, 4, e.polarity);
+    if (d == kSyosin) for (double o : kD0) FireConverge(e.x, e.y, 3, e.workReal + o, 5, 4, e.polarity);
+    if (d == kZyukuren) for (double o : kD1) FireConverge(e.x, e.y, 3, e.workReal + o, 5, 4, e.polarity);
+    if (d == kKyouki) for (double o : kD2) FireConverge(e.x, e.y, 3, e.workReal + o, 5, 4, e.polarity);
     e.workReal += e.workInt;
-  } else if (e.moveParam == 1 && AtFrames(e, 0, 9999, 60)) {
+  } else if (e.moveParam == 1 && AtFrames(e, 0, kForever, 60)) {
     double aim = Aim(e);
-    if (d == 0) ShootLaser(e.polarity, 0, true, e.x, e.y, aim, 5.0);
-    if (d == 1) for (double o : kFan1) ShootLaserCurved(e.x, e.y, aim + o, 6, e.polarity, false);
-    if (d == 2) for (double o : kFan2) ShootLaser(e.polarity, 0, true, e.x, e.y, aim + o, 7.0);
+    if (d == kSyosin) ShootLaser(e.polarity, 0, true, e.x, e.y, aim, 5.0);
+    if (d == kZyukuren) for (double o : kFan1) ShootLaserCurved(e.x, e.y, aim + o, 6, e.polarity, false);
+    if (d == kKyouki) for (double o : kFan2) ShootLaser(e.polarity, 0, true, e.x, e.y, aim + o, 7.0);
   }
 }
 
-// 44: slows in and holds until shortly before its grace, firing one of four programmes by
+// Slows in and holds until shortly before its grace, firing one of four programmes by
 // moveParam: sweeping rice and Daen, fast aimed rice with Bullet_M or lasers, fast rings,
 // or Bullet_M that burst into rings of small balls.
-void R44(C_ZakoObj& e) {
+void ProgrammeTurret(C_ZakoObj& e) {
   if (e.age == 0) {
     ShowAura(e, 0.5);
     e.noContact = false;
@@ -199,31 +200,31 @@ void R44(C_ZakoObj& e) {
   int d = Difficulty();
   if (e.moveParam == 0 && AtFrames(e, 60, last, 4)) {
     double spread = ByCategory(15.0, 20.0, 25.0);
-    FS(e, 8, ByCategory(1, 3, 4), e.workReal, spread, ByCategory(4.0, 4.0, 6.5));
-    FS(e, 7, ByCategory(2, 2, 3), e.workReal, spread, ByCategory(4.5, 4.5, 7.0));
+    SpreadFrom(e, kImgRice, ByCategory(1, 3, 4), e.workReal, spread, ByCategory(4.0, 4.0, 6.5));
+    SpreadFrom(e, kImgEllipse, ByCategory(2, 2, 3), e.workReal, spread, ByCategory(4.5, 4.5, 7.0));
     e.workReal += e.workInt;
   } else if (e.moveParam == 1) {
-    if (AtFrames(e, 60, last, 3)) FS(e, 8, 2, Aim(e), ByCategory(60.0, 45.0, 30.0), 10.0);
-    if (d < 2 && AtFrames(e, 60, last, ByCategory(60, 30, 30))) FS(e, 5, 1, Aim(e), 0, 3.0);
-    if (d == 2 && AtFrames(e, 60, last, 30)) ShootLaser(e.polarity, 30, false, e.x, e.y, Aim(e), 5.0);
+    if (AtFrames(e, 60, last, 3)) SpreadFrom(e, kImgRice, 2, Aim(e), ByCategory(60.0, 45.0, 30.0), 10.0);
+    if (d < kKyouki && AtFrames(e, 60, last, ByCategory(60, 30, 30))) SpreadFrom(e, kImgBulletM, 1, Aim(e), 0, 3.0);
+    if (d == kKyouki && AtFrames(e, 60, last, 30)) ShootLaser(e.polarity, 30, false, e.x, e.y, Aim(e), 5.0);
   } else if (e.moveParam == 2 && AtFrames(e, 60, last, 4)) {
-    FR(e, 5, ByCategory(12, 18, 24), 0, 10.0);
+    RingFrom(e, kImgBulletM, ByCategory(12, 18, 24), 0, 10.0);
   } else if (e.moveParam >= 3 && AtFrames(e, 60, last, ByCategory(40, 20, 20))) {
-    int slot = FB(e, 5, Aim(e), 3.0);
-    BulletAddBurst(slot, 60, ByCategory(9, 12, 18), 4, e.polarity, 0, ByCategory(2.0, 3.0, 4.0),
+    int slot = BulletFrom(e, kImgBulletM, Aim(e), 3.0);
+    BulletAddBurst(slot, 60, ByCategory(9, 12, 18), kImgBulletS, e.polarity, 0, ByCategory(2.0, 3.0, 4.0),
                    ByCategory(40.0, 30.0, 20.0));
   }
 }
 
-// 60: a fairy that grows in under a faint circle and drops Onmyou once it is solid; killed,
+// A fairy that grows in under a faint circle and drops Onmyou once it is solid; killed,
 // it throws a last handful of small balls at the player.
-void R60(C_ZakoObj& e) {
+void GrowAndDrop(C_ZakoObj& e) {
   if (e.hp < 1 && RegularDifficulty()) {
     double scatter = ByCategory(5.0, 15.0, 25.0);
     for (int i = 0; i < 10; ++i) {
       double offset = RandReal(-scatter, scatter);
       double speed = (Random(250) + 150) / 100.0;
-      FB(e, 4, Aim(e) + offset, speed);
+      BulletFrom(e, kImgBulletS, Aim(e) + offset, speed);
     }
   }
   if (e.age == 0) {
@@ -241,12 +242,12 @@ void R60(C_ZakoObj& e) {
     }
   }
   if (RegularDifficulty() && !e.noContact && e.age == e.workInt)
-    FS(e, 9, ByCategory(1, 1, 2), 90, 6, ByCategory(3.0, 4.0, 4.5));
+    SpreadFrom(e, kImgOrb, ByCategory(1, 1, 2), 90, 6, ByCategory(3.0, 4.0, 4.5));
 }
 
-// 61: a dim figure standing deep in the 3D scene; at 480 it flies off (down towards the
+// A dim figure standing deep in the 3D scene; at 480 it flies off (down towards the
 // camera with moveParam 0, up to the right with 1, up to the left with 2).
-void R61(C_ZakoObj& e) {
+void BillboardCameo(C_ZakoObj& e) {
   if (e.age == 0) {
     e.billboard = true;
     e.billboardZ = 800;
@@ -267,18 +268,18 @@ void R61(C_ZakoObj& e) {
 }  // namespace
 
 void RegisterTurretRoutines(ZakoRoutineList& t) {
-  t[9] = R9;
-  t[11] = R11;
-  t[23] = R23;
-  t[26] = R26;
-  t[27] = R27;
-  t[28] = R28;
-  t[35] = R35;
-  t[40] = R40;
-  t[42] = R42;
-  t[44] = R44;
-  t[60] = R60;
-  t[61] = R61;
+  t[kMoveRingOrb] = RingOrb;
+  t[kMoveConvergeFans] = ConvergeFans;
+  t[kMoveChargeLaserFans] = ChargeLaserFans;
+  t[kMoveTurnAndDrift] = TurnAndDrift;
+  t[kMoveAimedTurret] = AimedTurret;
+  t[kMoveForwardTurret] = ForwardTurret;
+  t[kMoveFanTurret] = FanTurret;
+  t[kMoveEraser] = Eraser;
+  t[kMoveSweepingFans] = SweepingFans;
+  t[kMoveProgrammeTurret] = ProgrammeTurret;
+  t[kMoveGrowAndDrop] = GrowAndDrop;
+  t[kMoveBillboardCameo] = BillboardCameo;
 }
 
 }  // namespace qv::routines

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "effects/effects.h"
 #include "enemies/zako_ref.h"
+#include "game/game_state.h"
+#include "game/score.h"
+#include "hud/hud_state.h"
+#include "items/items.h"
 #include "objects/ease.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
@@ -10,11 +15,6 @@
 #include "platform/debug_text.h"
 #include "platform/gfx.h"
 #include "sound/sound.h"
-#include "stage/effects.h"
-#include "stage/game_flow.h"
-#include "stage/hud_state.h"
-#include "stage/items.h"
-#include "stage/score.h"
 
 namespace qv {
 
@@ -31,18 +31,18 @@ struct KindDefaults {
 // By kind 0..30; kinds not named in the table are scenery or decoration.
 KindDefaults DefaultsOf(int kind) {
   switch (kind) {
-    case 3: return {2, 1, 6, 100, 1, false};
-    case 4: return {10, 2, 12, 300, 5, false};
-    case 5: return {120, 3, 50, 1000, 7, false};
-    case 7: return {1800, 2, 100, 100000, 5, false};
-    case 8: return {60, 2, 20, 1000, 1, false};
-    case 9: return {30, 2, 20, 1000, 1, false};
-    case 10: return {2, 1, 6, 100, 1, false};
-    case 11: return {60, 2, 30, 1000, 1, false};
-    case 12: return {360, 2, 120, 10000, 1, false};
-    case 13: return {1, 1, 5, 100, 1, false};
-    case 16:
-    case 17: return {720, 3, 200, 10000, 4, false};
+    case kAnimKedama: return {2, 1, 6, 100, 1, false};
+    case kAnimYousei: return {10, 2, 12, 300, 5, false};
+    case kAnimYousei2: return {120, 3, 50, 1000, 7, false};
+    case kAnimDoll: return {1800, 2, 100, 100000, 5, false};
+    case kAnimOrrery: return {60, 2, 20, 1000, 1, false};
+    case kAnimOnmyou: return {30, 2, 20, 1000, 1, false};
+    case kAnimPhantom: return {2, 1, 6, 100, 1, false};
+    case kAnimSakuraCore: return {60, 2, 30, 1000, 1, false};
+    case kAnimSakuraCoreL: return {360, 2, 120, 10000, 1, false};
+    case kAnimSakuraLeaf: return {1, 1, 5, 100, 1, false};
+    case kAnimQvd:
+    case kAnimFenrik: return {720, 3, 200, 10000, 4, false};
     default: return {99999, 1, 0, 0, 1, true};
   }
 }
@@ -151,7 +151,7 @@ int C_ZakoObj::TakeHit(int amount, int shotPolarity, int kind) {
   lastHitKind = kind;
   hud.hpBarTarget = ZakoRef::To(this);
   AddScore(10LL * amount);
-  PlaySe(x, 2);
+  PlaySe(x, kSeHit);
   return amount;
 }
 
@@ -191,7 +191,7 @@ void C_ZakoObj::Unlink() {
 }
 
 void C_ZakoObj::DeathEffect() {
-  PlaySe(x, size == 3 ? 8 : polarity == lastHitPolarity ? 6 : 7);
+  PlaySe(x, size == 3 ? kSeExplosion : polarity == lastHitPolarity ? kSeKillSame : kSeKillOther);
   const DeathLook& look = kDeathLook[size_t(std::clamp(size, 1, 3) - 1)];
   RingBurst(x, y, look.ringScale, look.ringLife, polarity);
   Burst(look.burstCount, look.burstLife, x, y, look.burstDistance, look.burstScale, polarity);
@@ -251,12 +251,12 @@ int SpawnZako(int group, int routine, int kind, int polarity, int graceFrames, i
   e.itemCount = k.itemCount;
   e.killScore = k.killScore;
   e.animStep = k.animStep;
-  if (k.scenery || kind == 0) {
-    e.invincible = 99999;
+  if (k.scenery || kind == kAnimNone) {
+    e.invincible = kInvincibleForGood;
     e.untargetable = true;
     e.eraseBullets = true;
   }
-  bool hasSet = kind > 0 && kind < kAnimIds;
+  bool hasSet = kind > kAnimNone && kind < kAnimIds;
   if (hasSet) {
     const AnimSet& set = assets.anims[size_t(kind)];
     e.animSet = &set;
@@ -276,10 +276,10 @@ int SpawnZako(int group, int routine, int kind, int polarity, int graceFrames, i
   e.moveParam = moveParam;
   e.moveValue = moveValue;
   if (routine < 0 || routine >= kZakoRoutines) {
-    e.routineNo = 0;
+    e.routineNo = kMoveDrift;
     plat::DebugLine("Move指定丢失");
   }
-  e.layer = 3;
+  e.layer = kLayerEnemies;
   e.spawnQuadrant = QuadrantOf(x, y);
   ObjList_Push(&e);
   return slot;

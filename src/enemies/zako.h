@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/registry.h"
+#include "enemies/zako_moves.h"
 #include "enemies/zako_ref.h"
 #include "objects/obj_base.h"
 #include "objects/obj_pool.h"
@@ -14,6 +15,9 @@ class C_ZakoObj;
 
 // The id of an animation set held by pointer.
 inline int AnimSetId(const AnimSet* set) { return int(set - assets.anims.data()); }
+
+// Invincibility frames that outlast any game.
+constexpr int kInvincibleForGood = 99999;
 
 // A behaviour routine by number (0..99); a number without a routine does nothing.
 using ZakoRoutine = void (*)(C_ZakoObj&);
@@ -39,6 +43,62 @@ class C_ZakoObj : public C_ObjBase {
   virtual void Routine(int n);
   // The sound, flash and petals of a death, by size class; no items, no score.
   void DeathEffect();
+
+  // Links count by their number (and a leader by whether it is still there).
+  template <class V>
+  void Fields(V& v) const {
+    C_ObjBase::Fields(v);
+    v("moveFromX", moveFromX);
+    v("moveFromY", moveFromY);
+    v("moveEased", moveEased);
+    v("moveLeft", moveLeft);
+    v("moveTotal", moveTotal);
+    v("rotation", rotation);
+    v("workReal", workReal);
+    v("hp", hp);
+    v("invincible", invincible);
+    v("lastHitPolarity", lastHitPolarity);
+    v("lastHitKind", lastHitKind);
+    v("group", group);
+    v("noContact", noContact);
+    v("untargetable", untargetable);
+    v("eraseBullets", eraseBullets);
+    v("vanish", vanish);
+    v("auraAngle", auraAngle);
+    v("switchFlash", switchFlash);
+    v("routineNo", routineNo);
+    v("workFlag", workFlag);
+    v("workInt", workInt);
+    v("leaders", leaders.size());
+    v("followers", followers.size());
+    v("spawnQuadrant", spawnQuadrant);
+    v("easeStart", easeStart);
+    v("easeEnd", easeEnd);
+    v("billboard", billboard);
+    v("billboardZ", billboardZ);
+    v("billboardVZ", billboardVZ);
+    v("spin", spin);
+    v("size", size);
+    v("itemCount", itemCount);
+    v("killScore", killScore);
+    v("linkValue", linkValue);
+    v("auraOn", auraOn);
+    v("auraScale", auraScale);
+    v("moveParam", moveParam);
+    v("moveValue", moveValue);
+    v("spawnSpeed", spawnSpeed);
+    v("hasLeader", HasLeader());
+    v("leaderLife", leaderLife);
+  }
+  // Led by another enemy that is still there.
+  bool HasLeader() const;
+  template <class F>
+  void Links(F& fix) {
+    C_ObjBase::Links(fix);
+    fix(leader);
+    for (C_ZakoObj*& e : leaders) fix(e);
+    for (C_ZakoObj*& e : followers) fix(e);
+  }
 
   C_ZakoObj* leader = this;
   double moveFromX = 0, moveFromY = 0;
@@ -123,6 +183,13 @@ struct ZakoGlobals {
   std::array<int, 100> zakoGroupCount{};
   double fieldDriftX = 0;
   double fieldDriftY = 0;
+
+  template <class V>
+  void Fields(V& v) const {
+    v("zakoGroupCount", zakoGroupCount);
+    v("fieldDriftX", fieldDriftX);
+    v("fieldDriftY", fieldDriftY);
+  }
 };
 extern ZakoGlobals zakoState;
 

@@ -9,7 +9,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kCircleSet = 6;
 constexpr float kBillboardSize = 64;
 
 }  // namespace
@@ -28,7 +27,7 @@ void C_ZakoObj::Draw() {
     plat::DrawBillboard(at, 0.5f, 0.5f, float(scale) * kBillboardSize, float(turn), AnimHandle(set, animFrame, c, d));
     return;
   }
-  if (auraOn) plat::DrawRota(x, y, auraScale, auraAngle * kDegToRad, AnimHandle(kCircleSet, 0, c, 0), true);
+  if (auraOn) plat::DrawRota(x, y, auraScale, auraAngle * kDegToRad, AnimHandle(kAnimCircle, 0, c, 0), true);
   if (!animSet) return;
   int param = alpha;
   if (switchFlash != 0 && c < 2) {

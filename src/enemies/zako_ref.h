@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "objects/fields.h"
+
 namespace qv {
 
 class C_ZakoObj;
@@ -18,6 +20,16 @@ class ZakoRef {
   // Whether a reference was set, even one whose object is gone since.
   bool IsSet() const { return pool != kNone; }
   bool operator==(const ZakoRef&) const = default;
+
+  // The ticket is a count of list entries, which a replay need not repeat: what counts is
+  // the slot and whether that life of it is still there.
+  template <class V>
+  void Fields(V& v) const {
+    v("pool", pool);
+    v("slot", slot);
+    v("present", Get() != nullptr);
+    v("ticket", ticket, Hashed::kNo);
+  }
 
  private:
   enum Pool : int8_t { kNone, kZako, kBoss };

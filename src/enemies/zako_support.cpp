@@ -1,23 +1,22 @@
 #include "enemies/zako_support.h"
 
+#include "game/game_state.h"
+#include "game/score.h"
 #include "persist/random.h"
 #include "player/player.h"
-#include "stage/game_flow.h"
-#include "stage/score.h"
 
 namespace qv {
 
 namespace {
 
-constexpr int kCircleSet = 6;
 constexpr double kAuraRadius = 60;
 
 template <class T>
 T PickByCategory(T a, T b, T c) {
   switch (game.category) {
-    case 0: return a;
-    case 1: return b;
-    case 2: return c;
+    case kSyosin: return a;
+    case kZyukuren: return b;
+    case kKyouki: return c;
     default: return T{};
   }
 }
@@ -29,7 +28,7 @@ void ShowAura(C_ZakoObj& e, double s) {
   if (e.auraAngle == 0) e.auraAngle = 1;
   e.auraScale = s;
   e.hitW = int(s * kAuraRadius);
-  e.hitH = int(s * assets.anims[kCircleSet].hitH);
+  e.hitH = int(s * assets.anims[kAnimCircle].hitH);
 }
 
 void EaseTo(C_ZakoObj& e, double tx, double ty, int frames) {
@@ -92,6 +91,8 @@ C_ZakoObj* Leader(const C_ZakoObj& e) {
   // A leader written in directly, without its life, is taken at its word.
   return e.leaderLife.IsSet() ? e.leaderLife.Get() : e.leader;
 }
+
+bool C_ZakoObj::HasLeader() const { return Leader(*this) != nullptr; }
 
 bool AtFrames(const C_ZakoObj& e, int from, int to, int step) {
   return step > 0 && e.age >= from && e.age <= to && (e.age - from) % step == 0;

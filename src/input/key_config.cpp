@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "persist/bytes.h"
+#include <string>
+
+#include "platform/bytes.h"
+#include "platform/debug_text.h"
 #include "platform/files.h"
 
 namespace qv {
@@ -14,6 +17,7 @@ namespace {
 constexpr int32_t kDefaultPad[kButtonCount] = {0, 1, 2, 3, 4, 5, 7, 9, 11, 12, 4, 5, 13};
 constexpr int32_t kDefaultKey[kButtonCount] = {208, 203, 205, 200, 44, 30, 45, 46, 42, 1, 44, 45, 16};
 constexpr size_t kPadOffset = 0, kKeyOffset = 52, kSlowOffset = 104;
+constexpr int32_t kPadBits = 32, kKeyCodes = 256;
 
 // Buttons that may not share a binding: binding one takes the binding of the other.
 void SwapGroup(int button, int& first, int& last) {
@@ -63,8 +67,14 @@ void DecodeKeyConfig(const uint8_t* bytes, size_t size, KeyBindings& k) {
   std::vector<uint8_t> b = EncodeKeyConfig(k);
   std::copy(bytes, bytes + std::min(size, b.size()), b.begin());
   for (int i = 0; i < kButtonCount; ++i) {
-    k.padBit[i] = GetI32(&b[kPadOffset + 4 * size_t(i)]);
-    k.keyCode[i] = GetI32(&b[kKeyOffset + 4 * size_t(i)]);
+    int32_t pad = GetI32(&b[kPadOffset + 4 * size_t(i)]);
+    int32_t key = GetI32(&b[kKeyOffset + 4 * size_t(i)]);
+    // Only what the binding screen can capture is taken: a value beyond it is damage, and
+    // the button keeps its default binding.
+    bool padOk = pad >= 0 && pad < kPadBits, keyOk = key >= 0 && key < kKeyCodes;
+    if (!padOk || !keyOk) plat::DebugLine("key file: button " + std::to_string(i) + " has a damaged binding, default kept");
+    k.padBit[i] = padOk ? pad : kDefaultPad[i];
+    k.keyCode[i] = keyOk ? key : kDefaultKey[i];
   }
   k.slowType = b[kSlowOffset] == 1 ? 1 : 0;
 }
@@ -78,7 +88,9 @@ void LoadKeyConfig(const std::string& path) {
 
 bool SaveKeyConfig(const std::string& path) {
   std::vector<uint8_t> b = EncodeKeyConfig(KeyConfig);
-  return plat::WriteFileAtomic(path, b.data(), b.size());
+  if (plat::WriteFileAtomic(path, b.data(), b.size())) return true;
+  plat::DebugLine("cannot save the key bindings to " + path);
+  return false;
 }
 
 void CapturePad(int button, uint32_t padWord) {

@@ -3,7 +3,7 @@
 namespace qv {
 
 void C_ObjBase::ResetBase() {
-  layer = 0;
+  layer = kLayerBackground;
   alive = false;
   ownerAlive = nullptr;
   index = 0;

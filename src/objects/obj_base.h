@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "objects/fields.h"
+
 namespace qv {
 
 // The game's own circle constant (3.1415 / 180 and back): replays depend on these bits.
@@ -13,9 +15,27 @@ enum Polarity : int { kWhite = 0, kBlack = 1, kNoPolarity = 2 };
 
 // The play field, in screen pixels.
 constexpr double kFieldLeft = 190, kFieldTop = 20, kFieldRight = 610, kFieldBottom = 580;
+
+// Draw layers, from the bottom up (8 is not used).
+enum DrawLayer : int {
+  kLayerBackground = 0,
+  kLayerItems = 1,
+  kLayerUnderEnemies = 2,
+  kLayerEnemies = 3,
+  kLayerBosses = 4,
+  kLayerPlayerShots = 5,
+  kLayerPlayer = 6,
+  kLayerOverPlayer = 7,
+  kLayerEffects = 9,
+  kLayerLasers = 10,
+  kLayerBullets = 11,
+  kLayerSmallBullets = 12,  // drawn over the larger bullets
+  kLayerTop = 13,
+};
 constexpr int kLayerCount = 14;
 
-// A count of frames that never runs out in play (invincibility, grace, an auto-move).
+// A count of frames that never runs out in play (invincibility, grace, an auto-move, the
+// end of a firing schedule); as a frame to wait for, one that never comes.
 constexpr int kForever = 9999;
 
 class C_ObjProcess {
@@ -27,7 +47,13 @@ class C_ObjProcess {
   // Every field back to the class defaults; leaves the object not alive.
   virtual void Init() = 0;
 
-  int layer = 0;  // draw layer 0..13
+  // The fields every kind shares; the entry's ticket is the list's business, not the object's.
+  template <class V>
+  void Fields(V& v) const {
+    v("layer", layer);
+  }
+
+  int layer = kLayerBackground;  // a DrawLayer
   // Which object-list entry stands for this object: an entry whose ticket differs is
   // left over from an earlier life of the slot and is dropped unseen.
   uint32_t listTicket = 0;
@@ -55,6 +81,49 @@ class C_ObjBase : public C_ObjProcess {
   double FollowedX() const { return followX ? *followX : x; }
   double FollowedY() const { return followY ? *followY : y; }
   PosRef Position() const { return {&x, &y}; }
+
+  // The attachments (owner, followed position) count by what they read now.
+  template <class V>
+  void Fields(V& v) const {
+    C_ObjProcess::Fields(v);
+    v("alive", alive);
+    v("ownerAlive", OwnerAlive());
+    v("index", index);
+    v("x", x);
+    v("y", y);
+    v("vx", vx);
+    v("vy", vy);
+    v("followedX", FollowedX());
+    v("followedY", FollowedY());
+    v("speed", speed);
+    v("angle", angle);
+    v("accel", accel);
+    v("angVel", angVel);
+    v("hitW", hitW);
+    v("hitH", hitH);
+    v("age", age);
+    v("grace", grace);
+    v("imageId", imageId);
+    v("alpha", alpha);
+    v("bright", bright);
+    v("blendMode", blendMode);
+    v("colour", colour);
+    v("scale", scale);
+    v("animFrame", animFrame);
+    v("animCount", animCount);
+    v("animWait", animWait);
+    v("animStep", animStep);
+    v("hit", hit);
+    v("polarity", polarity);
+  }
+  // The raw pointers to other objects' values, for a snapshot to point at the objects it
+  // brings back; each kind adds its own.
+  template <class F>
+  void Links(F& fix) {
+    fix(ownerAlive);
+    fix(followX);
+    fix(followY);
+  }
 
   bool alive = false;
   const bool* ownerAlive = nullptr;

@@ -1,6 +1,5 @@
 #include "objects/obj_list.h"
 
-#include "bosses/boss_pool.h"
 #include "platform/gfx.h"
 #include "platform/platform.h"
 
@@ -53,7 +52,6 @@ void ObjList_Clear() {
     entry.obj->Init();
     entry.obj->listTicket = 0;
   }
-  bossPool.ReleaseRetired();
 }
 
 int ObjList_Count() {

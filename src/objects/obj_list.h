@@ -30,7 +30,8 @@ void ObjList_Push(C_ObjProcess* obj);
 void ObjList_Update();
 // Within the play-field clip, layers 0..13, each in list order.
 void ObjList_Draw();
-// From the last entry to the first: Init and remove. Frees the bosses retired since.
+// From the last entry to the first: Init and remove (world/world.h's ClearObjectList also
+// frees the bosses retired meanwhile).
 void ObjList_Clear();
 // How many entries stand for an object now.
 int ObjList_Count();

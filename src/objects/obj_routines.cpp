@@ -6,7 +6,6 @@
 #include "objects/game_math.h"
 #include "persist/random.h"
 #include "platform/gfx.h"
-#include "player/player.h"
 
 namespace qv {
 
@@ -33,10 +32,6 @@ void SetupObj(C_ObjBase& obj, int imageId, int polarity, int slot, int alpha, in
   const ImageEntry* image = known ? &assets.images[size_t(imageId)] : nullptr;
   obj.hitW = image ? int(scale * image->hitW) : 0;
   obj.hitH = image ? int(scale * image->hitH) : 0;
-}
-
-double AngleToPlayer(const C_ObjBase& obj) {
-  return Atan2(player.y - obj.y, player.x - obj.x) * kRadToDeg;
 }
 
 void DrawObj(const C_ObjBase& obj, double scaleFactor, double angle) {

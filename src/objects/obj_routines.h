@@ -8,8 +8,6 @@ namespace qv {
 // speed, look, polarity (also its colour row) and the hit size of the image at this scale.
 void SetupObj(C_ObjBase& obj, int imageId, int polarity, int slot, int alpha, int blendMode, double x,
               double y, double angle, double speed, double scale);
-// Degrees from the object to the player.
-double AngleToPlayer(const C_ObjBase& obj);
 // Outside the field by more than k times the hit width.
 inline bool IsOffField(const C_ObjBase& obj, int k) {
   int m = k * obj.hitW;

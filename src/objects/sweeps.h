@@ -1,5 +1,7 @@
 // The sweeps that apply the hit test to whole pools from inside the asking object's update.
 // They only set marks or call Damage; each marked object reacts in its own next update.
+// Every kind of object may ask for them, so they are declared here, below the kinds; they
+// are carried out by the layer that knows every pool (world/sweeps.cpp).
 #pragma once
 #include "objects/hit_test.h"
 
@@ -26,6 +28,11 @@ void PushPlayer(double angle);
 
 struct SweepState {
   int pushCounter = 0;  // kept for the whole run
+
+  template <class V>
+  void Fields(V& v) const {
+    v("pushCounter", pushCounter);
+  }
 };
 extern SweepState sweeps;
 

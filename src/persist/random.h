@@ -1,6 +1,7 @@
 // The game's one generator: MT19937 with the 1998 reference seeding. Every random number
 // of the game, its menus and its file scrambling comes from here.
 #pragma once
+#include <array>
 #include <cstdint>
 
 namespace qv {
@@ -12,11 +13,17 @@ class Mt19937 {
   // Loads 624 state words; the next output starts a fresh twist.
   void SetState(const uint32_t words[kN]);
   uint32_t Next();
-  const uint32_t* State() const { return mt_; }
+  const uint32_t* State() const { return mt_.data(); }
+
+  template <class V>
+  void Fields(V& v) const {
+    v("index", index_);
+    v("words", mt_);
+  }
 
  private:
   void Twist();
-  uint32_t mt_[kN] = {};
+  std::array<uint32_t, kN> mt_{};
   int index_ = kN + 1;
 };
 

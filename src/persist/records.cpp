@@ -5,7 +5,6 @@
 #include "persist/name_codec.h"
 #include "persist/settings.h"
 #include "platform/platform.h"
-#include "stage/game_flow.h"
 
 namespace qv {
 
@@ -27,25 +26,8 @@ bool InsertHistory(int category, int64_t score, int32_t valueA, int32_t valueB) 
   return true;
 }
 
-namespace {
-
-bool Condition(int flag) {
-  switch (flag) {
-    case 1: return game.current.hits == 0;
-    case 16: case 17: case 18: return game.category == flag - 16;
-    case 23: case 24: case 25:
-      return game.category == flag - 19 && game.current.battleReleases >= 100;
-    case 26: return game.noShot;
-    case 27: return (Settings.noShotClears & 0x1F) == 0x1F;
-    default: return true;
-  }
-}
-
-}  // namespace
-
-void UnlockAchievement(int flag) {
-  if (game.replayPlayback || game.gameKind == 1) return;
-  if (flag < 0 || flag >= SettingsRecord::kAchievements || !Condition(flag)) return;
+void SetAchievement(int flag) {
+  if (flag < 0 || flag >= SettingsRecord::kAchievements) return;
   Settings.achievements[size_t(flag)] = 1;
 }
 

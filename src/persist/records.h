@@ -8,9 +8,9 @@ namespace qv {
 // Enters the game into the history of `category` when its score beats the tenth entry;
 // ties stay below the entries already there.
 bool InsertHistory(int category, int64_t score, int32_t valueA, int32_t valueB);
-// Sets an achievement flag unless the game is a replay or practice, or the flag's own
-// condition does not hold.
-void UnlockAchievement(int flag);
+// Sets an achievement flag (one outside the table is ignored); whether a game earns it is the
+// game's rule (game/achievements.h).
+void SetAchievement(int flag);
 // Flags 0..27 all set (28 and 29 belong to the hidden battle and do not count).
 bool AllAchievements();
 // The name entry's result: at most 20 bytes in the file's code page.

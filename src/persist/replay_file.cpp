@@ -4,15 +4,15 @@
 #include <cstdio>
 
 #include "input/key_config.h"
-#include "persist/bytes.h"
+#include "persist/game_kinds.h"
 #include "persist/name_codec.h"
 #include "persist/replay_lists.h"
 #include "persist/scramble.h"
 #include "persist/settings.h"
+#include "platform/bytes.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/platform.h"
-#include "stage/game_flow.h"
 
 namespace qv {
 
@@ -107,28 +107,33 @@ ReplayHeader DecodeReplayHeader(const uint8_t* p) {
   return h;
 }
 
-bool HeaderInRange(const ReplayHeader& h) {
-  bool lives = (h.startLives >= 0 && h.startLives <= 9) || h.startLives == 99;
-  bool chapters = std::all_of(h.chapters.begin(), h.chapters.end(),
-                              [](const ChapterRecord& r) { return r.chapterNo >= 0 && r.chapterNo <= 9; });
-  return h.category >= 0 && h.category <= 7 && h.gameKind >= 0 && h.gameKind <= 4 && h.startChapter >= 1 &&
-         h.startChapter <= 8 && lives && chapters;
+namespace {
+
+// Bounds of what a game can write, far beyond any real play and low enough that the sums
+// over ten chapters (the total score, the summed counters of the spring rate) cannot
+// overflow.
+constexpr int64_t kMaxScore = 1'000'000'000'000'000;
+constexpr int32_t kMaxCount = 100'000'000;
+constexpr int32_t kMaxSeed = 99999;
+bool LivesInRange(int32_t lives) { return (lives >= 0 && lives <= 9) || lives == kInfiniteLives; }
+bool CountInRange(int32_t n) { return n >= 0 && n <= kMaxCount; }
+
+bool RecordInRange(const ChapterRecord& r) {
+  bool counts = CountInRange(r.hits) && CountInRange(r.springCount) && CountInRange(r.absorbCount) &&
+                CountInRange(r.killCount) && CountInRange(r.kaihouCount) && CountInRange(r.battleReleases) &&
+                CountInRange(r.battleFrames);
+  return r.chapterNo >= 0 && r.chapterNo <= 9 && r.score >= 0 && r.score <= kMaxScore && r.rank < kResultCount &&
+         counts && LivesInRange(r.livesAtStart);
 }
 
-void FillReplayHeader(ReplayHeader& h) {
-  h.name = Settings.name;
-  h.category = game.category;
-  h.gameKind = game.gameKind;
-  h.startChapter = game.startChapter;
-  h.startLives = game.startLives;
-  h.continues = game.continues;
-  h.totalScore = TotalScore();
-  h.slowType = int8_t(KeyConfig.slowType);
-  h.seedBase = game.seedBase;
-  h.tag = ReplayHeader::kTag;
-  plat::LocalTime t = plat::NowLocal();
-  h.savedAt = {t.year, t.month, t.day, t.hour, t.minute, t.second};
-  h.chapters = game.chapterRecords;
+}  // namespace
+
+bool HeaderInRange(const ReplayHeader& h) {
+  bool chapters = std::all_of(h.chapters.begin(), h.chapters.end(), RecordInRange);
+  return h.category >= 0 && h.category < kCategoryCount && h.gameKind >= 0 && h.gameKind < kGameKindCount &&
+         h.startChapter >= kChapter1 && h.startChapter <= kChapterPurpleWing && LivesInRange(h.startLives) &&
+         h.continues >= 0 && h.totalScore >= 0 && h.seedBase >= 0 && h.seedBase <= kMaxSeed &&
+         (h.slowType == 0 || h.slowType == 1) && chapters;
 }
 
 bool SaveReplay(const ReplayHeader& header, int slot, const std::vector<uint8_t>& trailer) {

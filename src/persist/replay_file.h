@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "stage/chapter_record.h"
+#include "persist/chapter_record.h"
 
 namespace qv {
 
@@ -40,8 +40,6 @@ ReplayHeader DecodeReplayHeader(const uint8_t* bytes);
 // 0..7, mode 0..4, start chapter 1..8, start lives 0..9 or 99, chapter numbers 0..9.
 bool HeaderInRange(const ReplayHeader& h);
 
-// The running game's values: name, modes, score, slow type, seed, now, the chapter records.
-void FillReplayHeader(ReplayHeader& header);
 // Writes the header and the recorded chapters of the replay lists, then `trailer` (bytes a
 // reader of the chapter blocks never reaches). Through a temporary file: an interrupted save
 // leaves the old replay. False when nothing was written.

@@ -25,13 +25,20 @@ void Record(int frame, int chapter) {
   replay.lastRecordedMask = input.GameMask;
 }
 
+// The game side counts its holds from the mask, tick by tick, live and in playback alike: a
+// button held through a pause (when no tick runs) then reads the same in the game and in its
+// replay.
+void StepGameHolds() {
+  for (int b = 0; b < kButtonCount; ++b) StepHold(input.GameHold[b], (input.GameMask >> b) & 1);
+}
+
 void Play(int frame, int chapter) {
   size_t c = size_t(chapter);
   int i = replay.replayCursor[c];
   if (i + 1 < replay.recordedCount[c] && replay.replayFrames[c][size_t(i) + 1] == frame)
     replay.replayCursor[c] = i + 1;
   input.GameMask = replay.recordedCount[c] > 0 ? replay.replayMasks[c][size_t(replay.replayCursor[c])] : 0;
-  for (int b = 0; b < kButtonCount; ++b) StepHold(input.GameHold[b], (input.GameMask >> b) & 1);
+  StepGameHolds();
 }
 
 }  // namespace
@@ -39,8 +46,8 @@ void Play(int frame, int chapter) {
 void UpdateGameInput(bool playback, int frame, int chapter) {
   if (chapter < 0 || chapter > 9) return;
   if (!playback) {
-    for (int b = 0; b < kButtonCount; ++b) input.GameHold[b] = input.ButtonHold[b];
     input.GameMask = input.ButtonMask;
+    StepGameHolds();
     Record(frame, chapter);
   } else {
     Play(frame, chapter);

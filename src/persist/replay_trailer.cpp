@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "objects/world_hash.h"
-#include "persist/bytes.h"
+#include "platform/bytes.h"
 #include "platform/debug_text.h"
-#include "stage/game_flow.h"
 
 namespace qv {
 
@@ -57,30 +55,22 @@ const char* ReadChapter(const std::vector<uint8_t>& b, size_t& pos, int& lastCha
 
 }  // namespace
 
-uint64_t ReplayHash() {
-  int continues = game.continues;
-  game.continues = 0;
-  uint64_t h = WorldHash();
-  game.continues = continues;
-  return h;
-}
-
-void NoteChapterFrame(ReplayTrailer& trailer, int chapter, int frame) {
+void NoteChapterFrame(ReplayTrailer& trailer, int chapter, int frame, HashNow hashNow) {
   if (chapter < 1 || chapter > 9 || frame < 0) return;
   ChapterHashes& c = trailer.chapters[size_t(chapter)];
   c.played = true;
   c.endFrame = frame;
   // Scripts may move the clock past a multiple (chapter 1 jumps from 500 to 950): the first
   // frame at or past it stands for it.
-  while (frame >= int(c.hashes.size() + 1) * kHashInterval) c.hashes.push_back(ReplayHash());
+  while (frame >= int(c.hashes.size() + 1) * kHashInterval) c.hashes.push_back(hashNow());
 }
 
-void MarkOpenChapter(ReplayTrailer& trailer, int chapter, int frame) {
+void MarkOpenChapter(ReplayTrailer& trailer, int chapter, int frame, HashNow hashNow) {
   if (chapter < 1 || chapter > 9) return;
-  NoteChapterFrame(trailer, chapter, frame);
+  NoteChapterFrame(trailer, chapter, frame, hashNow);
   ChapterHashes& c = trailer.chapters[size_t(chapter)];
   c.open = true;
-  c.endHash = ReplayHash();
+  c.endHash = hashNow();
 }
 
 std::vector<uint8_t> EncodeTrailer(const ReplayTrailer& trailer) {

@@ -25,15 +25,14 @@ struct ReplayTrailer {
   bool operator==(const ReplayTrailer&) const = default;
 };
 
-// The world hash as a replay can reproduce it: a replay starts with no continues of its own
-// (the recorded count only sets the score's last digit), so the count is left out.
-uint64_t ReplayHash();
+// The hash of the world as it is now (the world's replay hash in the game).
+using HashNow = uint64_t (*)();
 
 // Once a frame while a chapter is played: its last frame, and for every multiple of the
 // interval the hash at the first frame at or past it (a paused game stays on one frame).
-void NoteChapterFrame(ReplayTrailer& trailer, int chapter, int frame);
+void NoteChapterFrame(ReplayTrailer& trailer, int chapter, int frame, HashNow hashNow);
 // The recording ends inside `chapter`: keeps its end frame and the hash there.
-void MarkOpenChapter(ReplayTrailer& trailer, int chapter, int frame);
+void MarkOpenChapter(ReplayTrailer& trailer, int chapter, int frame, HashNow hashNow);
 
 std::vector<uint8_t> EncodeTrailer(const ReplayTrailer& trailer);
 // False when the bytes hold no verification block; a damaged one is also reported in the

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "persist/bytes.h"
+#include "persist/game_kinds.h"
 #include "persist/name_codec.h"
 #include "persist/scramble.h"
+#include "platform/bytes.h"
+#include "platform/debug_text.h"
 #include "platform/files.h"
 
 namespace qv {
@@ -14,9 +16,9 @@ SettingsRecord Settings;
 namespace {
 
 // Offsets of the record's fields.
-constexpr size_t kProgress = 0, kName = 4, kNameLength = 25, kCategory = 28, kLives = 32,
-                 kPracticeChapter = 36, kWindowMode = 40, kShowFrameRate = 44, kMusicVolume = 48,
-                 kSeVolume = 52, kHistory = 56, kNoShotClears = 6456, kPlayTime = 6460,
+constexpr size_t kProgress = 0, kName = 4, kNameLength = 25, kHitDotAlways = 26, kControlsCardSeen = 27,
+                 kCategory = 28, kLives = 32, kPracticeChapter = 36, kWindowMode = 40, kShowFrameRate = 44,
+                 kMusicVolume = 48, kSeVolume = 52, kHistory = 56, kNoShotClears = 6456, kPlayTime = 6460,
                  kPlayCount = 6464, kClearCount = 6504, kContinueCount = 6544,
                  kAchievementFlags = 6584;
 constexpr size_t kEntryBytes = 64, kNameField = 21;
@@ -50,15 +52,17 @@ void GetCounts(const uint8_t* p, std::array<int32_t, 10>& v) {
 // A damaged file may hold anything; these fields index tables or set counts.
 void BringIntoRange(SettingsRecord& s) {
   const SettingsRecord d;
-  s.progress = std::clamp(s.progress, 0, 7);
-  s.category = std::clamp(s.category, 0, 2);
-  if (!((s.lives >= 0 && s.lives <= 9) || s.lives == 99)) s.lives = d.lives;
+  s.progress = std::clamp(s.progress, int32_t(kProgressNoName), int32_t(kProgressBattleOpen));
+  s.category = std::clamp(s.category, int(kSyosin), int(kKyouki));
+  if (!((s.lives >= 0 && s.lives <= 9) || s.lives == kInfiniteLives)) s.lives = d.lives;
   s.practiceChapter = std::clamp(s.practiceChapter, 1, 5);
   if (s.windowMode < 0 || s.windowMode > 2) s.windowMode = d.windowMode;
   s.showFrameRate = std::clamp(s.showFrameRate, 0, 1);
   s.musicVolume = std::clamp(s.musicVolume, 0, 250);
   s.seVolume = std::clamp(s.seVolume, 0, 250);
   for (uint8_t& a : s.achievements) a = a ? 1 : 0;
+  s.hitDotAlways = s.hitDotAlways ? 1 : 0;
+  s.controlsCardSeen = s.controlsCardSeen ? 1 : 0;
 }
 
 }  // namespace
@@ -69,6 +73,8 @@ std::vector<uint8_t> EncodeSettings(const SettingsRecord& s) {
   PutI32(p + kProgress, s.progress);
   NameToField(s.name, p + kName, kNameField);
   p[kNameLength] = s.nameLength;
+  p[kHitDotAlways] = s.hitDotAlways;
+  p[kControlsCardSeen] = s.controlsCardSeen;
   PutI32(p + kCategory, s.category);
   PutI32(p + kLives, s.lives);
   PutI32(p + kPracticeChapter, s.practiceChapter);
@@ -96,6 +102,8 @@ SettingsRecord DecodeSettings(const uint8_t* bytes, size_t size) {
   s.progress = GetI32(p + kProgress);
   s.name = NameFromField(p + kName, kNameField);
   s.nameLength = p[kNameLength];
+  s.hitDotAlways = p[kHitDotAlways];
+  s.controlsCardSeen = p[kControlsCardSeen];
   s.category = GetI32(p + kCategory);
   s.lives = GetI32(p + kLives);
   s.practiceChapter = GetI32(p + kPracticeChapter);
@@ -133,7 +141,9 @@ bool SaveSettings(const SettingsRecord& s, const std::string& path) {
   std::vector<uint8_t> body = EncodeSettings(s);
   ApplyKeystream(file[0], body.data(), body.size());
   std::copy(body.begin(), body.end(), file.begin() + 1);
-  return plat::WriteFileAtomic(path, file.data(), file.size());
+  if (plat::WriteFileAtomic(path, file.data(), file.size())) return true;
+  plat::DebugLine("cannot save the settings to " + path);
+  return false;
 }
 
 }  // namespace qv

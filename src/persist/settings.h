@@ -16,15 +16,28 @@ struct HistoryEntry {
   int32_t valueB = 0;
 };
 
+// How far the player has come: no name entered yet, then the story chapter reached (1..5),
+// then the special chapter and the release battle opened.
+enum Progress : int32_t {
+  kProgressNoName = 0,
+  kProgressFresh = 1,
+  kProgressFinal = 5,
+  kProgressSpecialOpen = 6,
+  kProgressBattleOpen = 7,
+};
+
 struct SettingsRecord {
   static constexpr size_t kBytes = 6616;
   static constexpr int kCategories = 10;
   static constexpr int kHistoryRows = 10;
   static constexpr int kAchievements = 30;
 
-  int32_t progress = 0;
+  int32_t progress = kProgressNoName;
   std::string name = "Calith";
   uint8_t nameLength = 7;
+  // Two bytes the record left reserved (zero in older files, which gives the defaults):
+  uint8_t hitDotAlways = 0;      // 1: the player's hit centre is marked at every speed
+  uint8_t controlsCardSeen = 0;  // 1: the controls card before a first game was shown
   int32_t category = 1;
   int32_t lives = 2;
   int32_t practiceChapter = 1;

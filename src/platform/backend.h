@@ -1,6 +1,7 @@
 // Internal to the platform: the texture table and the sprite batch shared by images,
 // glyphs and off-screen targets. On the null back end textures keep only their sizes.
 #pragma once
+#include <vector>
 #include <cstdint>
 
 namespace plat { struct Image; }
@@ -32,6 +33,9 @@ unsigned BuildProgram(const char* vertex, const char* fragment, const char* labe
 void StopGL();
 
 // Texture ids are index + 1 into the table; 0 is no texture.
+// A picture file's bytes decoded: its size always, its pixels (RGBA) when `pixels` is set;
+// false when they are not a picture.
+bool DecodePicture(const uint8_t* bytes, size_t size, bool pixels, int& w, int& h, std::vector<uint8_t>& rgba);
 uint32_t NewTexture(int w, int h, bool renderTarget);
 void UploadTexture(uint32_t id, int x, int y, int w, int h, const uint8_t* rgba);
 void FreeTexture(uint32_t id);

@@ -1,6 +1,7 @@
 #include "platform/debug_text.h"
 
 #include <cstdio>
+#include <set>
 
 #include "platform/font.h"
 #include "platform/gfx.h"
@@ -19,7 +20,9 @@ constexpr size_t kMaxShown = 24;
 
 std::vector<std::string> g_history;
 std::vector<ShownLine> g_shown;
+std::set<std::string> g_once;
 FILE* g_log = nullptr;
+bool g_echo = true;
 Font g_font;
 bool g_fontTried = false;
 
@@ -30,12 +33,18 @@ void DebugLine(std::string_view line) {
   g_history.push_back(text);
   g_shown.push_back({text, NowMs()});
   if (g_shown.size() > kMaxShown) g_shown.erase(g_shown.begin());
-  std::fprintf(stderr, "[debug] %s\n", text.c_str());
+  if (g_echo) std::fprintf(stderr, "[debug] %s\n", text.c_str());
   if (g_log) {
     std::fprintf(g_log, "%s\n", text.c_str());
     std::fflush(g_log);
   }
 }
+
+void DebugLineOnce(std::string_view line) {
+  if (g_once.emplace(line).second) DebugLine(line);
+}
+
+void SetDebugEcho(bool on) { g_echo = on; }
 
 void SetDebugLogFile(const std::string& path) {
   if (g_log) std::fclose(g_log);

@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,10 +18,8 @@ std::vector<std::string> g_roots;
 std::map<std::string, std::string> g_resolved;  // data path -> real path ("" when absent)
 
 std::vector<std::string> DefaultRoots() {
-  std::vector<std::string> roots{"data"};
-  std::string exeData = ExecutableDir() + "/data";
-  if (exeData != "data") roots.push_back(exeData);
-  return roots;
+  std::string exeDir = ExecutableDir();
+  return {"data", exeDir + "/data", exeDir + "/" + QV_DATA_FROM_BIN};
 }
 
 const std::vector<std::string>& Roots() {
@@ -119,6 +119,22 @@ bool ReadDataFile(std::string_view dataPath, std::vector<uint8_t>& out) {
   return ReadFile(real, out);
 }
 
+namespace {
+
+// The rename is on disk only once the folder holding it is: without this a power cut can
+// still lose the new file.
+bool SyncFolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  bool ok = fsync(fd) == 0;
+  close(fd);
+  return ok;
+}
+
+}  // namespace
+
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
   std::string tmp = path + ".tmp";
   FILE* f = std::fopen(tmp.c_str(), "wb");
@@ -131,11 +147,22 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
     std::remove(tmp.c_str());
     return false;
   }
-  return true;
+  return SyncFolderOf(path);
 }
 
 bool MakeDir(const std::string& path) {
   return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
+}
+
+bool MakeDirs(const std::string& path, unsigned mode) {
+  for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    std::string parent = path.substr(0, slash);
+    if (mkdir(parent.c_str(), mode) != 0 && errno != EEXIST) return false;
+  }
+  if (mkdir(path.c_str(), mode) != 0 && errno != EEXIST) return false;
+  if (IsDir(path)) return true;
+  errno = ENOTDIR;
+  return false;
 }
 
 bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }

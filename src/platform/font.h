@@ -14,7 +14,7 @@ struct Font {
 // A font from a file found through the data lookup, at a pixel size, anti-aliased.
 Font CreateFont(const std::string& dataPath, int size);
 void DeleteAllFonts();
-// UTF-8 text with the top-left of its first line at (x, y).
+// UTF-8 text in a cell of the font's size in pixels, its top-left at (x, y).
 void DrawString(double x, double y, std::string_view text, uint32_t colour, Font font);
 int StringWidth(std::string_view text, Font font);
 int FontSize(Font font);

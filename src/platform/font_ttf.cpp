@@ -1,14 +1,19 @@
 // Fonts through SDL_ttf: glyphs rendered once into atlas pages of their own, then drawn as
 // sprites through the batch.
 #include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
@@ -26,6 +31,7 @@ struct Glyph {
 struct FontRec {
   uint32_t id = 0;
   int size = 0;
+  int lift = 0;  // pixels from the top of a rendered glyph down to the top of the text's cell
   TTF_Font* ttf = nullptr;
   std::unordered_map<char32_t, Glyph> glyphs;
   std::vector<uint32_t> pages;
@@ -101,6 +107,35 @@ const Glyph& GlyphOf(FontRec& f, char32_t cp) {
   return f.glyphs.emplace(cp, g).first->second;
 }
 
+// The top of the font's em box above the baseline, as a share of the em (the typographic
+// ascender); 0 when the font does not say.
+double EmAscentShare(const std::string& path) {
+  FT_Library lib = nullptr;
+  if (FT_Init_FreeType(&lib) != 0) return 0;
+  double share = 0;
+  FT_Face face = nullptr;
+  if (FT_New_Face(lib, path.c_str(), 0, &face) == 0) {
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (os2 && face->units_per_EM > 0 && os2->sTypoAscender > 0 && os2->sTypoAscender < face->units_per_EM)
+      share = double(os2->sTypoAscender) / face->units_per_EM;
+    FT_Done_Face(face);
+  }
+  FT_Done_FreeType(lib);
+  return share;
+}
+
+// A rendered glyph is as tall as the font's line (ascent plus descent), which is taller than
+// the size, so placed as it is the text sits well below where a layout puts it. Callers treat
+// a text as a cell `size` pixels tall from its y: the baseline goes where the font puts it in
+// its em box (or, for a font without one, where its ascent-to-descent split falls), and
+// glyphs are lifted by the difference.
+int CellLift(TTF_Font* ttf, int size, double emAscentShare) {
+  int ascent = TTF_FontAscent(ttf), descent = TTF_FontDescent(ttf);
+  if (ascent <= 0 || ascent - descent <= 0) return 0;
+  double share = emAscentShare > 0 ? emAscentShare : double(ascent) / (ascent - descent);
+  return ascent - int(std::lround(size * share));
+}
+
 // Width of a character when no font is open (the null back end): half a cell for ASCII.
 int ApproxAdvance(char32_t cp, int size) { return cp < 0x80 ? size / 2 : size; }
 
@@ -112,11 +147,20 @@ Font CreateFont(const std::string& dataPath, int size) {
   if (detail::GLActive()) {
     if (!g_ttfReady) g_ttfReady = TTF_Init() == 0;
     std::string real = ResolveDataPath(dataPath);
-    if (!g_ttfReady || real.empty()) return {};
+    if (!g_ttfReady) return {};
+    if (real.empty()) {
+      DebugLineOnce("font " + dataPath + " is missing");
+      return {};
+    }
     rec->ttf = TTF_OpenFontIndex(real.c_str(), size, 0);
-    if (!rec->ttf) return {};
+    if (!rec->ttf) {
+      DebugLineOnce("font " + dataPath + " is damaged");
+      return {};
+    }
     TTF_SetFontHinting(rec->ttf, TTF_HINTING_LIGHT);
+    rec->lift = CellLift(rec->ttf, size, EmAscentShare(real));
   } else if (ResolveDataPath(dataPath).empty()) {
+    DebugLineOnce("font " + dataPath + " is missing");
     return {};
   }
   rec->id = g_nextId++;
@@ -136,12 +180,12 @@ void DeleteAllFonts() {
 void DrawString(double x, double y, std::string_view text, uint32_t colour, Font font) {
   FontRec* f = Find(font);
   if (!f || !f->ttf || !DrawingEnabled()) return;
-  double pen = x;
+  double pen = x, top = y - f->lift;
   for (size_t i = 0; i < text.size();) {
     char32_t cp = NextCodepoint(text, i);
     if (cp == '\n') continue;
     const Glyph& g = GlyphOf(*f, cp);
-    if (g.image.valid()) detail::DrawTinted(pen, y, g.image, colour);
+    if (g.image.valid()) detail::DrawTinted(pen, top, g.image, colour);
     pen += g.advance;
   }
 }

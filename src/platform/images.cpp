@@ -2,10 +2,12 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 
@@ -42,20 +44,16 @@ struct Decoded {
   bool ok = false;
 };
 
+// A picture that is missing or not a picture leaves nothing to draw; it says so once.
 Decoded Decode(const std::string& dataPath) {
   Decoded d;
   std::vector<uint8_t> bytes;
-  if (!ReadDataFile(dataPath, bytes) || bytes.empty()) return d;
-  int comp = 0;
-  if (!detail::GLActive()) {
-    d.ok = stbi_info_from_memory(bytes.data(), int(bytes.size()), &d.w, &d.h, &comp) == 1;
+  if (!ReadDataFile(dataPath, bytes) || bytes.empty()) {
+    DebugLineOnce("picture " + dataPath + " is missing");
     return d;
   }
-  stbi_uc* px = stbi_load_from_memory(bytes.data(), int(bytes.size()), &d.w, &d.h, &comp, 4);
-  if (!px) return d;
-  d.rgba.assign(px, px + size_t(d.w) * d.h * 4);
-  stbi_image_free(px);
-  d.ok = true;
+  d.ok = detail::DecodePicture(bytes.data(), bytes.size(), detail::GLActive(), d.w, d.h, d.rgba);
+  if (!d.ok) DebugLineOnce("picture " + dataPath + " is damaged");
   return d;
 }
 
@@ -104,6 +102,43 @@ Image PlaceCell(const Decoded& d, int cx, int cy, int w, int h) {
 
 }  // namespace
 
+namespace {
+
+// The game's pictures are PNG. Every chunk must lie within the file: the decoder trusts a
+// chunk's stated length and would reserve gigabytes for one that claims them.
+bool PngChunksFit(const uint8_t* bytes, size_t size) {
+  static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  if (size < sizeof kSignature || std::memcmp(bytes, kSignature, sizeof kSignature) != 0) return false;
+  size_t at = sizeof kSignature;
+  while (size - at >= 12) {
+    uint64_t length = uint64_t(bytes[at]) << 24 | uint64_t(bytes[at + 1]) << 16 | uint64_t(bytes[at + 2]) << 8 |
+                      uint64_t(bytes[at + 3]);
+    if (length > size - at - 12) return false;
+    bool end = std::memcmp(bytes + at + 4, "IEND", 4) == 0;
+    at += 12 + size_t(length);
+    if (end) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+namespace detail {
+
+bool DecodePicture(const uint8_t* bytes, size_t size, bool pixels, int& w, int& h, std::vector<uint8_t>& rgba) {
+  int comp = 0;
+  rgba.clear();
+  if (size == 0 || size > size_t(INT32_MAX) || !PngChunksFit(bytes, size)) return false;
+  if (!pixels) return stbi_info_from_memory(bytes, int(size), &w, &h, &comp) == 1 && w > 0 && h > 0;
+  stbi_uc* px = stbi_load_from_memory(bytes, int(size), &w, &h, &comp, 4);
+  if (!px) return false;
+  rgba.assign(px, px + size_t(w) * size_t(h) * 4);
+  stbi_image_free(px);
+  return true;
+}
+
+}  // namespace detail
+
 Image LoadImage(const std::string& dataPath) {
   Decoded d = Decode(dataPath);
   if (!d.ok || d.w <= 0 || d.h <= 0) return {};
@@ -124,6 +159,7 @@ bool LoadDivImage(const std::string& dataPath, int total, int cols, int rows, in
     }
     out[size_t(i)] = PlaceCell(d, cx, cy, w, h);
   }
+  if (!all) DebugLineOnce("picture " + dataPath + " is too small for its cells");
   return all;
 }
 

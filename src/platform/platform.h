@@ -27,6 +27,10 @@ bool IsInitialised();
 
 // Handles window events; false once the window has been asked to close.
 bool ProcessMessages();
+// Window focus as its events report it: a loss is held until taken, and a regain of focus
+// before that drops it. The null back end has no window and never loses focus.
+void NoteFocusChange(bool focused);
+bool TakeFocusLoss();
 // Switches between desktop full screen and a window. Pictures survive on this back end,
 // but callers reload them anyway, as the game expects a switch to discard them.
 void SetFullscreen(bool fullscreen);

@@ -26,12 +26,17 @@ struct WindowState {
 };
 
 // Kept apart from the window, which Init and Shutdown replace.
+struct FocusState {
+  bool lossPending = false;
+};
+
 struct ClockState {
   bool virtualClock = false;
   int64_t virtualMs = 0;
 };
 
 WindowState w;
+FocusState focus;
 ClockState clk;
 
 void SetIcon(const std::string& dataPath) {
@@ -115,6 +120,10 @@ bool ProcessMessages() {
       case SDL_QUIT:
         w.closing = true;
         break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) NoteFocusChange(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) NoteFocusChange(true);
+        break;
       case SDL_CONTROLLERDEVICEADDED:
       case SDL_CONTROLLERDEVICEREMOVED:
       case SDL_JOYDEVICEADDED:
@@ -126,6 +135,14 @@ bool ProcessMessages() {
     }
   }
   return !w.closing;
+}
+
+void NoteFocusChange(bool focused) { focus.lossPending = !focused; }
+
+bool TakeFocusLoss() {
+  bool lost = focus.lossPending;
+  focus.lossPending = false;
+  return lost;
 }
 
 void SetFullscreen(bool fullscreen) {

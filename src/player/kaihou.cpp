@@ -13,7 +13,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kKaihouImage = 2;
 constexpr double kKaihouSpeed = 20, kKaihouScale = 0.75;
 constexpr int kKaihouDamage = 10, kKaihouGrace = 60;
 // A target this close to the player is struck where it is.
@@ -34,7 +33,7 @@ void ArmKaihouShot(int slot, C_ZakoObj* target) {
 }
 
 int FireFromPlayer(int polarity, double angle) {
-  return CreatePShot(polarity, kKaihouImage, plat::kBlendAdd, player.x, player.y, angle, kKaihouSpeed, kKaihouScale);
+  return CreatePShot(polarity, kImgKaihouShot, plat::kBlendAdd, player.x, player.y, angle, kKaihouSpeed, kKaihouScale);
 }
 
 // Shots per target, nearest first: each shot takes 10 (same polarity) or 20 off an estimate
@@ -79,7 +78,7 @@ void Kaihou(int polarity, int n) {
     for (int s = 0; s < share[size_t(k)]; ++s) {
       if (HitTest(t->x, t->y, AreaOf(*t), player.x, player.y, kCloseArea)) {
         // Invisible and still: it strikes on its next update.
-        int slot = CreatePShot(polarity, kKaihouImage, plat::kBlendAdd, t->x, t->y, 0, kKaihouSpeed, kKaihouScale);
+        int slot = CreatePShot(polarity, kImgKaihouShot, plat::kBlendAdd, t->x, t->y, 0, kKaihouSpeed, kKaihouScale);
         if (slot >= 0) {
           C_PShotObj& shot = pshotPool.objects[size_t(slot)];
           shot.vx = shot.vy = 0;

@@ -4,9 +4,12 @@
 #include <array>
 #include <cmath>
 
-#include "app/scene_changes.h"
 #include "assets/registry.h"
+#include "effects/effects.h"
+#include "game/game_state.h"
+#include "hud/hud_state.h"
 #include "input/buttons.h"
+#include "items/items.h"
 #include "objects/game_math.h"
 #include "objects/obj_routines.h"
 #include "objects/sweeps.h"
@@ -14,10 +17,6 @@
 #include "platform/gfx.h"
 #include "player/pshot.h"
 #include "sound/sound.h"
-#include "stage/effects.h"
-#include "stage/game_flow.h"
-#include "stage/hud_state.h"
-#include "stage/items.h"
 
 namespace qv {
 
@@ -44,8 +43,8 @@ void C_Player::Init() {
   y = 500;
   speed = kNormalSpeed;
   alive = true;
-  bodySet = &assets.anims[kPlayerBodySet];
-  ghostSet = &assets.anims[kPlayerGhostSet];
+  bodySet = &assets.anims[kAnimPlayer];
+  ghostSet = &assets.anims[kAnimOption];
   hitW = bodySet->hitW;
   hitH = bodySet->hitH;
   alpha = 255;
@@ -55,7 +54,7 @@ void C_Player::Init() {
   animStep = 3;
   polarity = kWhite;
   colour = kWhite;
-  layer = 6;
+  layer = kLayerPlayer;
   invincible = 0;
   shotDir = -90;
   shotWait = 30;
@@ -90,6 +89,8 @@ bool C_Player::Update() {
   AnimateGhosts();
   return alive;
 }
+
+bool C_Player::MovingSlowly() const { return speed == kSlowSpeed; }
 
 void C_Player::Move() {
   vx = vy = 0;
@@ -157,7 +158,7 @@ void C_Player::Fire() {
     game.kaihouGauge -= 30 * n;
     Kaihou(polarity == kNoPolarity ? switchTo : polarity, n);
     Ripple(10, x, y, 0.2);
-    PlaySe(400, 13);
+    PlaySe(400, kSeRelease);
     game.current.kaihouCount += n;
     game.noShot = false;
   }
@@ -179,13 +180,13 @@ void C_Player::MissCheck() {
   invincible = 150;
   hit = 0;
   if (!missFree) {
-    if (game.lives != 99) game.lives -= 1;
+    if (game.lives != kInfiniteLives) game.lives -= 1;
     game.current.hits += 1;
   }
   if (game.lives < 0) {
-    PlaySe(400, 11);
+    PlaySe(400, kSeShipDeath);
     alive = false;
-    invincible = 9999;
+    invincible = kForever;
     for (int k = 0; k < 100; ++k) {
       double a1 = RandAngle();
       int r1 = Random(100);
@@ -195,10 +196,10 @@ void C_Player::MissCheck() {
       double py = y + Sin(a1 * kDegToRad) * r1;
       Burst(1, 60, px, py, 400, 3, polarity);
     }
-    ToGameOver();
+    game.outOfLives = true;  // the flow asks for the game-over scene
     return;
   }
-  PlaySe(400, 12);
+  PlaySe(400, kSeMissVoice);
   if (!missFree && game.current.springCount > 0) {
     SpringBurst(x, y, 10);
     game.current.springCount = std::max(int(game.current.springCount * 0.9), 0);
@@ -217,5 +218,7 @@ void C_Player::AnimateGhosts() {
     ghostFrame = ghostFrame >= 4 ? 0 : ghostFrame + 1;
   }
 }
+
+double AngleToPlayer(const C_ObjBase& obj) { return Atan2(player.y - obj.y, player.x - obj.x) * kRadToDeg; }
 
 }  // namespace qv

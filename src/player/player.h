@@ -10,7 +10,6 @@ namespace qv {
 struct AnimSet;
 
 // Animation sets of the player's body and of its option ghosts.
-constexpr int kPlayerBodySet = 1, kPlayerGhostSet = 2;
 
 class C_Player final : public C_ObjBase {
  public:
@@ -18,6 +17,33 @@ class C_Player final : public C_ObjBase {
   void Draw() override;
   // White, at (400, 500), alive; the slow type is left as the game start set it.
   void Init() override;
+  // Marks the hit centre above everything in the field while moving slowly, or always.
+  void DrawHitCentre(bool always) const;
+  bool MovingSlowly() const;
+
+  // The animation sets are the asset table's, set by every Init.
+  template <class V>
+  void Fields(V& v) const {
+    C_ObjBase::Fields(v);
+    v("invincible", invincible);
+    v("shotDir", shotDir);
+    v("shotWait", shotWait);
+    v("switchTo", switchTo);
+    v("switchTimer", switchTimer);
+    v("slowToggle", slowToggle);
+    v("kaihouReq", kaihouReq);
+    v("barrierW", barrierW);
+    v("barrierH", barrierH);
+    v("barrierAngle", barrierAngle);
+    v("barrierScale", barrierScale);
+    v("ghostFrame", ghostFrame);
+    v("ghostWait", ghostWait);
+    v("chapterCleared", chapterCleared);
+    v("missFree", missFree);
+    v("autoMove", autoMove);
+    v("autoVx", autoVx);
+    v("autoVy", autoVy);
+  }
 
   int invincible = 0;
   int shotDir = -90;  // -90 forwards (up), 90 backwards
@@ -57,5 +83,8 @@ class C_Player final : public C_ObjBase {
 };
 
 extern C_Player player;
+
+// Degrees from the object to the player.
+double AngleToPlayer(const C_ObjBase& obj);
 
 }  // namespace qv

@@ -9,8 +9,11 @@ namespace qv {
 
 namespace {
 
-constexpr int kBarrierImage = 3;
 constexpr int kTurnAnim = 3;
+// The hit centre's mark: a bright dot a little larger than the 2-pixel hit circle, in a dark
+// ring so that it shows on the white field and on bright bullets alike.
+constexpr double kHitDotRadius = 3, kHitDotOutline = 5;
+constexpr uint32_t kHitDotColour = plat::Rgb(255, 255, 255), kHitDotOutlineColour = plat::Rgb(24, 8, 40);
 
 // Frame of the turn animation by switch timer 0..15, for each new polarity and facing.
 constexpr int kTurnFrame[2][2][16] = {
@@ -26,14 +29,14 @@ void DrawAt(double x, double y, plat::Image image) { plat::DrawRota(x, y, 1.0, 0
 
 void C_Player::DrawGhosts(int row, int blend, int param) {
   plat::SetBlend(blend, param);
-  plat::Image ghost = AnimHandle(kPlayerGhostSet, ghostFrame, row, 0);
+  plat::Image ghost = AnimHandle(kAnimOption, ghostFrame, row, 0);
   DrawAt(std::trunc(x) - 50, y, ghost);
   DrawAt(std::trunc(x) + 50, y, ghost);
 }
 
 void C_Player::DrawBody(int anim) {
   plat::SetBlend(plat::kBlendAlpha, alpha);
-  DrawAt(x, y, AnimHandle(kPlayerBodySet, animFrame, polarity, anim));
+  DrawAt(x, y, AnimHandle(kAnimPlayer, animFrame, polarity, anim));
   DrawGhosts(polarity, plat::kBlendAdd, 255);
 }
 
@@ -42,9 +45,9 @@ void C_Player::DrawSwitching() {
   bool backwards = shotDir == 90;
   int frame = kTurnFrame[switchTo][backwards ? 1 : 0][switchTimer];
   plat::SetBlend(plat::kBlendAlpha, 255 - alpha);
-  DrawAt(x, y, AnimHandle(kPlayerBodySet, frame, switchTo, kTurnAnim));
+  DrawAt(x, y, AnimHandle(kAnimPlayer, frame, switchTo, kTurnAnim));
   plat::SetBlend(plat::kBlendAlpha, alpha);
-  DrawAt(x, y, AnimHandle(kPlayerBodySet, frame, oldPolarity, kTurnAnim));
+  DrawAt(x, y, AnimHandle(kAnimPlayer, frame, oldPolarity, kTurnAnim));
   DrawGhosts(switchTo, plat::kBlendAdd, 255 - alpha);
   DrawGhosts(oldPolarity, plat::kBlendAlpha, alpha);
 }
@@ -59,11 +62,19 @@ void C_Player::DrawBarrier() {
     size = barrierScale;
     step = switchTo == kBlack ? -5 : 5;
   }
-  plat::Image image = ImageHandle(kBarrierImage, 0, row);
+  plat::Image image = ImageHandle(kImgBarrier, 0, row);
   for (int k = 0; k < 10; ++k) {
     plat::SetBlend(plat::kBlendAdd, 150 - 15 * k);
     plat::DrawRota(x, y, size, (base + step * k) * kDegToRad, image, true);
   }
+}
+
+void C_Player::DrawHitCentre(bool always) const {
+  if (!alive || !(always || MovingSlowly())) return;
+  plat::SetBright(255, 255, 255);
+  plat::SetBlend(plat::kBlendAlpha, 255);
+  plat::DrawCircle(x, y, kHitDotOutline, kHitDotOutlineColour, true);
+  plat::DrawCircle(x, y, kHitDotRadius, kHitDotColour, true);
 }
 
 void C_Player::Draw() {

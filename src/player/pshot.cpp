@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "bosses/boss_pool.h"
+#include "effects/effects.h"
 #include "enemies/zako.h"
+#include "game/score.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
 #include "objects/steer.h"
@@ -12,16 +14,12 @@
 #include "persist/random.h"
 #include "platform/gfx.h"
 #include "player/player.h"
-#include "stage/effects.h"
-#include "stage/score.h"
 
 namespace qv {
 
 C_PShot pshotPool;
 
 namespace {
-
-constexpr int kVolleyImage = 1, kPetalImage = 24;
 
 struct VolleyShot {
   double dx, dy, turn;  // dy and turn are mirrored for a backward volley
@@ -31,6 +29,16 @@ constexpr VolleyShot kNormalVolley[5] = {{-10, 0, -10}, {0, -10, 0}, {10, 0, 10}
 constexpr VolleyShot kSlowVolley[5] = {{-25, 0, 0}, {0, -10, 0}, {25, 0, 0}, {-50, 0, 0}, {50, 0, 0}};
 
 }  // namespace
+
+double C_PShotObj::TargetX() const {
+  const C_ZakoObj* t = target.Get();
+  return t ? t->x : 0.0;
+}
+
+double C_PShotObj::TargetY() const {
+  const C_ZakoObj* t = target.Get();
+  return t ? t->y : 0.0;
+}
 
 void C_PShotObj::Init() {
   ResetBase();
@@ -47,7 +55,7 @@ int CreatePShot(int polarity, int imageId, int blendMode, double x, double y, do
   C_PShotObj& s = pshotPool.objects[size_t(slot)];
   SetupObj(s, imageId, polarity, slot, 255, blendMode, x, y, angle, speed, scale);
   s.polarity = polarity;
-  s.layer = 5;
+  s.layer = kLayerPlayerShots;
   ObjList_Push(&s);
   return slot;
 }
@@ -57,7 +65,7 @@ void FireVolley(int direction, int polarity) {
   const VolleyShot* table = player.speed == 5.0 ? kNormalVolley : kSlowVolley;
   for (int i = 0; i < 5; ++i) {
     const VolleyShot& v = table[i];
-    int slot = CreatePShot(polarity, kVolleyImage, plat::kBlendAlpha, player.x + v.dx, player.y + v.dy * s,
+    int slot = CreatePShot(polarity, kImgPlayerShot, plat::kBlendAlpha, player.x + v.dx, player.y + v.dy * s,
                            direction + v.turn * s, 30, 1.0);
     if (slot < 0) continue;
     C_PShotObj& shot = pshotPool.objects[size_t(slot)];
@@ -79,7 +87,7 @@ C_ZakoObj* FindTarget(const C_ObjBase& from) {
 void FirePetal(C_ZakoObj* target) {
   double speed = (Random(500) + 500) / 100.0;
   double angle = (Random(12000) - 15000) / 100.0;
-  int slot = CreatePShot(kWhite, kPetalImage, plat::kBlendAlpha, player.x, player.y, angle, speed, 1.0);
+  int slot = CreatePShot(kWhite, kImgPetal, plat::kBlendAlpha, player.x, player.y, angle, speed, 1.0);
   if (slot < 0) return;
   C_PShotObj& shot = pshotPool.objects[size_t(slot)];
   shot.damage = 1;
@@ -121,7 +129,7 @@ void C_PShotObj::MoveHoming() {
   x += vx;
   y += vy;
   AngleFromVelocity(*this);
-  if (age <= 9999 && alpha != 0) LeaveAfterimage();
+  if (age <= kForever && alpha != 0) LeaveAfterimage();
   if (IsOffField(*this, 2) && age > grace) alive = false;
 }
 
@@ -160,7 +168,7 @@ bool C_PShotObj::Update() {
     x -= 1.5 * vx;
     y -= 1.5 * vy;
     blendMode = plat::kBlendAdd;
-    layer = 9;
+    layer = kLayerEffects;
     Stop();
     if (damage >= 10) alive = false;
   }

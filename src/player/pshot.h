@@ -16,6 +16,22 @@ class C_PShotObj : public C_ObjBase {
   void Draw() override;
   void Init() override;
 
+  template <class V>
+  void Fields(V& v) const {
+    C_ObjBase::Fields(v);
+    v("damage", damage);
+    v("targetSet", target.IsSet());
+    v("targetX", TargetX());
+    v("targetY", TargetY());
+    v("dying", dying);
+    v("spinAngle", spinAngle);
+    v("motion", motion);
+    v("drawRoutine", drawRoutine);
+  }
+  // The target's position while it is there, else 0.
+  double TargetX() const;
+  double TargetY() const;
+
   int damage = 0;  // per strike; 10 marks a Kaihou shot
   ZakoRef target;  // homing target; reads as none once it is gone
   bool dying = false;

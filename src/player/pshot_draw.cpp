@@ -10,10 +10,6 @@
 
 namespace qv {
 
-namespace {
-constexpr int kTargetMarkImage = 22;
-}
-
 void C_PShotObj::DrawShot() {
   DrawObj(*this, 1.0, angle);
   const C_ZakoObj* t = target.Get();
@@ -23,7 +19,7 @@ void C_PShotObj::DrawShot() {
   } else {
     plat::SetBright(100, 255, 255);
   }
-  plat::DrawRota(t->x, t->y, 1.0, age * 5 * kDegToRad, ImageHandle(kTargetMarkImage, 0, 0), true);
+  plat::DrawRota(t->x, t->y, 1.0, age * 5 * kDegToRad, ImageHandle(kImgTarget, 0, 0), true);
   plat::SetBright(255, 255, 255);
 }
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_changes.h"
 #include "assets/text.h"
 #include "input/buttons.h"
 #include "scenes/scene_factory.h"
+#include "stage/scene_changes.h"
 
 namespace qv {
 namespace {
@@ -14,7 +14,7 @@ constexpr int kQuietFrames = 200;
 }
 
 void C_BadEnding::Update() {
-  if (ch >= kQuietFrames && Pressed(kBtnConfirm)) ToResult(1);
+  if (ch >= kQuietFrames && Pressed(kBtnConfirm)) ToResult(kResultThenSave);
   ch += 1;
 }
 

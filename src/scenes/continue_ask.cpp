@@ -3,6 +3,7 @@
 #include "input/buttons.h"
 #include "scenes/choice_dialog.h"
 #include "scenes/replay.h"
+#include "scenes/scene_draw.h"
 #include "scenes/scene_input.h"
 #include "stage/game_flow.h"
 
@@ -33,7 +34,7 @@ void C_Continue::Update() {
   } else if (decided && ch == kDialogQuietFrames) {
     Act();
   }
-  if (ch < 99) ch += 1;
+  if (ch < kScreenClockCap) ch += 1;
 }
 
 void C_Continue::Act() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/scene_changes.h"
 #include "assets/text.h"
 #include "input/buttons.h"
 #include "persist/settings.h"
@@ -10,13 +9,13 @@
 #include "scenes/scene_factory.h"
 #include "scenes/scene_pictures.h"
 #include "stage/game_flow.h"
+#include "stage/scene_changes.h"
 
 namespace qv {
 namespace {
 
 constexpr int kFirstPageEnd = 500, kSecondPageEnd = 550;
 constexpr int kFirstTextPhase = 2, kLastPhase = 5;
-constexpr int kReleaseBattleOpen = 7;
 
 }  // namespace
 
@@ -59,7 +58,7 @@ void C_ExEnding::AdvancePage() {
       phase += 1;
       return;
     }
-    Settings.progress = kReleaseBattleOpen;
+    Settings.progress = kProgressBattleOpen;
     if (game.category >= 0 && game.category < SettingsRecord::kCategories)
       Settings.clearCount[size_t(game.category)] += 1;
     Finish();
@@ -71,7 +70,7 @@ void C_ExEnding::AdvancePage() {
 
 void C_ExEnding::Finish() {
   finished = true;
-  ToResult(1);
+  ToResult(kResultThenSave);
 }
 
 void C_ExEnding::Draw() {

@@ -5,6 +5,8 @@
 
 #include "assets/text.h"
 #include "input/buttons.h"
+#include "persist/game_kinds.h"
+#include "scenes/controls_card.h"
 #include "scenes/menu.h"
 #include "scenes/scene_draw.h"
 
@@ -12,9 +14,9 @@ namespace qv {
 
 void C_ExGame::Update() {
   // The special chapter has no choices: its category and lives are fixed by the game flow.
-  if (Pressed(kBtnConfirm)) changer_->RequestGame(2, 0, -1);
+  if (Pressed(kBtnConfirm)) StartLiveGame(changer_, kSpecialChapter, 0);
   if (Pressed(kBtnCancel)) BackToMenu(changer_);
-  if (counter < 99) counter += 1;
+  if (counter < kScreenClockCap) counter += 1;
 }
 
 void C_ExGame::Draw() {

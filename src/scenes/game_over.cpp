@@ -18,7 +18,8 @@ void C_GameOver::Update() {
   if (ch >= 31 && ch <= 79 && band < 30) band += 2;
   if (ch >= 131 && ch <= 149 && band > 0) band -= 2;
   if (ch == kResultFrame) {
-    changer_->ChangeOverlay(std::make_unique<C_Result>(changer_, game.replayPlayback ? 0 : 2), 255, 2);
+    int next = game.replayPlayback ? kResultThenTitle : kResultThenContinue;
+    changer_->ChangeOverlay(std::make_unique<C_Result>(changer_, next), 255, kGameHalted);
     RecordResult();
   }
   ch += 1;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/scene_changes.h"
 #include "input/buttons.h"
 #include "persist/settings.h"
 #include "platform/platform.h"
@@ -11,6 +10,7 @@
 #include "scenes/scene_pictures.h"
 #include "sound/sound.h"
 #include "stage/game_flow.h"
+#include "stage/scene_changes.h"
 
 namespace qv {
 namespace {
@@ -70,7 +70,7 @@ C_GoodEnding::C_GoodEnding(ISceneChanger* changer) : C_BaseScene(changer) {
 
 void C_GoodEnding::Update() {
   Advance();
-  if (Settings.progress >= 6 && input.ButtonHold[kBtnConfirm] != 0)
+  if (Settings.progress >= kProgressSpecialOpen && input.ButtonHold[kBtnConfirm] != 0)
     for (int i = 0; i < kSpeedUp; ++i) Advance();
 }
 
@@ -130,7 +130,7 @@ void C_GoodEnding::AdvanceClosing() {
   }
   ch = 0;
   // The special chapter opens the first time the tree blooms.
-  if (Settings.progress == 5) Settings.progress = 6;
+  if (Settings.progress == kProgressFinal) Settings.progress = kProgressSpecialOpen;
   if (game.category >= 0 && game.category < SettingsRecord::kCategories)
     Settings.clearCount[size_t(game.category)] += 1;
   Finish();
@@ -138,7 +138,7 @@ void C_GoodEnding::AdvanceClosing() {
 
 void C_GoodEnding::Finish() {
   finished = true;
-  ToResult(1);
+  ToResult(kResultThenSave);
 }
 
 void C_GoodEnding::Draw() {

@@ -2,6 +2,7 @@
 
 #include "assets/text.h"
 #include "input/buttons.h"
+#include "persist/game_kinds.h"
 #include "persist/settings.h"
 #include "scenes/labels.h"
 #include "scenes/menu.h"
@@ -11,23 +12,24 @@
 namespace qv {
 namespace {
 
-constexpr int kFirstBattleCategory = 4;
 constexpr int kShownRanks = 5;
+// This screen's clock, which types its texts and reveals its rows, stops counting here.
+constexpr int kHistoryClockCap = 9999;
 
-bool IsBattle(int category) { return category >= kFirstBattleCategory; }
+bool IsBattle(int category) { return category >= kBattleSyosin; }
 
 }  // namespace
 
 int HistoryCategoryLimit() {
-  if (Settings.progress < 6) return 2;
-  return Settings.progress == 6 ? 3 : 6;
+  if (Settings.progress < kProgressSpecialOpen) return kKyouki;
+  return Settings.progress == kProgressSpecialOpen ? kTokubetu : kBattleKyouki;
 }
 
 void C_History::Update() {
   if (StepLeftRight(0, HistoryCategoryLimit(), category)) counter = 0;
   StepUpDown(0, SettingsRecord::kHistoryRows - kShownRanks, scroll);
   if (Pressed(kBtnCancel)) BackToMenu(changer_);
-  if (counter < 9999) counter += 1;
+  if (counter < kHistoryClockCap) counter += 1;
 }
 
 void C_History::DrawEntry(int rank, int y) const {

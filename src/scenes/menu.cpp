@@ -27,8 +27,8 @@ namespace {
 
 constexpr std::array<MenuItem, kMenuItems> kItems = {{
     {400, 228, "■练习", "练习开始。", 0, 400, 450},
-    {338, 264, "■任性", "特别章开始。", 6, 600, 450},
-    {462, 264, "■解放", "解放合战开始。", 7, 200, 450},
+    {338, 264, "■任性", "特别章开始。", kProgressSpecialOpen, 600, 450},
+    {462, 264, "■解放", "解放合战开始。", kProgressBattleOpen, 200, 450},
     {276, 300, "■回放", "录像回放。", 0, 600, 300},
     {400, 300, "■正篇", "正篇开始。", 0, 400, 300},
     {524, 300, "■构成", "系统设置。", 0, 200, 300},
@@ -84,7 +84,7 @@ void C_Menu::Update() {
   }
   if (Pressed(kBtnConfirm)) Confirm();
   if (Pressed(kBtnCancel)) changer_->ChangeScene(std::make_unique<C_Title>(changer_), 400, 300, 1.0, 255, true);
-  if (itemTimer < 99) itemTimer += 1;
+  if (itemTimer < kScreenClockCap) itemTimer += 1;
 }
 
 void C_Menu::Confirm() {
@@ -101,7 +101,7 @@ void C_Menu::Open(int item) {
   const MenuItem& it = kItems[size_t(item)];
   if (item == 8) {
     changer_->ChangeScene(std::make_unique<C_Dummy>(changer_), it.targetX, it.targetY, -1.0, 0, true);
-    RequestTransition(8, 60, 1, -1, false);
+    RequestTransition(kToQuit, 60, 1, -1, false);
     return;
   }
   double zoom = item == 4 ? 1.0 : -1.0;

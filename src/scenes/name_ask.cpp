@@ -1,5 +1,6 @@
 #include "scenes/name_ask.h"
 
+#include "assets/text.h"
 #include "input/buttons.h"
 #include "platform/input_dev.h"
 #include "scenes/name_entry.h"
@@ -33,6 +34,8 @@ void C_NameAsk::Draw() {
   DrawText(x + 230, 230, "本作品开始前、", 2);
   DrawText(x + 170, 280, "请告诉我你的名字。", 2);
   DrawText(x + 100, 330, "将在录像·排行榜登录时使用。", 2);
+  // Shown once a press is taken.
+  if (counter > kQuietFrames) DrawKeyHelp("", "", "任意键：输入姓名");
 }
 
 TaskPtr NewNameAsk(ISceneChanger* changer) { return std::make_unique<C_NameAsk>(changer); }

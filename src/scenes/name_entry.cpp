@@ -99,10 +99,10 @@ void C_NameEntry::RunCommand(int command) {
     default: break;
   }
   // Leaving, saved or not. On a first start even an abort counts as the name being given.
-  if (Settings.progress != 0) {
+  if (Settings.progress != kProgressNoName) {
     changer_->ChangeScene(std::make_unique<C_Option>(changer_), -1, -1, -1.0, -1, true);
   } else {
-    Settings.progress = 1;
+    Settings.progress = kProgressFresh;
     changer_->ChangeScene(std::make_unique<C_Title>(changer_), 400, 300, 1.0, 255, true);
   }
 }

@@ -20,10 +20,23 @@ namespace {
 constexpr int kVolumeStep = 25;
 constexpr int kVolumeMax = 250;
 
-const std::vector<std::string> kRowHelp[6] = {
-    {"设置音乐音量。"},   {"设置效果音音量。"}, {"屏幕显示行为设置。"},
-    {"帧速率显示切换。"}, {"进行按键设置。"},   {"进行姓名变更。", "进行排行榜·录像的登录。"},
+enum Row : int { kMusicRow, kEffectsRow, kDisplayRow, kFrameRateRow, kHitDotRow, kKeysRow, kNameRow };
+
+const std::vector<std::string> kRowHelp[7] = {
+    {"设置音乐音量。"},   {"设置效果音音量。"},
+    {"屏幕显示行为设置。"}, {"帧速率显示切换。"},
+    {"自机判定点（中弹的中心）的显示：", "低速移动时，或常时显示。"},
+    {"进行按键设置。"},   {"进行姓名变更。", "进行排行榜·录像的登录。"},
 };
+
+// The frames around the chosen word of a two- or three-choice row.
+constexpr int kChoiceFrame[3][2] = {{318, 376}, {420, 480}, {522, 662}};
+
+void DrawChoiceFrame(int y, int choice) {
+  if (choice >= 0 && choice <= 2) DrawOutline(kChoiceFrame[choice][0], y - 2, kChoiceFrame[choice][1], y + 31);
+}
+
+int RowY(int row) { return 150 + 50 * row; }
 
 // The value and ten marks of a volume row: large where the volume reaches the mark.
 void DrawVolume(int y, int volume) {
@@ -42,17 +55,18 @@ void DrawVolume(int y, int volume) {
 C_Option::~C_Option() { SaveSettings(Settings); }
 
 void C_Option::Update() {
-  if (StepUpDown(0, 5, row)) typeTimer = 0;
+  if (StepUpDown(kMusicRow, kNameRow, row)) typeTimer = 0;
   switch (row) {
-    case 0:
-      if (StepLeftRight(0, kVolumeMax, Settings.musicVolume, kVolumeStep)) ApplyVolumes();
+    case kMusicRow:
+      if (StepLeftRight(0, kVolumeMax, Settings.musicVolume, kVolumeStep)) SetVolumes(Settings.musicVolume, Settings.seVolume);
       break;
-    case 1:
-      if (StepLeftRight(0, kVolumeMax, Settings.seVolume, kVolumeStep)) ApplyVolumes();
+    case kEffectsRow:
+      if (StepLeftRight(0, kVolumeMax, Settings.seVolume, kVolumeStep)) SetVolumes(Settings.musicVolume, Settings.seVolume);
       break;
-    case 2: StepLeftRight(0, 2, Settings.windowMode); break;
-    case 3: StepLeftRight(0, 1, Settings.showFrameRate); break;
-    case 4:
+    case kDisplayRow: StepLeftRight(0, 2, Settings.windowMode); break;
+    case kFrameRateRow: StepLeftRight(0, 1, Settings.showFrameRate); break;
+    case kHitDotRow: StepHitDot(); break;
+    case kKeysRow:
       if (Pressed(kBtnConfirm)) Leave(std::make_unique<C_OptionConfig>(changer_), false);
       break;
     default:
@@ -60,7 +74,12 @@ void C_Option::Update() {
       break;
   }
   if (input.ButtonHold[kBtnCancel] != 0) Leave(nullptr, true);
-  if (typeTimer < 99) typeTimer += 1;
+  if (typeTimer < kScreenClockCap) typeTimer += 1;
+}
+
+void C_Option::StepHitDot() {
+  int always = Settings.hitDotAlways;
+  if (StepLeftRight(0, 1, always)) Settings.hitDotAlways = uint8_t(always);
 }
 
 // The display mode takes effect only as the screen is left, whichever way.
@@ -74,23 +93,23 @@ void C_Option::Leave(TaskPtr next, bool toMenu) {
 
 void C_Option::Draw() {
   DrawText(50, 50, "■构成", 2);
-  DrawText(100, 150, "音乐音量", 2);
-  DrawVolume(150, Settings.musicVolume);
-  DrawText(100, 200, "效果音音量", 2);
-  DrawVolume(200, Settings.seVolume);
-  DrawText(100, 250, "屏幕设置", 2);
-  DrawText(320, 250, "全屏　　窗口　　启动时选择", 2);
-  constexpr int kModeFrame[3][2] = {{318, 376}, {420, 480}, {522, 662}};
-  if (Settings.windowMode >= 0 && Settings.windowMode <= 2)
-    DrawOutline(kModeFrame[Settings.windowMode][0], 248, kModeFrame[Settings.windowMode][1], 281);
-  DrawText(100, 300, "帧速率", 2);
-  DrawText(320, 300, "显示　　隐藏", 2);
+  DrawText(100, RowY(kMusicRow), "音乐音量", 2);
+  DrawVolume(RowY(kMusicRow), Settings.musicVolume);
+  DrawText(100, RowY(kEffectsRow), "效果音音量", 2);
+  DrawVolume(RowY(kEffectsRow), Settings.seVolume);
+  DrawText(100, RowY(kDisplayRow), "屏幕设置", 2);
+  DrawText(320, RowY(kDisplayRow), "全屏　　窗口　　启动时选择", 2);
+  DrawChoiceFrame(RowY(kDisplayRow), Settings.windowMode);
+  DrawText(100, RowY(kFrameRateRow), "帧速率", 2);
+  DrawText(320, RowY(kFrameRateRow), "显示　　隐藏", 2);
   // Shown is 1 in the settings, and the first word.
-  int shownWord = Settings.showFrameRate != 0 ? 0 : 1;
-  DrawOutline(kModeFrame[shownWord][0], 298, kModeFrame[shownWord][1], 331);
-  DrawText(100, 350, "按键设置", 2);
-  DrawText(100, 400, "姓名变更", 2);
-  DrawWhiteLine(50, 180 + 50 * row, 750, 180 + 50 * row);
+  DrawChoiceFrame(RowY(kFrameRateRow), Settings.showFrameRate != 0 ? 0 : 1);
+  DrawText(100, RowY(kHitDotRow), "判定点", 2);
+  DrawText(320, RowY(kHitDotRow), "低速　　常时", 2);
+  DrawChoiceFrame(RowY(kHitDotRow), Settings.hitDotAlways != 0 ? 1 : 0);
+  DrawText(100, RowY(kKeysRow), "按键设置", 2);
+  DrawText(100, RowY(kNameRow), "姓名变更", 2);
+  DrawWhiteLine(50, RowY(row) + 30, 750, RowY(row) + 30);
   DrawTypedLines(typeTimer, 100, 500, 2, kRowHelp[row]);
   DrawKeyHelp("设置", "返回", "↑↓：项目选择　←→：设置变更");
 }

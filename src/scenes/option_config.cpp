@@ -65,7 +65,7 @@ void C_OptionConfig::Update() {
   if (row == kResetRow && Pressed(kBtnConfirm)) ResetBindings();
   if (row == kDoneRow && Pressed(kBtnConfirm))
     changer_->ChangeScene(std::make_unique<C_Option>(changer_), -1, -1, -1.0, -1, true);
-  if (typeTimer < 99) typeTimer += 1;
+  if (typeTimer < kScreenClockCap) typeTimer += 1;
 }
 
 void C_OptionConfig::Draw() {

@@ -36,7 +36,7 @@ void C_PauseAsk::Decide() {
     changer_->ChangeOverlay(std::make_unique<C_PauseMenu>(changer_, false), -1, -1);
     return;
   }
-  changer_->ChangeOverlay(std::make_unique<C_Dummy>(changer_), 255, 2);
+  changer_->ChangeOverlay(std::make_unique<C_Dummy>(changer_), 255, kGameHalted);
   if (kind == 1) {
     RequestTitle();
     return;

@@ -27,7 +27,7 @@ void C_PauseMenu::Update() {
     // The music plays on from where the pause stopped it as the game runs again.
     if (ch == kDialogQuietFrames) {
       ResumeMusic();
-      changer_->ChangeOverlay(std::make_unique<C_Dummy>(changer_), 0, 0);
+      changer_->ChangeOverlay(std::make_unique<C_Dummy>(changer_), 0, kGameRunning);
     }
   } else if (ch >= kDialogQuietFrames) {
     StepUpDown(0, 2, choice);

@@ -5,7 +5,9 @@
 
 #include "assets/text.h"
 #include "input/buttons.h"
+#include "persist/game_kinds.h"
 #include "persist/settings.h"
+#include "scenes/controls_card.h"
 #include "scenes/menu.h"
 #include "scenes/scene_draw.h"
 #include "scenes/scene_input.h"
@@ -18,10 +20,10 @@ void C_PhGame::Update() {
   if (Pressed(kBtnConfirm)) {
     // The game flow adds 4: the battle keeps its own three categories.
     Settings.category = startChoices.battleDifficulty;
-    changer_->RequestGame(3, 0, -1);
+    StartLiveGame(changer_, kReleaseBattle, 0);
   }
   if (Pressed(kBtnCancel)) BackToMenu(changer_);
-  if (counter < 99) counter += 1;
+  if (counter < kScreenClockCap) counter += 1;
 }
 
 void C_PhGame::Draw() {

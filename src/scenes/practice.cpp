@@ -7,7 +7,9 @@
 
 #include "assets/text.h"
 #include "input/buttons.h"
+#include "persist/game_kinds.h"
 #include "persist/settings.h"
+#include "scenes/controls_card.h"
 #include "scenes/labels.h"
 #include "scenes/menu.h"
 #include "scenes/scene_draw.h"
@@ -31,11 +33,13 @@ const std::vector<std::string>& RowHelp(int row) {
 }
 
 constexpr int kInfiniteChoice = 9;
-constexpr int kInfiniteLives = 99;
 
 }  // namespace
 
-int PracticeChapterLimit() { return std::clamp(Settings.progress < 6 ? Settings.progress : 5, 1, 5); }
+int PracticeChapterLimit() {
+  int reached = Settings.progress < kProgressSpecialOpen ? Settings.progress : kChapterFinal;
+  return std::clamp(reached, int(kChapter1), int(kChapterFinal));
+}
 
 C_Practice::~C_Practice() { SaveSettings(Settings); }
 
@@ -52,10 +56,10 @@ void C_Practice::Update() {
     Settings.category = c.practiceDifficulty;
     Settings.lives = c.practiceLives == kInfiniteChoice ? kInfiniteLives : c.practiceLives;
     Settings.practiceChapter = c.practiceChapter;
-    changer_->RequestGame(1, c.practiceChapter, -1);
+    StartLiveGame(changer_, kPractice, c.practiceChapter);
   }
   if (Pressed(kBtnCancel)) BackToMenu(changer_);
-  if (counter < 99) counter += 1;
+  if (counter < kScreenClockCap) counter += 1;
 }
 
 void C_Practice::Draw() {

@@ -14,6 +14,7 @@
 #include "scenes/scene_input.h"
 #include "sound/sound.h"
 #include "stage/game_flow.h"
+#include "stage/replay_header.h"
 
 namespace qv {
 
@@ -46,7 +47,7 @@ void C_Replay::Update() {
   }
   if (Pressed(kBtnConfirm)) Confirm();
   if (Pressed(kBtnCancel)) Cancel();
-  if (counter < 99) counter += 1;
+  if (counter < kScreenClockCap) counter += 1;
 }
 
 void C_Replay::Confirm() {
@@ -58,9 +59,9 @@ void C_Replay::Confirm() {
     return;
   }
   // An occupied slot is replaced without asking; the player may save into several.
-  PlaySe(400, 1);
+  PlaySe(400, kSeReward);
   FillReplayHeader(row);
-  if (!SaveReplay(row, slot)) plat::DebugLine("录像保存失败 " + ReplayPath(slot));
+  if (!SaveReplay(row, slot, RecordedTrailer())) plat::DebugLine("录像保存失败 " + ReplayPath(slot));
   ReadReplayHeader(row, slot);
 }
 
@@ -71,9 +72,9 @@ void C_Replay::Cancel() {
   }
   changer_->ChangeScene(std::make_unique<C_Dummy>(changer_), 400, 300, -1.0, 255, false);
   if (mode == kReplaySaveThenContinue)
-    RequestTransition(7, 60, 1, -1, false);
+    RequestTransition(kToContinue, 60, 1, -1, false);
   else
-    RequestTransition(9, 90, 1, -1, false);
+    RequestTransition(kToTitleScreen, 90, 1, -1, false);
 }
 
 void C_Replay::Draw() {

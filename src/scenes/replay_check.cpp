@@ -14,21 +14,16 @@
 #include "stage/game_flow.h"
 
 namespace qv {
-namespace {
-
-constexpr int kBattleChapter = 7;
-
-}  // namespace
 
 C_ReplayCheck::C_ReplayCheck(ISceneChanger* changer, int slot) : C_BaseScene(changer), slot(slot) {
   ReadReplayHeader(header, slot);
   chapterCursor = header.startChapter;
-  if (header.gameKind == kMainStory) chapterCursor = std::clamp(chapterCursor, 1, 5);
+  if (header.gameKind == kMainStory) chapterCursor = std::clamp(chapterCursor, int(kChapter1), int(kChapterFinal));
 }
 
 void C_ReplayCheck::Update() {
   if (header.gameKind == kMainStory) {
-    StepUpDown(1, 5, chapterCursor);
+    StepUpDown(kChapter1, kChapterFinal, chapterCursor);
     // Only chapters the replay recorded can be watched.
     if (Pressed(kBtnConfirm) && header.chapters[size_t(chapterCursor)].chapterNo != 0)
       changer_->RequestGame(kMainStory, chapterCursor, slot);
@@ -37,7 +32,7 @@ void C_ReplayCheck::Update() {
   }
   if (Pressed(kBtnCancel))
     changer_->ChangeScene(std::make_unique<C_Replay>(changer_, kReplayWatch), -1, -1, -1.0, -1, true);
-  if (counter < 99) counter += 1;
+  if (counter < kScreenClockCap) counter += 1;
 }
 
 void C_ReplayCheck::Draw() {
@@ -47,7 +42,7 @@ void C_ReplayCheck::Draw() {
   DrawText(20, 180, "保存日期　　　" + FormatDate(header.savedAt), 1);
   DrawText(20, 250, "最终得分　　　" + FmtGrouped(header.totalScore), 1);
   if (header.gameKind == kReleaseBattle) {
-    const ChapterRecord& r = header.chapters[kBattleChapter];
+    const ChapterRecord& r = header.chapters[kChapterRelease];
     DrawText(20, 330, "解放时间　　　" + FormatBattleTime(r.battleFrames), 1);
     DrawText(20, 360, "解放次数　　　" + FmtGrouped(r.battleReleases), 1);
   } else {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/text.h"
+#include "game/score.h"
 #include "input/buttons.h"
 #include "persist/replay_file.h"
 #include "persist/settings.h"
@@ -19,7 +20,6 @@ namespace qv {
 namespace {
 
 constexpr int kFadeStep = 5;
-constexpr int kBattleChapter = 7;
 
 }  // namespace
 
@@ -36,8 +36,8 @@ void C_Result::Update() {
 
 void C_Result::Leave() {
   switch (next) {
-    case 1: changer_->ChangeOverlay(std::make_unique<C_SaveAsk>(changer_), -1, -1); break;
-    case 2: changer_->ChangeOverlay(std::make_unique<C_Continue>(changer_), -1, -1); break;
+    case kResultThenSave: changer_->ChangeOverlay(std::make_unique<C_SaveAsk>(changer_), -1, -1); break;
+    case kResultThenContinue: changer_->ChangeOverlay(std::make_unique<C_Continue>(changer_), -1, -1); break;
     default:
       changer_->ChangeOverlay(std::make_unique<C_Dummy>(changer_), -1, -1);
       RequestTitle();
@@ -56,7 +56,7 @@ void C_Result::Draw() {
 }
 
 void C_Result::DrawBattle() const {
-  const ChapterRecord& r = game.chapterRecords[kBattleChapter];
+  const ChapterRecord& r = game.chapterRecords[kChapterRelease];
   DrawText(50, 110, "～解放合战～", 1);
   DrawText(50, 160, "难易度", 1);
   DrawText(200, 160, CategoryName(game.category), 1);

@@ -13,7 +13,7 @@ class C_Result final : public C_BaseScene {
 
   int fade = 0;
   int phase = 0;  // 0 showing, 1 leaving
-  int next;       // 0 title, 1 save prompt, 2 continue prompt
+  int next;       // an AfterResult
 
  private:
   void Leave();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/text.h"
+#include "game/score.h"
 #include "scenes/labels.h"
 #include "scenes/scene_draw.h"
 #include "stage/game_flow.h"
@@ -17,10 +18,10 @@ constexpr const char* kHeadings[7] = {"得分", "成绩", "春率", "吸收", "�
 
 std::vector<int> ChapterRowsFor(int gameKind) {
   switch (gameKind) {
-    case 2: return {6};
-    case 3: return {7};
-    case 4: return {8};
-    default: return {1, 2, 3, 4, 5};
+    case kSpecialChapter: return {kChapterSpecial};
+    case kReleaseBattle: return {kChapterRelease};
+    case kPurpleWing: return {kChapterPurpleWing};
+    default: return {kChapter1, kChapter2, kChapter3, kChapter4, kChapterFinal};
   }
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "stage/chapter_record.h"
+#include "persist/chapter_record.h"
 
 namespace qv {
 

@@ -19,6 +19,9 @@ void DrawText(double x, double y, std::string_view text, int fontEntry, uint32_t
 void DrawOutline(int x1, int y1, int x2, int y2);
 void DrawWhiteLine(int x1, int y1, int x2, int y2);
 
+// A screen's own clock, which types its texts and slides its labels in, stops counting here.
+constexpr int kScreenClockCap = 99;
+
 // 1 - (1 - t)^5 of t = min(counter, cap) / span clamped to 0..1, times 800, truncated: how
 // far a slide has come.
 int SlideOffset(int counter, int cap, int span);

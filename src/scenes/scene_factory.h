@@ -2,6 +2,7 @@
 // header of its own.
 #pragma once
 #include "app/task.h"
+#include "stage/scene_changes.h"
 
 namespace qv {
 
@@ -10,7 +11,6 @@ TaskPtr NewNameAsk(ISceneChanger* changer);
 TaskPtr NewGameOver(ISceneChanger* changer);
 // The pause button during a game.
 TaskPtr NewPauseMenu(ISceneChanger* changer);
-// next: 0 back to the title, 1 the save prompt, 2 the continue prompt.
 TaskPtr NewResult(ISceneChanger* changer, int next);
 TaskPtr NewBadEnding(ISceneChanger* changer);
 TaskPtr NewGoodEnding(ISceneChanger* changer);

@@ -11,10 +11,10 @@ void C_WeakUp::Update() {
   if (counter <= 50 && splashAlpha < 250) splashAlpha += 5;
   if (counter >= 150 && counter <= 250 && splashAlpha > 0) splashAlpha -= 5;
   if (counter == 300) {
-    if (Settings.progress != 0) changer_->ChangeScene(NewTitle(changer_), 400, 300, 1.0, 255, true);
+    if (Settings.progress != kProgressNoName) changer_->ChangeScene(NewTitle(changer_), 400, 300, 1.0, 255, true);
     else changer_->ChangeScene(NewNameAsk(changer_), -1, -1, -1.0, -1, true);
     StopMusic();
-    StartMusic(0, true, false);
+    StartMusic(kMusicTitle, true, false);
   }
   counter += 1;
 }

@@ -4,13 +4,13 @@
 
 #include "assets/registry.h"
 #include "enemies/zako.h"
+#include "game/game_state.h"
+#include "game/score.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
 #include "platform/gfx.h"
 #include "shots/bullet_internal.h"
-#include "stage/game_flow.h"
-#include "stage/score.h"
 
 namespace qv {
 
@@ -45,7 +45,10 @@ void FadeOut(C_BulletObj& b) {
 
 }  // namespace
 
-int BulletLayerOfKind(int kind) { return kind == 4 || kind == 7 || kind == 8 || kind == 14 ? 12 : 11; }
+int BulletLayerOfKind(int kind) {
+  bool small = kind == kImgBulletS || kind == kImgEllipse || kind == kImgRice || kind == kImgTalisman;
+  return small ? kLayerSmallBullets : kLayerBullets;
+}
 
 void C_BulletObj::Init() {
   bulletPool.NoteRemoved();

@@ -21,6 +21,30 @@ class C_BulletObj : public C_ObjBase {
   void Draw() override;
   void Init() override;
 
+  template <class V>
+  void Fields(V& v) const {
+    C_ObjBase::Fields(v);
+    v("events", events);
+    v("fadeInFrames", fadeInFrames);
+    v("baseScale", baseScale);
+    v("rotation", rotation);
+    v("spin", spin);
+    v("bounces", bounces);
+    v("gravityX", gravityX);
+    v("gravityY", gravityY);
+    v("fading", fading);
+    v("swell", swell);
+    v("noReward", noReward);
+    v("hasOwner", owner != nullptr);
+    v("motion", motion);
+    v("drawRoutine", drawRoutine);
+  }
+  template <class F>
+  void Links(F& fix) {
+    C_ObjBase::Links(fix);
+    fix(owner);
+  }
+
   std::vector<BulletEvent> events;  // its timeline; Init keeps the storage
   int fadeInFrames = 0;
   double baseScale = 0;               // the scale it settles at after its fade-in

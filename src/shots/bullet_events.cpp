@@ -4,6 +4,7 @@
 
 #include "objects/game_math.h"
 #include "objects/obj_routines.h"
+#include "player/player.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "shots/patterns.h"

@@ -21,6 +21,21 @@ struct BulletEvent {
   int newPolarity = 0;
   bool killParent = false;
   int burstGroup = -1;  // the registry timeline every burst bullet receives; -1 = none
+
+  template <class V>
+  void Fields(V& v) const {
+    v("type", type);
+    v("frame", frame);
+    v("value", value);
+    v("count", count);
+    v("burstAngle", burstAngle);
+    v("burstSpeed", burstSpeed);
+    v("burstSpread", burstSpread);
+    v("burstKind", burstKind);
+    v("newPolarity", newPolarity);
+    v("killParent", killParent);
+    v("burstGroup", burstGroup);
+  }
 };
 
 enum BulletEventType : int {

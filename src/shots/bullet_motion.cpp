@@ -2,6 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/asset_ids.h"
+#include "effects/effects.h"
+#include "game/game_state.h"
+#include "game/score.h"
 #include "objects/game_math.h"
 #include "objects/obj_routines.h"
 #include "platform/gfx.h"
@@ -9,9 +13,6 @@
 #include "shots/bullet.h"
 #include "shots/bullet_internal.h"
 #include "shots/timelines.h"
-#include "stage/effects.h"
-#include "stage/game_flow.h"
-#include "stage/score.h"
 
 namespace qv {
 
@@ -90,8 +91,8 @@ void MoveGravity(C_BulletObj& b) {
 // Drops a talisman every third frame, turned by the offset kept in gravityX, that starts to
 // accelerate at its age 15.
 void MoveTrail(C_BulletObj& b) {
-  if (b.age <= 9999 && b.age % 3 == 0) {
-    int slot = FireBullet(14, 30, 15, b.x, b.y, b.angle - b.gravityX, 2.0, b.polarity);
+  if (b.age <= kForever && b.age % 3 == 0) {
+    int slot = FireBullet(kImgTalisman, 30, 15, b.x, b.y, b.angle - b.gravityX, 2.0, b.polarity);
     BulletAddAccel(slot, 15, 0.1);
   }
   Move(b);
@@ -104,7 +105,7 @@ void DiscBurst(const C_BulletObj& b) {
     double scale = RandReal(0.5, 2.0);
     double speed = RandReal(5.0, 10.0);
     double direction = RandReal(0.0, 360.0);
-    FadeImage(30, 17, blend, b.x, b.y, direction, speed, scale, b.polarity);
+    FadeImage(30, kImgLaser, blend, b.x, b.y, direction, speed, scale, b.polarity);
   }
 }
 

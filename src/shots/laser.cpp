@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "effects/effects.h"
+#include "game/game_state.h"
+#include "game/score.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
 #include "shots/laser_internal.h"
-#include "stage/effects.h"
-#include "stage/game_flow.h"
-#include "stage/score.h"
 
 namespace qv {
 

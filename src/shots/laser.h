@@ -32,6 +32,37 @@ class C_LaserObj : public C_ObjBase {
   void Draw() override;
   void Init() override;
 
+  template <class V>
+  void Fields(V& v) const {
+    C_ObjBase::Fields(v);
+    v("followedAngle", angleSource ? *angleSource : angle);
+    v("width", width);
+    v("fadeStep", fadeStep);
+    v("segmentInterval", segmentInterval);
+    v("pushes", pushes);
+    v("absorbGain", absorbGain);
+    v("segmentLife", segmentLife);
+    v("chargeGlow", chargeGlow);
+    v("fireSound", fireSound);
+    v("headIndex", headIndex);
+    v("headHit", headHit);
+    v("fading", fading);
+    v("noReward", noReward);
+    v("keepWhenAbsorbed", keepWhenAbsorbed);
+    v("segmentStep", segmentStep);
+    v("events", events);
+    v("hasHead", head != nullptr);
+    v("rigid", rigid);
+    v("motion", motion);
+    v("drawRoutine", drawRoutine);
+  }
+  template <class F>
+  void Links(F& fix) {
+    C_ObjBase::Links(fix);
+    fix(angleSource);
+    fix(head);
+  }
+
   const double* angleSource = nullptr;  // the angle a beam or rigid piece follows; null = own
   double width = 0;                     // a beam narrows by width / 10 per frame at its end
   int fadeStep = 10;                    // alpha a trail segment loses per frame after its life
@@ -96,6 +127,9 @@ void SetLaserHoming(int slot, int grace);
 void LaserAddAngVel(int slot, int frame, double value);
 void LaserAddAngle(int slot, double value);     // at frame 120; 999 aims at the player then
 void LaserAddPolarity(int slot, int polarity);  // at frame 120
+
+// The beams' width flicker, a scale of 0.90..1.10 the frame loop draws anew every frame.
+extern double laserFlicker;
 
 // Every laser starts fading.
 void CancelLasers();

@@ -1,7 +1,6 @@
 // The laser draws; all of them scale by the frame loop's flicker.
 #include <cmath>
 
-#include "app/program.h"
 #include "assets/registry.h"
 #include "objects/game_math.h"
 #include "objects/obj_routines.h"
@@ -10,11 +9,13 @@
 
 namespace qv {
 
+double laserFlicker = 1.0;
+
 namespace {
 
 // Stretched along its own axes about the picture's centre: 1.5 along, `scale` across.
 void DrawThin(const C_LaserObj& l) {
-  double flicker = app.FlickerScale;
+  double flicker = laserFlicker;
   plat::SetBright(255, 255, 255);
   plat::SetBlend(plat::kBlendAdd, l.alpha);
   plat::Image image = ImageHandle(l.imageId, l.animFrame, l.colour);
@@ -35,14 +36,14 @@ void DrawBeam(const C_LaserObj& l) {
   }
   plat::SetBlend(l.blendMode, l.alpha);
   plat::Image image = ImageHandle(l.imageId, l.animFrame, l.colour);
-  plat::DrawRota(x, y, l.scale * app.FlickerScale + 0.5, l.angle * kDegToRad, image, true);
+  plat::DrawRota(x, y, l.scale * laserFlicker + 0.5, l.angle * kDegToRad, image, true);
 }
 
 }  // namespace
 
 void C_LaserObj::Draw() {
   switch (drawRoutine) {
-    case LaserDraw::Plain: DrawObj(*this, app.FlickerScale, angle); break;
+    case LaserDraw::Plain: DrawObj(*this, laserFlicker, angle); break;
     case LaserDraw::Thin: DrawThin(*this); break;
     case LaserDraw::Beam: DrawBeam(*this); break;
   }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "assets/registry.h"
+#include "effects/effects.h"
 #include "objects/game_math.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
@@ -10,13 +11,11 @@
 #include "shots/laser.h"
 #include "shots/laser_internal.h"
 #include "sound/sound.h"
-#include "stage/effects.h"
 
 namespace qv {
 
 namespace {
 
-constexpr int kLaserImage = 17;
 constexpr double kPieceSpacing = 24;  // pixels between beam pieces
 
 void AimVelocity(C_LaserObj& l) {
@@ -40,7 +39,7 @@ C_LaserObj* MakePiece(C_LaserObj& maker, double speed) {
   p.keepWhenAbsorbed = maker.keepWhenAbsorbed;
   p.segmentStep = maker.segmentStep;
   p.fadeStep = maker.fadeStep;
-  p.layer = 10;
+  p.layer = kLayerLasers;
   p.absorbGain = 3;
   ObjList_Push(&p);
   return &p;
@@ -49,9 +48,9 @@ C_LaserObj* MakePiece(C_LaserObj& maker, double speed) {
 void DropSegment(C_LaserObj& head) {
   C_LaserObj* s = MakePiece(head, head.speed);
   if (!s) return;
-  const ImageEntry& image = assets.images[kLaserImage];
+  const ImageEntry& image = assets.images[kImgLaser];
   s->scale = 0.5;
-  s->imageId = kLaserImage;
+  s->imageId = kImgLaser;
   s->hitW = int(0.5 * image.hitW);
   s->hitH = int(0.5 * image.hitH);
   s->absorbGain = 0;
@@ -147,7 +146,7 @@ bool BeamStep(C_LaserObj& b) {
     ChargeDir(b.segmentLife, b.Position(), 2, b.angle, b.colour);
   }
   if (b.age == b.segmentLife) {
-    if (b.fireSound) PlaySe(400, 4);
+    if (b.fireSound) PlaySe(400, kSeBeam);
     Ripple(10, b.x, b.y, 0.3);
   }
   if (b.age >= b.segmentLife && b.age < b.grace && !b.fading) {

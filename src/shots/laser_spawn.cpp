@@ -13,9 +13,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kLaserImage = 17, kKnifeImage = 15;
-constexpr int kLaserSound = 5;
-
 // The settings of ShootLaser's homing head, shared with heads routines build themselves.
 void MakeHoming(C_LaserObj& l, int grace) {
   l.segmentInterval = SegmentInterval(l.speed);
@@ -39,9 +36,9 @@ int SpawnLaser(double x, double y, double angle, double speed, double width, int
   int slot = laserPool.TakeFreeSlot();
   if (slot < 0) return -1;
   C_LaserObj& l = laserPool.objects[size_t(slot)];
-  SetupObj(l, kLaserImage, polarity, slot, 255, plat::kBlendAdd, x, y, angle, speed, width);
+  SetupObj(l, kImgLaser, polarity, slot, 255, plat::kBlendAdd, x, y, angle, speed, width);
   l.width = width;
-  l.layer = 10;
+  l.layer = kLayerLasers;
   l.drawRoutine = LaserDraw::Plain;
   ObjList_Push(&l);
   return slot;
@@ -75,7 +72,7 @@ int AttachBeam(double angle, double width, int polarity, int duration, PosRef fo
 int ShootLaser(int polarity, int grace, bool thick, double x, double y, double angle, double speed) {
   int slot = SpawnLaser(x, y, angle, speed, thick ? 1.5 : 0.5, polarity);
   if (slot < 0) return -1;
-  PlaySe(400, kLaserSound);
+  PlaySe(400, kSeLaser);
   C_LaserObj& l = laserPool.objects[size_t(slot)];
   MakeHoming(l, grace);
   l.drawRoutine = thick ? LaserDraw::Plain : LaserDraw::Thin;
@@ -102,7 +99,7 @@ int ShootLaserSwing(int polarity, int trailLife, bool thick, double x, double y,
   double start = swingRate < 0 ? angle + 90 : angle - 90;
   int slot = ShootLaser(polarity, 120, thick, x, y, start, speed);
   if (slot < 0) return -1;
-  PlaySe(400, kLaserSound);
+  PlaySe(400, kSeLaser);
   C_LaserObj& l = laserPool.objects[size_t(slot)];
   l.vx = l.vx / 2;
   l.vy = l.vy / 2;
@@ -118,7 +115,7 @@ int ShootLaserSwing(int polarity, int trailLife, bool thick, double x, double y,
 int ShootLaserWave(int polarity, bool noReward, double x, double y, double angle, double speed) {
   int slot = SpawnLaser(x, y, angle, speed, 0.3, polarity);
   if (slot < 0) return -1;
-  PlaySe(400, kLaserSound);
+  PlaySe(400, kSeLaser);
   C_LaserObj& l = laserPool.objects[size_t(slot)];
   l.segmentInterval = SegmentInterval(speed);
   l.pushes = false;
@@ -153,8 +150,8 @@ void SetLaserOwner(int slot, const bool* alive) {
 void SetLaserKnife(int slot) {
   C_LaserObj* l = LaserAt(slot);
   if (!l) return;
-  const ImageEntry& knife = assets.images[kKnifeImage];
-  l->imageId = kKnifeImage;
+  const ImageEntry& knife = assets.images[kImgKnife];
+  l->imageId = kImgKnife;
   l->hitW = int(knife.hitW * l->scale);
   l->hitH = int(knife.hitH * l->scale);
 }

@@ -1,5 +1,6 @@
 #include "shots/patterns.h"
 
+#include "assets/asset_ids.h"
 #include "shots/bullet.h"
 #include "shots/timelines.h"
 
@@ -99,7 +100,7 @@ int FireBulletTimed(int id, int kind, int graceFrames, double x, double y, doubl
 }
 
 void FireConverge(double x, double y, double count, double angle, double spread, double speed, int polarity) {
-  Spread({8, kGrace, kFadeIn, x, y, polarity}, count, angle, spread, 1, speed, 0,
+  Spread({kImgRice, kGrace, kFadeIn, x, y, polarity}, count, angle, spread, 1, speed, 0,
          WithEvent(ValueEvent(kSetAngle, 60, angle)));
 }
 
@@ -111,12 +112,12 @@ void FireCurve(int kind, double x, double y, double count, double angle, double 
 
 void FireWave(double x, double y, double count, double angle, double spread, double speed, double accel,
               int polarity) {
-  Spread({13, kGrace, kFadeIn, x, y, polarity}, count, angle, spread, 1, speed, 0,
+  Spread({kImgWave, kGrace, kFadeIn, x, y, polarity}, count, angle, spread, 1, speed, 0,
          WithEvent(ValueEvent(kSetAccel, 0, accel)));
 }
 
 void FireTrail(double x, double y, double angle, double speed, double offset) {
-  int slot = FireBullet(5, 60, kFadeIn, x, y, angle, speed, kWhite);
+  int slot = FireBullet(kImgBulletM, 60, kFadeIn, x, y, angle, speed, kWhite);
   C_BulletObj* b = BulletAt(slot);
   if (!b) return;
   b->gravityX = offset;

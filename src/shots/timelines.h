@@ -15,6 +15,11 @@ constexpr int kTrailBurstTimeline = 710;
 
 struct TimelineRegistry {
   std::map<int, Timeline> timelines;
+
+  template <class V>
+  void Fields(V& v) const {
+    v("timelines", timelines);
+  }
 };
 extern TimelineRegistry timelineRegistry;
 

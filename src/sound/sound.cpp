@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "persist/settings.h"
 
 namespace qv {
 
@@ -36,7 +35,7 @@ void SetMusicVolume(int volume) {
   for (plat::Sound s : snd.bgmHandles) plat::SetSoundVolume(s, volume);
 }
 
-bool Looping() { return snd.musicPlayType == 3; }
+bool Looping() { return snd.musicPlayType == kMusicLooping; }
 
 // (x - 400) x 10 on the platform's scale. Beyond x -600 and 1400 the platform's range ends;
 // clamping first keeps the conversion defined for any x.
@@ -44,6 +43,12 @@ int PanForX(double x) {
   if (std::isnan(x)) return 0;
   double t = std::clamp(std::trunc(x), -600.0, 1400.0);
   return (int(t) - 400) * 10;
+}
+
+void ApplyVolumes() {
+  SetMusicVolume(snd.musicSetting);
+  snd.musicVolume = snd.musicSetting;
+  for (plat::Sound s : snd.seHandles) plat::SetSoundVolume(s, snd.seSetting);
 }
 
 }  // namespace
@@ -54,15 +59,15 @@ void LoadSounds() {
                                        plat::SoundKind::Effect, kBuffers);
   for (int i = 0; i < kBgmCount; ++i)
     if (kBgmFiles[i]) snd.bgmHandles[i] = plat::LoadSound(kBgmFiles[i], plat::SoundKind::Music, kBuffers);
-  plat::Sound title = snd.bgmHandles[0];
+  plat::Sound title = snd.bgmHandles[kMusicTitle];
   plat::SetLoopStart(title, int64_t(kTitleLoopMs) * plat::SoundRate(title) / 1000);
-  plat::SetLoopStart(snd.bgmHandles[10], kStoneLikeOldLoop);
+  plat::SetLoopStart(snd.bgmHandles[kMusicStoneLikeOld], kStoneLikeOldLoop);
 }
 
 void ResetSound() {
-  snd.musicNo = 0;
-  snd.musicPlayType = 0;
-  snd.musicFade = 0;
+  snd.musicNo = kMusicTitle;
+  snd.musicPlayType = kMusicStopped;
+  snd.musicFade = kFadeNone;
   snd.musicFadeTick = 0;
   for (PlayingSe& p : snd.playingSe) plat::ReleaseSound(p.copy);
   snd.playingSe.clear();
@@ -70,17 +75,17 @@ void ResetSound() {
   for (bool& b : snd.sePlayedThisFrame) b = false;
 }
 
-void ApplyVolumes() {
-  SetMusicVolume(Settings.musicVolume);
-  snd.musicVolume = Settings.musicVolume;
-  for (plat::Sound s : snd.seHandles) plat::SetSoundVolume(s, Settings.seVolume);
+void SetVolumes(int music, int se) {
+  snd.musicSetting = music;
+  snd.seSetting = se;
+  ApplyVolumes();
 }
 
 void PlaySe(double x, int id) {
   if (id < 0 || id >= kSeCount || snd.sePlayedThisFrame[id]) return;
   plat::Sound copy = plat::DuplicateSound(snd.seHandles[id]);
   plat::SetSoundPan(copy, PanForX(x));
-  plat::SetSoundVolume(copy, Settings.seVolume);
+  plat::SetSoundVolume(copy, snd.seSetting);
   snd.playingSe.push_back({false, copy});
   snd.sePlayedThisFrame[id] = true;
 }
@@ -98,7 +103,7 @@ void StartMusic(int n, bool looping, bool synced) {
   plat::Sound s = snd.bgmHandles[n];
   plat::SetSoundPosition(s, 0);
   plat::PlaySound(s, looping, true);
-  snd.musicPlayType = looping ? 3 : 1;
+  snd.musicPlayType = looping ? kMusicLooping : kMusicOnce;
   snd.musicNo = n;
   snd.musicSync = snd.musicSyncSaved = synced;
   snd.musicFrame = 0;
@@ -106,22 +111,22 @@ void StartMusic(int n, bool looping, bool synced) {
 }
 
 void FadeOutMusic() {
-  snd.musicFade = 2;
+  snd.musicFade = kFadeOut;
   snd.musicFadeTick = 0;
-  snd.musicVolume = Settings.musicVolume;
+  snd.musicVolume = snd.musicSetting;
   SetMusicVolume(snd.musicVolume);
 }
 
 void UpdateSound() {
-  if (snd.musicFade != 0) {
+  if (snd.musicFade != kFadeNone) {
     bool step = snd.musicFadeTick == 1;
     snd.musicFadeTick = step ? 0 : 1;
-    if (step && snd.musicFade == 1) {
+    if (step && snd.musicFade == kFadeUp) {
       snd.musicVolume += 1;
-      if (snd.musicVolume >= Settings.musicVolume) snd.musicFade = 0;
-    } else if (step && snd.musicFade == 2) {
+      if (snd.musicVolume >= snd.musicSetting) snd.musicFade = kFadeNone;
+    } else if (step && snd.musicFade == kFadeOut) {
       snd.musicVolume -= 1;
-      if (snd.musicVolume <= 0) snd.musicFade = 0;
+      if (snd.musicVolume <= 0) snd.musicFade = kFadeNone;
     }
     SetMusicVolume(snd.musicVolume);
   }

@@ -1,14 +1,20 @@
-// Sound effects and music by number, volumes from the settings, music kept in step with
-// the game clock.
+// Sound effects and music by number at the volumes the settings give it, music kept in step
+// with the game clock.
 #pragma once
 #include <vector>
 
 #include "platform/audio.h"
+#include "sound/sound_ids.h"
 
 namespace qv {
 
 constexpr int kSeCount = 20;
 constexpr int kBgmCount = 14;
+
+// How the current music was started.
+enum MusicPlayType : int { kMusicStopped = 0, kMusicOnce = 1, kMusicLooping = 3 };
+// Which way the music volume is sliding.
+enum MusicFade : int { kFadeNone = 0, kFadeUp = 1, kFadeOut = 2 };
 
 struct PlayingSe {
   bool started = false;
@@ -21,21 +27,24 @@ struct SoundState {
   bool sePlayedThisFrame[kSeCount] = {};
   plat::Sound bgmHandles[kBgmCount];
   int musicNo = -1;
-  int musicPlayType = 0;  // 1 once, 3 looping
+  int musicPlayType = kMusicStopped;
   bool musicSync = false;
   bool musicSyncSaved = false;
   int musicFrame = 0;
   int musicResyncs = 0;
   int musicVolume = 0;
-  int musicFade = 0;  // 0 none, 1 up, 2 out
+  int musicFade = kFadeNone;
   int musicFadeTick = 0;
+  int musicSetting = 0;  // the volumes chosen, 0..250
+  int seSetting = 0;
 };
 
 extern SoundState snd;
 
 void LoadSounds();
 void ResetSound();
-void ApplyVolumes();
+// The volumes chosen in the settings, applied at once and to every sound after.
+void SetVolumes(int music, int se);
 void PlaySe(double x, int id);
 void StopMusic();
 void StartMusic(int n, bool looping, bool synced);

@@ -3,16 +3,17 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "enemies/zako_ref.h"
+#include "hud/events.h"
 #include "platform/gfx.h"
-#include "stage/events.h"
 
 namespace qv {
 
 // The chapter-1 opening: a white field opening like a slit, three lines of text.
-class C_EventStareMessage final : public C_EventBase {
+class C_EventStareMessage final : public EventClass<C_EventStareMessage> {
  public:
   bool Update() override;
   void Draw() override;
@@ -22,7 +23,7 @@ class C_EventStareMessage final : public C_EventBase {
   int gap = 0;  // half-width of the slit
 };
 
-class C_EventStageTitle final : public C_EventBase {
+class C_EventStageTitle final : public EventClass<C_EventStageTitle> {
  public:
   C_EventStageTitle(int titleNo, int length) : titleNo(titleNo), length(length) {}
   bool Update() override;
@@ -36,7 +37,7 @@ class C_EventStageTitle final : public C_EventBase {
   int length;
 };
 
-class C_EventWarning final : public C_EventBase {
+class C_EventWarning final : public EventClass<C_EventWarning> {
  public:
   bool Update() override;
   void Draw() override;
@@ -46,7 +47,7 @@ class C_EventWarning final : public C_EventBase {
   double flashCount = 0;
 };
 
-class C_EventBossText final : public C_EventBase {
+class C_EventBossText final : public EventClass<C_EventBossText> {
  public:
   C_EventBossText(int titleNo, int subNo) : titleNo(titleNo), subNo(subNo) {}
   bool Update() override;
@@ -59,7 +60,7 @@ class C_EventBossText final : public C_EventBase {
   int band = 0;
 };
 
-class C_EventSpell final : public C_EventBase {
+class C_EventSpell final : public EventClass<C_EventSpell> {
  public:
   C_EventSpell(int titleNo, int spellNo, ZakoRef boss) : titleNo(titleNo), spellNo(spellNo), boss(boss) {}
   bool Update() override;
@@ -73,7 +74,7 @@ class C_EventSpell final : public C_EventBase {
   bool finishing = false;
 };
 
-class C_EventResult final : public C_EventBase {
+class C_EventResult final : public EventClass<C_EventResult> {
  public:
   explicit C_EventResult(bool keepMusic) : keepMusic(keepMusic) {}
   bool Update() override;
@@ -85,7 +86,7 @@ class C_EventResult final : public C_EventBase {
   bool keepMusic;
 };
 
-class C_EventBloom final : public C_EventBase {
+class C_EventBloom final : public EventClass<C_EventBloom> {
  public:
   bool Update() override;
   void Draw() override;
@@ -105,7 +106,7 @@ class C_EventStoryText : public C_EventBase {
   int lineCount = 0;
 };
 
-class C_EventChFText final : public C_EventStoryText {
+class C_EventChFText final : public EventClass<C_EventChFText, C_EventStoryText> {
  public:
   explicit C_EventChFText(int textNo);
   void Draw() override;
@@ -114,16 +115,27 @@ class C_EventChFText final : public C_EventStoryText {
   int imageId;
 };
 
-class C_EventChExText final : public C_EventStoryText {
+// Picture pages loaded for one event, freed when the last copy of the event goes.
+struct OwnedImageGroup {
+  explicit OwnedImageGroup(uint32_t g) : group(g) {}
+  ~OwnedImageGroup() { plat::ReleaseImageGroup(group); }
+  OwnedImageGroup(const OwnedImageGroup&) = delete;
+  OwnedImageGroup& operator=(const OwnedImageGroup&) = delete;
+  uint32_t group;
+};
+
+class C_EventChExText final : public EventClass<C_EventChExText, C_EventStoryText> {
  public:
   explicit C_EventChExText(int textNo);
   void Draw() override;
 
   int textNo;
   std::vector<plat::Image> columns;
+  // The columns' pages: each visit of the chapter loads them afresh, so they must go with it.
+  std::shared_ptr<OwnedImageGroup> pages;
 };
 
-class C_EventKaihou final : public C_EventBase {
+class C_EventKaihou final : public EventClass<C_EventKaihou> {
  public:
   bool Update() override;
   void Draw() override;
@@ -131,7 +143,7 @@ class C_EventKaihou final : public C_EventBase {
   int alpha = 0;
 };
 
-class C_EventSiyokuResult final : public C_EventBase {
+class C_EventSiyokuResult final : public EventClass<C_EventSiyokuResult> {
  public:
   bool Update() override;
   void Draw() override;

@@ -1,4 +1,4 @@
-#include "stage/events.h"
+#include "hud/events.h"
 
 #include "objects/obj_base.h"
 #include "platform/gfx.h"

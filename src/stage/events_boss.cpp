@@ -18,15 +18,16 @@ struct CardLook {
 // By title number, and for the three heroines of chapter 4 by sub-number.
 CardLook CardOf(int titleNo, int subNo) {
   switch (titleNo) {
-    case 1: return {39, 59, 1};
-    case 2: return {42, 61, 0};
-    case 3: return {45, 65, 0};
+    case 1: return {kSysNoxaName, kSysCutInNoxa2, 1};
+    case 2: return {kSysPelmaName, kSysCutInPelma1, 0};
+    case 3: return {kSysPairName, kSysCutInSorelBrisk1, 0};
     case 4: {
-      constexpr CardLook heroines[3] = {{48, 68, 1}, {49, 69, 0}, {50, 70, 0}};
+      constexpr CardLook heroines[3] = {
+          {kSysTobriName, kSysCutInTobri, 1}, {kSysGessaName, kSysCutInGessa, 0}, {kSysWendleName, kSysCutInWendle, 0}};
       return heroines[size_t(std::clamp(subNo, 0, 2))];
     }
-    case 5: return {28, 73, 1};
-    default: return {20, 21, 0};
+    case 5: return {kSysCh5Title, kSysCutInOrvane1, 1};
+    default: return {kSysCh1Title, kSysCh1Subtitle, 0};
   }
 }
 
@@ -36,12 +37,12 @@ struct SpellLook {
 
 SpellLook SpellOf(int titleNo) {
   switch (titleNo) {
-    case 1: return {40, 41};
-    case 2: return {43, 44};
-    case 3: return {46, 47};
-    case 4: return {51, 52};
-    case 5: return {54, 55};
-    case 7: return {56, 57};
+    case 1: return {kSysNoxaSpell, kSysNoxaSpellOverlay};
+    case 2: return {kSysPelmaSpell, kSysPelmaSpellOverlay};
+    case 3: return {kSysPairSpell, kSysPairSpellOverlay};
+    case 4: return {kSysHeroineSpell, kSysHeroineSpellOverlay};
+    case 5: return {kSysOrvaneSpell, kSysOrvaneSpellOverlay};
+    case 7: return {kSysKaihouSpell, kSysKaihouSpellOverlay};
     default: return {-1, -1};  // never used: the lookups report it and draw nothing
   }
 }

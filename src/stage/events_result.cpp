@@ -19,7 +19,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kSysBloomLetters = 17;
 constexpr uint32_t kWhiteText = plat::Rgb(255, 255, 255);
 constexpr int kBarOpen = 25;
 
@@ -75,8 +74,8 @@ bool C_EventResult::Update() {
   if (count > 250 && coverAlpha < 255) coverAlpha += 1;
   if (count == 350) {
     game.current.score += bonus;
-    if (game.lives != 99) game.lives += 1;
-    PlaySe(400, 1);
+    if (game.lives != kInfiniteLives) game.lives += 1;
+    PlaySe(400, kSeReward);
   }
   if (keepMusic && count >= 595) {
     bool last = bar[0] == 5;

@@ -11,7 +11,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kSysOpeningLines = 16, kSysWarning = 18, kSysBand = 19, kSysFirstTitle = 20;
 constexpr double kHalfTurn = 3.1415;
 
 // The tick runs, then reports whether another follows: an event that ends at tick n runs
@@ -89,7 +88,7 @@ bool C_EventStageTitle::Update() {
 }
 
 void C_EventStageTitle::Draw() {
-  const int letters = kSysFirstTitle + 2 * (titleNo - 1), subtitle = letters + 1;
+  const int letters = kSysCh1Title + 2 * (titleNo - 1), subtitle = letters + 1;
   const double letterX[5] = {160, 128, 96, 32, 0};
   plat::Image band = SysHandle(kSysBand, 0);
   EventClipOn();
@@ -114,7 +113,7 @@ void C_EventStageTitle::Draw() {
 
 bool C_EventWarning::Update() {
   if (count == 0 || count == 70 || count == 140 || count == 210) {
-    PlaySe(400, 14);
+    PlaySe(400, kSeAlarm);
     flashLevel = 255;
     flashCount += 1;
   }

@@ -10,7 +10,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kSysFirstFinalText = 33, kSysKaihouStart = 32;
 constexpr int kChExTexts = 11;
 
 struct FinalText {
@@ -61,7 +60,7 @@ bool C_EventStoryText::Update() {
   return any;
 }
 
-C_EventChFText::C_EventChFText(int n) : textNo(std::clamp(n, 0, 5)), imageId(kSysFirstFinalText + textNo) {
+C_EventChFText::C_EventChFText(int n) : textNo(std::clamp(n, 0, 5)), imageId(kSysFinalText0 + textNo) {
   showLength = kFinalTexts[size_t(textNo)].showLength;
   lineCount = kFinalTexts[size_t(textNo)].lines;
 }
@@ -79,7 +78,10 @@ C_EventChExText::C_EventChExText(int n) : textNo(n) {
   lineCount = t.columns;
   if (t.columns == 0 || n < 0 || n >= kChExTexts) return;
   std::string file = "data\\img\\System\\ChEx\\ChEx_Text" + std::to_string(n) + ".png";
+  pages = std::make_shared<OwnedImageGroup>(plat::NewImageGroup());
+  plat::SetImageGroup(pages->group);
   plat::LoadDivImage(file, t.columns, t.columns, 1, 32, 512, columns);
+  plat::SetImageGroup(0);
 }
 
 void C_EventChExText::Draw() {

@@ -1,22 +1,20 @@
 // The game tick and the values derived from the chapter records.
 #include "stage/game_flow.h"
 
-#include "app/menu_system.h"
 #include "bosses/boss.h"
+#include "game/score.h"
+#include "hud/events.h"
 #include "input/buttons.h"
 #include "objects/obj_list.h"
 #include "persist/random.h"
 #include "persist/replay_lists.h"
-#include "scenes/scene_factory.h"
+#include "platform/platform.h"
+#include "scenery/camera.h"
 #include "sound/sound.h"
-#include "stage/camera.h"
-#include "stage/events.h"
-#include "stage/stage_state.h"
+#include "stage/scene_changes.h"
+#include "world/stage_state.h"
 
 namespace qv {
-
-GameFlow game;
-PendingTransition transition;
 
 namespace {
 
@@ -24,15 +22,27 @@ namespace {
 // buttons, which is what lets a replay be watched from any chapter.
 void SeedTick() { SeedRandom(uint32_t(game.seedBase) + uint32_t(stage.stageFrame)); }
 
-// The live pause button opens the pause menu, which freezes the game at once.
-void PauseCheck() {
-  if (input.ButtonHold[kBtnPause] != 1 || MenuSystem.pauseBlocked || MenuSystem.gameState != 0) return;
-  StopMusic();
-  MenuSystem.ChangeOverlay(NewPauseMenu(&MenuSystem), 200, 1);
+// The pause button, or the window losing focus in a live game (a game must not be lost
+// while the player looks away; a replay just plays on). A loss noticed while the pause
+// cannot open waits until it can.
+bool PauseAsked() {
+  if (input.ButtonHold[kBtnPause] == 1) return true;
+  return !game.replayPlayback && plat::TakeFocusLoss();
 }
 
-// Paused or halted; in the game-over state the game keeps running under the darkening.
-bool Frozen() { return MenuSystem.gameState == 1 || MenuSystem.gameState == 2; }
+// The pause menu freezes the game at once.
+void PauseCheck() {
+  if (!PauseAllowed() || !PauseAsked()) return;
+  StopMusic();
+  OpenPauseMenu();
+}
+
+// The player's miss with no lives left, signalled during the objects' update.
+void OutOfLivesCheck() {
+  if (!game.outOfLives) return;
+  game.outOfLives = false;
+  ToGameOver();
+}
 
 void RunStageScript() {
   if (game.chapter < 0 || game.chapter >= int(stageScripts.size())) return;
@@ -53,61 +63,33 @@ void GameTick() {
   if (!game.InGame) return;
   SeedTick();
   PauseCheck();
-  if (Frozen()) return;
+  if (GameFrozen()) return;
   UpdateGameInput(game.replayPlayback, stage.stageFrame, game.chapter);
   RunStageScript();
   UpdateWaves();
   stage.stageFrame += 1;
   UpdateEvent();
   ObjList_Update();
+  OutOfLivesCheck();
   UpdateCamera();
   BossTimerStep();
   MusicSyncStep();
   StageCountdownStep();
 }
 
-int64_t TotalScore() {
-  int64_t total = game.current.score;
-  for (size_t c = 1; c < game.chapterRecords.size(); ++c) total += game.chapterRecords[c].score;
-  return total;
-}
-
-ChapterRecord SummedRecord() {
-  ChapterRecord sum = game.current;
-  for (size_t c = 1; c < game.chapterRecords.size(); ++c) {
-    const ChapterRecord& r = game.chapterRecords[c];
-    sum.score += r.score;
-    sum.hits += r.hits;
-    sum.springCount += r.springCount;
-    sum.absorbCount += r.absorbCount;
-    sum.killCount += r.killCount;
-    sum.kaihouCount += r.kaihouCount;
-  }
-  return sum;
-}
-
-int ChapterSpringRate(const ChapterRecord& r) {
-  return r.springCount / 100 + r.absorbCount / 50 + r.killCount / 10 + r.kaihouCount / 10;
-}
-
-// Summing before dividing lets the chapters' remainders carry into the game's rate.
-int TotalSpringRate() { return ChapterSpringRate(SummedRecord()); }
-
-bool SpringCondition() { return ChapterSpringRate(game.current) >= 100; }
-
-int ResultCode() {
-  if (!game.bossBeaten) return 0;
-  if (game.noShot) return 4;
-  if (game.category == 3) return 5;
-  if (game.chapter == 8) return 6;
-  if (game.bloomPoints > 0) return 3;
-  if (SpringCondition()) return 2;
-  return 1;
+ChapterResult ResultCode() {
+  if (!game.bossBeaten) return kResultNone;
+  if (game.noShot) return kResultNoShot;
+  if (game.category == kTokubetu) return kResultFinale;
+  if (game.chapter == kChapterPurpleWing) return kResultVictory;
+  if (game.bloomPoints > 0) return kResultFullBloom;
+  if (SpringCondition()) return kResultBloom;
+  return kResultBud;
 }
 
 const char* ResultName(int code) {
-  static const char* const kNames[7] = {"－", "蕾", "開花", "満開", "食通", "終幕", "勝利"};
-  return code >= 0 && code < 7 ? kNames[code] : kNames[0];
+  static const char* const kNames[kResultCount] = {"－", "蕾", "開花", "満開", "食通", "終幕", "勝利"};
+  return code >= 0 && code < kResultCount ? kNames[code] : kNames[kResultNone];
 }
 
 }  // namespace qv

@@ -1,88 +1,17 @@
-// A game from start to end: the per-frame tick, the chapter records, the pending
-// transitions through which games start, move on and end, and the screen fade after them.
+// A game from start to end: the per-frame tick, the result, the pending transitions through
+// which games start, move on and end, and the screen fade after them. The values they work on
+// are the game's (game/game_state.h).
 #pragma once
-#include <array>
-#include <cstdint>
-
-#include "stage/chapter_record.h"
+#include "game/game_state.h"
 
 namespace qv {
 
-// Game modes.
-enum GameKind : int { kMainStory = 0, kPractice, kSpecialChapter, kReleaseBattle, kPurpleWing };
-
-struct SavedStart {
-  int chapter = 0;
-  int replaySlot = -1;
-  int mode = 0;
-};
-
-struct GameFlow {
-  bool InGame = false;
-  int gameKind = 0;
-  int chapter = 0;
-  int startChapter = 0;
-  int category = 0;
-  int startLives = 0;
-  int lives = 0;
-  int continues = 0;
-  bool bossBeaten = false;
-  bool noShot = true;
-  bool replayPlayback = false;
-  int seedBase = 0;
-  int remainingTimeTotal = 0;
-  int bloomPoints = 0;
-  int kaihouGauge = 0;
-  int stageCountdown = 0;
-  ChapterRecord current;
-  std::array<ChapterRecord, 10> chapterRecords{};
-  SavedStart savedStart;
-};
-
-// Kinds of pending transition.
-enum TransitionKind : int {
-  kToStart = 1,  // 1..5: a game of mode kind - 1
-  kToNextChapter = 6,
-  kToContinue = 7,
-  kToQuit = 8,
-  kToTitleScreen = 9,
-  kToBadEnding = 10,
-  kToGoodEnding = 11,
-  kToExEnding = 12,
-};
-
-struct PendingTransition {
-  int pendingKind = 0;  // 0 none, else 1..12
-  int pendingDelay = 0;
-  int pendingChapter = 0;
-  int pendingReplaySlot = -1;
-  bool pendingRestart = false;  // kinds 1..5 repeat the saved start (a retry)
-  bool fadeWhite = false;
-  int lastStartKind = 1;
-  int fadeState = 0;  // 0 idle, 1 fading in, 2 fading out
-  int fadeAlpha = 0;
-};
-
-extern GameFlow game;
-extern PendingTransition transition;
 
 // Frame loop step 2; nothing unless a game runs.
 void GameTick();
 
-// The running chapter's score plus that of the closed chapters.
-int64_t TotalScore();
-// The counters of the running chapter and the closed ones added up.
-ChapterRecord SummedRecord();
-// The spring rate of one record: springs / 100 + absorbed / 50 + kills / 10 + releases / 10.
-int ChapterSpringRate(const ChapterRecord& r);
-// The same over the four counters summed across the running and the closed chapters: the
-// score multiplier of the whole game.
-int TotalSpringRate();
-// The running chapter reached a spring rate of 100.
-bool SpringCondition();
-// The running chapter's result: 0 not cleared, 1 bud, 2 bloom, 3 full bloom, 4 no shot,
-// 5 the special chapter, 6 the purple-wing battle.
-int ResultCode();
+// The running chapter's result.
+ChapterResult ResultCode();
 // The result's name as the screens show it.
 const char* ResultName(int code);
 

@@ -2,12 +2,17 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "app/scene_changes.h"
 #include "bosses/boss.h"
 #include "bosses/boss_pool.h"
+#include "effects/effects.h"
 #include "enemies/zako.h"
+#include "game/achievements.h"
+#include "game/score.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
 #include "input/buttons.h"
 #include "input/key_config.h"
+#include "items/items.h"
 #include "objects/obj_list.h"
 #include "persist/random.h"
 #include "persist/records.h"
@@ -16,24 +21,23 @@
 #include "persist/settings.h"
 #include "player/player.h"
 #include "player/pshot.h"
+#include "scenery/bg3d.h"
+#include "scenery/camera.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "shots/timelines.h"
 #include "sound/sound.h"
-#include "stage/bg3d.h"
-#include "stage/camera.h"
-#include "stage/effects.h"
-#include "stage/events.h"
 #include "stage/game_flow.h"
-#include "stage/hud_state.h"
-#include "stage/items.h"
-#include "stage/stage_state.h"
+#include "stage/scene_changes.h"
+#include "world/stage_state.h"
+#include "world/world.h"
 
 namespace qv {
 
 namespace {
 
 constexpr int kContinueDigitCap = 9;
+constexpr int kSeedRange = 99999;  // a game's seed is drawn from 0..kSeedRange
 
 bool CountsInRecords() { return !game.replayPlayback && game.gameKind != kPractice; }
 
@@ -46,7 +50,7 @@ void CountPlay(std::array<int32_t, SettingsRecord::kCategories>& counts) {
 }
 
 // A replay names the chapter to watch from; one past the records is watched from chapter 1.
-int WatchedChapter(int chapterArg) { return chapterArg >= 1 && chapterArg <= 9 ? chapterArg : 1; }
+int WatchedChapter(int chapterArg) { return chapterArg >= kChapter1 && chapterArg <= 9 ? chapterArg : kChapter1; }
 
 // The replay's start values; the mode the file was recorded in replaces the argument. A
 // file that cannot be read (or holds values out of range) leaves the default header: a
@@ -84,28 +88,28 @@ void StartMode(int mode, int chapterArg) {
       break;
     case kSpecialChapter:
       game.gameKind = kSpecialChapter;
-      game.category = 3;
-      game.chapter = game.startChapter = 6;
+      game.category = kTokubetu;
+      game.chapter = game.startChapter = kChapterSpecial;
       game.startLives = game.lives = 2;
       ClearRecords(0);
       break;
     case kReleaseBattle:
       ClearRecords(0);
       game.gameKind = kReleaseBattle;
-      if (!replay) game.category += 4;
-      game.chapter = game.startChapter = 7;
+      if (!replay) game.category += kBattleSyosin;
+      game.chapter = game.startChapter = kChapterRelease;
       game.lives = game.startLives = 0;
       break;
     case kPurpleWing:
       game.gameKind = kPurpleWing;
-      game.chapter = game.startChapter = 8;
-      game.category = 7;
+      game.chapter = game.startChapter = kChapterPurpleWing;
+      game.category = kSiyoku;
       game.startLives = game.lives = 2;
       ClearRecords(0);
       break;
     default:  // the main story
       game.gameKind = kMainStory;
-      game.chapter = game.startChapter = replay ? WatchedChapter(chapterArg) : 1;
+      game.chapter = game.startChapter = replay ? WatchedChapter(chapterArg) : kChapter1;
       game.startLives = game.lives;
       if (!replay) {
         game.current.livesAtStart = game.lives;
@@ -161,7 +165,7 @@ void RewindPools() {
 
 void ResetGameWorld() {
   ResetInput();
-  ObjList_Clear();
+  ClearObjectList();
   RewindPools();
   ResetCamera();
   zakoState.fieldDriftX = zakoState.fieldDriftY = 0;
@@ -194,7 +198,7 @@ void StartGame(int chapterArg, bool restart, int replaySlot, int mode) {
   } else {
     game.category = Settings.category;
     game.lives = Settings.lives;
-    game.seedBase = Random(99999);
+    game.seedBase = Random(kSeedRange);
   }
   StartMode(mode, chapterArg);
   if (game.replayPlayback) ReplayChapterStart();
@@ -206,7 +210,7 @@ void NextChapter() {
   game.InGame = true;
   CloseChapter();
   bool counts = CountsInRecords();
-  if (counts && game.chapter >= 1 && game.chapter <= 4 && Settings.progress == game.chapter)
+  if (counts && game.chapter >= kChapter1 && game.chapter <= kChapter4 && Settings.progress == game.chapter)
     Settings.progress = game.chapter + 1;
   MarkNoShotClear();
   if (counts) {
@@ -230,8 +234,8 @@ void CloseChapter() {
 }
 
 void MarkNoShotClear() {
-  if (!CountsInRecords() || !game.noShot || game.chapter < 1 || game.chapter > 6) return;
-  Settings.noShotClears |= 1 << (game.chapter - 1);
+  if (!CountsInRecords() || !game.noShot || game.chapter < kChapter1 || game.chapter > kChapterSpecial) return;
+  Settings.noShotClears |= 1 << (game.chapter - kChapter1);
 }
 
 void ContinueGame() {
@@ -248,18 +252,18 @@ void ContinueGame() {
   game.lives = game.startLives;
   game.current.livesAtStart = game.lives;
   ResetChapterValues();
-  game.seedBase = Random(99999);
+  game.seedBase = Random(kSeedRange);
   StartChapterWorld(player.slowToggle);
 }
 
 void EndChapter() {
   if (game.gameKind == kMainStory) {
     RequestTransition(kToNextChapter, 0, 1, -1, false);
-  } else if (game.chapter == 6) {
+  } else if (game.chapter == kChapterSpecial) {
     RequestTransition(kToExEnding, 0, 1, -1, false);
-    transition.fadeState = 2;
+    transition.fadeState = kScreenFadingOut;
   } else {
-    ToResult(1);
+    ToResult(kResultThenSave);
   }
 }
 
@@ -270,7 +274,7 @@ void RecordResult() {
       InsertHistory(game.category, TotalScore(), TotalSpringRate(), SummedRecord().hits);
     } else {
       InsertHistory(game.category, TotalScore(), game.current.battleFrames, game.current.battleReleases);
-      if (game.category >= 4 && game.category <= 6) UnlockAchievement(19 + game.category);
+      if (game.category >= kBattleSyosin && game.category <= kBattleKyouki) UnlockAchievement(19 + game.category);
     }
   }
   CloseChapter();

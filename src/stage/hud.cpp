@@ -7,13 +7,14 @@
 #include "assets/fonts.h"
 #include "assets/registry.h"
 #include "assets/text.h"
+#include "game/score.h"
+#include "hud/hud_state.h"
 #include "persist/settings.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
 #include "player/player.h"
 #include "stage/game_flow.h"
 #include "stage/hud_panels.h"
-#include "stage/hud_state.h"
 
 namespace qv {
 
@@ -62,8 +63,8 @@ void DrawDuelPortraits() {
 }
 
 void DrawPortraits() {
-  if (hud.portraitMode == 1 || hud.portraitMode == 2) DrawSinglePortrait();
-  else if (hud.portraitMode == 3) DrawDuelPortraits();
+  if (hud.portraitMode == kPortraitPlayer || hud.portraitMode == kPortraitFoe) DrawSinglePortrait();
+  else if (hud.portraitMode == kPortraitDuel) DrawDuelPortraits();
 }
 
 int64_t BestScore(int category) {
@@ -88,11 +89,12 @@ void DrawScoreLine() {
 std::string CategoryLabel(int chapter, int category) {
   static const char* const kBattle[3] = {"解放合战 - 初心", "解放合战 - 熟练", "解放合战 - 狂气"};
   static const char* const kPlain[3] = {"初心", "熟练", "狂气"};
-  if (chapter == 8) return "紫翼";
-  if (category >= 0 && category <= 2) return chapter == 7 ? kBattle[category] : kPlain[category];
-  if (category == 3) return "特別";
-  if (category >= 4 && category <= 6) return kBattle[category - 4];
-  if (category == 7) return "紫翼";
+  if (chapter == kChapterPurpleWing) return "紫翼";
+  if (category >= kSyosin && category <= kKyouki)
+    return chapter == kChapterRelease ? kBattle[category] : kPlain[category];
+  if (category == kTokubetu) return "特別";
+  if (category >= kBattleSyosin && category <= kBattleKyouki) return kBattle[category - kBattleSyosin];
+  if (category == kSiyoku) return "紫翼";
   return "";
 }
 

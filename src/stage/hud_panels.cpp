@@ -9,17 +9,17 @@
 #include "assets/text.h"
 #include "bosses/boss.h"
 #include "enemies/zako.h"
+#include "game/score.h"
+#include "hud/hud_state.h"
 #include "objects/obj_base.h"
 #include "platform/gfx.h"
 #include "stage/game_flow.h"
 #include "stage/hud.h"
-#include "stage/hud_state.h"
 
 namespace qv {
 
 namespace {
 
-constexpr int kSysDialSegment = 11, kSysLifeIcon = 12, kSysPlate = 13, kSysCounterIcon = 14, kSysHexagon = 15;
 constexpr int kGaugeFull = 360;
 
 // The enemy bar's colours: layer k of 360 hit points is drawn in colour k + 1 over colour k.
@@ -56,7 +56,9 @@ void HudText(double x, double y, const std::string& text, const plat::Font& font
   plat::DrawString(x, y, text, plat::Rgb(255, 255, 255), font);
 }
 
-std::string LivesText(int lives) { return lives == 99 ? "残机：　∞" : "残机：　" + std::to_string(lives); }
+std::string LivesText(int lives) {
+  return lives == kInfiniteLives ? "残机：　∞" : "残机：　" + std::to_string(lives);
+}
 
 std::string BattleTimeText(int t) {
   char text[48];

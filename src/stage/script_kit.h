@@ -1,7 +1,7 @@
 // What every chapter timeline uses beyond the wave idioms: spawning in the running wave
 // block's group, placing the player, alternating colours.
 #pragma once
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 
 namespace qv {
 

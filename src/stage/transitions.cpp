@@ -1,12 +1,10 @@
 // Pending transitions (games start, move on and end only through them) and the screen fade
 // that follows every one.
-#include "app/menu_system.h"
-#include "app/program.h"
-#include "app/scene_changes.h"
 #include "platform/gfx.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
 #include "stage/game_flow.h"
+#include "stage/scene_changes.h"
 
 namespace qv {
 
@@ -21,10 +19,10 @@ void ToEnding(void (*change)()) {
 }
 
 void ExecuteTransition(int kind) {
-  if (kind >= 1 && kind <= 5) {
+  if (kind >= kToStart && kind < kToStart + kGameKindCount) {
     ResetGameWorld();
     ToDummy();
-    StartGame(transition.pendingChapter, transition.pendingRestart, transition.pendingReplaySlot, kind - 1);
+    StartGame(transition.pendingChapter, transition.pendingRestart, transition.pendingReplaySlot, kind - kToStart);
     transition.lastStartKind = kind;
     transition.pendingRestart = false;
     return;
@@ -41,14 +39,14 @@ void ExecuteTransition(int kind) {
       ContinueGame();
       break;
     case kToQuit:
-      app.QuitRequested = true;
+      QuitProgram();
       break;
     case kToTitleScreen:
       ToTitle();
       game.InGame = false;
       ResetSound();
       StopMusic();
-      StartMusic(0, true, false);
+      StartMusic(kMusicTitle, true, false);
       break;
     case kToBadEnding: ToEnding(ToBadEnding); break;
     case kToGoodEnding: ToEnding(ToGoodEnding); break;
@@ -76,19 +74,19 @@ void RequestRetry() {
 }
 
 void ScreenFadeStep() {
-  if (transition.fadeState == 1) {
+  if (transition.fadeState == kScreenFadingIn) {
     int before = transition.fadeAlpha;
     transition.fadeAlpha -= kFadeStep;
     if (before == kFadeStep || transition.fadeAlpha < 0) {
       transition.fadeAlpha = 0;
-      transition.fadeState = 0;
+      transition.fadeState = kScreenIdle;
       return;
     }
-  } else if (transition.fadeState == 2) {
+  } else if (transition.fadeState == kScreenFadingOut) {
     transition.fadeAlpha += kFadeStep;
     if (transition.fadeAlpha > 254) {
       transition.fadeAlpha = 255;
-      transition.fadeState = 0;
+      transition.fadeState = kScreenIdle;
     }
   }
   if (transition.fadeAlpha == 0) return;
@@ -98,16 +96,16 @@ void ScreenFadeStep() {
 }
 
 void PendingTransitionStep() {
-  if (transition.pendingKind == 0) return;
+  if (transition.pendingKind == kNoTransition) return;
   if (transition.pendingDelay > 0) {
     transition.pendingDelay -= 1;
     return;
   }
-  MenuSystem.pauseBlocked = false;
+  UnblockPause();
   ExecuteTransition(transition.pendingKind);
-  transition.fadeState = 1;
+  transition.fadeState = kScreenFadingIn;
   transition.fadeAlpha = 255;
-  transition.pendingKind = 0;
+  transition.pendingKind = kNoTransition;
 }
 
 }  // namespace qv

@@ -52,9 +52,10 @@ void Blossom(cairo_t* cr, double x, double y, double r, Rgb fill, double fillAlp
   cairo_fill(cr);
 }
 
+// Drawn additively and tinted, many at once around a kill: a bright rim on a light fill, no
+// glow around it, so a burst reads as petals and never as a cloud over the bullets.
 void SakuraBurst(const Cell& c) {
-  RadialGlow(c.cr, c.w / 2.0, c.h / 2.0, 0, c.w / 2.0, {1, 1, 1}, 0.3);
-  Blossom(c.cr, c.w / 2.0, c.h / 2.0, c.w * 0.42, {1, 1, 1}, 0.9, {1, 0.85, 0.9}, 1);
+  Blossom(c.cr, c.w / 2.0, c.h / 2.0, c.w * 0.42, {1, 1, 1}, 0.3, {1, 0.85, 0.9}, 0.9);
 }
 
 // The spring item: a petal that stays pink and outlined on white and on dark ground.

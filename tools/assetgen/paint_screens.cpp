@@ -152,6 +152,15 @@ void Petal(const Cell& c) {
 }
 
 // The frame around the play field: dark panels, a gold edge, the field left clear.
+// Three sides of a rectangle: the score line sits right on the field's top edge, where a
+// line would run through its text.
+void OpenTopFrame(cairo_t* cr, double x0, double y0, double x1, double y1) {
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x0, y1);
+  cairo_line_to(cr, x1, y1);
+  cairo_line_to(cr, x1, y0);
+}
+
 void HudFrame(const Cell& c) {
   cairo_t* cr = c.cr;
   const double fx0 = 190, fy0 = 20, fx1 = 610, fy1 = 580;
@@ -170,11 +179,11 @@ void HudFrame(const Cell& c) {
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
   cairo_fill(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  cairo_rectangle(cr, fx0 - 3, fy0 - 3, fx1 - fx0 + 6, fy1 - fy0 + 6);
+  OpenTopFrame(cr, fx0 - 3, fy0 - 3, fx1 + 3, fy1 + 3);
   cairo_set_source_rgba(cr, 0.95, 0.78, 0.4, 1);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  cairo_rectangle(cr, fx0 - 7, fy0 - 7, fx1 - fx0 + 14, fy1 - fy0 + 14);
+  OpenTopFrame(cr, fx0 - 7, fy0 - 7, fx1 + 7, fy1 + 7);
   cairo_set_source_rgba(cr, 0.95, 0.78, 0.4, 0.35);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);

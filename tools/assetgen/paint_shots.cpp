@@ -1,5 +1,6 @@
 // Bullets, lasers and the player's shots. Each bullet kind has its own silhouette, sized to
 // its hit radius `r`; moving shapes point right (angle 0), the direction they are drawn along.
+#include <algorithm>
 #include <cmath>
 
 #include "painters.h"
@@ -194,22 +195,32 @@ void LaserPiece(const Cell& c) {
   cairo_stroke(cr);
 }
 
-// The player's needle: long, thin and fast-looking.
+// The player's needle: long, thin and fast-looking, and faint and cool beside the enemy
+// bullets (pale teal for White, violet for Black, never the bullets' white, blue or orange),
+// so that what can hurt stays the brightest thing on the field.
 void PlayerShot(const Cell& c) {
-  Palette p = PolarityPalette(Colour(c));
-  double y = c.h / 2.0, hw = c.row.Num("r", 15) * 0.4;
+  bool white = Colour(c) == 0;
+  Rgb body = white ? Rgb{0.62, 0.86, 0.88} : Rgb{0.42, 0.28, 0.62};
+  Rgb rim = white ? Rgb{0.30, 0.62, 0.70} : Rgb{0.58, 0.40, 0.86};
+  Rgb core = white ? Rgb{0.86, 0.96, 0.96} : Rgb{0.72, 0.60, 0.92};
+  constexpr double kOpacity = 0.55;
+  double y = c.h / 2.0, hw = c.row.Num("r", 15) * 0.28;
   cairo_t* cr = c.cr;
   cairo_move_to(cr, c.w - 4, y);
   cairo_line_to(cr, c.w * 0.45, y - hw);
   cairo_line_to(cr, 6, y);
   cairo_line_to(cr, c.w * 0.45, y + hw);
   cairo_close_path(cr);
-  GlowStroke(cr, p.glow, 10, 0.4);
-  FillBodyAndRim(cr, p, 1.5);
-  cairo_move_to(cr, c.w - 10, y);
-  cairo_line_to(cr, 14, y);
-  SetRgb(cr, p.core, 0.95);
-  cairo_set_line_width(cr, 2);
+  GlowStroke(cr, rim, 6, 0.15);
+  SetRgb(cr, body, kOpacity);
+  cairo_fill_preserve(cr);
+  SetRgb(cr, rim, kOpacity);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  cairo_move_to(cr, c.w - 12, y);
+  cairo_line_to(cr, 16, y);
+  SetRgb(cr, core, kOpacity);
+  cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
 }
 
@@ -239,37 +250,37 @@ void KaihouBeam(const Cell& c) {
   }
 }
 
-// Lace of rings and marks: ten copies turning over each other still read as one barrier.
+// Three comets chasing round the barrier's edge over a faint disc: ten copies turning over
+// each other become a swirl, which no enemy's ringed and starred magic circle looks like.
 void Barrier(const Cell& c) {
-  Palette p = PolarityPalette(Colour(c));
-  Rgb line = Colour(c) == 0 ? Rgb{0.25, 0.65, 1.0} : Rgb{1.0, 0.45, 0.1};
+  bool white = Colour(c) == 0;
+  Rgb trail = white ? Rgb{0.55, 1.0, 0.88} : Rgb{1.0, 0.72, 0.25};
+  Rgb head = white ? Rgb{0.92, 1.0, 0.97} : Rgb{1.0, 0.92, 0.70};
   double x = c.w / 2.0, y = c.h / 2.0, r = c.row.Num("r", 35);
+  constexpr int kComets = 3;
+  constexpr double kTail = 0.9;  // radians of tail behind each head
+  constexpr int kTailSteps = 8;
+  double back = white ? 1 : -1;
   cairo_t* cr = c.cr;
-  RadialGlow(cr, x, y, 0, r * 1.1, p.glow, 0.12);
-  cairo_arc(cr, x, y, r + 6, 0, 2 * M_PI);
-  SetRgb(cr, line, 0.7);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  cairo_arc(cr, x, y, r - 4, 0, 2 * M_PI);
-  SetRgb(cr, line, 0.45);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-  for (int i = 0; i < 16; ++i) {
-    double a = i * M_PI / 8;
-    cairo_arc(cr, x, y, r + 12, a, a + M_PI / 14);
-    SetRgb(cr, line, 0.6);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-  }
-  for (int i = 0; i < 6; ++i) {
-    double a = i * M_PI / 3 + 0.3;
-    double mx = x + std::cos(a) * (r + 1), my = y + std::sin(a) * (r + 1);
-    StarPath(cr, mx, my, 4.5, 1.8, 4, a);
-    SetRgb(cr, p.core, 0.85);
-    cairo_fill_preserve(cr);
-    SetRgb(cr, line, 0.9);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+  RadialGlow(cr, x, y, 0, r, trail, 0.08);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int k = 0; k < kComets; ++k) {
+    double a = k * 2 * M_PI / kComets;
+    // The tail thins and fades away from the head, piece by piece, behind it as the barrier
+    // turns: clockwise in White, the other way in Black.
+    for (int s = 0; s < kTailSteps; ++s) {
+      double f0 = double(s) / kTailSteps, f1 = double(s + 1) / kTailSteps;
+      double near = a - back * kTail * f0, far = a - back * kTail * f1;
+      cairo_arc(cr, x, y, r, std::min(near, far), std::max(near, far));
+      SetRgb(cr, trail, 0.8 * (1 - f0));
+      cairo_set_line_width(cr, 3.5 * (1 - f0) + 0.5);
+      cairo_stroke(cr);
+    }
+    double hx = x + std::cos(a) * r, hy = y + std::sin(a) * r;
+    RadialGlow(cr, hx, hy, 1.5, 6, trail, 0.7);
+    cairo_arc(cr, hx, hy, 2.2, 0, 2 * M_PI);
+    SetRgb(cr, head);
+    cairo_fill(cr);
   }
 }
 

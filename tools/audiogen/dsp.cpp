@@ -260,4 +260,55 @@ void FadeOut(Mono& m, double seconds) {
   for (size_t i = 0; i < n; ++i) m[m.size() - n + i] *= float(n - i) / float(n);
 }
 
+
+void Resonator::Set(double hz, double bandwidth) {
+  double r = std::exp(-kPi * bandwidth / kRate);
+  c_ = float(-r * r);
+  b_ = float(2 * r * std::cos(kTwoPi * hz / kRate));
+  a_ = 1.0f - b_ - c_;
+}
+
+void BlockDc(Mono& m) {
+  constexpr double kCorner = 15;  // Hz
+  float a = float(std::exp(-kTwoPi * kCorner / kRate));
+  float x1 = 0, y1 = 0;
+  for (float& v : m) {
+    float y = v - x1 + a * y1;
+    x1 = v;
+    y1 = y;
+    v = y;
+  }
+}
+
+void TrimSilentTail(Mono& m, float level) {
+  size_t end = m.size();
+  while (end > 1 && std::fabs(m[end - 1]) <= level) --end;
+  m.resize(end);
+}
+
+void RampEnds(Mono& m, double inSeconds, double outSeconds) {
+  if (m.size() < 2) {
+    std::fill(m.begin(), m.end(), 0.0f);
+    return;
+  }
+  auto ramp = [&](size_t n, auto at) {
+    n = std::clamp<size_t>(n, 1, m.size() - 1);
+    for (size_t i = 0; i < n; ++i) at(i) *= float(0.5 - 0.5 * std::cos(kPi * double(i) / double(n)));
+  };
+  ramp(Samples(inSeconds), [&](size_t i) -> float& { return m[i]; });
+  ramp(Samples(outSeconds), [&](size_t i) -> float& { return m[m.size() - 1 - i]; });
+}
+
+void CentreMean(Mono& m) {
+  if (m.size() < 3) return;
+  double sum = 0, weights = 0;
+  std::vector<double> w(m.size());
+  for (size_t i = 0; i < m.size(); ++i) {
+    sum += m[i];
+    w[i] = 0.5 - 0.5 * std::cos(kTwoPi * double(i) / double(m.size() - 1));
+    weights += w[i];
+  }
+  for (size_t i = 0; i < m.size(); ++i) m[i] -= float(sum * w[i] / weights);
+}
+
 }  // namespace ag

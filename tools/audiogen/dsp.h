@@ -106,9 +106,32 @@ Stereo Reverb(const Mono& send, double size, double damping);
 // A ping-pong echo of `delay` seconds, for the send bus.
 Stereo Echo(const Stereo& send, double delay, float feedback);
 
+// A two-pole resonator of unity gain at 0 Hz (a formant of the voice), by centre and bandwidth.
+class Resonator {
+ public:
+  void Set(double hz, double bandwidth);
+  float Tick(float x) {
+    float y = a_ * x + b_ * y1_ + c_ * y2_;
+    y2_ = y1_;
+    y1_ = y;
+    return y;
+  }
+
+ private:
+  float a_ = 1, b_ = 0, c_ = 0, y1_ = 0, y2_ = 0;
+};
+
 // Scales to the loudness target and rounds off what would clip.
 void Master(Stereo& mix, float targetRms, float ceiling);
 void Normalize(Mono& m, float peak);
 void FadeOut(Mono& m, double seconds);
+// The clean edges of a one-shot sound: a high-pass well below hearing against a steady
+// offset; no samples left after the last one above `level`; raised-cosine ramps that start
+// and end exactly at zero; and what mean is left taken out under a Hann window, so that the
+// ends stay at zero.
+void BlockDc(Mono& m);
+void TrimSilentTail(Mono& m, float level);
+void RampEnds(Mono& m, double inSeconds, double outSeconds);
+void CentreMean(Mono& m);
 
 }  // namespace ag

@@ -79,27 +79,48 @@ void AddEchoes(Mono& m, double delay, float feedback, int repeats) {
   for (int r = 1; r <= repeats; ++r, g *= feedback) MixAt(m, dry, delay * r, g);
 }
 
+// Every effect leaves through here. Partials and noise near the top of hearing only hiss,
+// so a gentle low-pass guards against them; then a steady offset goes, the effect's own
+// fade-out, its level, the tail cut where it falls silent (-60 dB), short ramps so that it
+// starts and ends exactly at zero and never clicks, and the last of its mean.
+constexpr double kTopGuardHz = 12000;
+constexpr float kSilentLevel = 0.001f;
+constexpr double kRampIn = 0.002, kRampOut = 0.003;
+
+void GuardTop(Mono& m) {
+  Svf low;
+  low.Set(kTopGuardHz, 0.7071);
+  for (float& v : m) v = low.Low(v);
+}
+
 Mono Finish(Mono m, float peak, double fade) {
+  GuardTop(m);
+  BlockDc(m);
   FadeOut(m, fade);
+  Normalize(m, peak);
+  TrimSilentTail(m, kSilentLevel);
+  RampEnds(m, kRampIn, kRampOut);
+  CentreMean(m);
   Normalize(m, peak);
   return m;
 }
 
 // ---- the effects ----
 
+// Two bell strokes a fifth apart, in the octave where a chime sounds bright without hissing.
 Mono Confirm() {
   Mono m;
-  MixAt(m, RenderNote(Inst::Bell, 88, 0.08, 0.9f), 0.0, 1.0f);
-  MixAt(m, RenderNote(Inst::Bell, 95, 0.25, 0.9f), 0.07, 1.0f);
-  MixAt(m, Glide(0.12, 1320, 2640, Wave::Triangle, 0.08), 0.0, 0.25f);
+  MixAt(m, RenderNote(Inst::Bell, 79, 0.08, 0.9f), 0.0, 1.0f);
+  MixAt(m, RenderNote(Inst::Bell, 86, 0.25, 0.9f), 0.07, 1.0f);
+  MixAt(m, Glide(0.12, 784, 1568, Wave::Sine, 0.08), 0.0, 0.25f);
   return Finish(m, 0.7f, 0.15);
 }
 
 Mono RewardChime() {
   Mono m;
-  const double notes[] = {84, 88, 91, 96, 100, 103, 108};
+  const double notes[] = {72, 76, 79, 84, 88, 91, 96};
   for (int i = 0; i < 7; ++i) MixAt(m, RenderNote(Inst::Bell, notes[i], 0.1, 0.85f), 0.045 * i, 1.0f - 0.06f * i);
-  MixAt(m, RenderNote(Inst::Bell, 96, 0.6, 0.7f), 0.33, 0.8f);
+  MixAt(m, RenderNote(Inst::Bell, 84, 0.6, 0.7f), 0.33, 0.8f);
   AddEchoes(m, 0.11, 0.35f, 3);
   return Finish(m, 0.7f, 0.3);
 }
@@ -208,25 +229,61 @@ Mono ShipDead() {
   return Finish(m, 0.95f, 0.6);
 }
 
-// A short sung exclamation: a glottal buzz through vowel formants gliding from "a" to "u".
+// The heroine's cry on a miss, "kya!": a voice made the way a throat makes one. A glottal
+// pulse (its flow opening slowly and closing fast), with a little jitter and breath, goes
+// through five formant resonators in a row, the vocal tract, whose frequencies glide from the
+// "i" of the "ky" into a bright "a"; the lips' radiation lifts the highs. The pitch leaps up
+// and falls away, and the voice stops short at the end, as a cry does.
+struct Vowel {
+  double formant[5], bandwidth[5];
+};
+constexpr Vowel kVowelI = {{330, 2700, 3300, 4200, 4900}, {60, 120, 200, 250, 300}};
+constexpr Vowel kVowelA = {{950, 1500, 2900, 4100, 4900}, {90, 110, 170, 250, 300}};
+
+// Glottal flow over one period (phase 0..1): opens over 40 %, closes over 20 %, then shut.
+double GlottalFlow(double phase) {
+  constexpr double kOpening = 0.4, kClosing = 0.2;
+  if (phase < kOpening) return 0.5 - 0.5 * std::cos(kPi * phase / kOpening);
+  if (phase < kOpening + kClosing) return std::cos(0.5 * kPi * (phase - kOpening) / kClosing);
+  return 0;
+}
+
+double CryPitch(double t) {
+  constexpr double kStart = 470, kTop = 640, kEnd = 360, kRise = 0.07, kLength = 0.4;
+  if (t < kRise) return kStart + (kTop - kStart) * t / kRise;
+  return kTop * std::pow(kEnd / kTop, (t - kRise) / (kLength - kRise));
+}
+
 Mono VoiceMiss() {
-  Mono m(Samples(0.38));
-  Osc glottis;
-  Svf f1, f2, f3;
+  constexpr double kLength = 0.4, kGlide = 0.06, kStop = 0.04;
+  Mono m(Samples(kLength));
+  Rng rng(40);
+  Resonator tract[5];
+  double phase = 0, jitter = 1;
+  float lastOut = 0;
   for (size_t i = 0; i < m.size(); ++i) {
     double t = double(i) / kRate;
-    double u = t / 0.38;
-    double hz = 480 * std::pow(300.0 / 480.0, u) * (1 + 0.02 * std::sin(kTwoPi * 7 * t));
     if (i % 16 == 0) {
-      f1.Set(850 - 450 * u, 8);
-      f2.Set(1300 - 500 * u, 9);
-      f3.Set(2800 - 300 * u, 10);
+      double u = std::min(1.0, t / kGlide);
+      for (int k = 0; k < 5; ++k)
+        tract[k].Set(kVowelI.formant[k] + (kVowelA.formant[k] - kVowelI.formant[k]) * u,
+                     kVowelI.bandwidth[k] + (kVowelA.bandwidth[k] - kVowelI.bandwidth[k]) * u);
     }
-    float x = glottis.Saw(hz);
-    float env = float(std::min(1.0, t / 0.02)) * Decay(t, 0.5);
-    m[i] = (f1.Band(x) + 0.7f * f2.Band(x) + 0.3f * f3.Band(x)) * env;
+    double hz = CryPitch(t) * (1 + 0.015 * std::sin(kTwoPi * 6.5 * t)) * jitter;
+    phase += hz / kRate;
+    if (phase >= 1) {
+      phase -= 1;
+      jitter = 1 + 0.01 * rng.Bipolar();  // each period a little off, as a real voice is
+    }
+    double flow = GlottalFlow(phase);
+    float source = float(flow + 0.12 * (0.3 + flow) * rng.Bipolar());
+    for (Resonator& r : tract) source = r.Tick(source);
+    float out = source - lastOut;  // the lips: a rising slope through the spectrum
+    lastOut = source;
+    double onset = std::min(1.0, t / 0.015), stop = std::clamp((kLength - t) / kStop, 0.0, 1.0);
+    m[i] = out * float(onset * stop * (1 - 0.4 * t / kLength));
   }
-  return Finish(m, 0.75f, 0.08);
+  return Finish(m, 0.75f, 0.01);
 }
 
 Mono Release() {

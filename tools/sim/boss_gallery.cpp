@@ -4,29 +4,27 @@
 // player, and the chapter's spring condition is met, so the bonus phase comes too.
 #include "boss_gallery.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "app/scene_changes.h"
 #include "bosses/boss_factory.h"
 #include "bosses/boss_phase.h"
 #include "bosses/boss_pool.h"
+#include "stage/scene_changes.h"
 #include "gallery_pages.h"
+#include "hud/events.h"
 #include "objects/obj_list.h"
-#include "objects/world.h"
 #include "persist/random.h"
 #include "platform/debug_text.h"
 #include "player/player.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "sound/sound.h"
-#include "stage/events.h"
 #include "stage/game_flow.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
+#include "world/world.h"
 
 namespace qv::sim {
 
@@ -95,22 +93,6 @@ bool FightOver() {
   return !b || !b->alive;
 }
 
-bool PoolFull() {
-  auto full = [](const auto& pool) {
-    for (int i = 0; i < pool.capacity; ++i)
-      if (!pool.IsUsed(i)) return false;
-    return true;
-  };
-  return full(bulletPool) || full(laserPool) || full(zakoPool);
-}
-
-template <class Pool>
-int Live(const Pool& pool) {
-  int n = 0;
-  for (int i = 0; i < Pool::capacity; ++i) n += pool.IsUsed(i) ? 1 : 0;
-  return n;
-}
-
 FightStats Survey(const BossEntry& boss, int difficulty) {
   FightStats st;
   plat::ClearDebugHistory();
@@ -122,7 +104,7 @@ FightStats Survey(const BossEntry& boss, int difficulty) {
     RoutineStats& r = st.routines[routine];
     r.frames += 1;
     if (bullets + lasers > r.bullets + r.lasers) r = {f, bullets, lasers, r.frames};
-    st.fullFrames += PoolFull() ? 1 : 0;
+    st.fullFrames += AnyPoolFull() ? 1 : 0;
     st.frames = f + 1;
   }
   st.ended = FightOver();
@@ -165,12 +147,8 @@ int Report(const BossEntry& boss, int difficulty, const FightStats& st) {
 }  // namespace
 
 int RunBossGallery(const std::string& dir, int difficulty) {
-  mkdir(dir.c_str(), 0755);
-  if (!StartGalleryPlatform()) return 1;
-  int faults = 0;
-  std::vector<std::string> written;
-  for (int d = 0; d < 3; ++d) {
-    if (difficulty >= 0 && d != difficulty) continue;
+  return RunGalleryPages(dir, difficulty, [&dir](int d, std::vector<std::string>& written) {
+    int faults = 0;
     for (const BossEntry& boss : kBosses) {
       Pages pages(dir, std::string("bosses_") + boss.name, std::string(boss.name) + "'s fight", d);
       FightStats st = Survey(boss, d);
@@ -179,11 +157,8 @@ int RunBossGallery(const std::string& dir, int difficulty) {
       pages.Finish();
       written.insert(written.end(), pages.Written().begin(), pages.Written().end());
     }
-  }
-  ResetWorld();
-  for (const std::string& f : written) std::printf("sheet %s\n", f.c_str());
-  EndGalleryPlatform();
-  return faults == 0 ? 0 : 3;
+    return faults;
+  });
 }
 
 }  // namespace qv::sim

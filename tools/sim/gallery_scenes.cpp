@@ -9,6 +9,7 @@
 #include "objects/game_math.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
+#include "player/player.h"
 
 namespace qv::sim {
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int kW = kWhite, kB = kBlack;
 constexpr double kBossX = 400, kBossY = 120;
-constexpr int kBossSet = 15;  // a boss's look for the stand-in
+constexpr int kBossSet = kAnimPelma;  // a boss's look for the stand-in
 
 GallerySpawn S(int kind, int polarity, double x, double y, double speed, double angle, int grace = 600,
                int param = 0, double value = 0) {
@@ -66,115 +67,158 @@ std::vector<GallerySpawn> Ring(int n, int kind, double x, double y, double speed
 std::vector<GallerySpawn> Grid() {
   std::vector<GallerySpawn> out;
   for (int row = 0; row < 2; ++row)
-    for (int col = 0; col < 4; ++col) out.push_back(S(9, (row + col) % 2, kBossX, kBossY, 250.0 + col * 100, 180.0 + row * 100, 9999));
+    for (int col = 0; col < 4; ++col)
+      out.push_back(S(kAnimOnmyou, (row + col) % 2, kBossX, kBossY, 250.0 + col * 100, 180.0 + row * 100, kForever));
   return out;
 }
 
 std::vector<GalleryScene> Build() {
   using L = GalleryLead;
   std::vector<GalleryScene> s;
-  s.push_back(Scene(0, {S(4, kW, 400, -30, 1.5, 90, 600, 1), S(4, kB, 300, -30, 1.5, 90, 600, 1, 0.5),
-                        S(4, kW, 500, -30, 1.5, 90, 600, 1)}));
-  s.push_back(Scene(1, {S(3, kW, 250, -30, 2, 90, 600, 60), S(3, kB, 550, -30, 2, 90, 600, 60),
-                        S(3, kW, 300, -70, 2, 90, 600, 60)}));
-  s.push_back(Scene(2, {S(4, kW, 400, 300, 6, 250, 300), S(4, kB, 400, 300, 6, 290, 300)}));
-  s.push_back(Scene(3, {S(4, kW, 400, 300, 2, 0, 300), S(4, kB, 400, 300, 2, 180, 300)}));
-  s.push_back(Scene(4, {S(4, kW, 400, -30, 1, 90, 600, 1), S(0, kW, 340, -30, 1, 90), S(0, kB, 460, -30, 1, 90),
-                        S(0, kB, 370, -70, 1, 90), S(0, kW, 430, -70, 1, 90)},
-                    L::First));
-  s.push_back(Scene(5, Ring(3, 4, 400, 300, 1.5, 300)));
-  s.push_back(Scene(6, {S(5, kW, 400, 120, 0.5, 90, 400)}));
-  s.push_back(Scene(7, Ring(5, 3, 400, 150, 60, 600), L::Zako));
-  s.push_back(Scene(8, {S(5, kB, 400, -30, 1.5, 90, 360, 1, 6)}));
-  s.push_back(Scene(9, {S(9, kW, 400, -30, 2, 90, 400)}));
-  s.push_back(Scene(11, {S(9, kW, 250, -30, 0, 70, 400), S(9, kB, 550, -30, 0, 110, 400, 1)}));
-  s.push_back(Scene(12, {S(4, kW, 400, 300, 0, 230, 150), S(4, kB, 400, 300, 0, 310, 150)}));
-  GalleryScene posts = BossScene(13, {});
-  for (int i = 0; i < 6; ++i) posts.spawns.push_back(S(0, i % 2, kBossX, kBossY, 0, 90, 9999, i));
+  s.push_back(Scene(kMoveDrift,
+                    {S(kAnimYousei, kW, 400, -30, 1.5, 90, 600, 1), S(kAnimYousei, kB, 300, -30, 1.5, 90, 600, 1, 0.5),
+                     S(kAnimYousei, kW, 500, -30, 1.5, 90, 600, 1)}));
+  s.push_back(Scene(kMoveCurveAcross,
+                    {S(kAnimKedama, kW, 250, -30, 2, 90, 600, 60), S(kAnimKedama, kB, 550, -30, 2, 90, 600, 60),
+                     S(kAnimKedama, kW, 300, -70, 2, 90, 600, 60)}));
+  s.push_back(
+      Scene(kMoveClosingOrbit, {S(kAnimYousei, kW, 400, 300, 6, 250, 300), S(kAnimYousei, kB, 400, 300, 6, 290, 300)}));
+  s.push_back(
+      Scene(kMoveGrowingOrbit, {S(kAnimYousei, kW, 400, 300, 2, 0, 300), S(kAnimYousei, kB, 400, 300, 2, 180, 300)}));
+  s.push_back(
+      Scene(kMoveFormation,
+            {S(kAnimYousei, kW, 400, -30, 1, 90, 600, 1), S(kAnimNone, kW, 340, -30, 1, 90),
+             S(kAnimNone, kB, 460, -30, 1, 90), S(kAnimNone, kB, 370, -70, 1, 90), S(kAnimNone, kW, 430, -70, 1, 90)},
+            L::First));
+  s.push_back(Scene(kMoveFadeInCircle, Ring(3, kAnimYousei, 400, 300, 1.5, 300)));
+  s.push_back(Scene(kMoveSpiralSpawner, {S(kAnimYousei2, kW, 400, 120, 0.5, 90, 400)}));
+  s.push_back(Scene(kMoveCircleHost, Ring(5, kAnimKedama, 400, 150, 60, 600), L::Zako));
+  s.push_back(Scene(kMoveBeamGatherer, {S(kAnimYousei2, kB, 400, -30, 1.5, 90, 360, 1, 6)}));
+  s.push_back(Scene(kMoveRingOrb, {S(kAnimOnmyou, kW, 400, -30, 2, 90, 400)}));
+  s.push_back(Scene(kMoveConvergeFans,
+                    {S(kAnimOnmyou, kW, 250, -30, 0, 70, 400), S(kAnimOnmyou, kB, 550, -30, 0, 110, 400, 1)}));
+  s.push_back(
+      Scene(kMoveCrossCentre, {S(kAnimYousei, kW, 400, 300, 0, 230, 150), S(kAnimYousei, kB, 400, 300, 0, 310, 150)}));
+  GalleryScene posts = BossScene(kMoveEmitterPost, {});
+  for (int i = 0; i < 6; ++i) posts.spawns.push_back(S(kAnimNone, i % 2, kBossX, kBossY, 0, 90, kForever, i));
   s.push_back(posts);
-  s.push_back(Scene(15, Ring(8, 3, 400, 200, 1, 150, 2, 2)));
-  s.push_back(BossScene(16, Ring(8, 0, kBossX, kBossY, 3, 9999)));
-  GalleryScene falling = BossScene(17, {});
-  for (int i = 0; i < 6; ++i) falling.spawns.push_back(S(0, i % 2, kBossX, kBossY, 2.5, -150 + 24.0 * i, 9999, 12, 3));
+  s.push_back(Scene(kMoveSpiralOut, Ring(8, kAnimKedama, 400, 200, 1, 150, 2, 2)));
+  s.push_back(BossScene(kMoveEmitterFlight, Ring(8, kAnimNone, kBossX, kBossY, 3, kForever)));
+  GalleryScene falling = BossScene(kMoveEmitterFall, {});
+  for (int i = 0; i < 6; ++i)
+    falling.spawns.push_back(S(kAnimNone, i % 2, kBossX, kBossY, 2.5, -150 + 24.0 * i, kForever, 12, 3));
   s.push_back(falling);
-  s.push_back(BossScene(18, {S(0, kW, 300, 100, 0, 90, 9999), S(0, kB, 400, 60, 0, 90, 9999), S(0, kW, 500, 100, 0, 90, 9999)}));
-  s.push_back(Scene(20, {S(3, kW, 300, -30, 1.5, 80), S(3, kB, 500, -30, 1.5, 100)}));
-  s.push_back(Scene(21, {S(4, kW, 400, 300, 5, 300, 400), S(4, kB, 400, 300, 5, 240, 400)}));
-  s.push_back(Scene(22, {S(3, kW, 300, -30, 2, 90), S(3, kB, 500, -30, 2, 90), S(3, kW, 400, -70, 2, 90)}));
-  s.push_back(Scene(23, {S(5, kW, 400, -30, 2, 90, 400)}));
-  s.push_back(Scene(24, {S(28, kW, 300, -60, 1, 90), S(29, kW, 500, -100, 1, 90)}));
-  s.push_back(Scene(25, {S(4, kW, 300, -30, 1, 90), S(4, kB, 500, -30, 1, 90)}));
-  s.push_back(Scene(26, {S(4, kW, 300, -30, 2, 90, 600, 0, 30), S(4, kB, 500, -30, 2, 90, 600, 0, 150)}));
-  s.push_back(Scene(27, {S(9, kW, 300, 120, 0, 90), S(9, kB, 500, 120, 0, 90)}));
-  s.push_back(Scene(28, {S(9, kW, 300, 120, 0, 60), S(9, kB, 500, 120, 0, 120)}));
-  s.push_back(Scene(29, {S(3, kW, 300, -30, 1, 90), S(3, kB, 500, -30, 1, 90)}));
-  s.push_back(Scene(30, Ring(4, 0, 400, 150, 2, 600, 0, 70), L::Zako));
-  s.push_back(Scene(31, {S(5, kW, 400, 150, 0, 90, 600)}));
-  s.push_back(Scene(32, {Via(31, S(5, kB, 400, 150, 0, 90, 600))}));
-  s.push_back(Scene(33, {S(4, kW, 300, -30, 1, 90), S(4, kB, 500, -30, 1, 90)}));
-  s.push_back(Scene(34, {S(4, kW, 300, 60, 0, 90), S(4, kB, 500, 60, 0, 90)}));
-  s.push_back(Scene(35, {S(9, kW, 300, 120, 0, 60), S(9, kB, 500, 120, 0, 120)}));
-  s.push_back(BossScene(36, {S(7, kW, kBossX, kBossY, 325, 90, 300, 0, 0), S(7, kB, kBossX, kBossY, 400, 90, 300, 0, 1),
-                             S(7, kW, kBossX, kBossY, 475, 90, 300, 0, 2)}));
-  GalleryScene spell = BossScene(38, {});
-  for (int i = 0; i < 6; ++i) spell.spawns.push_back(S(7, i % 2, kBossX, kBossY, 0, 0, 9999, i));
+  s.push_back(BossScene(kMoveEmitterMine,
+                        {S(kAnimNone, kW, 300, 100, 0, 90, kForever), S(kAnimNone, kB, 400, 60, 0, 90, kForever),
+                         S(kAnimNone, kW, 500, 100, 0, 90, kForever)}));
+  s.push_back(Scene(kMoveDriftAimed, {S(kAnimKedama, kW, 300, -30, 1.5, 80), S(kAnimKedama, kB, 500, -30, 1.5, 100)}));
+  s.push_back(
+      Scene(kMoveLaserEllipse, {S(kAnimYousei, kW, 400, 300, 5, 300, 400), S(kAnimYousei, kB, 400, 300, 5, 240, 400)}));
+  s.push_back(Scene(kMoveSwerveOut, {S(kAnimKedama, kW, 300, -30, 2, 90), S(kAnimKedama, kB, 500, -30, 2, 90),
+                                     S(kAnimKedama, kW, 400, -70, 2, 90)}));
+  s.push_back(Scene(kMoveChargeLaserFans, {S(kAnimYousei2, kW, 400, -30, 2, 90, 400)}));
+  s.push_back(Scene(kMoveScenery, {S(kAnimTree, kW, 300, -60, 1, 90), S(kAnimTree2, kW, 500, -100, 1, 90)}));
+  s.push_back(Scene(kMoveRiceCrosses, {S(kAnimYousei, kW, 300, -30, 1, 90), S(kAnimYousei, kB, 500, -30, 1, 90)}));
+  s.push_back(Scene(kMoveTurnAndDrift, {S(kAnimYousei, kW, 300, -30, 2, 90, 600, 0, 30),
+                                        S(kAnimYousei, kB, 500, -30, 2, 90, 600, 0, 150)}));
+  s.push_back(Scene(kMoveAimedTurret, {S(kAnimOnmyou, kW, 300, 120, 0, 90), S(kAnimOnmyou, kB, 500, 120, 0, 90)}));
+  s.push_back(Scene(kMoveForwardTurret, {S(kAnimOnmyou, kW, 300, 120, 0, 60), S(kAnimOnmyou, kB, 500, 120, 0, 120)}));
+  s.push_back(Scene(kMoveDriftRice, {S(kAnimKedama, kW, 300, -30, 1, 90), S(kAnimKedama, kB, 500, -30, 1, 90)}));
+  s.push_back(Scene(kMoveShield, Ring(4, kAnimNone, 400, 150, 2, 600, 0, 70), L::Zako));
+  s.push_back(Scene(kMoveBeamMidBoss, {S(kAnimYousei2, kW, 400, 150, 0, 90, 600)}));
+  s.push_back(Scene(kMoveBeamMidBossShield, {Via(kMoveBeamMidBoss, S(kAnimYousei2, kB, 400, 150, 0, 90, 600))}));
+  s.push_back(Scene(kMoveSideRice, {S(kAnimYousei, kW, 300, -30, 1, 90), S(kAnimYousei, kB, 500, -30, 1, 90)}));
+  s.push_back(Scene(kMoveLunges, {S(kAnimYousei, kW, 300, 60, 0, 90), S(kAnimYousei, kB, 500, 60, 0, 90)}));
+  s.push_back(Scene(kMoveFanTurret, {S(kAnimOnmyou, kW, 300, 120, 0, 60), S(kAnimOnmyou, kB, 500, 120, 0, 120)}));
+  s.push_back(BossScene(kMoveDollCycle, {S(kAnimDoll, kW, kBossX, kBossY, 325, 90, 300, 0, 0),
+                                         S(kAnimDoll, kB, kBossX, kBossY, 400, 90, 300, 0, 1),
+                                         S(kAnimDoll, kW, kBossX, kBossY, 475, 90, 300, 0, 2)}));
+  GalleryScene spell = BossScene(kMoveDollEllipse, {});
+  for (int i = 0; i < 6; ++i) spell.spawns.push_back(S(kAnimDoll, i % 2, kBossX, kBossY, 0, 0, kForever, i));
   s.push_back(spell);
-  GalleryScene bonus = BossScene(39, {});
+  GalleryScene bonus = BossScene(kMoveDollSpiralAway, {});
   for (int i = 0; i < 5; ++i) {
     double a = i * 72.0 * kDegToRad;
-    bonus.spawns.push_back(S(7, i % 2, kBossX + 40 * qv::Cos(a), kBossY + 40 * qv::Sin(a), 0, 0, 9999, i, 1.5));
+    bonus.spawns.push_back(
+        S(kAnimDoll, i % 2, kBossX + 40 * qv::Cos(a), kBossY + 40 * qv::Sin(a), 0, 0, kForever, i, 1.5));
   }
   s.push_back(bonus);
-  s.push_back(Scene(40, {S(9, kB, 200, -30, 1.5, 70), S(9, kW, 600, -30, 1.5, 110)}));
-  s.push_back(Scene(41, {S(4, kW, 400, -30, 3, 90, 240), S(0, kW, 400, -30, 0, 90, 600, 1)}, L::First));
-  s.push_back(Scene(42, {S(5, kW, 300, -30, 3, 90, 400, 0), S(5, kB, 500, -30, 3, 90, 400, 1)}));
-  s.push_back(Scene(43, {S(3, kW, 250, -30, 4, 90), S(3, kB, 550, -70, 4, 90)}));
-  s.push_back(Scene(44, {S(5, kW, 300, -30, 3, 90, 400, 0), S(5, kB, 500, -30, 3, 90, 400, 3)}));
-  s.push_back(Scene(45, {S(9, kW, 400, 60, 0, 90, 300, 1), S(0, kB, 340, 60, 0, 90, 300), S(0, kB, 460, 60, 0, 90, 300)},
+  s.push_back(Scene(kMoveEraser, {S(kAnimOnmyou, kB, 200, -30, 1.5, 70), S(kAnimOnmyou, kW, 600, -30, 1.5, 110)}));
+  s.push_back(Scene(kMoveWatchAndDash,
+                    {S(kAnimYousei, kW, 400, -30, 3, 90, 240), S(kAnimNone, kW, 400, -30, 0, 90, 600, 1)}, L::First));
+  s.push_back(Scene(kMoveSweepingFans,
+                    {S(kAnimYousei2, kW, 300, -30, 3, 90, 400, 0), S(kAnimYousei2, kB, 500, -30, 3, 90, 400, 1)}));
+  s.push_back(Scene(kMoveLevelRush, {S(kAnimKedama, kW, 250, -30, 4, 90), S(kAnimKedama, kB, 550, -70, 4, 90)}));
+  s.push_back(Scene(kMoveProgrammeTurret,
+                    {S(kAnimYousei2, kW, 300, -30, 3, 90, 400, 0), S(kAnimYousei2, kB, 500, -30, 3, 90, 400, 3)}));
+  s.push_back(Scene(kMoveSinkingColumn,
+                    {S(kAnimOnmyou, kW, 400, 60, 0, 90, 300, 1), S(kAnimNone, kB, 340, 60, 0, 90, 300),
+                     S(kAnimNone, kB, 460, 60, 0, 90, 300)},
                     L::First));
-  GalleryScene qvd = Scene(46, {S(16, kW, 400, -30, 4, 90, 1200)});
+  GalleryScene qvd = Scene(kMoveMidBossQvd, {S(kAnimQvd, kW, 400, -30, 4, 90, 1200)});
   qvd.frames = 600;
   s.push_back(qvd);
-  s.push_back(Scene(47, {S(4, kW, 300, 150, 2, 90, 60), S(4, kB, 500, 150, 2, 90, 60)}));
-  s.push_back(Scene(48, {S(4, kW, 300, -30, 2, 90), S(4, kB, 500, -30, 2, 90)}));
-  s.push_back(Scene(49, {S(9, kW, 400, 150, 0, 0, 300, 0, 7)}));
-  s.push_back(Scene(50, {S(4, kW, 300, -30, 0, 90, 15, 1, 300), S(4, kB, 500, -30, 0, 90, 15, 0, 500)}));
-  s.push_back(Scene(51, {S(9, kW, 250, 200, 0, 0, 400), S(9, kB, 550, 200, 0, 0, 400)}));
-  GalleryScene fenrik = Scene(53, {S(17, kB, 400, -30, 4, 90, 1200)});
+  s.push_back(
+      Scene(kMoveFlashDive, {S(kAnimYousei, kW, 300, 150, 2, 90, 60), S(kAnimYousei, kB, 500, 150, 2, 90, 60)}));
+  s.push_back(Scene(kMoveAcceleratingFall, {S(kAnimYousei, kW, 300, -30, 2, 90), S(kAnimYousei, kB, 500, -30, 2, 90)}));
+  s.push_back(Scene(kMoveTurningRings, {S(kAnimOnmyou, kW, 400, 150, 0, 0, 300, 0, 7)}));
+  s.push_back(Scene(kMoveDropAndRain, {S(kAnimYousei, kW, 300, -30, 0, 90, 15, 1, 300),
+                                       S(kAnimYousei, kB, 500, -30, 0, 90, 15, 0, 500)}));
+  s.push_back(
+      Scene(kMoveSprayTurret, {S(kAnimOnmyou, kW, 250, 200, 0, 0, 400), S(kAnimOnmyou, kB, 550, 200, 0, 0, 400)}));
+  GalleryScene fenrik = Scene(kMoveMidBossFenrik, {S(kAnimFenrik, kB, 400, -30, 4, 90, 1200)});
   fenrik.frames = 600;
   s.push_back(fenrik);
-  s.push_back(Scene(60, {S(4, kW, 300, 100, 0.3, 90), S(4, kB, 500, 100, 0.3, 90, 600, 1)}));
-  GalleryScene cameo = Scene(61, {S(20, kW, 400, 300, 0, 90, 600, 0), S(21, kW, 300, 250, 0, 90, 600, 1),
-                                  S(22, kW, 500, 250, 0, 90, 600, 2)});
+  s.push_back(
+      Scene(kMoveGrowAndDrop, {S(kAnimYousei, kW, 300, 100, 0.3, 90), S(kAnimYousei, kB, 500, 100, 0.3, 90, 600, 1)}));
+  GalleryScene cameo = Scene(kMoveBillboardCameo,
+                             {S(kAnimTobri, kW, 400, 300, 0, 90, 600, 0), S(kAnimGessa, kW, 300, 250, 0, 90, 600, 1),
+                              S(kAnimWendle, kW, 500, 250, 0, 90, 600, 2)});
   cameo.frames = 540;
   s.push_back(cameo);
-  s.push_back(BossScene(62, Ring(3, 9, kBossX, kBossY, 0, 9999), 0.5));
-  s.push_back(BossScene(63, {S(9, kW, kBossX, kBossY, 300, 150, 600, 0, 999), S(9, kB, kBossX, kBossY, 500, 150, 600, 0, 90)}));
-  s.push_back(BossScene(64, Ring(4, 9, kBossX, kBossY, 0, 800), 0.5));
-  s.push_back(Scene(65, {S(9, kW, 300, -30, 0, 90, 300, 150), S(9, kB, 500, -30, 0, 90, 300, 200)}));
-  s.push_back(BossScene(67, {S(8, kW, kBossX, kBossY, 0, 90, 9999)}));
-  s.push_back(BossScene(68, {S(9, kW, kBossX, kBossY, 400, 200, 9999)}));
-  s.push_back(BossScene(69, Grid()));
-  s.push_back(BossScene(70, Grid()));
-  s.push_back(BossScene(71, {S(9, kW, 300, 150, 0, 90, 9999), S(9, kB, 500, 150, 0, 90, 9999)}, 0, 1));
-  s.push_back(Scene(72, {S(10, kW, 300, -30, 0, 90, 300), S(10, kB, 400, -30, 0, 90, 300), S(10, kW, 500, -30, 0, 90, 300)}));
-  s.push_back(Scene(73, {S(10, kW, 300, -30, 1.5, 90), S(10, kB, 500, -30, 1.5, 90)}));
-  s.push_back(Scene(74, {S(10, kW, 300, -30, 0, 90, 300), S(10, kB, 400, -30, 0, 90, 300), S(10, kW, 500, -30, 0, 90, 300)}));
-  s.push_back(Scene(75, {S(10, kW, 200, -30, 2, 999, 300), S(10, kB, 600, -30, 2, 999, 300)}));
-  s.push_back(Scene(76, {S(10, kW, 400, -30, 300, 200, 300), S(10, kB, 400, -30, 500, 200, 300)}));
-  s.push_back(Scene(77, {S(24, kW, 400, 300, 0, 0), S(25, kB, 400, 300, 0, 180)}));
-  s.push_back(Scene(78, {S(9, kW, 300, 100, 0, 0, 9999, 0), S(9, kB, 500, 100, 0, 0, 9999, 2)}));
-  GalleryScene leaves = Scene(80, {});
-  for (int i = 0; i < 5; ++i) leaves.spawns.push_back(S(13, i % 2, 200 + 100.0 * i, -30, 1.5, 90));
+  s.push_back(BossScene(kMoveStarSatellite, Ring(3, kAnimOnmyou, kBossX, kBossY, 0, kForever), 0.5));
+  s.push_back(BossScene(kMoveBeamRider, {S(kAnimOnmyou, kW, kBossX, kBossY, 300, 150, 600, 0, 999),
+                                         S(kAnimOnmyou, kB, kBossX, kBossY, 500, 150, 600, 0, 90)}));
+  s.push_back(BossScene(kMoveBeamSatellite, Ring(4, kAnimOnmyou, kBossX, kBossY, 0, 800), 0.5));
+  s.push_back(Scene(kMoveDipAndLaser,
+                    {S(kAnimOnmyou, kW, 300, -30, 0, 90, 300, 150), S(kAnimOnmyou, kB, 500, -30, 0, 90, 300, 200)}));
+  s.push_back(BossScene(kMoveStarSpinner, {S(kAnimOrrery, kW, kBossX, kBossY, 0, 90, kForever)}));
+  s.push_back(BossScene(kMoveFormationMaker, {S(kAnimOnmyou, kW, kBossX, kBossY, 400, 200, kForever)}));
+  s.push_back(BossScene(kMoveFormationFuse, Grid()));
+  s.push_back(BossScene(kMoveFormationSwell, Grid()));
+  s.push_back(BossScene(kMoveBounceRings,
+                        {S(kAnimOnmyou, kW, 300, 150, 0, 90, kForever), S(kAnimOnmyou, kB, 500, 150, 0, 90, kForever)},
+                        0, 1));
+  s.push_back(
+      Scene(kMovePhantomCharge, {S(kAnimPhantom, kW, 300, -30, 0, 90, 300), S(kAnimPhantom, kB, 400, -30, 0, 90, 300),
+                                 S(kAnimPhantom, kW, 500, -30, 0, 90, 300)}));
+  s.push_back(
+      Scene(kMoveBurstDropper, {S(kAnimPhantom, kW, 300, -30, 1.5, 90), S(kAnimPhantom, kB, 500, -30, 1.5, 90)}));
+  s.push_back(
+      Scene(kMovePhantomRows, {S(kAnimPhantom, kW, 300, -30, 0, 90, 300), S(kAnimPhantom, kB, 400, -30, 0, 90, 300),
+                               S(kAnimPhantom, kW, 500, -30, 0, 90, 300)}));
+  s.push_back(Scene(kMoveAccelDropper,
+                    {S(kAnimPhantom, kW, 200, -30, 2, 999, 300), S(kAnimPhantom, kB, 600, -30, 2, 999, 300)}));
+  s.push_back(Scene(kMovePhantomRings,
+                    {S(kAnimPhantom, kW, 400, -30, 300, 200, 300), S(kAnimPhantom, kB, 400, -30, 500, 200, 300)}));
+  s.push_back(Scene(kMoveBreathingOrbit, {S(kAnimPibb, kW, 400, 300, 0, 0), S(kAnimLorn, kB, 400, 300, 0, 180)}));
+  s.push_back(Scene(kMoveTurningStream, {S(kAnimOnmyou, kW, 300, 100, 0, 0, kForever, 0),
+                                         S(kAnimOnmyou, kB, 500, 100, 0, 0, kForever, 2)}));
+  GalleryScene leaves = Scene(kMoveFallingLeaf, {});
+  for (int i = 0; i < 5; ++i) leaves.spawns.push_back(S(kAnimSakuraLeaf, i % 2, 200 + 100.0 * i, -30, 1.5, 90));
   s.push_back(leaves);
-  s.push_back(Scene(81, {S(11, kW, 400, -30, 1.5, 90)}));
-  s.push_back(Scene(82, {Via(81, S(11, kW, 400, -30, 1.5, 90)), Via(81, S(11, kB, 300, -30, 2, 60, 600, 0, 0.5))}));
-  s.push_back(Scene(83, {S(11, kW, 400, -30, 0, 90)}));
-  s.push_back(Scene(84, {S(11, kW, 400, 300, 1.5, 0), S(11, kB, 400, 300, 1.5, 180)}));
-  s.push_back(Scene(85, {Via(84, S(11, kW, 400, 300, 1.5, 0))}));
-  s.push_back(Scene(86, {S(12, kW, 400, -30, 0, 90, 600, 0, 2)}));
-  s.push_back(Scene(87, {Via(86, S(12, kB, 400, -30, 0, 90, 600, 0, -2))}));
-  s.push_back(BossScene(90, {S(0, kW, kBossX, kBossY, 250, 100, 9999, 0, 60), S(0, kB, kBossX, kBossY, 550, 100, 9999, 0, 120)},
+  s.push_back(Scene(kMoveLeafCore, {S(kAnimSakuraCore, kW, 400, -30, 1.5, 90)}));
+  s.push_back(Scene(kMoveLeaf, {Via(kMoveLeafCore, S(kAnimSakuraCore, kW, 400, -30, 1.5, 90)),
+                                Via(kMoveLeafCore, S(kAnimSakuraCore, kB, 300, -30, 2, 60, 600, 0, 0.5))}));
+  s.push_back(Scene(kMoveDashingCore, {S(kAnimSakuraCore, kW, 400, -30, 0, 90)}));
+  s.push_back(
+      Scene(kMoveSpiralCore, {S(kAnimSakuraCore, kW, 400, 300, 1.5, 0), S(kAnimSakuraCore, kB, 400, 300, 1.5, 180)}));
+  s.push_back(Scene(kMoveSpiralCoreLeaf, {Via(kMoveSpiralCore, S(kAnimSakuraCore, kW, 400, 300, 1.5, 0))}));
+  s.push_back(Scene(kMoveRisingCore, {S(kAnimSakuraCoreL, kW, 400, -30, 0, 90, 600, 0, 2)}));
+  s.push_back(Scene(kMoveRisingCoreLeaf, {Via(kMoveRisingCore, S(kAnimSakuraCoreL, kB, 400, -30, 0, 90, 600, 0, -2))}));
+  s.push_back(BossScene(kMoveSweepBeamEmitter,
+                        {S(kAnimNone, kW, kBossX, kBossY, 250, 100, kForever, 0, 60),
+                         S(kAnimNone, kB, kBossX, kBossY, 550, 100, kForever, 0, 120)},
                         0, 2));
   return s;
 }
@@ -198,9 +242,9 @@ C_ZakoObj* PlaceBoss(const GalleryScene& scene) {
   boss->animCount = set.anims[0].second;
   boss->animStep = 6;
   boss->hp = 100000;
-  boss->invincible = 99999;
+  boss->invincible = kInvincibleForGood;
   boss->noContact = true;
-  boss->layer = 4;
+  boss->layer = kLayerBosses;
   boss->routineNo = scene.bossRoutine;
   boss->moveParam = scene.bossChoice;
   ObjList_Push(boss);
@@ -210,8 +254,7 @@ C_ZakoObj* PlaceBoss(const GalleryScene& scene) {
 C_ZakoObj* PlaceLeader(const GalleryScene& scene) {
   if (scene.lead == GalleryLead::Boss) return PlaceBoss(scene);
   if (scene.lead != GalleryLead::Zako) return nullptr;
-  constexpr int kStill = 10;  // a number without a routine: it only stands there
-  C_ZakoObj* e = ZakoAt(SpawnZako(0, kStill, 5, kWhite, 9999, 0, 400, 150, 0, 90, 0));
+  C_ZakoObj* e = ZakoAt(SpawnZako(0, kMoveNone, kAnimYousei2, kWhite, kForever, 0, 400, 150, 0, 90, 0));
   if (e) e->noContact = false;
   return e;
 }

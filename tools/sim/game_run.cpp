@@ -7,18 +7,20 @@
 #include "bosses/boss.h"
 #include "bosses/boss_pool.h"
 #include "enemies/zako.h"
+#include "hud/events.h"
 #include "input/buttons.h"
-#include "objects/world_hash.h"
 #include "persist/settings.h"
 #include "player/player.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "stage/event_classes.h"
-#include "stage/events.h"
 #include "stage/game_flow.h"
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
+#include "world/world_hash.h"
 
 namespace qv::sim {
+
+BotState bot;
 
 namespace {
 
@@ -32,14 +34,6 @@ constexpr double kDeadZone = 0.003;  // a push weaker than this moves nothing
 constexpr double kBossPull = 0.0004;
 // Releases: a full gauge is spent at once; under a boss, every three shots' worth.
 constexpr int kGaugeFull = 360, kGaugeUnderBoss = 90;
-
-struct BotState {
-  bool switchWasDown = false;
-  bool confirmWasDown = false;
-  bool kaihouWasDown = false;
-  bool movedChapter = false;
-};
-BotState bot;
 
 int Bit(int button) { return 1 << button; }
 
@@ -108,10 +102,12 @@ void StartGameRun(const GameRunOptions& o) {
   MenuSystem.RequestGame(o.mode, o.chapter, -1);
 }
 
+// Only the game this run started begins at the chapter asked for: one started later from
+// the menus (after a quit to the title) plays as the menus start it.
 void BeforeGameFrame(const GameRunOptions& o) {
-  if (bot.movedChapter || !game.InGame || game.gameKind != kMainStory || o.chapter == 1) return;
-  game.chapter = game.startChapter = o.chapter;
+  if (bot.movedChapter || !game.InGame) return;
   bot.movedChapter = true;
+  if (game.gameKind == kMainStory && o.chapter != kChapter1) game.chapter = game.startChapter = o.chapter;
 }
 
 int BotButtons() {

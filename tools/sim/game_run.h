@@ -14,6 +14,15 @@ struct GameRunOptions {
   int bossLogEvery = 0;  // 0: no boss lines
 };
 
+// What the bot remembers from frame to frame (its taps), beside the world it reads.
+struct BotState {
+  bool switchWasDown = false;
+  bool confirmWasDown = false;
+  bool kaihouWasDown = false;
+  bool movedChapter = false;
+};
+extern BotState bot;
+
 // Frame 0: the settings the start screens would set, then the game requested as they do.
 void StartGameRun(const GameRunOptions& o);
 // Before each frame's input: a story game asked to start at a later chapter moves there

@@ -10,11 +10,12 @@
 #include "app/program.h"
 #include "input/buttons.h"
 #include "input/key_config.h"
-#include "objects/world_hash.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/input_dev.h"
+#include "world/world_dump.h"
+#include "world/world_hash.h"
 #include "boss_gallery.h"
 #include "gallery.h"
 #include "game_run.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (auto& [frame, path] : opt.screenshots) path = Absolute(path);
+  opt.rehashFile = Absolute(opt.rehashFile);
   if (!opt.logFile.empty()) plat::SetDebugLogFile(Absolute(opt.logFile));
   if (!opt.galleryDir.empty()) {
     int d = opt.difficultyGiven ? opt.game.difficulty : -1;
@@ -116,6 +118,7 @@ int main(int argc, char** argv) {
   };
   program.afterDraw = [&](int frame) {
     qv::sim::AfterGameFrame(opt.game, frame);
+    if (frame + 1 == opt.dumpFrame) std::printf("state %d\n%s", frame + 1, qv::DumpWorld().c_str());
     auto it = opt.screenshots.find(frame);
     if (it == opt.screenshots.end()) return;
     if (!plat::SaveScreenPng(it->second)) std::fprintf(stderr, "cannot write %s\n", it->second.c_str());
@@ -140,5 +143,7 @@ int main(int argc, char** argv) {
   if (!opt.sandbox.empty() || opt.game.mode >= 0) std::printf("world %016llx\n", static_cast<unsigned long long>(qv::WorldHash()));
   if (opt.game.mode >= 0) qv::sim::PrintRecords();
   if (opt.recordSlot >= 0) return recorder.Save(opt.recordSlot);
-  return verifying ? verifier.Report() : 0;
+  if (!verifying) return 0;
+  int verified = verifier.Report();
+  return opt.rehashFile.empty() ? verified : verifier.Rehash(opt.rehashFile);
 }

@@ -9,7 +9,9 @@
 #include "persist/replay_lists.h"
 #include "platform/files.h"
 #include "stage/game_flow.h"
-#include "stage/stage_state.h"
+#include "stage/replay_header.h"
+#include "world/stage_state.h"
+#include "world/world_hash.h"
 
 namespace qv::sim {
 
@@ -81,11 +83,18 @@ void CompareHashes(int c, const ChapterHashes& recorded, const ChapterHashes& re
 
 }  // namespace
 
+// The game notes its own frames and hashes (NoteRecordedFrame), as every replay it saves
+// carries them; the recorder only keeps the world of a pause, for a quit from it.
 void GameRecorder::AfterFrame() {
-  if (game.replayPlayback) return;
-  if (game.InGame) started_ = true;
-  // After the game ends its last frame stays noted: the tick no longer moves the clock.
-  if (started_) NoteChapterFrame(replay.verifyHashes, game.chapter, stage.stageFrame);
+  if (game.replayPlayback || !game.InGame) return;
+  started_ = true;
+  bool still = stage.stageFrame == lastStageFrame_;
+  if (still && !frozen_ && ChapterOpen(game.chapter)) {
+    paused_ = {true, game.chapter, replay.verifyHashes, game.current};
+    MarkOpenChapter(paused_.trailer, game.chapter, stage.stageFrame, ReplayHash);
+  }
+  frozen_ = still;
+  lastStageFrame_ = stage.stageFrame;
 }
 
 int GameRecorder::Save(int slot) {
@@ -98,9 +107,13 @@ int GameRecorder::Save(int slot) {
   ReplayTrailer& t = replay.verifyHashes;
   int c = game.chapter;
   if (ChapterOpen(c)) {
-    h.chapters[size_t(c)] = game.current;
+    // Paused, or quit from the pause: the world as play left it (the pause dialog's requests
+    // are no part of the game a replay plays).
+    bool fromPause = paused_.taken && paused_.chapter == c && (frozen_ || !game.InGame);
+    h.chapters[size_t(c)] = fromPause ? paused_.record : game.current;
     h.chapters[size_t(c)].chapterNo = c;
-    MarkOpenChapter(t, c, stage.stageFrame);
+    if (fromPause) t = paused_.trailer;
+    else MarkOpenChapter(t, c, stage.stageFrame, ReplayHash);
   }
   if (!SaveReplay(h, slot, EncodeTrailer(t))) {
     std::fprintf(stderr, "--record: cannot write %s\n", ReplayPath(slot).c_str());
@@ -175,7 +188,7 @@ void ReplayVerifier::Snapshot() {
   if (!hasTrailer_ || c < 1 || c > 9) return;
   const ChapterHashes& r = recorded_.chapters[size_t(c)];
   if (!r.open || stage.stageFrame != r.endFrame) return;
-  MarkOpenChapter(observed_, c, stage.stageFrame);
+  MarkOpenChapter(observed_, c, stage.stageFrame, ReplayHash);
   openRecord_ = game.current;
   openRecord_.chapterNo = c;
   openReached_ = true;
@@ -186,7 +199,7 @@ bool ReplayVerifier::AfterFrame() {
   if (!game.replayPlayback) return false;
   if (game.InGame) started_ = true;
   if (!started_) return false;
-  NoteChapterFrame(observed_, game.chapter, stage.stageFrame);
+  NoteChapterFrame(observed_, game.chapter, stage.stageFrame, ReplayHash);
   if (!ReachedEnd()) return false;
   Snapshot();
   done_ = true;
@@ -196,7 +209,7 @@ bool ReplayVerifier::AfterFrame() {
 int ReplayVerifier::Report() {
   PrintHeader("verify", slot_, header_);
   std::printf("watched from chapter %d\n", chapter_);
-  FirstDifference first;
+  FirstDifference first, played;
   for (int c = 1; c <= 9; ++c) {
     const ChapterRecord& rec = header_.chapters[size_t(c)];
     const ChapterHashes& rh = recorded_.chapters[size_t(c)];
@@ -207,15 +220,35 @@ int ReplayVerifier::Report() {
     }
     if (rec.chapterNo == 0 && !rh.played && !oh.played) continue;
     ChapterRecord got = rh.open ? (openReached_ ? openRecord_ : ChapterRecord{}) : game.chapterRecords[size_t(c)];
-    CompareRecord(c, rec, got, rh.played ? rh.endFrame : oh.endFrame, first);
+    CompareRecord(c, rec, got, rh.played ? rh.endFrame : oh.endFrame, played);
+    if (hasTrailer_ && (rh.played != oh.played || rh.endFrame != oh.endFrame || rh.hashes.size() != oh.hashes.size()))
+      played.Note(c, std::min(rh.endFrame, oh.endFrame));
     if (hasTrailer_) CompareHashes(c, rh, oh, first);
   }
+  playedTheSame_ = hasTrailer_ && !played.found;
+  if (played.found) first.Note(played.chapter, played.frame);
   if (!first.found) {
     std::printf("verify ok\n");
     return 0;
   }
   std::printf("verify failed: first difference at chapter %d frame %d\n", first.chapter, first.frame);
   return kVerifyMismatch;
+}
+
+int ReplayVerifier::Rehash(const std::string& path) {
+  if (!playedTheSame_) {
+    std::printf("rehash refused: the replay did not play as recorded\n");
+    return kVerifyMismatch;
+  }
+  std::vector<uint8_t> file(bytes_.begin(), bytes_.end() - std::ptrdiff_t(ReadReplayTrailer(slot_).size()));
+  std::vector<uint8_t> trailer = EncodeTrailer(observed_);
+  file.insert(file.end(), trailer.begin(), trailer.end());
+  if (!plat::WriteFileAtomic(path, file.data(), file.size())) {
+    std::fprintf(stderr, "--rehash: cannot write %s\n", path.c_str());
+    return 1;
+  }
+  std::printf("rehashed %s\n", path.c_str());
+  return 0;
 }
 
 }  // namespace qv::sim

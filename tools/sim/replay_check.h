@@ -28,6 +28,18 @@ class GameRecorder {
 
  private:
   bool started_ = false;
+  // The world as play left it at the first frame of a pause: a game saved while paused, or
+  // quit from the pause dialog, is saved as it stood there, not as the dialog or the title
+  // screen left it.
+  struct Paused {
+    bool taken = false;
+    int chapter = 0;
+    ReplayTrailer trailer;
+    ChapterRecord record;
+  };
+  Paused paused_;
+  int lastStageFrame_ = -1;
+  bool frozen_ = false;
 };
 
 class ReplayVerifier {
@@ -46,6 +58,9 @@ class ReplayVerifier {
   bool AfterFrame();
   // Prints the records and hashes; returns the exit code.
   int Report();
+  // After Report: when every record and end frame was the same, writes the file again to
+  // `path` with the hashes this build computed (a wider hash, the same games); the exit code.
+  int Rehash(const std::string& path);
 
  private:
   bool ReachedEnd();
@@ -64,6 +79,7 @@ class ReplayVerifier {
   bool openReached_ = false;
   int resultWait_ = 0;
   bool tap_ = false;
+  bool playedTheSame_ = false;  // every record and end frame, whatever the hashes
 };
 
 }  // namespace qv::sim

@@ -6,22 +6,22 @@
 #include <array>
 
 #include "app/menu_system.h"
-#include "app/scene_changes.h"
+#include "effects/effects.h"
 #include "enemies/zako.h"
 #include "enemies/zako_ref.h"
 #include "input/key_config.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
-#include "objects/world.h"
 #include "platform/gfx.h"
 #include "player/player.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "shots/patterns.h"
 #include "shots/timelines.h"
-#include "stage/effects.h"
 #include "stage/game_flow.h"
-#include "stage/stage_state.h"
+#include "stage/scene_changes.h"
+#include "world/stage_state.h"
+#include "world/world.h"
 
 namespace qv::sim {
 
@@ -58,7 +58,7 @@ WorldField field;
 
 void SpawnTarget(size_t i) {
   const TargetSpec& t = kTargets[i];
-  int slot = SpawnZako(0, 0, t.kind, t.polarity, 9999, 0, t.x, t.y, 0, 90, 0);
+  int slot = SpawnZako(0, kMoveDrift, t.kind, t.polarity, kForever, 0, t.x, t.y, 0, 90, 0);
   if (slot < 0) return;
   C_ZakoObj& e = zakoPool.objects[size_t(slot)];
   e.noContact = false;
@@ -86,12 +86,12 @@ void RunEmitter(int frame) {
   C_ZakoObj& emitter = zakoPool.objects[size_t(field.emitterSlot)];
   int colour = (frame / 60) % 2;
   double aim = AngleToPlayer(emitter);
-  if (frame % 8 == 0) FireSpread(4, 30, 15, emitter.x, emitter.y, 3, aim, 12, 3.0, colour);
+  if (frame % 8 == 0) FireSpread(kImgBulletS, 30, 15, emitter.x, emitter.y, 3, aim, 12, 3.0, colour);
   int cycle = frame % 480;
   if (cycle == 120) Charge(60, emitter.Position(), 2, true, kBlack);
   if (cycle == 180) {
-    FireRingTimed(kRingTimeline, 5, kWhite, 30, emitter.x, emitter.y, 12, aim, 2.0);
-    FireRingTimed(kRingTimeline, 5, kBlack, 30, emitter.x, emitter.y, 12, aim + 15, 2.0);
+    FireRingTimed(kRingTimeline, kImgBulletM, kWhite, 30, emitter.x, emitter.y, 12, aim, 2.0);
+    FireRingTimed(kRingTimeline, kImgBulletM, kBlack, 30, emitter.x, emitter.y, 12, aim + 15, 2.0);
   }
   if (cycle == 240 || cycle == 270) {
     ShootLaser(colour, 60, false, emitter.x - 60, emitter.y, 150, 4.0);
@@ -129,13 +129,13 @@ void StartSandbox(const std::string& name) {
   ToDummy();
   game.InGame = true;
   game.chapter = 0;
-  game.lives = 99;  // a test field: hits count but never end it
+  game.lives = kInfiniteLives;  // a test field: hits count but never end it
   game.seedBase = 12345;
   player.Init();
   player.slowToggle = KeyConfig.slowType;
   ObjList_Push(&ground);
   ObjList_Push(&player);
-  field.emitterSlot = SpawnZako(0, 0, 0, kBlack, 9999, 0, kEmitterX, kEmitterY, 0, 90, 0);
+  field.emitterSlot = SpawnZako(0, kMoveDrift, kAnimNone, kBlack, kForever, 0, kEmitterX, kEmitterY, 0, 90, 0);
   for (size_t i = 0; i < kTargets.size(); ++i) SpawnTarget(i);
   BuildTimelines();
   stageScripts[0] = WorldScript;

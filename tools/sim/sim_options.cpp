@@ -58,7 +58,8 @@ std::string Usage() {
          "                    [--screenshot FRAME:FILE.png]... [--log FILE] [--sandbox world]\n"
          "                    [--mode M [--chapter C] [--difficulty D] [--lives L] [--bot] [--hash-every N]\n"
          "                     [--boss-log N]]\n"
-         "                    [--record SLOT] [--verify FILE [--chapter C]] [--gallery DIR [--bosses] [--difficulty D]]\n";
+         "                    [--record SLOT] [--verify FILE [--chapter C]] [--gallery DIR [--bosses] [--difficulty D]]\n"
+         "                    [--rehash FILE] [--dump-state FRAME]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -101,8 +102,12 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
       if (!value(out.verifyFile)) return error = "--verify needs a replay file", false;
     } else if (a == "--bosses") {
       out.bossGallery = true;
+    } else if (a == "--rehash") {
+      if (!value(out.rehashFile)) return error = "--rehash needs a file to write", false;
     } else if (a == "--gallery") {
       if (!value(out.galleryDir)) return error = "--gallery needs a folder", false;
+    } else if (a == "--dump-state") {
+      if (!value(v) || !ToIntIn(v, 1, 100000000, out.dumpFrame)) return error = "--dump-state needs a frame count", false;
     } else if (a == "--log") {
       if (!value(out.logFile)) return error = "--log needs a file", false;
     } else if (a == "--screenshot") {
@@ -122,6 +127,7 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
     return error = "--gallery runs alone: no --mode, --sandbox or --verify", false;
   if (!out.verifyFile.empty() && (out.game.mode >= 0 || !out.sandbox.empty() || out.game.bot || out.recordSlot >= 0))
     return error = "--verify plays the replay alone: no --mode, --sandbox, --bot or --record", false;
+  if (!out.rehashFile.empty() && out.verifyFile.empty()) return error = "--rehash goes with --verify", false;
   return true;
 }
 

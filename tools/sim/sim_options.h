@@ -27,9 +27,11 @@ struct Options {
   bool chapterGiven = false;
   int recordSlot = -1;     // --record: the replay slot the game played is saved into
   std::string verifyFile;  // --verify: a replay watched and compared with its records
+  std::string rehashFile;  // --rehash: the watched replay written again with this build's hashes
   std::string galleryDir;  // --gallery: sheets of every behaviour routine are written here
   bool bossGallery = false;  // --bosses: the gallery shows the boss fights instead
   bool difficultyGiven = false;
+  int dumpFrame = -1;  // --dump-state: the whole state is printed after this many frames
 };
 
 // Parses argv; on an error returns false with a message in `error`.

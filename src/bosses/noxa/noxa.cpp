@@ -8,11 +8,11 @@
 #include "bosses/boss_effects.h"
 #include "bosses/boss_phase.h"
 #include "bosses/noxa/noxa_attacks.h"
+#include "effects/effects.h"
 #include "enemies/zako_support.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
 #include "platform/gfx.h"
-#include "stage/effects.h"
 
 namespace qv {
 

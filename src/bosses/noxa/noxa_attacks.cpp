@@ -84,7 +84,7 @@ void DuskGate(C_BossObj& b, int t) {
     double count = ByCategory(13, 17, 21), spread = ByCategory(8.0, 6.0, 5.0);
     for (int r = 0; r < kGateRows; ++r)
       FireSpreadTimed(kGateRow + r, kImgBulletM, b.polarity, b.x, b.y, count, 90, spread, 0);
-    if (routines::Difficulty() == 2) FireSpread(kImgStarS, kGrace, kFadeIn, b.x, b.y, 4, 90, 24, 1.5, Other(b));
+    if (routines::Difficulty() == kKyouki) FireSpread(kImgStarS, kGrace, kFadeIn, b.x, b.y, 4, 90, 24, 1.5, Other(b));
   }
   if (t % 40 == 20 && t < 330) {
     double count = ByCategory(3, 4, 5), speed = ByCategory(2.2, 2.6, 3.0);
@@ -101,14 +101,14 @@ void TwoBells(C_BossObj& b, int t) {
   double offset = ring * 2.8;
   PlaySe(b.x, kSeWind);
   int count = ByCategory(44, 64, 72);
-  if (routines::Difficulty() == 0) {
+  if (routines::Difficulty() == kSyosin) {
     // A gap where the ship stands: the same picture, one stroke less.
     constexpr double kGap = 40;
     FireSpread(kImgBulletM, kGrace, kFadeIn, b.x, b.y, count, AimOf(b) + 180, (360 - kGap) / count, 2.0, polarity);
   } else {
     FireRing(kImgBulletM, b.x, b.y, count, offset, 2.0, polarity);
   }
-  if (routines::Difficulty() == 2)
+  if (routines::Difficulty() == kKyouki)
     FireRing(kImgStarS, b.x, b.y, 16, offset + 11.25, 3.2, b.polarity);
 }
 
@@ -133,7 +133,7 @@ void Nightfall(C_BossObj& b, int t) {
     int count = ByCategory(12, 16, 20) + 2 * (front < 4 ? front : 4);
     FireRing(kImgBulletM, b.x, b.y, count, b.workReal, ByCategory(1.8, 2.0, 2.2), b.polarity);
   }
-  bool behindFront = routines::Difficulty() == 2 && front > 0 && phase < 90 && phase % 6 == 0;
+  bool behindFront = routines::Difficulty() == kKyouki && front > 0 && phase < 90 && phase % 6 == 0;
   if (behindFront) FireBullet(kImgKnife, kGrace, kFadeIn, b.x, b.y, AimOf(b), 3.6, Other(b));
 }
 

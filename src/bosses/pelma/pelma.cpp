@@ -15,7 +15,7 @@
 #include "platform/gfx.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "stage/effects.h"
+#include "effects/effects.h"
 
 namespace qv {
 

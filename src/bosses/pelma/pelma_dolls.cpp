@@ -10,8 +10,6 @@ namespace qv::pelma {
 
 namespace {
 
-// The doll routines: the cycle and small-spell doll, the spell doll, the bloom doll.
-constexpr int kCycleDollRoutine = 36, kSpellDollRoutine = 38, kBloomDollRoutine = 39;
 constexpr int kDollGroup = 0;
 
 // ---- the cycle dolls -----------------------------------------------------------------------
@@ -57,7 +55,7 @@ void SendCycleDoll(C_BossObj& b) {
   // The third pass and after: her colour decides which way round the pattern runs.
   if (pass >= 2 && b.polarity == kBlack) polarity = 1 - polarity;
   int param = pass == 1 ? 1 : 0;
-  routines::SpawnLinked(&b, kDollGroup, kCycleDollRoutine, kAnimDoll, polarity, CycleGrace(pass, k), param, b.x,
+  routines::SpawnLinked(&b, kDollGroup, kMoveDollCycle, kAnimDoll, polarity, CycleGrace(pass, k), param, b.x,
                         b.y, kPostCentreX + kPostOffset[k], kPostY, k);
   PlaySe(400, kSeSummon);
 }
@@ -66,7 +64,7 @@ void PlaceSpellDolls(C_BossObj& b) {
   constexpr double kRadius = 150;
   for (int k = 0; k < 6; ++k) {
     double a = 60.0 * k;
-    int slot = routines::SpawnLinked(&b, kDollGroup, kSpellDollRoutine, kAnimDoll, k % 2, kForever, k,
+    int slot = routines::SpawnLinked(&b, kDollGroup, kMoveDollEllipse, kAnimDoll, k % 2, kForever, k,
                                      b.x + Cos(a * kDegToRad) * kRadius, b.y + Sin(a * kDegToRad) * kRadius, 0, a,
                                      0);
     C_ZakoObj* doll = ZakoAt(slot);
@@ -93,7 +91,7 @@ void SendBloomFormations(C_BossObj& b, int cycle) {
   for (int arm = 0; arm < s.arms; ++arm) {
     double a = first + 360.0 / s.arms * arm;
     int polarity = s.mixedArms && arm % 2 == 1 ? 1 - b.polarity : b.polarity;
-    routines::SpawnLinked(&b, kDollGroup, kBloomDollRoutine, kAnimDoll, polarity, kForever, programme,
+    routines::SpawnLinked(&b, kDollGroup, kMoveDollSpiralAway, kAnimDoll, polarity, kForever, programme,
                           b.x + Cos(a * kDegToRad) * kBirthRadius, b.y + Sin(a * kDegToRad) * kBirthRadius, 0, a,
                           hand * s.orbitTurn);
   }

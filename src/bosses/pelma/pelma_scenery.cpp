@@ -1,8 +1,8 @@
 #include "bosses/pelma/pelma_scenery.h"
 
 #include "assets/asset_ids.h"
-#include "stage/bg3d.h"
-#include "stage/camera.h"
+#include "scenery/bg3d.h"
+#include "scenery/camera.h"
 
 namespace qv::pelma {
 

@@ -1,7 +1,7 @@
 // Chapter 1, "the cloud road at dusk": a forest drifting under two cloud layers, the opening
 // message and entrance, waves of fur balls and fairies of rising density, and the boss.
 #pragma once
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 
 namespace qv {
 

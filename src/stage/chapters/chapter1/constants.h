@@ -1,13 +1,10 @@
-// Chapter 1's constants: the sprite sets, models, music and the groups of its beats.
+// Chapter 1's constants: the groups of its beats, with the names of the pictures, models and music
+// its scripts use.
 #pragma once
 #include "assets/asset_ids.h"
 #include "sound/sound_ids.h"
 
 namespace qv::chapter1 {
-
-// Enemy kinds (sprite sets).
-constexpr int kEmitter = kAnimNone, kKedama = kAnimKedama, kYousei = kAnimYousei, kYousei2 = kAnimYousei2,
-              kOrrery = kAnimOrrery;
 
 // Groups of the beats that are more than a plain wave.
 constexpr int kGroupYousei2 = 6, kGroupSecondYousei2 = 7;

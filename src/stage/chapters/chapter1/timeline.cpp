@@ -6,15 +6,15 @@
 #include "stage/chapters/chapter1/chapter1.h"
 
 #include "bosses/boss_factory.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
 #include "objects/game_math.h"
 #include "objects/obj_base.h"
+#include "scenery/bg3d.h"
+#include "scenery/camera.h"
 #include "sound/sound.h"
-#include "stage/bg3d.h"
-#include "stage/camera.h"
 #include "stage/chapters/chapter1/constants.h"
 #include "stage/chapters/chapter1/waves.h"
-#include "stage/events.h"
-#include "stage/hud_state.h"
 #include "stage/script_kit.h"
 
 namespace qv {
@@ -56,7 +56,7 @@ void Opening(StageState& s) {
     SetUpScenery();
     StopMusic();
     NewStareMessage();
-    PlacePlayer(400, 700, 9999, 0, 0);  // below the field, still, until the message is read
+    PlacePlayer(400, 700, kForever, 0, 0);  // below the field, still, until the message is read
   }
   if (s.stageFrame == 500) {
     StartMusic(kMusicChapter1, false, true);

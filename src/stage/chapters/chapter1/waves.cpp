@@ -27,8 +27,8 @@ struct Wave {
 // Opening pairs: fur balls from the top (or the bottom) that curve across to the far side.
 void CurvingPair(const StageState& s, double x, bool fromTop, int polarity) {
   double y = fromTop ? -20 : 620, angle = fromTop ? 90 : -90;
-  SpawnInWave(s, 1, kKedama, polarity, 120, 20, x, y, 2.5, angle, 0);
-  SpawnInWave(s, 1, kKedama, polarity, 120, 20, 800 - x, y, 2.5, angle, 0);
+  SpawnInWave(s, kMoveCurveAcross, kAnimKedama, polarity, 120, 20, x, y, 2.5, angle, 0);
+  SpawnInWave(s, kMoveCurveAcross, kAnimKedama, polarity, 120, 20, 800 - x, y, 2.5, angle, 0);
 }
 void OpeningPairs1(const StageState& s, int) { CurvingPair(s, 230, true, kWhite); }
 void OpeningPairs2(const StageState& s, int) { CurvingPair(s, 300, true, kBlack); }
@@ -39,21 +39,24 @@ void OpeningPairs4(const StageState& s, int) { CurvingPair(s, 300, false, kBlack
 void ClosingPairs(const StageState& s, int step) {
   int polarity = AlternateEvery(step, 3);
   double dx = 10.0 * step;
-  SpawnInWave(s, 0, kKedama, polarity, 120, 1, 240 + dx, -20, 2.2, 80, 0);
-  SpawnInWave(s, 0, kKedama, polarity, 120, 1, 560 - dx, -20, 2.2, 100, 0);
+  SpawnInWave(s, kMoveDrift, kAnimKedama, polarity, 120, 1, 240 + dx, -20, 2.2, 80, 0);
+  SpawnInWave(s, kMoveDrift, kAnimKedama, polarity, 120, 1, 560 - dx, -20, 2.2, 100, 0);
 }
 
-void RingFairy(const StageState& s, int) { SpawnInWave(s, 9, kYousei2, kBlack, 500, 0, 400, -50, 2, 90, 0); }
+void RingFairy(const StageState& s, int) {
+  SpawnInWave(s, kMoveRingOrb, kAnimYousei2, kBlack, 500, 0, 400, -50, 2, 90, 0);
+}
 
 // A light drizzle while the stage title shows.
 void TitleDrizzle(const StageState& s, int step) {
   double x = 220 + Random(360);
-  SpawnInWave(s, 20, kKedama, step % 2, 60, 0, x, -20, 2, 90, 0);
+  SpawnInWave(s, kMoveDriftAimed, kAnimKedama, step % 2, 60, 0, x, -20, 2, 90, 0);
 }
 
 // Three-armed spirals out of the centre, turning one way and then the other.
 void Spiral(const StageState& s, double turn, int polarity) {
-  for (double angle : {-90.0, 30.0, 150.0}) SpawnInWave(s, 5, kKedama, polarity, 300, 0, 400, 300, turn, angle, 0);
+  for (double angle : {-90.0, 30.0, 150.0})
+    SpawnInWave(s, kMoveFadeInCircle, kAnimKedama, polarity, 300, 0, 400, 300, turn, angle, 0);
 }
 void Spiral1(const StageState& s, int) { Spiral(s, 3.3, kWhite); }
 void Spiral2(const StageState& s, int) { Spiral(s, -3.3, kBlack); }
@@ -64,7 +67,8 @@ void Spiral4(const StageState& s, int) { Spiral(s, -3.3, kBlack); }
 // whole arc backs out together.
 void ClosingArc(const StageState& s, int step, double startAngle, int polarity) {
   double speed = RandReal(5.5, 7.5);
-  SpawnInWave(s, 2, kYousei, polarity, 360 - 15 * step, 0, 400, 300, speed, startAngle - 15 * (step - 1), 0);
+  SpawnInWave(s, kMoveClosingOrbit, kAnimYousei, polarity, 360 - 15 * step, 0, 400, 300, speed,
+              startAngle - 15 * (step - 1), 0);
 }
 void ClosingArc1(const StageState& s, int step) { ClosingArc(s, step, -15, kWhite); }
 void ClosingArc2(const StageState& s, int step) { ClosingArc(s, step, -7.5, kBlack); }
@@ -72,88 +76,93 @@ void ClosingArc2(const StageState& s, int step) { ClosingArc(s, step, -7.5, kBla
 // Fairies that stop at the top, then drift out sideways shooting at the player.
 void SideDrifters(const StageState& s, int step) {
   int polarity = step % 2;
-  SpawnInWave(s, 26, kYousei, polarity, 240, 0, 260, -30, 3, 90, 170);
-  SpawnInWave(s, 26, kYousei, polarity, 240, 0, 540, -30, 3, 90, 10);
+  SpawnInWave(s, kMoveTurnAndDrift, kAnimYousei, polarity, 240, 0, 260, -30, 3, 90, 170);
+  SpawnInWave(s, kMoveTurnAndDrift, kAnimYousei, polarity, 240, 0, 540, -30, 3, 90, 10);
 }
 
 // Six orbs growing out of the centre on a turning ellipse.
 void OrreryRing(const StageState& s, int) {
-  for (int k = 0; k < 6; ++k) SpawnInWave(s, 3, kOrrery, k % 2, 240, 0, 400, 300, 1.2, 60.0 * k, 0);
+  for (int k = 0; k < 6; ++k) SpawnInWave(s, kMoveGrowingOrbit, kAnimOrrery, k % 2, 240, 0, 400, 300, 1.2, 60.0 * k, 0);
 }
 
 // Fur balls falling from the middle that bounce up and out.
 void BounceOut(const StageState& s, int step) {
   double dx = 60 + 14.0 * step;
-  SpawnInWave(s, 22, kKedama, step % 2, 90, 0, 400 - dx, -20, 2.5, 90, 0);
-  SpawnInWave(s, 22, kKedama, 1 - step % 2, 90, 0, 400 + dx, -20, 2.5, 90, 0);
+  SpawnInWave(s, kMoveSwerveOut, kAnimKedama, step % 2, 90, 0, 400 - dx, -20, 2.5, 90, 0);
+  SpawnInWave(s, kMoveSwerveOut, kAnimKedama, 1 - step % 2, 90, 0, 400 + dx, -20, 2.5, 90, 0);
 }
 
 // Fairies holding still at the top, each with four fur balls circling it, until 5600.
 void Stationary(const StageState& s, int step) {
   const double xs[3] = {260, 540, 400};
-  SpawnInWave(s, 8, kYousei2, (step + 1) % 2, UntilFrame(s, 5600), 1, xs[step - 1], -40, 2.5, 90, 4);
+  SpawnInWave(s, kMoveBeamGatherer, kAnimYousei2, (step + 1) % 2, UntilFrame(s, 5600), 1, xs[step - 1], -40, 2.5, 90,
+              4);
 }
 void StationaryBurst(const StageState& s, int step) {
-  SpawnInWave(s, 8, kYousei2, step % 2, UntilFrame(s, 5600), 1, 150 + 100.0 * step, -40, 2.5, 90, 3);
+  SpawnInWave(s, kMoveBeamGatherer, kAnimYousei2, step % 2, UntilFrame(s, 5600), 1, 150 + 100.0 * step, -40, 2.5, 90,
+              3);
 }
 
 // Streams from the sides, aiming at the player.
 void SideStreams(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, 29, kKedama, left ? kWhite : kBlack, 60, 0, left ? 180 : 620, 60 + 8.0 * step, 2.2, left ? 15 : 165,
-              0);
+  SpawnInWave(s, kMoveDriftRice, kAnimKedama, left ? kWhite : kBlack, 60, 0, left ? 180 : 620, 60 + 8.0 * step, 2.2,
+              left ? 15 : 165, 0);
 }
 
 void Rain(const StageState& s, int step) {
   double x = 210 + Random(380);
-  SpawnInWave(s, 25, kKedama, AlternateEvery(step, 4), 60, 0, x, -20, 2.5, 90, 0);
+  SpawnInWave(s, kMoveRiceCrosses, kAnimKedama, AlternateEvery(step, 4), 60, 0, x, -20, 2.5, 90, 0);
 }
 
 // Fairies that dart at the player four times.
 void Hunters(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, 34, kYousei, left ? kBlack : kWhite, 240, 0, left ? 240 : 560, -30, 0, 90, 0);
+  SpawnInWave(s, kMoveLunges, kAnimYousei, left ? kBlack : kWhite, 240, 0, left ? 240 : 560, -30, 0, 90, 0);
 }
 
 // Pairs on opposite sides of a circle round the centre, the circle turning 20 degrees a step:
 // they close to half the radius, hold, and cross the centre.
 void ConvergingPairs(const StageState& s, int step) {
   double angle = 20.0 * (step - 1);
-  SpawnInWave(s, 12, kKedama, kWhite, 90, 0, 400, 300, 0, angle, 0);
-  SpawnInWave(s, 12, kKedama, kBlack, 90, 0, 400, 300, 0, angle + 180, 0);
+  SpawnInWave(s, kMoveCrossCentre, kAnimKedama, kWhite, 90, 0, 400, 300, 0, angle, 0);
+  SpawnInWave(s, kMoveCrossCentre, kAnimKedama, kBlack, 90, 0, 400, 300, 0, angle + 180, 0);
 }
 
 void CrossDrifters(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, 26, kYousei, left ? kWhite : kBlack, 240, 0, left ? 300 : 500, -30, 3, 90, left ? 170 : 10);
+  SpawnInWave(s, kMoveTurnAndDrift, kAnimYousei, left ? kWhite : kBlack, 240, 0, left ? 300 : 500, -30, 3, 90,
+              left ? 170 : 10);
 }
 
 void SideSweep(const StageState& s, int step) {
   bool left = step % 2 == 1;
   double y = 60 + Random(200);
-  SpawnInWave(s, 33, kKedama, left ? kWhite : kBlack, 60, 0, left ? 180 : 620, y, 2.5, left ? 0 : 180, 0);
+  SpawnInWave(s, kMoveSideRice, kAnimKedama, left ? kWhite : kBlack, 60, 0, left ? 180 : 620, y, 2.5, left ? 0 : 180,
+              0);
 }
 
 void KedamaRing(const StageState& s, int) {
-  for (int k = 0; k < 8; ++k) SpawnInWave(s, 3, kKedama, k % 2, 200, 0, 400, 300, -1.5, 45.0 * k, 0);
+  for (int k = 0; k < 8; ++k)
+    SpawnInWave(s, kMoveGrowingOrbit, kAnimKedama, k % 2, 200, 0, 400, 300, -1.5, 45.0 * k, 0);
 }
 
 void DenseCurves(const StageState& s, int step) {
   int polarity = AlternateEvery(step, 6);
   double dx = 6.0 * step;
-  SpawnInWave(s, 1, kKedama, polarity, 120, 0, 210 + dx, -20, 3, 90, 0);
-  SpawnInWave(s, 1, kKedama, polarity, 120, 0, 590 - dx, -20, 3, 90, 0);
+  SpawnInWave(s, kMoveCurveAcross, kAnimKedama, polarity, 120, 0, 210 + dx, -20, 3, 90, 0);
+  SpawnInWave(s, kMoveCurveAcross, kAnimKedama, polarity, 120, 0, 590 - dx, -20, 3, 90, 0);
 }
 
 void RingPair(const StageState& s, int) {
-  SpawnInWave(s, 9, kYousei2, kWhite, 300, 0, 300, -50, 2, 90, 0);
-  SpawnInWave(s, 9, kYousei2, kBlack, 300, 0, 500, -50, 2, 90, 0);
+  SpawnInWave(s, kMoveRingOrb, kAnimYousei2, kWhite, 300, 0, 300, -50, 2, 90, 0);
+  SpawnInWave(s, kMoveRingOrb, kAnimYousei2, kBlack, 300, 0, 500, -50, 2, 90, 0);
 }
 
 // Fur balls thrown up from below the field that fall back.
 void Throws(const StageState& s, int step) {
   double x = 220 + Random(360);
-  SpawnInWave(s, 48, kKedama, step % 2, 120, 0, x, 600, 7, -90, 0);
+  SpawnInWave(s, kMoveAcceleratingFall, kAnimKedama, step % 2, 120, 0, x, 600, 7, -90, 0);
 }
 
 constexpr Wave kWaves[] = {
@@ -206,13 +215,13 @@ constexpr Formation kFormations[3] = {
 };
 
 void SpawnFormation(StageState& s, const Formation& f) {
-  C_ZakoObj* leader = SpawnInWave(s, 4, kYousei, f.polarity, 700, 1, f.x, -40, 1.5, 90, 0);
+  C_ZakoObj* leader = SpawnInWave(s, kMoveFormation, kAnimYousei, f.polarity, 700, 1, f.x, -40, 1.5, 90, 0);
   if (!leader) return;
   s.waves[size_t(f.group)].userWord = ZakoRef::To(leader);
   for (int k = 0; k < f.members; ++k) {
     double a = 360.0 / f.members * k * kDegToRad;
-    C_ZakoObj* m = SpawnInWave(s, 4, kEmitter, f.polarity, 700, 0, f.x + Cos(a) * 50, -40 + Sin(a) * 30,
-                               1.5, 90, 0);
+    C_ZakoObj* m =
+        SpawnInWave(s, kMoveFormation, kAnimNone, f.polarity, 700, 0, f.x + Cos(a) * 50, -40 + Sin(a) * 30, 1.5, 90, 0);
     if (m) LinkToLeader(m->index, leader);
   }
 }
@@ -257,7 +266,7 @@ void RunWaves(StageState& s) {
 void SecondRingFairy(StageState& s) {
   if (s.stageFrame < 1850 && WaveCleared(s, kGroupYousei2)) ArmWave(s, kGroupSecondYousei2, 1, s.stageFrame, 0);
   if (WaveStep(s, kGroupSecondYousei2))
-    SpawnInWave(s, 9, kYousei2, kWhite, UntilFrame(s, 2000), 0, 400, -50, 2, 90, 0);
+    SpawnInWave(s, kMoveRingOrb, kAnimYousei2, kWhite, UntilFrame(s, 2000), 0, 400, -50, 2, 90, 0);
 }
 
 // All three stationary fairies down by 5360: four more in quick succession.
@@ -282,8 +291,8 @@ void Lanes(StageState& s) {
     if (!RearmOnClear(s, white, black, kLaneRearmLimit, 1, 0)) RearmOnClear(s, black, white, kLaneRearmLimit, 1, 0);
     for (int g : {white, black}) {
       if (WaveStep(s, g))
-        SpawnInWave(s, 11, kYousei2, g == white ? kWhite : kBlack, UntilFrame(s, kLaneDeadline), 0, kLaneX[i], -30,
-                    3.6, 90, 0);
+        SpawnInWave(s, kMoveConvergeFans, kAnimYousei2, g == white ? kWhite : kBlack, UntilFrame(s, kLaneDeadline), 0,
+                    kLaneX[i], -30, 3.6, 90, 0);
     }
   }
 }

@@ -1,7 +1,7 @@
 // Chapter 1's waves: the plain waves of its table, the conditional beats, the formations
 // and the re-arming lanes, each run once a tick.
 #pragma once
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 
 namespace qv::chapter1 {
 

@@ -2,7 +2,7 @@
 // carrying trees, turrets and waves in with it; a mid-boss in the clearing between; the
 // puppeteer Pelma at its end.
 #pragma once
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 
 namespace qv {
 

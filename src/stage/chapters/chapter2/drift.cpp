@@ -3,7 +3,7 @@
 #include "bosses/pelma/pelma_scenery.h"
 #include "enemies/zako.h"
 #include "objects/game_math.h"
-#include "stage/bg3d.h"
+#include "scenery/bg3d.h"
 #include "stage/chapters/chapter2/constants.h"
 
 namespace qv::chapter2 {

@@ -1,7 +1,7 @@
 // The field drift that turns the screen into a moving map: down, still, left, still, up,
 // still, with the forest and the ground below moving the same way.
 #pragma once
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 
 namespace qv::chapter2 {
 

@@ -1,7 +1,7 @@
 // The forest map the drift carries in: bands of trees and ground turrets laid just outside
 // the field upstream of the drift, and the two great trees ringed by their spirits.
 #pragma once
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 
 namespace qv::chapter2 {
 

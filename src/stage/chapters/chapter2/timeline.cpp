@@ -7,13 +7,13 @@
 #include "bosses/boss_factory.h"
 #include "bosses/pelma/pelma_scenery.h"
 #include "sound/sound.h"
-#include "stage/bg3d.h"
-#include "stage/camera.h"
+#include "scenery/bg3d.h"
+#include "scenery/camera.h"
 #include "stage/chapters/chapter2/constants.h"
 #include "stage/chapters/chapter2/drift.h"
 #include "stage/chapters/chapter2/forest_map.h"
 #include "stage/chapters/chapter2/waves.h"
-#include "stage/events.h"
+#include "hud/events.h"
 #include "stage/script_kit.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 // Chapter 2's waves: the plain waves of its table, the mid-boss of the clearing with the
 // filler after it, and the lunging fairies before the last drift, each run once a tick.
 #pragma once
-#include "stage/stage_state.h"
+#include "world/stage_state.h"
 
 namespace qv::chapter2 {
 

@@ -1,0 +1,37 @@
+# The uninstall target: removes what the last install from this build folder wrote (its
+# manifest, MANIFEST; under $DESTDIR when the install was staged there, as the manifest
+# leaves it out), then the folders of the game's data folder (DATA_DIR, relative to the
+# prefix) that this leaves empty. Folders shared with other programs (bin/, applications/,
+# the icon theme) stay.
+if(NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "${MANIFEST} does not exist: nothing was installed from this build folder")
+endif()
+file(STRINGS "${MANIFEST}" installed)
+set(emptied "")
+foreach(f IN LISTS installed)
+  set(f "$ENV{DESTDIR}${f}")
+  if(EXISTS "${f}" OR IS_SYMLINK "${f}")
+    message(STATUS "Removing ${f}")
+    file(REMOVE "${f}")
+  endif()
+  string(FIND "${f}" "/${DATA_DIR}/" at)
+  if(at GREATER -1)
+    string(LENGTH "/${DATA_DIR}" length)
+    math(EXPR end "${at} + ${length}")
+    string(SUBSTRING "${f}" 0 ${end} top)
+    get_filename_component(d "${f}" DIRECTORY)
+    while(NOT d STREQUAL top)
+      list(APPEND emptied "${d}")
+      get_filename_component(d "${d}" DIRECTORY)
+    endwhile()
+    list(APPEND emptied "${top}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES emptied)
+# Deepest first; rmdir leaves a folder that still holds anything.
+list(SORT emptied ORDER DESCENDING)
+foreach(d IN LISTS emptied)
+  if(IS_DIRECTORY "${d}")
+    execute_process(COMMAND rmdir --ignore-fail-on-non-empty "${d}")
+  endif()
+endforeach()

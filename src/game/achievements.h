@@ -1,0 +1,10 @@
+// The achievements a game earns: each flag's own condition over the running game.
+#pragma once
+
+namespace qv {
+
+// Sets an achievement flag unless the game is a replay or practice, or the flag's own
+// condition does not hold.
+void UnlockAchievement(int flag);
+
+}  // namespace qv
