@@ -75,14 +75,16 @@ void SlowRow(const StageState& s, int step) {
   SpawnInWave(s, kMoveDriftRice, kAnimYousei, step % 2, 200, 0, 250 + 60.0 * (step - 1), -30, 1.8, 90, 0);
 }
 
-// Two big fairies gliding in from `side` while they grow, holding and closing rice fans.
-void GrowerPair(const StageState& s, double x1, double y1, double x2, double y2, double angle) {
-  SpawnInWave(s, kMoveConvergeFans, kAnimYousei2, kWhite, 400, 0, x1, y1, 0, angle, 0);
-  SpawnInWave(s, kMoveConvergeFans, kAnimYousei2, kBlack, 400, 0, x2, y2, 0, angle, 0);
+// Two big fairies gliding in while they grow, holding and closing rice fans until their
+// grace, then drifting on. On a moving map they hold less long: the ground carries them.
+void GrowerPair(const StageState& s, double x1, double y1, double x2, double y2, double angle, int grace) {
+  SpawnInWave(s, kMoveConvergeFans, kAnimYousei2, kWhite, grace, 0, x1, y1, 0, angle, 0);
+  SpawnInWave(s, kMoveConvergeFans, kAnimYousei2, kBlack, grace, 0, x2, y2, 0, angle, 0);
 }
-void TopGrowers(const StageState& s, int) { GrowerPair(s, 280, -40, 520, -40, 90); }
-void RightGrowers(const StageState& s, int) { GrowerPair(s, 650, 150, 650, 380, 180); }
-void RisingGrowers(const StageState& s, int) { GrowerPair(s, 280, 650, 520, 650, -90); }
+void TopGrowers(const StageState& s, int) { GrowerPair(s, 280, -40, 520, -40, 90, 400); }
+void DriftingTopGrowers(const StageState& s, int) { GrowerPair(s, 280, -40, 520, -40, 90, 200); }
+void RightGrowers(const StageState& s, int) { GrowerPair(s, 650, 150, 650, 380, 180, 300); }
+void RisingGrowers(const StageState& s, int) { GrowerPair(s, 280, 650, 520, 650, -90, 400); }
 
 void LaserPair(const StageState& s, int) {
   SpawnInWave(s, kMoveChargeLaserFans, kAnimYousei2, kBlack, 300, 0, 300, -40, 2, 90, 0);
@@ -232,7 +234,7 @@ constexpr Wave kWaves[] = {
     {14, 3100, 4, 3110, 60, LaserFairies},
     {15, 3350, 10, 3360, 20, Crossers},
     {16, 3500, 24, 3510, 8, DenseCorners},
-    {17, 3800, 1, 3810, 0, TopGrowers},
+    {17, 3800, 1, 3810, 0, DriftingTopGrowers},
     {20, 4000, 6, 4010, 45, Streamers},
     {21, 4200, 16, 4210, 15, DivingPairs},
     {22, 4650, 6, 4660, 40, TreeGuards},
@@ -241,7 +243,6 @@ constexpr Wave kWaves[] = {
     {25, 5450, 4, 5460, 60, TopBurstHolders},
     {26, 5800, 30, 5810, 10, Fallers},
     {27, 6150, 22, 6160, 12, DivingPairs},
-    {28, 6400, 1, 6410, 0, TopGrowers},
     // the clearing
     {29, 6800, 12, 6810, 60, MidBossSupport},
     {46, 7100, 1, 7110, 0, TwinRingOrbs},
