@@ -214,5 +214,34 @@ TEST_F(Pelma, TheSpellRunsOnWhatIsLeftOfTheTimerSoAFastFirstPhaseGivesALongSpell
   }
 }
 
+TEST_F(Pelma, ReturnsForHerBloomUnderItsOwnNameAndSendsEachCycleItsFormation) {
+  constexpr int kBonusEntrance = 6, kBloom = 7;
+  Ticks(kEntranceTicks);
+  boss->routineNo = kBonusEntrance;
+  boss->age = 0;
+  boss->polarity = kBlack;
+  Ticks(271);
+  ASSERT_EQ(boss->routineNo, kBloom);
+  ASSERT_NE(Spell(), nullptr);
+  EXPECT_EQ(Spell()->titleNo, 2);
+  EXPECT_EQ(Spell()->spellNo, 4);  // the bloom's own name, not a small spell's
+  EXPECT_EQ(boss->hp, 360);
+  EXPECT_EQ(bossState.bossTimer, 1800 - 1);
+  EXPECT_TRUE(boss->eraseBullets);
+  EXPECT_EQ(boss->polarity, kWhite);
+  EXPECT_EQ(player.missFree, 1);
+  // Each refill sends the next programme's formation, the first dolls at once.
+  for (int cycle = 1; cycle <= 2; ++cycle) {
+    boss->hp = 0;
+    Tick();
+    EXPECT_EQ(boss->work0, cycle);
+    int sent = 0;
+    for (const C_ZakoObj& e : zakoPool.objects)
+      if (e.alive && e.routineNo == kMoveDollSpiralAway && e.age <= 1) sent += e.moveParam == cycle ? 1 : 100;
+    EXPECT_GT(sent, 0) << cycle;
+    EXPECT_LT(sent, 100) << cycle;  // and only that programme's
+  }
+}
+
 }  // namespace
 }  // namespace qv
