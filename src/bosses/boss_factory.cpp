@@ -6,6 +6,7 @@
 #include "bosses/default_fight/default_fight.h"
 #include "bosses/noxa/noxa.h"
 #include "bosses/pelma/pelma.h"
+#include "bosses/tengu/tengu.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
 #include "platform/debug_text.h"
@@ -35,6 +36,7 @@ constexpr TypeRow kTypes[kBossTypes] = {
 std::unique_ptr<C_BossObj> Make(int type, int slot) {
   if (type == kBossNoxa) return std::make_unique<C_NoxaObj>();
   if (type == kBossPelma) return std::make_unique<C_PelmaObj>();
+  if (type == kBossTengu) return std::make_unique<C_TenguObj>();
   return MakeDefaultFight(type, slot);
 }
 

@@ -12,6 +12,7 @@
 #include "bosses/boss_factory.h"
 #include "bosses/boss_phase.h"
 #include "bosses/boss_pool.h"
+#include "enemies/zako_support.h"
 #include "stage/scene_changes.h"
 #include "gallery_pages.h"
 #include "hud/events.h"
@@ -33,9 +34,10 @@ namespace {
 struct BossEntry {
   int type;
   const char* name;
+  int bodies = 1;  // a boss of several bodies: the later slots led by slot 0
 };
 // The bosses with a fight of their own.
-constexpr BossEntry kBosses[] = {{kBossNoxa, "Noxa"}, {kBossPelma, "Pelma"}};
+constexpr BossEntry kBosses[] = {{kBossNoxa, "Noxa"}, {kBossPelma, "Pelma"}, {kBossTengu, "Tengu", 2}};
 
 constexpr int kSeedBase = 31337;
 constexpr int kFrameCap = 40000;   // a fight that has not ended by now never will
@@ -70,7 +72,8 @@ void StartFight(const BossEntry& boss, int difficulty) {
   player.alive = false;
   player.y = kPlayerY;
   SeedRandom(uint32_t(game.seedBase));
-  CreateBoss(0, boss.type, 0, 0);
+  C_BossObj* lead = CreateBoss(0, boss.type, 0, 0);
+  for (int slot = 1; slot < boss.bodies; ++slot) SetLeader(*CreateBoss(slot, boss.type, 0, 0), lead);
 }
 
 // The share of the game tick a fight needs, with the stand-in player's work.

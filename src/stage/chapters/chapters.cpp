@@ -2,10 +2,11 @@
 
 #include "stage/chapters/chapter1/chapter1.h"
 #include "stage/chapters/chapter2/chapter2.h"
+#include "stage/chapters/chapter3/chapter3.h"
 
 namespace qv {
 
 // Indexed by chapter number; 0 is never played.
-std::array<StageScript, 10> stageScripts{nullptr, Chapter1, Chapter2};
+std::array<StageScript, 10> stageScripts{nullptr, Chapter1, Chapter2, Chapter3};
 
 }  // namespace qv
