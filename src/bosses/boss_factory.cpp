@@ -8,6 +8,7 @@
 #include "bosses/gessa/gessa.h"
 #include "bosses/noxa/noxa.h"
 #include "bosses/orvane/orvane.h"
+#include "bosses/pelma/pelma.h"
 #include "bosses/tengu/tengu.h"
 #include "bosses/tobri/tobri.h"
 #include "bosses/wendle/wendle.h"
@@ -39,6 +40,7 @@ constexpr TypeRow kTypes[kBossTypes] = {
 
 std::unique_ptr<C_BossObj> Make(int type, int slot) {
   if (type == kBossNoxa) return std::make_unique<C_NoxaObj>();
+  if (type == kBossPelma) return std::make_unique<C_PelmaObj>();
   if (type == kBossTengu) return std::make_unique<C_TenguObj>();
   if (type == kBossOrvane) return std::make_unique<C_OrvaneObj>();
   if (type == kBossDravel) return std::make_unique<C_DravelObj>();

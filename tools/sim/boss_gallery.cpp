@@ -44,6 +44,7 @@ struct BossEntry {
 // The bosses with a fight of their own.
 constexpr BossEntry kBosses[] = {
     {kBossNoxa, "Noxa"},
+    {kBossPelma, "Pelma"},
     {kBossTengu, "Tengu", 0, {kBossTengu, -1}, true},
     {kBossTobri, "Tobri"},
     {kBossGessa, "Gessa"},
