@@ -4,8 +4,7 @@
 // player, and the chapter's spring condition is met, so the bonus phase comes too.
 #include "boss_gallery.h"
 
-#include <sys/stat.h>
-
+#include <array>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -14,6 +13,7 @@
 #include "bosses/boss_factory.h"
 #include "bosses/boss_phase.h"
 #include "bosses/boss_pool.h"
+#include "enemies/zako_support.h"
 #include "stage/scene_changes.h"
 #include "gallery_pages.h"
 #include "hud/events.h"
@@ -36,17 +36,28 @@ namespace {
 struct BossEntry {
   int type;
   const char* name;
-  int startArg = 0;           // the special chapter's boss fights from routine 1
+  int startArg = 0;  // the special chapter's boss fights from routine 1
+  // The other bodies of a fight of several, created with it in slots 1 and 2 (the one in
+  // slot 0 takes the damage and ends the fight), led by it when `partnersLed`.
+  std::array<int, 2> partners{-1, -1};
+  bool partnersLed = false;
   int categoryBase = kSyosin;  // the category of the first difficulty (the release battle's are 4..6)
-  bool oneCategory = false;   // fought once, in categoryBase (the special chapter, the purple wing)
-  int endsAfter = 0;          // frames after which an endless fight counts as shown; 0: it must end
+  bool oneCategory = false;    // fought once, in categoryBase (the special chapter, the purple wing)
+  int endsAfter = 0;           // frames after which an endless fight counts as shown; 0: it must end
 };
 // The bosses with a fight of their own.
 constexpr BossEntry kBosses[] = {
     {kBossNoxa, "Noxa"},
-    {kBossCali, "Cali", 1, kTokubetu, true},
-    {kBossSiyoku, "Siyoku", 0, kSiyoku, true},
-    {kBossKaihou, "Kaihou", 0, kBattleSyosin, false, 15000},
+    {kBossPelma, "Pelma"},
+    {kBossTengu, "Tengu", 0, {kBossTengu, -1}, true},
+    {kBossTobri, "Tobri"},
+    {kBossGessa, "Gessa"},
+    {kBossWendle, "Wendle"},
+    {kBossWendle, "Trio", 1, {kBossTobri, kBossGessa}},
+    {kBossOrvane, "Orvane"},
+    {kBossCali, "Cali", 1, {-1, -1}, false, kTokubetu, true},
+    {kBossSiyoku, "Siyoku", 0, {-1, -1}, false, kSiyoku, true},
+    {kBossKaihou, "Kaihou", 0, {-1, -1}, false, kBattleSyosin, false, 15000},
 };
 
 constexpr int kSeedBase = 31337;
@@ -82,7 +93,12 @@ void StartFight(const BossEntry& boss, int difficulty) {
   player.alive = false;
   player.y = kPlayerY;
   SeedRandom(uint32_t(game.seedBase));
-  CreateBoss(0, boss.type, 0, boss.startArg);
+  C_BossObj* lead = CreateBoss(0, boss.type, 0, boss.startArg);
+  for (int k = 0; k < 2; ++k) {
+    if (boss.partners[size_t(k)] < 0) continue;
+    C_BossObj* partner = CreateBoss(k + 1, boss.partners[size_t(k)], 0, boss.startArg);
+    if (boss.partnersLed) SetLeader(*partner, lead);
+  }
 }
 
 // The share of the game tick a fight needs, with the stand-in player's work.
@@ -105,22 +121,6 @@ bool FightOver() {
   return !b || !b->alive;
 }
 
-bool PoolFull() {
-  auto full = [](const auto& pool) {
-    for (int i = 0; i < pool.capacity; ++i)
-      if (!pool.IsUsed(i)) return false;
-    return true;
-  };
-  return full(bulletPool) || full(laserPool) || full(zakoPool);
-}
-
-template <class Pool>
-int Live(const Pool& pool) {
-  int n = 0;
-  for (int i = 0; i < Pool::capacity; ++i) n += pool.IsUsed(i) ? 1 : 0;
-  return n;
-}
-
 FightStats Survey(const BossEntry& boss, int difficulty) {
   FightStats st;
   plat::ClearDebugHistory();
@@ -133,7 +133,7 @@ FightStats Survey(const BossEntry& boss, int difficulty) {
     RoutineStats& r = st.routines[routine];
     r.frames += 1;
     if (bullets + lasers > r.bullets + r.lasers) r = {f, bullets, lasers, r.frames};
-    st.fullFrames += PoolFull() ? 1 : 0;
+    st.fullFrames += AnyPoolFull() ? 1 : 0;
     st.frames = f + 1;
   }
   st.ended = FightOver() || boss.endsAfter > 0;
@@ -176,12 +176,8 @@ int Report(const BossEntry& boss, int difficulty, const FightStats& st) {
 }  // namespace
 
 int RunBossGallery(const std::string& dir, int difficulty) {
-  mkdir(dir.c_str(), 0755);
-  if (!StartGalleryPlatform()) return 1;
-  int faults = 0;
-  std::vector<std::string> written;
-  for (int d = 0; d < 3; ++d) {
-    if (difficulty >= 0 && d != difficulty) continue;
+  return RunGalleryPages(dir, difficulty, [&dir, difficulty](int d, std::vector<std::string>& written) {
+    int faults = 0;
     for (const BossEntry& boss : kBosses) {
       if (boss.oneCategory && d != (difficulty >= 0 ? difficulty : 0)) continue;
       Pages pages(dir, std::string("bosses_") + boss.name, std::string(boss.name) + "'s fight", d);
@@ -191,11 +187,8 @@ int RunBossGallery(const std::string& dir, int difficulty) {
       pages.Finish();
       written.insert(written.end(), pages.Written().begin(), pages.Written().end());
     }
-  }
-  ResetWorld();
-  for (const std::string& f : written) std::printf("sheet %s\n", f.c_str());
-  EndGalleryPlatform();
-  return faults == 0 ? 0 : 3;
+    return faults;
+  });
 }
 
 }  // namespace qv::sim

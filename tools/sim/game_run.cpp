@@ -131,10 +131,12 @@ void StartGameRun(const GameRunOptions& o) {
   MenuSystem.RequestGame(o.mode, o.chapter, -1);
 }
 
+// Only the game this run started begins at the chapter asked for: one started later from
+// the menus (after a quit to the title) plays as the menus start it.
 void BeforeGameFrame(const GameRunOptions& o) {
-  if (bot.movedChapter || !game.InGame || game.gameKind != kMainStory || o.chapter == kChapter1) return;
-  game.chapter = game.startChapter = o.chapter;
+  if (bot.movedChapter || !game.InGame) return;
   bot.movedChapter = true;
+  if (game.gameKind == kMainStory && o.chapter != kChapter1) game.chapter = game.startChapter = o.chapter;
 }
 
 int BotButtons() {
