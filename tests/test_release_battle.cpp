@@ -63,6 +63,17 @@ TEST_F(ReleaseBattle, HerHitPointsRefill) {
   EXPECT_EQ(b.routineNo, 1);
 }
 
+TEST_F(ReleaseBattle, FromTheFirstHandOverOnHerRoutinesAreOrvanes) {
+  auto* b = dynamic_cast<C_KaihouObj*>(CreateBoss(0, kBossKaihou, 0, 0));
+  ASSERT_NE(b, nullptr);
+  b->routineNo = 2;  // Orvane's hand-over into her second spell
+  for (int t = 0; t < 180; ++t) b->Update();
+  EXPECT_EQ(b->routineNo, 3);
+  EXPECT_EQ(b->hp, 720);
+  std::unique_ptr<C_BossObj> copy = b->Clone();
+  EXPECT_NE(dynamic_cast<C_KaihouObj*>(copy.get()), nullptr);  // a snapshot keeps her class
+}
+
 TEST_F(ReleaseBattle, TheTempoFallsToAFloorByDifficultyThenOvertimeToTheLast) {
   struct Case {
     int category, floor;

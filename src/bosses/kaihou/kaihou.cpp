@@ -1,6 +1,6 @@
 // The release battle's boss, routine by routine: the opening (her hit points, the battle's
 // picture, the gathering of light, the spell), then the battle, which lasts as long as the
-// ship does; her hit points refill whenever they run out.
+// ship does; her hit points refill whenever they run out. Orvane's routines follow from 2.
 #include "bosses/kaihou/kaihou.h"
 
 #include "bosses/boss_effects.h"
@@ -74,6 +74,7 @@ void Opening(C_KaihouObj& b) {
   if (t == kBattleAt) {
     b.ringScale = 1;
     b.ringSpin = 0.3;
+    b.RequestAnimMode(kOrvaneArms);
     b.noContact = false;
     b.routineNo = kBattle;
     b.age = 0;
@@ -88,6 +89,10 @@ void Opening(C_KaihouObj& b) {
 
 // Every tick the ship lives through counts; her hit points never run out for long.
 void Battle(C_KaihouObj& b) {
+  if (b.wingsLeft > 0 && --b.wingsLeft == 0) {
+    b.ReturnToIdle();
+    b.RequestAnimMode(kOrvaneArms);
+  }
   if (b.hp <= 0) {
     b.hp = kBattleHp;
     Rings(b, 3);
@@ -108,7 +113,7 @@ void C_KaihouObj::Routine(int n) {
   switch (n) {
     case kOpening: Opening(*this); break;
     case kBattle: Battle(*this); break;
-    default: break;
+    default: C_OrvaneObj::Routine(n); break;  // her routines from the first hand-over on
   }
 }
 

@@ -44,7 +44,7 @@ double AimFrom(double x, double y) { return std::atan2(player.y - y, player.x - 
 void Announce(C_KaihouObj& b) {
   PlaySe(b.x, kSeChargeShort);
   ShockWave(b.x, b.y, 24, 45, kSealRadius * 2, 3, b.polarity);
-  b.RequestAnimMode(kKaihouWings, 90);
+  b.OpenWingsFor(90);
   b.ringSpin += 0.15;
 }
 
@@ -94,7 +94,6 @@ void Battle(C_KaihouObj& b, int t) {
   b.work2 = 0;
   Fan(b, b.work1, FanColour(b, b.work0));
   b.work0 += 1;
-  b.RequestAnimMode(kKaihouArms, 20);
   if (player.alive) game.current.battleReleases += 1;
 }
 
