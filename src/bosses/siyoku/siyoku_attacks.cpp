@@ -46,7 +46,7 @@ void BuildTimelines() {
 // ---- Unfolding ------------------------------------------------------------------------------
 
 namespace {
-constexpr int kUnfoldBeat = 24, kUnfoldBeats = 10, kUnfoldCycle = 300;
+constexpr int kUnfoldBeat = 20, kUnfoldBeats = 12, kUnfoldCycle = 300;
 constexpr double kUnfoldFrom = 60, kUnfoldTo = 130;
 }  // namespace
 
@@ -58,7 +58,7 @@ void Unfolding(C_SiyokuObj& b, int t) {
   for (int side : {-1, 1}) {
     Point p = Tip(b, side);
     double angle = side < 0 ? sweep : 180 - sweep;
-    FireSpread(kImgRice, kGrace, kFadeIn, p.x, p.y, 5, angle, 5, 2.8, WingColour(b, side));
+    FireSpread(kImgRice, kGrace, kFadeIn, p.x, p.y, 7, angle, 5, 2.8, WingColour(b, side));
   }
   if (beat % 3 == 0) PlaySe(b.x, kSeWind);
 }
@@ -66,7 +66,7 @@ void Unfolding(C_SiyokuObj& b, int t) {
 // ---- Moult ------------------------------------------------------------------------------------
 
 namespace {
-constexpr int kMoultCycle = 240, kMoultFor = 180, kMoultEvery = 6;
+constexpr int kMoultCycle = 240, kMoultFor = 180, kMoultEvery = 5;
 }  // namespace
 
 void Moult(C_SiyokuObj& b, int t) {
@@ -134,7 +134,7 @@ void Wingstorm(C_SiyokuObj& b, int t) {
 // ---- Dawn -------------------------------------------------------------------------------------
 
 namespace {
-constexpr int kRowEvery = 12, kBandCycle = 300, kBandRest = 36;
+constexpr int kRowEvery = 11, kBandCycle = 300, kBandRest = 36;
 constexpr double kGapHalf = 44, kWidestStep = 46, kNarrowestStep = 26, kThickenEvery = 240;
 
 double CurtainStep(int t) {
