@@ -3,7 +3,7 @@
 namespace qv {
 
 BossPictures::BossPictures(std::initializer_list<const char*> files)
-    : pages_(std::make_shared<Pages>(plat::NewImageGroup())) {
+    : pages_(std::make_shared<plat::OwnedImageGroup>()) {
   plat::SetImageGroup(pages_->group);
   for (const char* file : files) pictures_.push_back(plat::LoadImage(file));
   plat::SetImageGroup(0);

@@ -2,7 +2,6 @@
 // their own, freed when the last copy of the boss goes, so each fight does not grow the
 // atlas. A missing file draws as nothing (the loader reports it once).
 #pragma once
-#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -20,14 +19,7 @@ class BossPictures {
   plat::Image At(size_t n) const;
 
  private:
-  struct Pages {
-    explicit Pages(uint32_t g) : group(g) {}
-    ~Pages() { plat::ReleaseImageGroup(group); }
-    Pages(const Pages&) = delete;
-    Pages& operator=(const Pages&) = delete;
-    uint32_t group;
-  };
-  std::shared_ptr<Pages> pages_;
+  std::shared_ptr<plat::OwnedImageGroup> pages_;
   std::vector<plat::Image> pictures_;
 };
 

@@ -3,6 +3,7 @@
 #include "bosses/cali/cali.h"
 
 #include "assets/asset_ids.h"
+#include "bosses/boss_defeat.h"
 #include "bosses/boss_effects.h"
 #include "bosses/boss_phase.h"
 #include "bosses/boss_pool.h"
@@ -49,7 +50,6 @@ constexpr Phase kPhases[] = {
 constexpr int kTextArrival = 4, kTextBorrow = 5, kTextLeaves = 6, kTextFarewell = 7, kTextLeaving = 8;
 
 constexpr int kArrivalTicks = 360, kArrivesAt = 120;
-constexpr int kFramesPerSecond = 60;
 // Her leaving: she fades into the haze, then the special ending is asked for.
 constexpr int kFadeFrom = 120, kEndingAt = 360, kEndingDelay = 150;
 
@@ -157,10 +157,7 @@ void Farewell(C_CaliObj& b) {
 // ---- her leaving ---------------------------------------------------------------------------
 
 void LeaveStart(C_CaliObj& b) {
-  game.remainingTimeTotal += bossState.bossTimer / kFramesPerSecond;
-  game.bossBeaten = true;
-  bossState.bossTimerOn = false;
-  b.noContact = true;
+  DefeatBegins(b);
   player.chapterCleared = 1;
   UnlockAchievement(kFlagCleared);
   NewChExText(kTextLeaving);

@@ -3,6 +3,7 @@
 // and her end, by her hit points or by the battle's 300 seconds, into the result.
 #include "bosses/siyoku/siyoku.h"
 
+#include "bosses/boss_defeat.h"
 #include "bosses/boss_effects.h"
 #include "bosses/boss_phase.h"
 #include "bosses/siyoku/siyoku_attacks.h"
@@ -44,7 +45,7 @@ constexpr Phase kPhases[] = {
 
 constexpr int kEntranceTicks = 571, kEffectEvery = 61, kArrivesAt = 450;
 constexpr int kBreath = 60;  // each movement opens with the field clear
-constexpr int kEndTicks = 800, kFramesPerSecond = 60;
+constexpr int kEndTicks = 800;
 
 const char* const kWingFiles[2] = {"data\\img\\Enemy\\Siyoku.png", "data\\img\\Enemy\\SiyokuWing.png"};
 
@@ -100,16 +101,6 @@ void Movement(C_SiyokuObj& b, void (*pattern)(C_SiyokuObj&, int)) {
 
 // ---- the end --------------------------------------------------------------------------------
 
-void EndStart(C_SiyokuObj& b) {
-  game.remainingTimeTotal += bossState.bossTimer / kFramesPerSecond;
-  game.bossBeaten = true;
-  bossState.bossTimerOn = false;
-  b.noContact = true;
-  player.chapterCleared = 1;
-  b.MoveTo(150, siyoku::kPostX, 150);
-  HudReset();
-}
-
 // Her win counts once the battle is over: not in a replay, and the achievement not in
 // practice either.
 void Ended(C_SiyokuObj& b) {
@@ -122,21 +113,16 @@ void Ended(C_SiyokuObj& b) {
   NewSiyokuResult();
 }
 
+// Beaten or outlasted, she goes as a boss is defeated, then fades while the result waits.
 void End(C_SiyokuObj& b) {
   int t = b.age;
-  if (t == 0) EndStart(b);
-  if (t <= 240) {
-    CancelShots();
-    DefeatBlast(b);
+  if (t == 0) {
+    DefeatBegins(b);
+    player.chapterCleared = 1;
+    HudReset();
   }
-  if (t >= 120 && t <= 210 && t % 2 == 0) DefeatSparks(b);
-  if (t == 240) {
-    Rings(b, 7);
-    ShockWave(b.x, b.y, 50, 90, 400, 3, kWhite);
-    ShockWave(b.x, b.y, 50, 90, 400, 3, kBlack);
-    PlaySe(b.x, kSeExplosion);
-  }
-  if (t > 240 && b.alpha > 0) b.alpha = b.alpha > 1 ? b.alpha - 1 : 0;
+  DefeatShow(b, t);
+  if (t > kDefeatExplosionsEnd && b.alpha > 0) b.alpha -= 1;
   if (t == kEndTicks) {
     Ended(b);
     return;
