@@ -11,15 +11,15 @@
 #include "bosses/cali/cali_farewell.h"
 #include "bosses/cali/cali_fire.h"
 #include "bosses/cali/cali_passes.h"
-#include "objects/obj_routines.h"
+#include "effects/effects.h"
 #include "game/achievements.h"
+#include "game/game_state.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
+#include "objects/obj_routines.h"
 #include "player/player.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "effects/effects.h"
-#include "hud/events.h"
-#include "game/game_state.h"
-#include "hud/hud_state.h"
 
 namespace qv {
 

@@ -5,6 +5,7 @@
 #include "assets/asset_ids.h"
 #include "bosses/boss_phase.h"
 #include "bosses/cali/cali_fire.h"
+#include "effects/effects.h"
 #include "enemies/zako.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
@@ -13,7 +14,6 @@
 #include "shots/patterns.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "effects/effects.h"
 
 namespace qv::cali {
 

@@ -8,13 +8,13 @@
 #include "bosses/boss_phase.h"
 #include "bosses/siyoku/siyoku_attacks.h"
 #include "game/achievements.h"
+#include "game/game_state.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
 #include "persist/settings.h"
 #include "player/player.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "hud/events.h"
-#include "game/game_state.h"
-#include "hud/hud_state.h"
 
 namespace qv {
 

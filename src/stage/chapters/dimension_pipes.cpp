@@ -11,11 +11,15 @@ namespace {
 
 constexpr int kDomeSlot = 0;
 constexpr float kPipeWrap = 250;  // the pipe model repeats every 250 along its axis
+constexpr float kCameraZ = -500;
+constexpr float kNear = 1, kFar = 2000;
+constexpr float kLightRange = 3000, kLightZ = -400;
 
 }  // namespace
 
-void PlaceDimensionPipes(std::span<const DimensionPipe> pipes, float cameraZ) {
-  PlaceBG3D(kModelGapDome, kDomeSlot, 0, 0, cameraZ);
+void PlaceDimensionPipes(std::span<const DimensionPipe> pipes) {
+  ResetCamera();
+  PlaceBG3D(kModelGapDome, kDomeSlot, 0, 0, kCameraZ);
   SetBG3DRotation(kDomeSlot, 90, 0, 0);  // its vault down the pipes, so nothing shows past them
   for (const DimensionPipe& p : pipes) {
     PlaceBG3D(kModelDimensionPipe, p.slot, 0, 0, 0);
@@ -27,8 +31,13 @@ void PlaceDimensionPipes(std::span<const DimensionPipe> pipes, float cameraZ) {
       s->rotVel = {0, 0, p.turn * float(kDegToRad)};
     }
   }
-  SetCameraPos(0, 0, cameraZ);
+  SetCameraPos(0, 0, kCameraZ);
   SetCameraAngles(0, 0, 0, 0, 0, 0, 0);
+  SetCameraNearFar(kNear, kFar);
+  SetFog(true);
+  SetLightRange(kLightRange);
+  SetLightPos(0, 0, kLightZ);
+  SetLightAtten(1, 0, 0);
 }
 
 }  // namespace qv

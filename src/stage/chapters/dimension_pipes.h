@@ -13,8 +13,9 @@ struct DimensionPipe {
   float startTurn;
 };
 
-// The dome in slot 0, the pipes in their slots, and the camera in angle mode at the dome's
-// centre looking down them; fog and light are the chapter's.
-void PlaceDimensionPipes(std::span<const DimensionPipe> pipes, float cameraZ);
+// The camera reset, the dome in slot 0, the pipes in their slots, and the camera in angle
+// mode at the dome's centre looking down them, lit evenly, with the fog on (its colour and
+// range are the chapter's).
+void PlaceDimensionPipes(std::span<const DimensionPipe> pipes);
 
 }  // namespace qv

@@ -5,9 +5,9 @@
 #include "assets/asset_ids.h"
 #include "bosses/boss.h"
 #include "bosses/boss_factory.h"
+#include "scenery/camera.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "scenery/camera.h"
 #include "stage/chapters/dimension_pipes.h"
 #include "stage/script_kit.h"
 
@@ -24,18 +24,11 @@ constexpr DimensionPipe kPipes[3] = {
     {11, -5, -0.25f, 0.25f, 0.06f, 0.4f, 7.5f},
     {12, -5, 0.35f, 0.5f, 0.25f, 0.65f, 15},
 };
-constexpr float kCameraZ = -500;
 
 void SetUpScenery() {
-  ResetCamera();
-  PlaceDimensionPipes(kPipes, kCameraZ);
-  SetCameraNearFar(1, 2000);
-  SetFog(true);
+  PlaceDimensionPipes(kPipes);
   SetFogColour(30, 0, 40);
   SetFogRange(300, 1500);
-  SetLightRange(3000);
-  SetLightPos(0, 0, kCameraZ + 100);
-  SetLightAtten(1, 0, 0);
 }
 
 }  // namespace

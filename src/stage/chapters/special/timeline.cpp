@@ -6,12 +6,12 @@
 #include "assets/asset_ids.h"
 #include "bosses/boss_factory.h"
 #include "bosses/cali/cali.h"
+#include "hud/events.h"
+#include "scenery/camera.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "scenery/camera.h"
 #include "stage/chapters/dimension_pipes.h"
 #include "stage/chapters/special/waves.h"
-#include "hud/events.h"
 
 namespace qv {
 
@@ -36,18 +36,11 @@ constexpr DimensionPipe kPipes[3] = {
     {11, -4, -0.13f, 0.2f, 0.3f, 0.7f, 7.5f},
     {12, -4, 0.07f, 0.45f, 0.2f, 0.7f, 15},
 };
-constexpr float kCameraZ = -500;
 
 void SetUpScenery() {
-  ResetCamera();
-  PlaceDimensionPipes(kPipes, kCameraZ);
-  SetCameraNearFar(1, 2000);
-  SetFog(true);
+  PlaceDimensionPipes(kPipes);
   SetFogColour(40, 0, 60);
   SetFogRange(150, 1100);
-  SetLightRange(3000);
-  SetLightPos(0, 0, -400);
-  SetLightAtten(1, 0, 0);
 }
 
 void Beats(StageState& s) {
