@@ -149,6 +149,35 @@ TEST_F(Bosses, UpdateRunsTheMoveAndCountsDownOnlyWithHitPoints) {
   EXPECT_EQ(b.switchFlash, 0);
 }
 
+TEST_F(Bosses, ABossLeavingTheListClearsItsWaveGroupOnce) {
+  C_BossObj* b = CreateBoss(0, kBossOrvane, 50, 0);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(zakoState.zakoGroupCount[50], 1);
+  ObjList_Update();
+  EXPECT_EQ(zakoState.zakoGroupCount[50], 1);
+  b->alive = false;
+  ObjList_Update();
+  ObjList_Update();
+  EXPECT_EQ(zakoState.zakoGroupCount[50], 0);
+  // A group out of range is counted nowhere, so leaving lowers none.
+  zakoState.zakoGroupCount[0] = 1;
+  C_BossObj* uncounted = CreateBoss(1, kBossOrvane, 100, 0);
+  uncounted->alive = false;
+  ObjList_Update();
+  EXPECT_EQ(zakoState.zakoGroupCount[0], 1);
+}
+
+TEST_F(Bosses, ASetWithoutSideRowsDrawsItsFirstRowWhileMoving) {
+  C_BossObj* b = CreateBoss(0, kBossOrvane, 0, 0);
+  ASSERT_NE(b, nullptr);
+  plat::ClearDebugHistory();
+  for (double vx : {2.0, -2.0}) {
+    b->vx = vx;
+    b->Draw();
+  }
+  EXPECT_TRUE(plat::DebugHistory().empty());
+}
+
 TEST_F(Bosses, APhaseEndsAtItsThresholdByHitPointsOrTime) {
   C_BossObj& b = Bare();
   const Phase p{1, PhaseRole::kAttacks, 2160, 6060, 360, 24, kNoSpell};

@@ -103,7 +103,7 @@ TEST_F(SimReplay, AGameWithContinuesReplaysFromTheLastContinue) {
   for (int f = 0; f < 20000; f += 30) in << f << " confirm\n" << f + 1 << " -\n";
   in.close();
   SimRun ver;
-  SimRun rec = RecordAndVerify("--mode 0 --difficulty 1 --lives 0 --input " + script, 9000, ver);
+  SimRun rec = RecordAndVerify("--mode 0 --difficulty 2 --lives 0 --input " + script, 9000, ver);
   EXPECT_NE(Field(rec.out, "continues (\\d+)"), "0") << rec.out;
   ExpectSameReplay(rec, ver);
 }
@@ -153,7 +153,7 @@ TEST_F(SimReplay, AlteredFilesNameWhatDiffers) {
   // Played to its game over (no lives to spare), as the game saves replays: every chapter in it
   // closed.
   SimRun ver;
-  SimRun rec = RecordAndVerify("--mode 0 --difficulty 1 --lives 0", 6000, ver);
+  SimRun rec = RecordAndVerify("--mode 0 --difficulty 2 --lives 0", 6000, ver);
   ASSERT_EQ(ver.code, 0) << ver.out;
   ASSERT_EQ(rec.out.find(" open\n"), std::string::npos) << rec.out;
   const std::vector<uint8_t> good = Bytes(1);

@@ -10,6 +10,7 @@
 
 #include "input/key_config.h"
 #include "persist/replay_file.h"
+#include "persist/replay_trailer.h"
 #include "persist/settings.h"
 #include "platform/files.h"
 #include "test_support.h"
@@ -56,12 +57,22 @@ TEST(SimScreens, TourEndsByQuittingAndLeavesItsFiles) {
   ASSERT_EQ(chdir(work.c_str()), 0);
   ReplayHeader h;
   ReadReplayHeader(h, 0);
+  ReplayTrailer hashes;
+  bool hasHashes = DecodeTrailer(ReadReplayTrailer(0), hashes);
   ASSERT_EQ(chdir(old), 0);
   EXPECT_TRUE(h.IsReplay());
   EXPECT_EQ(h.name, "ＱＶ");
   EXPECT_EQ(h.gameKind, 0);
   EXPECT_EQ(h.category, 1);
   EXPECT_EQ(h.chapters[1].chapterNo, 1);
+  // Saved by the replay screen with its verification block, so the simulator can say where
+  // a player's replay would leave its game.
+  ASSERT_TRUE(hasHashes);
+  EXPECT_TRUE(hashes.chapters[1].played);
+  EXPECT_FALSE(hashes.chapters[1].hashes.empty());
+  std::string verified;
+  EXPECT_EQ(RunSim("--verify " + work + "/Replay/ZOLB02_Rep_00.zolb", &verified), 0) << verified;
+  EXPECT_NE(verified.find("verify ok"), std::string::npos) << verified;
 }
 
 }  // namespace

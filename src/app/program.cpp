@@ -18,6 +18,7 @@
 #include "sound/sound.h"
 #include "stage/game_flow.h"
 #include "stage/play_field.h"
+#include "stage/replay_header.h"
 
 namespace qv {
 
@@ -86,6 +87,7 @@ void ChangeWindowMode(int mode) {
 void RunFrame(const ProgramOptions& options) {
   if (options.beforeFrame) options.beforeFrame(app.frameCount);
   PollInput();
+  bool playing = game.InGame;
   GameTick();
   MenuSystem.Update();
   // Drawing changes nothing the game plays by, so the null back end skips the walk over
@@ -99,6 +101,7 @@ void RunFrame(const ProgramOptions& options) {
   ScreenFadeStep();
   UpdateSound();
   PendingTransitionStep();
+  NoteRecordedFrame(playing);
   PlatformClock clock;
   if (PaceFrame(app.frameWindow, app.AverageFrameMs, clock)) Settings.playTime += 1;
   DrawFrameRate();

@@ -23,6 +23,8 @@ void C_BossObj::Init() {
 
 std::span<const Phase> C_BossObj::Phases() const { return {}; }
 
+void C_BossObj::AnimateBody() { Animate(); }
+
 void C_BossObj::EaseMove(int frames, double tx, double ty) {
   Stop();
   moveFromX = x;
@@ -62,7 +64,7 @@ int C_BossObj::DamageUndoubled(int amount, int shotPolarity, int kind) {
 
 bool C_BossObj::Update() {
   Routine(routineNo);
-  Animate();
+  AnimateBody();
   hit = 0;
   if (moveLeft > 0) {
     moveLeft -= 1;
@@ -86,13 +88,17 @@ bool C_BossObj::Update() {
     switchFlash += 5;
     if (switchFlash > 255) switchFlash = 0;
   }
+  // A boss counts in its wave group until it leaves, so that a script waiting for the wave
+  // to clear learns of its end.
+  if (!alive) LowerGroupCount(group);
   return alive;
 }
 
 void C_BossObj::Draw() {
   int c = hit != 0 ? kAttrDamage : polarity;
   if (auraOn) plat::DrawRota(x, y, auraScale, auraAngle * kDegToRad, AnimHandle(kAnimCircle, 0, c, 0), true);
-  int d = vx > 0.1 ? 1 : vx < -0.1 ? 2 : 0;
+  // A set without rows for flying left and right always shows its first.
+  int d = animSet && animSet->hasAnims ? (vx > 0.1 ? 1 : vx < -0.1 ? 2 : 0) : 0;
   plat::SetBright(bright, bright, bright);
   if (!animSet) return;
   int set = AnimSetId(animSet);

@@ -38,6 +38,9 @@ class C_BossObj : public C_ZakoObj {
   virtual std::span<const Phase> Phases() const;
   // An eased scripted move onto (tx, ty) in `frames` updates with the boss's selectors.
   void EaseMove(int frames, double tx, double ty);
+  // The body's animation, once an update after the routine; a boss with a frame state of
+  // its own replaces it.
+  virtual void AnimateBody();
 
   int work0 = 0, work1 = 0, work2 = 0, work3 = 0;
 };

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kRestX = 400, kRestY = 150, kRestFrames = 150;
-constexpr int kExplosionsEnd = 240, kLastTick = kDefeatTicks - 1;
+constexpr int kExplosionsEnd = kDefeatExplosionsEnd, kLastBang = 260, kLastTick = kDefeatTicks - 1;
 constexpr int kBonusWait = 18000;  // invincible through the bonus entrance
 
 // The player's chapter ends here: the result opens and the player stops firing.
@@ -27,14 +27,6 @@ void CloseFight(C_BossObj& b) {
   b.alive = false;
   NewResult(false);
   player.chapterCleared = 1;
-}
-
-void DefeatStart(C_BossObj& b) {
-  game.remainingTimeTotal += bossState.bossTimer / kFramesPerSecond;
-  game.bossBeaten = true;
-  bossState.bossTimerOn = false;
-  b.MoveTo(kRestFrames, kRestX, kRestY);
-  b.noContact = true;
 }
 
 void DefeatEnd(C_BossObj& b, std::initializer_list<int> flags) {
@@ -54,11 +46,23 @@ void DefeatEnd(C_BossObj& b, std::initializer_list<int> flags) {
   HudReset();
 }
 
+// The time left counted, the timer stopped, the boss on its way to its rest point without
+// contact: the first tick of every defeat and fall.
+void DefeatStart(C_BossObj& b) {
+  game.remainingTimeTotal += bossState.bossTimer / kFramesPerSecond;
+  bossState.bossTimerOn = false;
+  b.MoveTo(kRestFrames, kRestX, kRestY);
+  b.noContact = true;
+}
+
 }  // namespace
 
-void DefeatStep(C_BossObj& b, std::initializer_list<int> flags) {
-  int t = b.age;
-  if (t == 0) DefeatStart(b);
+void DefeatBegins(C_BossObj& b) {
+  DefeatStart(b);
+  game.bossBeaten = true;
+}
+
+void DefeatShow(C_BossObj& b, int t) {
   if (t <= kExplosionsEnd) {
     CancelShots();
     DefeatBlast(b);
@@ -70,9 +74,32 @@ void DefeatStep(C_BossObj& b, std::initializer_list<int> flags) {
     ShockWave(b.x, b.y, 50, 90, 400, 3, kWhite);
     ShockWave(b.x, b.y, 50, 90, 400, 3, kBlack);
   }
-  if (t >= kExplosionsEnd && t % 5 == 0) PlaySe(b.x, kSeExplosion);
+  if (t >= kExplosionsEnd && t <= kLastBang && t % 5 == 0) PlaySe(b.x, kSeExplosion);
+}
+
+void DefeatStep(C_BossObj& b, std::initializer_list<int> flags) {
+  int t = b.age;
+  if (t == 0) DefeatBegins(b);
+  DefeatShow(b, t);
   if (t == kLastTick) {
     DefeatEnd(b, flags);
+    return;
+  }
+  b.age += 1;
+}
+
+void CountBeaten(int flag) {
+  bossState.bossesBeaten += 1;
+  UnlockAchievement(flag);
+}
+
+void FallStep(C_BossObj& b) {
+  int t = b.age;
+  if (t == 0) DefeatStart(b);
+  DefeatShow(b, t);
+  if (t == kLastTick) {
+    b.alive = false;
+    HudReset();
     return;
   }
   b.age += 1;

@@ -1,5 +1,6 @@
 // How every fight ends: the common defeat (251 ticks of explosions, then either the result
-// or the bonus phase), the bonus entrance and the bonus phase ("弹幕开花") with its rules.
+// or the bonus phase), the fall of a boss that is not the chapter's last, the bonus
+// entrance and the bonus phase ("弹幕开花") with its rules.
 #pragma once
 #include <initializer_list>
 
@@ -8,11 +9,28 @@
 namespace qv {
 
 constexpr int kDefeatTicks = 251;
+// The tick of a defeat's explosions that ends them with rings and shock waves.
+constexpr int kDefeatExplosionsEnd = 240;
+
+// A defeat's first tick: the time left counted for the result, the chapter's boss beaten,
+// the timer stopped, the boss on its way to its rest point without contact.
+void DefeatBegins(C_BossObj& b);
+// The show of a defeat's tick t: shots cancelled and explosions up to the rings and shock
+// waves at kDefeatExplosionsEnd, sparks and sounds around them.
+void DefeatShow(C_BossObj& b, int t);
 
 // One tick of the defeat routine. `flags` are the achievements its end records (never in a
 // replay or practice). At its last tick the result opens, or, when the chapter's spring
 // condition holds, the boss hands over to its next routine (the bonus entrance).
 void DefeatStep(C_BossObj& b, std::initializer_list<int> flags);
+
+// One of several bosses a chapter fights in a row is beaten: counted in bossesBeaten, with
+// its achievement `flag` recorded (never in a replay or practice).
+void CountBeaten(int flag);
+// One tick of such a boss's fall: the defeat's explosions with its time left scored, then
+// the boss leaves and the player's portrait returns. The chapter goes on; its script, not
+// the boss, ends it.
+void FallStep(C_BossObj& b);
 
 struct BonusEntrance {
   double x, y;     // where the boss waits, unseen, before it returns

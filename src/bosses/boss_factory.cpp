@@ -3,8 +3,18 @@
 #include "assets/asset_ids.h"
 #include "assets/registry.h"
 #include "bosses/boss_pool.h"
+#include "bosses/cali/cali.h"
 #include "bosses/default_fight/default_fight.h"
+#include "bosses/dravel/dravel.h"
+#include "bosses/gessa/gessa.h"
+#include "bosses/kaihou/kaihou.h"
 #include "bosses/noxa/noxa.h"
+#include "bosses/orvane/orvane.h"
+#include "bosses/pelma/pelma.h"
+#include "bosses/siyoku/siyoku.h"
+#include "bosses/tengu/tengu.h"
+#include "bosses/tobri/tobri.h"
+#include "bosses/wendle/wendle.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
 #include "platform/debug_text.h"
@@ -33,6 +43,16 @@ constexpr TypeRow kTypes[kBossTypes] = {
 
 std::unique_ptr<C_BossObj> Make(int type, int slot) {
   if (type == kBossNoxa) return std::make_unique<C_NoxaObj>();
+  if (type == kBossCali) return std::make_unique<C_CaliObj>();
+  if (type == kBossSiyoku) return std::make_unique<C_SiyokuObj>();
+  if (type == kBossKaihou) return std::make_unique<C_KaihouObj>();
+  if (type == kBossPelma) return std::make_unique<C_PelmaObj>();
+  if (type == kBossTengu) return std::make_unique<C_TenguObj>();
+  if (type == kBossOrvane) return std::make_unique<C_OrvaneObj>();
+  if (type == kBossDravel) return std::make_unique<C_DravelObj>();
+  if (type == kBossTobri) return std::make_unique<C_TobriObj>();
+  if (type == kBossGessa) return std::make_unique<C_GessaObj>();
+  if (type == kBossWendle) return std::make_unique<C_WendleObj>();
   return MakeDefaultFight(type, slot);
 }
 
@@ -101,6 +121,7 @@ C_BossObj* CreateBoss(int slot, int type, int group, int startArg) {
     b->group = group;
     zakoState.zakoGroupCount[size_t(group)] += 1;
   } else {
+    b->group = -1;
     plat::DebugLine("ZAKO ランクオーバー");
   }
   bossState.bossTimer = 0;

@@ -1,11 +1,15 @@
 #include "bosses/boss_phase.h"
 
+#include "bosses/boss_effects.h"
+#include "effects/effects.h"
 #include "enemies/routine_kit.h"
 #include "hud/events.h"
 #include "hud/hud_state.h"
 #include "scenery/spell_back.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
+#include "sound/sound.h"
+#include "sound/sound_ids.h"
 
 namespace qv {
 
@@ -47,6 +51,24 @@ void DeclareSpell(C_BossObj& b, int titleNo, int spellNo, double turn) {
 void EndSpell() {
   if (currentEvent) currentEvent->Finish();
   HideSpellBack();
+}
+
+void BreakSpell(const C_BossObj& b) {
+  EndSpell();
+  CancelShots();
+  ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
+  PlaySe(b.x, kSeExplosion);
+}
+
+bool IntoSpellStep(C_BossObj& b, double x, double y, int ticks, int chargeAt) {
+  int t = b.age;
+  if (t == 0) b.EaseMove(100, x, y);
+  if (t % 15 == 0) CancelShots();
+  if (t % 30 == 0) Rings(b, 1);
+  if (t == chargeAt) Charge(90, b.Position(), 4, true, b.polarity);
+  if (t == ticks - 1) return true;
+  b.age += 1;
+  return false;
 }
 
 void BossArrives(C_BossObj& b, int titleNo, int subNo) {

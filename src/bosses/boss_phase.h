@@ -55,6 +55,14 @@ void HandOver(C_BossObj& b, const Phase& ended, int next, int invincible);
 void DeclareSpell(C_BossObj& b, int titleNo, int spellNo, double turn);
 // The spell name fades out and so does the background.
 void EndSpell();
+// A spell broken or timed out: its name and background fade, the shots go, and a shock wave
+// with its sound marks the break.
+void BreakSpell(const C_BossObj& b);
+
+// One tick of the hand-over into a spell, `ticks` long: back to (x, y) in 100 ticks, the
+// shots cancelled every 15, a ring every 30, a charge at `chargeAt`. True on its last tick,
+// when the caller starts the spell; until then the age advances.
+bool IntoSpellStep(C_BossObj& b, double x, double y, int ticks, int chargeAt);
 
 // The entrance's fixed frame: contact on, invincible 999, the portraits cleared, the boss's
 // display on and its title card (none for title number 0).

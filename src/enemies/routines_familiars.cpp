@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/effects.h"
 #include "enemies/routine_kit.h"
 #include "objects/game_math.h"
 #include "persist/random.h"
@@ -24,40 +25,76 @@ int DollProgramme(const C_ZakoObj& e) {
   return choice == 0 ? 0 : choice == 1 ? 1 : 2;
 }
 
-// Programme 0: settles, opens two side beams and sinks to the bottom of the field, rice
-// rising behind it. Beams 0.75 wide for 90 frames; Kyouki's pairs come from 8 pixels
-// either side at 2.0.
+// The leader's third small spell plays the second with the colours crossed.
+constexpr int kTangledChoice = 3;
+
+// Programme 0: steps out to its post, opens two side beams that charge for half a second and
+// sweep the field as it sinks to y 550, rice rising behind it; its strings then pull it back
+// up to its post, where it drips rice until its grace ends. Move parameter 1 makes its rice
+// the other colour.
 void DollSink(C_ZakoObj& e) {
+  constexpr double kSinkTo = 550;
+  constexpr int kBeamWarmup = 30, kBeamFrames = 90, kBackUp = 60;
   if (e.age == 30) {
     e.noContact = false;
     e.untargetable = false;
-    OwnBeam(e, 0, 0.75, 90);
-    OwnBeam(e, 180, 0.75, 90);
+    for (double side : {0.0, 180.0}) {
+      int beam = OwnBeam(e, side, 0.75, kBeamFrames);
+      SetLaserRigid(beam);
+      SetLaserWarmup(beam, kBeamWarmup, true);
+    }
   }
-  if (e.age == 60) e.MoveTo(60, e.x, 550);
-  if (Difficulty() == kZyukuren && (AtFrames(e, 30, 110, 10) || AtFrames(e, 120, kForever, 60)))
-    BulletFrom(e, kImgRice, -90, 1.5);
+  if (e.age == 60) e.MoveTo(60, e.x, kSinkTo);
+  if (e.age == 120) EaseTo(e, e.speed, e.angle, kBackUp);
+  int rice = e.moveParam == 1 ? 1 - e.polarity : e.polarity;
+  auto fire = [&](double dx, double angle, double speed) {
+    FireBullet(kImgRice, 30, 15, e.x + dx, e.y, angle, speed, rice);
+  };
+  if (Difficulty() == kZyukuren && AtFrames(e, 30, 110, 10)) fire(0, -90, 1.5);
+  if (Difficulty() == kZyukuren && AtFrames(e, 120, e.grace, 60)) fire(0, 90, 1.5);
   if (Difficulty() != kKyouki) return;
   if (AtFrames(e, 30, 120, 3)) {
-    FireBullet(kImgRice, 30, 15, e.x - 8, e.y, -90, 2.0, e.polarity);
-    FireBullet(kImgRice, 30, 15, e.x + 8, e.y, -90, 2.0, e.polarity);
+    fire(-8, -90, 2.0);
+    fire(8, -90, 2.0);
   }
-  if (AtFrames(e, 120, kForever, 30)) BulletFrom(e, kImgRice, -90, 3.0);
+  if (AtFrames(e, 120, e.grace, 30)) fire(0, 90, 3.0);
 }
 
-// Programme 1: backs up 120 pixels over a second and bursts into a slow ring at 150.
-// Programme 2 (the later spells): backs off towards its side of the field and bursts at 90
-// into a smaller ring aimed at the player (8 / 16 / 24 at 1.5 / 2.0 / 2.5).
-void DollRetreat(C_ZakoObj& e, int programme) {
+// Programme 1: gathers into a ring round its leader, dances round her, and after a charge
+// bursts into a slow ring at 150 with every other doll, then explodes.
+void DollRingDance(C_ZakoObj& e) {
+  constexpr double kRingRadius = 110, kDanceTurn = 1.2;
+  constexpr int kGather = 60, kBurstAt = 150;
+  const C_ZakoObj* l = Leader(e);
+  FieldPoint c = l ? FieldPoint{l->x, l->y} : FieldPoint{e.x, e.y};
+  double slot = 72.0 * e.workInt + 90;
   if (e.age == 0) {
-    double tx = programme == 1 ? e.x : e.x < 400 ? 230 : 570;
-    double ty = std::max(60.0, e.y - (programme == 1 ? 120 : 60));
-    EaseTo(e, tx, ty, 60);
+    FieldPoint to{c.x + Cos(slot * kDegToRad) * kRingRadius, c.y + Sin(slot * kDegToRad) * kRingRadius};
+    EaseTo(e, to.x, to.y, kGather);
   }
-  int at = programme == 1 ? 150 : 90;
-  if (e.age != at) return;
-  if (programme == 1) RingFrom(e, kImgBulletM, ByCategory(12, 24, 36), 0, ByCategory(1.0, 1.5, 3.0));
-  else RingFrom(e, kImgBulletM, ByCategory(8, 16, 24), Aim(e), ByCategory(1.5, 2.0, 2.5));
+  if (e.age > kGather) PlaceOnEllipse(e, c.x, c.y, kRingRadius, 1, slot + kDanceTurn * (e.age - kGather));
+  if (e.age == 90) Charge(60, e.Position(), 2, false, e.polarity);
+  if (e.age != kBurstAt) return;
+  RingFrom(e, kImgBulletM, ByCategory(12, 24, 36), 0, ByCategory(1.0, 1.5, 3.0));
+  Explode(e);
+}
+
+// Programme 2: backs off to a post on its flank, the posts alternating sides and stepping
+// down the field, and strings rows of rice at the player from both flanks; then a last ring
+// of Bullet_M at the player and it explodes. Under the third small spell its strings take
+// the other colour.
+void DollStrings(C_ZakoObj& e) {
+  constexpr int kStringsFrom = 60, kStringsTo = 170, kStringEvery = 20, kLastBurst = 190;
+  if (e.age == 0) {
+    bool left = e.workInt % 2 == 0;
+    EaseTo(e, left ? 230 : 570, 100 + 50.0 * e.workInt, 60);
+  }
+  const C_ZakoObj* l = Leader(e);
+  int strings = l && l->moveParam == kTangledChoice ? 1 - e.polarity : e.polarity;
+  if (RegularDifficulty() && AtFrames(e, kStringsFrom, kStringsTo, kStringEvery))
+    FireSpreadRows(kImgRice, strings, e.x, e.y, ByCategory(1, 1, 3), ByCategory(2, 3, 4), Aim(e), 12, 2.2, 0.5);
+  if (e.age != kLastBurst) return;
+  RingFrom(e, kImgBulletM, ByCategory(8, 16, 24), Aim(e), ByCategory(1.5, 2.0, 2.5));
   Explode(e);
 }
 
@@ -83,44 +120,65 @@ void DollCycle(C_ZakoObj& e) {
     e.workReal = programme;
     e.age = 0;
   }
-  if (programme == 0) DollSink(e);
-  else DollRetreat(e, programme);
+  switch (programme) {
+    case 0: DollSink(e); break;
+    case 1: DollRingDance(e); break;
+    default: DollStrings(e); break;
+  }
 }
 
-// A spell doll riding an ellipse round its leader (150 wide, a quarter as tall) turned
-// by the leader's aim, swaying 5 degrees over a 720-frame cycle. Dolls of the leader's
-// polarity throw homing lasers, the others Onmyou fans (3 / 5 / 7); at 360 a beam along
-// the leader's aim after a 60-frame warning.
+// A spell doll riding a flat ellipse round its leader (150 across, a quarter as deep)
+// that faces the leader's line to the player, turning after it at half a degree a frame
+// (kept in moveValue). It rides round at 5 sin(workReal) degrees a frame, workReal += 0.5,
+// so it sweeps three turns out and three back over its 720-frame loop and stands still at
+// 360. Dolls of the leader's polarity throw homing lasers, the others Onmyou fans (3 / 3 /
+// 5); at 360 each lays a fixed beam along the leader's line of that moment, after a
+// 60-frame warning.
 void DollEllipse(C_ZakoObj& e) {
-  constexpr double kRadius = 150;
+  constexpr double kRadius = 150, kTurnRate = 0.5;
+  constexpr int kLoop = 720, kAttackFrom = 30, kBeamAt = 360, kBeamWarmup = 60, kBeamFrames = 180;
   if (FollowLeaderDeath(e)) return;
-  if (e.age == 720) e.age = 0;
+  const C_ZakoObj* l = Leader(e);
+  double facing = (l ? l->workReal : 90) - 90;  // the ellipse lies across the line
+  if (e.age == kLoop) e.age = 0;
   if (!e.workFlag) {
     e.workFlag = true;
     e.layer = kLayerOverPlayer;
     e.noContact = false;
     e.Stop();
+    e.angle = e.moveParam * 60;
+    e.moveValue = facing;
   }
-  const C_ZakoObj* l = Leader(e);
   FieldPoint c = FollowCentre(e);
-  double turn = l ? l->workReal : 90;
+  e.moveValue = TurnAngle(e.moveValue, facing, kTurnRate);
+  e.angle += 5 * Sin(e.workReal * kDegToRad);
   e.workReal += 0.5;
-  e.angle = e.moveParam * 60 + 5 * Sin(e.workReal * kDegToRad);
   double ex = Cos(e.angle * kDegToRad) * kRadius, ey = Sin(e.angle * kDegToRad) * kRadius * 0.25;
-  double ct = Cos(turn * kDegToRad), st = Sin(turn * kDegToRad);
+  double ct = Cos(e.moveValue * kDegToRad), st = Sin(e.moveValue * kDegToRad);
   e.x = c.x + ex * ct - ey * st;
   e.y = c.y + ex * st + ey * ct;
   bool sameColour = l && l->polarity == e.polarity;
-  if (sameColour && AtFrames(e, 30, 360, 10)) ShootLaser(e.polarity, 30, false, e.x, e.y, Aim(e), 8);
-  if (!sameColour && RegularDifficulty() && AtFrames(e, 30, 360, ByCategory(60, 30, 30)))
-    SpreadFrom(e, kImgOrb, ByCategory(3, 5, 7), Aim(e), 20, 3.0);
-  if (e.age == 360) SetLaserWarmup(OwnBeam(e, turn, 1.0, 300), 60, true);
+  // The lasers come in volleys of three with a second's breath between, so the field clears
+  // of their trails before the next.
+  bool volley = (e.age - kAttackFrom) % 60 < 30;
+  if (sameColour && volley && AtFrames(e, kAttackFrom, kBeamAt, 10))
+    ShootLaser(e.polarity, 30, false, e.x, e.y, Aim(e), 8);
+  if (!sameColour && RegularDifficulty() && AtFrames(e, kAttackFrom, kBeamAt, ByCategory(60, 30, 30)))
+    SpreadFrom(e, kImgOrb, ByCategory(3, 3, 5), Aim(e), 25, 3.0);
+  if (e.age == kBeamAt) {
+    int beam = SpawnBeam(true, e.x, e.y, facing + 90, 1.0, e.polarity, kBeamFrames);
+    SetLaserRigid(beam);
+    SetLaserWarmup(beam, kBeamWarmup, true);
+  }
 }
 
-// A bonus doll spiralling away from its leader: the radius grows by 5 a frame from
+// A bloom doll spiralling away from its leader: the radius grows by 5 a frame from
 // where it was sent, the orbit turning by moveValue a frame; five programmes by moveParam.
-// It goes once it is far beyond the field (its grace is too long to cull it).
+// It goes once it is beyond the field's corners from the leader (its grace is too long to
+// cull it).
 void DollSpiralAway(C_ZakoObj& e) {
+  constexpr double kOutOfReach = 520;
+  constexpr int kBeamWarmup = 40;
   if (FollowLeaderDeath(e)) return;
   FieldPoint c = FollowCentre(e);
   if (e.age == 0) {
@@ -134,7 +192,7 @@ void DollSpiralAway(C_ZakoObj& e) {
   e.workReal += 5;
   e.angle += e.moveValue;
   PlaceOnEllipse(e, c.x, c.y, e.workReal, 1, e.angle);
-  if (e.workReal > 720) {
+  if (e.workReal > kOutOfReach) {
     e.vanish = true;
     return;
   }
@@ -147,12 +205,18 @@ void DollSpiralAway(C_ZakoObj& e) {
       if (AtFrames(e, 0, kForever, 3)) BulletFrom(e, kImgEllipse, e.angle, 2.5);
       break;
     case 2:
-      if (e.age == 0) SetLaserAngleSource(OwnBeam(e, e.angle, 1.0, kForever), &e.angle);
+      if (e.age != 0) break;
+      {
+        int beam = OwnBeam(e, e.angle, 1.0, kForever);
+        SetLaserAngleSource(beam, &e.angle);
+        SetLaserRigid(beam);
+        SetLaserWarmup(beam, kBeamWarmup, true);
+      }
       break;
     case 3:
-      // still Bullet_M every 6 frames, alternating colour, that start inwards at 3.0
-      if (RegularDifficulty() && AtFrames(e, 0, kForever, 6)) {
-        int slot = FireBullet(kImgBulletM, 30, 15, e.x, e.y, e.angle - 180, 0, (e.age / 6) % 2);
+      // still Bullet_M every 12 frames, alternating colour, that start inwards at 3.0
+      if (RegularDifficulty() && AtFrames(e, 0, kForever, 12)) {
+        int slot = FireBullet(kImgBulletM, 30, 15, e.x, e.y, e.angle - 180, 0, (e.age / 12) % 2);
         BulletAddSpeed(slot, ByCategory(30, 30, 15), 3.0);
       }
       break;
@@ -164,6 +228,8 @@ void DollSpiralAway(C_ZakoObj& e) {
         int slot = AttachBeam(e.angle + 90 * side, 1.0, polarity, kForever, e.Position());
         SetLaserOwner(slot, &e.alive);
         SetLaserAngleSource(slot, &e.angle);
+        SetLaserRigid(slot);
+        SetLaserWarmup(slot, kBeamWarmup, true);
         if (C_LaserObj* beam = LaserAt(slot)) beam->angVel = 90 * side;
       }
       break;

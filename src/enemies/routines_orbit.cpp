@@ -181,6 +181,10 @@ void BreathingOrbit(C_ZakoObj& e) {
     e.workReal = 250;
     e.Stop();
     e.noContact = false;
+    // Their sets are not enemy kinds, so they start as scenery: untargetable and erasing
+    // what touches them, their own bullets among it.
+    e.untargetable = false;
+    e.eraseBullets = false;
   }
   int a = e.age;
   double& r = e.workReal;

@@ -62,13 +62,13 @@ constexpr DeathLook kDeathLook[3] = {
 
 int QuadrantOf(double x, double y) { return (x < 400 ? 1 : 2) + (y < 300 ? 0 : 2); }
 
+}  // namespace
+
 void LowerGroupCount(int group) {
   if (group < 0 || group >= 100) return;
   int& n = zakoState.zakoGroupCount[size_t(group)];
   if (n > 0) n -= 1;
 }
-
-}  // namespace
 
 void TargetList::Insert(double key, C_ZakoObj* target) {
   if (count >= kMax) return;

@@ -198,5 +198,7 @@ int SpawnZako(int group, int routine, int kind, int polarity, int graceFrames, i
               double speed, double angle, double moveValue);
 // The enemy in a slot, or null outside the pool.
 C_ZakoObj* ZakoAt(int slot);
+// One living member fewer in `group` (never below 0); a group outside 0..99 counts nothing.
+void LowerGroupCount(int group);
 
 }  // namespace qv

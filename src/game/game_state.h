@@ -116,12 +116,19 @@ struct PendingTransition {
     v("pendingRestart", pendingRestart);
     v("fadeWhite", fadeWhite);
     v("lastStartKind", lastStartKind);
-    v("fadeState", fadeState);
-    v("fadeAlpha", fadeAlpha);
+    // The screen fade steps every frame, paused or not: a game paused during a fade reaches
+    // a tick with another alpha than its replay, which never pauses.
+    v("fadeState", fadeState, Hashed::kNotInReplay);
+    v("fadeAlpha", fadeAlpha, Hashed::kNotInReplay);
   }
 };
 
 extern GameFlow game;
 extern PendingTransition transition;
+
+// Asks for transition `kind` after `delay` frames (the flow executes it, stage/game_flow.h);
+// a later request overwrites one that has not executed yet. Here, below the actors, so that
+// a boss can ask for its chapter's ending.
+void RequestTransition(int kind, int delay, int chapter, int replaySlot, bool white);
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "persist/replay_lists.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "input/buttons.h"
@@ -34,10 +35,17 @@ void StepGameHolds() {
 
 void Play(int frame, int chapter) {
   size_t c = size_t(chapter);
-  int i = replay.replayCursor[c];
-  if (i + 1 < replay.recordedCount[c] && replay.replayFrames[c][size_t(i) + 1] == frame)
-    replay.replayCursor[c] = i + 1;
-  input.GameMask = replay.recordedCount[c] > 0 ? replay.replayMasks[c][size_t(replay.replayCursor[c])] : 0;
+  int n = replay.recordedCount[c];
+  if (n == 0) {
+    input.GameMask = 0;
+    StepGameHolds();
+    return;
+  }
+  // Lists recorded live leave the cursor past their last entry: playback never reads beyond it.
+  int i = std::clamp(replay.replayCursor[c], 0, n - 1);
+  if (i + 1 < n && replay.replayFrames[c][size_t(i) + 1] == frame) i += 1;
+  replay.replayCursor[c] = i;
+  input.GameMask = replay.replayMasks[c][size_t(i)];
   StepGameHolds();
 }
 

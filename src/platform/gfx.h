@@ -41,6 +41,15 @@ Image MakeImage(int w, int h, const uint8_t* rgba);
 uint32_t NewImageGroup();
 void SetImageGroup(uint32_t group);
 void ReleaseImageGroup(uint32_t group);
+// A fresh group released with its last owner (a shared pointer to it travels with the copies
+// of the event or the boss that loaded the pictures).
+struct OwnedImageGroup {
+  OwnedImageGroup() : group(NewImageGroup()) {}
+  ~OwnedImageGroup() { ReleaseImageGroup(group); }
+  OwnedImageGroup(const OwnedImageGroup&) = delete;
+  OwnedImageGroup& operator=(const OwnedImageGroup&) = delete;
+  uint32_t group;
+};
 // Drops every loaded picture; every Image made before is then invalid to draw.
 void ReleaseAllImages();
 

@@ -61,7 +61,7 @@ void C_Replay::Confirm() {
   // An occupied slot is replaced without asking; the player may save into several.
   PlaySe(400, kSeReward);
   FillReplayHeader(row);
-  if (!SaveReplay(row, slot)) plat::DebugLine("录像保存失败 " + ReplayPath(slot));
+  if (!SaveReplay(row, slot, RecordedTrailer())) plat::DebugLine("录像保存失败 " + ReplayPath(slot));
   ReadReplayHeader(row, slot);
 }
 

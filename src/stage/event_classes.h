@@ -115,15 +115,6 @@ class C_EventChFText final : public EventClass<C_EventChFText, C_EventStoryText>
   int imageId;
 };
 
-// Picture pages loaded for one event, freed when the last copy of the event goes.
-struct OwnedImageGroup {
-  explicit OwnedImageGroup(uint32_t g) : group(g) {}
-  ~OwnedImageGroup() { plat::ReleaseImageGroup(group); }
-  OwnedImageGroup(const OwnedImageGroup&) = delete;
-  OwnedImageGroup& operator=(const OwnedImageGroup&) = delete;
-  uint32_t group;
-};
-
 class C_EventChExText final : public EventClass<C_EventChExText, C_EventStoryText> {
  public:
   explicit C_EventChExText(int textNo);
@@ -132,7 +123,7 @@ class C_EventChExText final : public EventClass<C_EventChExText, C_EventStoryTex
   int textNo;
   std::vector<plat::Image> columns;
   // The columns' pages: each visit of the chapter loads them afresh, so they must go with it.
-  std::shared_ptr<OwnedImageGroup> pages;
+  std::shared_ptr<plat::OwnedImageGroup> pages;
 };
 
 class C_EventKaihou final : public EventClass<C_EventKaihou> {

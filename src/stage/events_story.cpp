@@ -78,7 +78,7 @@ C_EventChExText::C_EventChExText(int n) : textNo(n) {
   lineCount = t.columns;
   if (t.columns == 0 || n < 0 || n >= kChExTexts) return;
   std::string file = "data\\img\\System\\ChEx\\ChEx_Text" + std::to_string(n) + ".png";
-  pages = std::make_shared<OwnedImageGroup>(plat::NewImageGroup());
+  pages = std::make_shared<plat::OwnedImageGroup>();
   plat::SetImageGroup(pages->group);
   plat::LoadDivImage(file, t.columns, t.columns, 1, 32, 512, columns);
   plat::SetImageGroup(0);

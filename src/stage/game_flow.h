@@ -34,8 +34,6 @@ void EndChapter();
 // The game is over: its result goes into the history; the running chapter is closed.
 void RecordResult();
 
-// A later request overwrites one that has not executed yet.
-void RequestTransition(int kind, int delay, int chapter, int replaySlot, bool white);
 void RequestTitle();
 void RequestContinue();
 // The same start again (same mode, chapter argument and replay slot).

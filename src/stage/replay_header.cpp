@@ -4,7 +4,11 @@
 #include "game/score.h"
 #include "input/key_config.h"
 #include "persist/settings.h"
+#include "persist/replay_lists.h"
+#include "persist/replay_trailer.h"
 #include "platform/platform.h"
+#include "world/stage_state.h"
+#include "world/world_hash.h"
 
 namespace qv {
 
@@ -23,5 +27,12 @@ void FillReplayHeader(ReplayHeader& h) {
   h.savedAt = {t.year, t.month, t.day, t.hour, t.minute, t.second};
   h.chapters = game.chapterRecords;
 }
+
+void NoteRecordedFrame(bool played) {
+  if (!played || game.replayPlayback) return;
+  NoteChapterFrame(replay.verifyHashes, game.chapter, stage.stageFrame, ReplayHash);
+}
+
+std::vector<uint8_t> RecordedTrailer() { return EncodeTrailer(replay.verifyHashes); }
 
 }  // namespace qv

@@ -25,6 +25,13 @@ void GlidePlayer(double tx, double ty, int frames) {
   PlacePlayer(player.x, player.y, frames, (tx - player.x) / frames, (ty - player.y) / frames);
 }
 
+void RunTimedWaves(StageState& s, std::span<const TimedWave> waves) {
+  for (const TimedWave& w : waves) {
+    if (s.stageFrame == w.armFrame) ArmWave(s, w.group, w.total, w.firstFrame, w.interval);
+    if (int step = WaveStep(s, w.group)) w.spawn(s, step);
+  }
+}
+
 int AlternateEvery(int step, int n) { return ((step - 1) / n) % 2 == 0 ? kWhite : kBlack; }
 
 }  // namespace qv

@@ -1,11 +1,24 @@
-// What every chapter timeline uses beyond the wave idioms: spawning in the running wave
-// block's group, placing the player, alternating colours.
+// What every chapter timeline uses beyond the wave idioms: tables of plain waves, spawning in
+// the running wave block's group, placing the player, alternating colours.
 #pragma once
+#include <span>
+
 #include "world/stage_state.h"
 
 namespace qv {
 
 class C_ZakoObj;
+
+// One step of a wave: its spawns, given the step's number (1 for the first).
+using SpawnStep = void (*)(const StageState& s, int step);
+
+// A plain wave: armed at a frame, then one spawn step every `interval` frames.
+struct TimedWave {
+  int group, armFrame, total, firstFrame, interval;
+  SpawnStep spawn;
+};
+// Arms each wave of the table at its frame and runs the step due this tick.
+void RunTimedWaves(StageState& s, std::span<const TimedWave> waves);
 
 // SpawnZako in the group of the running wave block; the enemy, or null when the pool is full.
 C_ZakoObj* SpawnInWave(const StageState& s, int routine, int kind, int polarity, int grace, int moveParam, double x,

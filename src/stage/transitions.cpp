@@ -57,14 +57,6 @@ void ExecuteTransition(int kind) {
 
 }  // namespace
 
-void RequestTransition(int kind, int delay, int chapter, int replaySlot, bool white) {
-  transition.pendingKind = kind;
-  transition.pendingDelay = delay;
-  transition.pendingChapter = chapter;
-  transition.pendingReplaySlot = replaySlot;
-  transition.fadeWhite = white;
-}
-
 void RequestTitle() { RequestTransition(kToTitleScreen, 90, 0, -1, false); }
 void RequestContinue() { RequestTransition(kToContinue, 60, 0, -1, false); }
 

@@ -8,13 +8,23 @@
 set -uo pipefail
 build=$(cd "${1:?the build folder}" && pwd)
 count=${2:-200}
-RANDOM=${3:-1}
+seed=${3:-1}
 maxframes=${4:-12000}
 sim=$build/quorvane-sim
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-pick() { local a=("$@"); echo "${a[RANDOM % ${#a[@]}]}"; }
+# The script's own generator (bash reseeds $RANDOM in every subshell, so the same SEED would
+# not give the same games): next sets R, pick sets PICKED, both in this shell.
+next() {
+  seed=$(((seed * 1103515245 + 12345) % 2147483648))
+  R=$((seed / 65536))
+}
+pick() {
+  local a=("$@")
+  next
+  PICKED=${a[R % ${#a[@]}]}
+}
 
 # A random player: runs of buttons held for a while, now and then a pause and a resume, a
 # quit to the title, or confirm taps that pass results and answer continue prompts.
@@ -23,18 +33,21 @@ random_script() {
   local moves=(left right up down "" "")
   while [ "$f" -lt "$frames" ]; do
     held="shot"
-    local m; m=$(pick "${moves[@]}"); [ -n "$m" ] && held="$held,$m"
-    [ $((RANDOM % 4)) -eq 0 ] && held="$held,slow"
-    [ $((RANDOM % 9)) -eq 0 ] && held="$held,switch"
-    [ $((RANDOM % 15)) -eq 0 ] && held="$held,kaihou"
+    pick "${moves[@]}"
+    [ -n "$PICKED" ] && held="$held,$PICKED"
+    next; [ $((R % 4)) -eq 0 ] && held="$held,slow"
+    next; [ $((R % 9)) -eq 0 ] && held="$held,switch"
+    next; [ $((R % 15)) -eq 0 ] && held="$held,kaihou"
     echo "$f $held"
-    case $((RANDOM % 40)) in
+    next
+    case $((R % 40)) in
       0) echo "$((f + 5)) pause"; echo "$((f + 6)) $held"; echo "$((f + 40)) $held,confirm"; echo "$((f + 41)) $held" ;;
       1) echo "$((f + 5)) pause"; echo "$((f + 6)) -"; echo "$((f + 30)) down"; echo "$((f + 31)) -"
          echo "$((f + 35)) down"; echo "$((f + 36)) -"; echo "$((f + 50)) confirm"; echo "$((f + 51)) -"
          echo "$((f + 80)) confirm"; echo "$((f + 81)) -" ; f=$((f + 80)) ;;
     esac
-    f=$((f + 90 + RANDOM % 60))
+    next
+    f=$((f + 90 + R % 60))
   done
 }
 
@@ -45,18 +58,19 @@ confirm_taps() {
 
 passed=0 failed=0
 for i in $(seq 1 "$count"); do
-  mode=$(pick 0 0 1 1 2 3 4)
-  difficulty=$(pick 0 1 2)
-  lives=$(pick 0 2 9 99)
-  chapter=$(pick 1 1 2 3 4 5)
-  frames=$((2000 + RANDOM % (maxframes - 1999)))
-  player=$(pick bot bot random)
+  pick 0 0 1 1 2 3 4; mode=$PICKED
+  pick 0 1 2; difficulty=$PICKED
+  pick 0 2 9 99; lives=$PICKED
+  pick 1 1 2 3 4 5; chapter=$PICKED
+  next; frames=$((2000 + R % (maxframes - 1999)))
+  pick bot bot random; player=$PICKED
   args="--mode $mode --difficulty $difficulty --lives $lives --frames $frames"
   [ "$mode" -le 1 ] && args="$args --chapter $chapter"
   script=$work/game$i.input
   if [ "$player" = bot ]; then
     args="$args --bot"
-    if [ $((RANDOM % 2)) -eq 0 ]; then confirm_taps "$frames" > "$script"; args="$args --input $script"; fi
+    next
+    if [ $((R % 2)) -eq 0 ]; then confirm_taps "$frames" > "$script"; args="$args --input $script"; fi
   else
     random_script "$frames" > "$script"
     args="$args --input $script"

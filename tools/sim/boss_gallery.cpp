@@ -4,8 +4,7 @@
 // player, and the chapter's spring condition is met, so the bonus phase comes too.
 #include "boss_gallery.h"
 
-#include <sys/stat.h>
-
+#include <array>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -14,10 +13,12 @@
 #include "bosses/boss_factory.h"
 #include "bosses/boss_phase.h"
 #include "bosses/boss_pool.h"
+#include "enemies/zako_support.h"
 #include "stage/scene_changes.h"
 #include "gallery_pages.h"
 #include "hud/events.h"
 #include "objects/obj_list.h"
+#include "persist/game_kinds.h"
 #include "persist/random.h"
 #include "platform/debug_text.h"
 #include "player/player.h"
@@ -35,9 +36,29 @@ namespace {
 struct BossEntry {
   int type;
   const char* name;
+  int startArg = 0;  // the special chapter's boss fights from routine 1
+  // The other bodies of a fight of several, created with it in slots 1 and 2 (the one in
+  // slot 0 takes the damage and ends the fight), led by it when `partnersLed`.
+  std::array<int, 2> partners{-1, -1};
+  bool partnersLed = false;
+  int categoryBase = kSyosin;  // the category of the first difficulty (the release battle's are 4..6)
+  bool oneCategory = false;    // fought once, in categoryBase (the special chapter, the purple wing)
+  int endsAfter = 0;           // frames after which an endless fight counts as shown; 0: it must end
 };
 // The bosses with a fight of their own.
-constexpr BossEntry kBosses[] = {{kBossNoxa, "Noxa"}};
+constexpr BossEntry kBosses[] = {
+    {kBossNoxa, "Noxa"},
+    {kBossPelma, "Pelma"},
+    {kBossTengu, "Tengu", 0, {kBossTengu, -1}, true},
+    {kBossTobri, "Tobri"},
+    {kBossGessa, "Gessa"},
+    {kBossWendle, "Wendle"},
+    {kBossWendle, "Trio", 1, {kBossTobri, kBossGessa}},
+    {kBossOrvane, "Orvane"},
+    {kBossCali, "Cali", 1, {-1, -1}, false, kTokubetu, true},
+    {kBossSiyoku, "Siyoku", 0, {-1, -1}, false, kSiyoku, true},
+    {kBossKaihou, "Kaihou", 0, {-1, -1}, false, kBattleSyosin, false, 15000},
+};
 
 constexpr int kSeedBase = 31337;
 constexpr int kFrameCap = 40000;   // a fight that has not ended by now never will
@@ -63,7 +84,7 @@ void StartFight(const BossEntry& boss, int difficulty) {
   game.InGame = true;
   game.gameKind = kPractice;  // no achievement is recorded
   game.chapter = 0;
-  game.category = difficulty;
+  game.category = boss.oneCategory ? boss.categoryBase : boss.categoryBase + difficulty;
   game.lives = 99;
   game.seedBase = kSeedBase + boss.type;
   game.current.springCount = kSpringsForBonus;
@@ -72,7 +93,12 @@ void StartFight(const BossEntry& boss, int difficulty) {
   player.alive = false;
   player.y = kPlayerY;
   SeedRandom(uint32_t(game.seedBase));
-  CreateBoss(0, boss.type, 0, 0);
+  C_BossObj* lead = CreateBoss(0, boss.type, 0, boss.startArg);
+  for (int k = 0; k < 2; ++k) {
+    if (boss.partners[size_t(k)] < 0) continue;
+    C_BossObj* partner = CreateBoss(k + 1, boss.partners[size_t(k)], 0, boss.startArg);
+    if (boss.partnersLed) SetLeader(*partner, lead);
+  }
 }
 
 // The share of the game tick a fight needs, with the stand-in player's work.
@@ -95,37 +121,22 @@ bool FightOver() {
   return !b || !b->alive;
 }
 
-bool PoolFull() {
-  auto full = [](const auto& pool) {
-    for (int i = 0; i < pool.capacity; ++i)
-      if (!pool.IsUsed(i)) return false;
-    return true;
-  };
-  return full(bulletPool) || full(laserPool) || full(zakoPool);
-}
-
-template <class Pool>
-int Live(const Pool& pool) {
-  int n = 0;
-  for (int i = 0; i < Pool::capacity; ++i) n += pool.IsUsed(i) ? 1 : 0;
-  return n;
-}
-
 FightStats Survey(const BossEntry& boss, int difficulty) {
   FightStats st;
   plat::ClearDebugHistory();
   StartFight(boss, difficulty);
-  for (int f = 0; f < kFrameCap && !FightOver(); ++f) {
+  int cap = boss.endsAfter > 0 ? boss.endsAfter : kFrameCap;
+  for (int f = 0; f < cap && !FightOver(); ++f) {
     int routine = Boss()->routineNo;
     Tick();
     int bullets = Live(bulletPool), lasers = Live(laserPool);
     RoutineStats& r = st.routines[routine];
     r.frames += 1;
     if (bullets + lasers > r.bullets + r.lasers) r = {f, bullets, lasers, r.frames};
-    st.fullFrames += PoolFull() ? 1 : 0;
+    st.fullFrames += AnyPoolFull() ? 1 : 0;
     st.frames = f + 1;
   }
-  st.ended = FightOver();
+  st.ended = FightOver() || boss.endsAfter > 0;
   st.lines = plat::DebugHistory();
   return st;
 }
@@ -165,13 +176,10 @@ int Report(const BossEntry& boss, int difficulty, const FightStats& st) {
 }  // namespace
 
 int RunBossGallery(const std::string& dir, int difficulty) {
-  mkdir(dir.c_str(), 0755);
-  if (!StartGalleryPlatform()) return 1;
-  int faults = 0;
-  std::vector<std::string> written;
-  for (int d = 0; d < 3; ++d) {
-    if (difficulty >= 0 && d != difficulty) continue;
+  return RunGalleryPages(dir, difficulty, [&dir, difficulty](int d, std::vector<std::string>& written) {
+    int faults = 0;
     for (const BossEntry& boss : kBosses) {
+      if (boss.oneCategory && d != (difficulty >= 0 ? difficulty : 0)) continue;
       Pages pages(dir, std::string("bosses_") + boss.name, std::string(boss.name) + "'s fight", d);
       FightStats st = Survey(boss, d);
       faults += Report(boss, d, st);
@@ -179,11 +187,8 @@ int RunBossGallery(const std::string& dir, int difficulty) {
       pages.Finish();
       written.insert(written.end(), pages.Written().begin(), pages.Written().end());
     }
-  }
-  ResetWorld();
-  for (const std::string& f : written) std::printf("sheet %s\n", f.c_str());
-  EndGalleryPlatform();
-  return faults == 0 ? 0 : 3;
+    return faults;
+  });
 }
 
 }  // namespace qv::sim

@@ -3,15 +3,12 @@
 // second, identical pass draws that frame into its cell.
 #include "gallery.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "assets/fonts.h"
 #include "assets/registry.h"
 #include "enemies/zako.h"
 #include "stage/scene_changes.h"
@@ -22,12 +19,7 @@
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
-#include "platform/audio.h"
 #include "platform/debug_text.h"
-#include "platform/font.h"
-#include "platform/gfx.h"
-#include "platform/platform.h"
-#include "platform/scene3d.h"
 #include "player/player.h"
 #include "player/pshot.h"
 #include "shots/bullet.h"
@@ -42,13 +34,6 @@ namespace qv::sim {
 namespace {
 
 constexpr uint32_t kSeedBase = 20240;
-
-template <class Pool>
-int Live(const Pool& pool) {
-  int n = 0;
-  for (int i = 0; i < Pool::capacity; ++i) n += pool.IsUsed(i) ? 1 : 0;
-  return n;
-}
 
 struct RunStats {
   int busiestFrame = 0, bullets = 0, lasers = 0, enemies = 0;
@@ -80,12 +65,6 @@ void Tick() {
   player.invincible = 4;
   ObjList_Update();
   UpdateSound();
-}
-
-bool AnyPoolFull() {
-  return Live(bulletPool) == C_Bullet::capacity || Live(laserPool) == C_Laser::capacity ||
-         Live(zakoPool) == C_Zako::capacity || Live(effectPool) == C_Effect::capacity ||
-         Live(itemPool) == C_Item::capacity || Live(pshotPool) == C_PShot::capacity;
 }
 
 // Enemies inside the play field.
@@ -152,12 +131,8 @@ int Report(const GalleryScene& scene, int difficulty, const RunStats& st) {
 }  // namespace
 
 int RunGallery(const std::string& dir, int difficulty) {
-  mkdir(dir.c_str(), 0755);
-  if (!StartGalleryPlatform()) return 1;
-  int faults = 0;
-  std::vector<std::string> written;
-  for (int d = 0; d < 3; ++d) {
-    if (difficulty >= 0 && d != difficulty) continue;
+  return RunGalleryPages(dir, difficulty, [&dir](int d, std::vector<std::string>& written) {
+    int faults = 0;
     Pages pages(dir, "gallery", "behaviour routines", d);
     for (const GalleryScene& scene : GalleryScenes()) {
       RunStats st = Survey(scene, d);
@@ -166,11 +141,8 @@ int RunGallery(const std::string& dir, int difficulty) {
     }
     pages.Finish();
     written.insert(written.end(), pages.Written().begin(), pages.Written().end());
-  }
-  ResetWorld();
-  for (const std::string& f : written) std::printf("sheet %s\n", f.c_str());
-  EndGalleryPlatform();
-  return faults == 0 ? 0 : 3;
+    return faults;
+  });
 }
 
 }  // namespace qv::sim

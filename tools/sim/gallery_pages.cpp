@@ -3,14 +3,23 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 #include "assets/fonts.h"
 #include "assets/registry.h"
+#include "effects/effects.h"
+#include "enemies/zako.h"
+#include "items/items.h"
 #include "objects/obj_base.h"
 #include "objects/obj_list.h"
 #include "platform/audio.h"
 #include "platform/font.h"
 #include "platform/platform.h"
 #include "platform/scene3d.h"
+#include "player/pshot.h"
+#include "shots/bullet.h"
+#include "shots/laser.h"
+#include "world/world.h"
 
 namespace qv::sim {
 
@@ -100,6 +109,8 @@ void Pages::Save() {
   Clear();
 }
 
+namespace {
+
 bool StartGalleryPlatform() {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   plat::WindowOptions window;
@@ -120,6 +131,28 @@ void EndGalleryPlatform() {
   plat::DeleteAllFonts();
   plat::ReleaseAllImages();
   plat::Shutdown();
+}
+
+}  // namespace
+
+bool AnyPoolFull() {
+  return Live(bulletPool) == C_Bullet::capacity || Live(laserPool) == C_Laser::capacity ||
+         Live(zakoPool) == C_Zako::capacity || Live(effectPool) == C_Effect::capacity ||
+         Live(itemPool) == C_Item::capacity || Live(pshotPool) == C_PShot::capacity;
+}
+
+int RunGalleryPages(const std::string& dir, int difficulty,
+                    const std::function<int(int, std::vector<std::string>&)>& sheetsFor) {
+  mkdir(dir.c_str(), 0755);
+  if (!StartGalleryPlatform()) return 1;
+  int faults = 0;
+  std::vector<std::string> written;
+  for (int d = 0; d < 3; ++d)
+    if (difficulty < 0 || d == difficulty) faults += sheetsFor(d, written);
+  ResetWorld();
+  for (const std::string& f : written) std::printf("sheet %s\n", f.c_str());
+  EndGalleryPlatform();
+  return faults == 0 ? 0 : 3;
 }
 
 }  // namespace qv::sim

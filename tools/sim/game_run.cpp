@@ -1,5 +1,8 @@
 #include "game_run.h"
 
+#include "bot_dodge.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -11,6 +14,9 @@
 #include "input/buttons.h"
 #include "persist/settings.h"
 #include "player/player.h"
+#include "scenes/bad_ending.h"
+#include "scenes/ex_ending.h"
+#include "scenes/good_ending.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "stage/event_classes.h"
@@ -28,6 +34,8 @@ namespace {
 // the other colour within kDodge (judged where they will be a few frames on) and enemy
 // bodies push it away, the walls push it back in, and its post pulls it home.
 constexpr double kNear = 140, kDodge = 100, kLookAhead = 6;
+constexpr double kNearWeighting = 30;  // how much nearer counts more
+constexpr double kSwitchMargin = 1.5, kSwitchClear = 24;
 constexpr double kPostX = 400, kPostY = 470, kHomePull = 0.00005, kWallPush = 0.5, kBodyWeight = 2;
 constexpr double kDeadZone = 0.003;  // a push weaker than this moves nothing
 // Under a boss the post follows it sideways, pulled harder, as a player lines up to shoot.
@@ -89,37 +97,63 @@ bool WantRelease(const C_BossObj* boss) {
 
 bool ResultWaiting() {
   const auto* r = dynamic_cast<const C_EventResult*>(currentEvent.get());
-  return r && !r->keepMusic && r->count > 501;
+  const auto* wing = dynamic_cast<const C_EventSiyokuResult*>(currentEvent.get());
+  return (r && !r->keepMusic && r->count > 501) || (wing && wing->count > 501);
+}
+
+// A closing disc pays a full gauge to its own colour and kills the other.
+int DiscColour() {
+  for (const C_BulletObj& b : bulletPool.objects)
+    if (b.alive && b.motion == BulletMotion::Disc) return b.polarity;
+  return kNoPolarity;
+}
+
+// The last ending scene the run showed, if any.
+const char* endingSeen = nullptr;
+
+// The ending scene on screen, if any.
+const char* EndingShown() {
+  Task* scene = MenuSystem.CurrentScene();
+  if (dynamic_cast<C_ExEnding*>(scene)) return "special";
+  if (dynamic_cast<C_GoodEnding*>(scene)) return "good";
+  if (dynamic_cast<C_BadEnding*>(scene)) return "bad";
+  return nullptr;
 }
 
 }  // namespace
 
 void StartGameRun(const GameRunOptions& o) {
   bot = BotState{};
+  endingSeen = nullptr;
   Settings.category = o.difficulty;
   Settings.lives = o.lives;
   Settings.practiceChapter = o.chapter;
   MenuSystem.RequestGame(o.mode, o.chapter, -1);
 }
 
+// Only the game this run started begins at the chapter asked for: one started later from
+// the menus (after a quit to the title) plays as the menus start it.
 void BeforeGameFrame(const GameRunOptions& o) {
-  if (bot.movedChapter || !game.InGame || game.gameKind != kMainStory || o.chapter == kChapter1) return;
-  game.chapter = game.startChapter = o.chapter;
+  if (bot.movedChapter || !game.InGame) return;
   bot.movedChapter = true;
+  if (game.gameKind == kMainStory && o.chapter != kChapter1) game.chapter = game.startChapter = o.chapter;
 }
 
 int BotButtons() {
   if (!game.InGame || !player.alive) return 0;
-  int own = 0, other = 0;
+  // The colour it wants is that of what is near, the nearest weighing most.
+  double own = 0, other = 0, closest2 = kNear * kNear;
   Push push;
   auto see = [&](const C_ObjBase& b, bool live) {
     if (!live) return;
-    bool near = Dist2(player.x, player.y, b.x, b.y) <= kNear * kNear;
+    double d2 = Dist2(player.x, player.y, b.x, b.y);
+    if (b.hitW > 0) closest2 = std::min(closest2, d2);  // a growing disc touches nothing yet
+    double weight = d2 <= kNear * kNear ? 1 / (std::sqrt(d2) + kNearWeighting) : 0;
     if (b.polarity == player.polarity) {
-      own += near ? 1 : 0;
+      own += weight;
       return;
     }
-    other += near ? 1 : 0;
+    other += weight;
     push.From(b.x + b.vx * kLookAhead, b.y + b.vy * kLookAhead, 1);
   };
   bulletPool.ForEachUsed([&](const C_BulletObj& b) { see(b, !b.fading); });
@@ -130,8 +164,12 @@ int BotButtons() {
   const C_BossObj* boss = BossInView();
   push.Walls();
   push.Home(boss);
-  bool wantSwitch = player.switchTimer == 0 && player.polarity != kNoPolarity && other > own;
-  int mask = Bit(kBtnShot) | push.Buttons();
+  int disc = DiscColour();
+  // A switch passes through two frames without colour: not with a bullet at its side.
+  bool wrongColour = disc != kNoPolarity ? player.polarity != disc : other > kSwitchMargin * own;
+  bool clear = closest2 > kSwitchClear * kSwitchClear;
+  bool wantSwitch = player.switchTimer == 0 && player.polarity != kNoPolarity && wrongColour && clear;
+  int mask = Bit(kBtnShot) | SafeMove(push.Buttons()).buttons;
   mask |= Tap(wantSwitch, bot.switchWasDown, kBtnSwitch);
   mask |= Tap(ResultWaiting(), bot.confirmWasDown, kBtnConfirm);
   mask |= Tap(WantRelease(boss), bot.kaihouWasDown, kBtnKaihou);
@@ -150,6 +188,7 @@ void PrintBosses(int frame) {
 }
 
 void AfterGameFrame(const GameRunOptions& o, int frame) {
+  if (const char* ending = EndingShown()) endingSeen = ending;
   if (o.bossLogEvery > 0 && (frame + 1) % o.bossLogEvery == 0) PrintBosses(frame);
   if (o.hashEvery > 0 && (frame + 1) % o.hashEvery == 0)
     std::printf("hash %d %016llx\n", frame + 1, static_cast<unsigned long long>(WorldHash()));
@@ -157,13 +196,16 @@ void AfterGameFrame(const GameRunOptions& o, int frame) {
 
 void PrintRecords() {
   auto print = [](const char* what, const ChapterRecord& r, int chapter) {
-    std::printf("%s chapter %d score %lld result %d hits %d springs %d absorbed %d kills %d releases %d lives %d\n",
+    std::printf("%s chapter %d score %lld result %d hits %d springs %d absorbed %d kills %d releases %d lives %d",
                 what, chapter, static_cast<long long>(r.score), int(r.rank), r.hits, r.springCount, r.absorbCount,
                 r.killCount, r.kaihouCount, r.livesAtStart);
+    if (chapter == kChapterRelease) std::printf(" battleReleases %d battleFrames %d", r.battleReleases, r.battleFrames);
+    std::printf("\n");
   };
   for (const ChapterRecord& r : game.chapterRecords) {
     if (r.chapterNo != 0) print("closed", r, r.chapterNo);
   }
+  if (endingSeen) std::printf("ending %s\n", endingSeen);
   if (!game.InGame) return;
   print("running", game.current, game.chapter);
   std::printf("running at stage frame %d with %d lives left\n", stage.stageFrame, game.lives);

@@ -30,9 +30,9 @@ void StartGameRun(const GameRunOptions& o);
 void BeforeGameFrame(const GameRunOptions& o);
 // The buttons the bot holds this frame, from the world as the last tick left it.
 int BotButtons();
-// After each frame: the world hash every `hashEvery` frames.
+// After each frame: the world hash every `hashEvery` frames; notes an ending on screen.
 void AfterGameFrame(const GameRunOptions& o, int frame);
-// The closed chapters' records and the running one's.
+// The closed chapters' records and the running one's, and the last ending the run showed.
 void PrintRecords();
 
 }  // namespace qv::sim

@@ -83,13 +83,18 @@ void CompareHashes(int c, const ChapterHashes& recorded, const ChapterHashes& re
 
 }  // namespace
 
+// The game notes its own frames and hashes (NoteRecordedFrame), as every replay it saves
+// carries them; the recorder only keeps the world of a pause, for a quit from it.
 void GameRecorder::AfterFrame() {
   if (game.replayPlayback) return;
-  if (game.InGame) started_ = true;
-  if (!started_) return;
-  // After the game ends its last frame stays noted: the tick no longer moves the clock.
-  NoteChapterFrame(replay.verifyHashes, game.chapter, stage.stageFrame, ReplayHash);
-  if (!game.InGame) return;
+  if (!game.InGame) {
+    if (started_ && !ended_.taken && ChapterOpen(game.chapter)) {
+      ended_ = {true, game.chapter, replay.verifyHashes, game.current};
+      MarkOpenChapter(ended_.trailer, game.chapter, stage.stageFrame, ReplayHash);
+    }
+    return;
+  }
+  started_ = true;
   bool still = stage.stageFrame == lastStageFrame_;
   if (still && !frozen_ && ChapterOpen(game.chapter)) {
     paused_ = {true, game.chapter, replay.verifyHashes, game.current};
@@ -109,10 +114,14 @@ int GameRecorder::Save(int slot) {
   ReplayTrailer& t = replay.verifyHashes;
   int c = game.chapter;
   if (ChapterOpen(c)) {
-    bool quitFromPause = !game.InGame && paused_.taken && paused_.chapter == c;
-    h.chapters[size_t(c)] = quitFromPause ? paused_.record : game.current;
+    // Paused, or quit from the pause: the world as play left it (the pause dialog's requests
+    // are no part of the game a replay plays).
+    bool fromPause = paused_.taken && paused_.chapter == c && (frozen_ || !game.InGame);
+    bool fromEnd = !fromPause && !game.InGame && ended_.taken && ended_.chapter == c;
+    const Paused* left = fromPause ? &paused_ : fromEnd ? &ended_ : nullptr;
+    h.chapters[size_t(c)] = left ? left->record : game.current;
     h.chapters[size_t(c)].chapterNo = c;
-    if (quitFromPause) t = paused_.trailer;
+    if (left) t = left->trailer;
     else MarkOpenChapter(t, c, stage.stageFrame, ReplayHash);
   }
   if (!SaveReplay(h, slot, EncodeTrailer(t))) {

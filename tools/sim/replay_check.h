@@ -28,8 +28,9 @@ class GameRecorder {
 
  private:
   bool started_ = false;
-  // The world as play left it at the first frame of a pause: a game quit from the pause
-  // dialog is saved as it stood there, not as the title screen left it.
+  // The world as play left it at the first frame of a pause: a game saved while paused, or
+  // quit from the pause dialog, is saved as it stood there, not as the dialog or the title
+  // screen left it.
   struct Paused {
     bool taken = false;
     int chapter = 0;
@@ -37,6 +38,9 @@ class GameRecorder {
     ChapterRecord record;
   };
   Paused paused_;
+  // The same on the frame the game ended while its chapter was still open: an ending waits
+  // for the player, and the screen fade runs on over the world the replay leaves.
+  Paused ended_;
   int lastStageFrame_ = -1;
   bool frozen_ = false;
 };

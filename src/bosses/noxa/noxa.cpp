@@ -104,20 +104,12 @@ bool EndOfAttacks(C_BossObj& b) {
 
 // 225 ticks back to her post with the field cleared, then the spell.
 void IntoTheSpell(C_BossObj& b) {
-  int t = b.age;
-  if (t == 0) b.EaseMove(100, kPostX, kPostY);
-  if (t % 15 == 0) CancelShots();
-  if (t % 30 == 0) Rings(b, 1);
-  if (t == 120) Charge(90, b.Position(), 4, true, b.polarity);
-  if (t == kTransitionTicks - 1) {
-    b.workFlag = false;
-    const Phase& spell = PhaseOf(kPhases, kNightfall);
-    StartPhase(b, spell);
-    DeclareSpell(b, kTitle, spell.spell, 1.5);
-    ShowCutIn(b, kCutIn);
-    return;
-  }
-  b.age += 1;
+  if (!IntoSpellStep(b, kPostX, kPostY, kTransitionTicks, 120)) return;
+  b.workFlag = false;
+  const Phase& spell = PhaseOf(kPhases, kNightfall);
+  StartPhase(b, spell);
+  DeclareSpell(b, kTitle, spell.spell, 1.5);
+  ShowCutIn(b, kCutIn);
 }
 
 void NextSmallSpell(C_BossObj& b) {

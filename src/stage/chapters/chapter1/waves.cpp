@@ -17,12 +17,6 @@ namespace {
 
 // ---- plain waves: armed at a frame, then one spawn routine per step -----------------------
 
-using SpawnStep = void (*)(const StageState& s, int step);
-
-struct Wave {
-  int group, armFrame, total, firstFrame, interval;
-  SpawnStep spawn;
-};
 
 // Opening pairs: fur balls from the top (or the bottom) that curve across to the far side.
 void CurvingPair(const StageState& s, double x, bool fromTop, int polarity) {
@@ -165,7 +159,7 @@ void Throws(const StageState& s, int step) {
   SpawnInWave(s, kMoveAcceleratingFall, kAnimKedama, step % 2, 120, 0, x, 600, 7, -90, 0);
 }
 
-constexpr Wave kWaves[] = {
+constexpr TimedWave kWaves[] = {
     {1, 1000, 6, 1100, 20, OpeningPairs1},
     {2, 1000, 6, 1250, 20, OpeningPairs2},
     {3, 1000, 6, 1350, 20, OpeningPairs3},
@@ -255,12 +249,7 @@ constexpr int kFirstLaneGroup = 30, kLaneStart = 6330, kLaneRearmLimit = 7600, k
 
 }  // namespace
 
-void RunWaves(StageState& s) {
-  for (const Wave& w : kWaves) {
-    if (s.stageFrame == w.armFrame) ArmWave(s, w.group, w.total, w.firstFrame, w.interval);
-    if (int step = WaveStep(s, w.group)) w.spawn(s, step);
-  }
-}
+void RunWaves(StageState& s) { RunTimedWaves(s, kWaves); }
 
 // A ring fairy shot down early is followed by a second one that leaves at 2000.
 void SecondRingFairy(StageState& s) {

@@ -1,0 +1,205 @@
+// Calith's fight, routine by routine: the passing appearances, her arrival, three phases,
+// the farewell tour, and her leaving into the special ending.
+#include "bosses/cali/cali.h"
+
+#include "assets/asset_ids.h"
+#include "bosses/boss_defeat.h"
+#include "bosses/boss_effects.h"
+#include "bosses/boss_phase.h"
+#include "bosses/boss_pool.h"
+#include "bosses/cali/cali_attacks.h"
+#include "bosses/cali/cali_farewell.h"
+#include "bosses/cali/cali_fire.h"
+#include "bosses/cali/cali_passes.h"
+#include "effects/effects.h"
+#include "game/achievements.h"
+#include "game/game_state.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
+#include "objects/obj_routines.h"
+#include "player/player.h"
+#include "sound/sound.h"
+#include "sound/sound_ids.h"
+
+namespace qv {
+
+namespace {
+
+enum Routine : int {
+  kPass = 0,
+  kArrival = 1,
+  kMirrorVolley = 2,
+  kBorrowedRelease = 3,
+  kFallingLeaves = 4,
+  kFarewell = 5,
+  kLeaving = 6,
+};
+constexpr int kFlagEncounter = 21, kFlagCleared = 22;
+
+constexpr Phase kPhases[] = {
+    {kPass, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "passing"},
+    {kArrival, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "arrival"},
+    {kMirrorVolley, PhaseRole::kSpell, 1080, 3600, 0, 0, kNoSpell, "Mirror Volley"},
+    {kBorrowedRelease, PhaseRole::kSpell, 720, 3600, 0, 0, kNoSpell, "Borrowed Release"},
+    {kFallingLeaves, PhaseRole::kSpell, 720, 3600, 0, 0, kNoSpell, "Falling Leaves"},
+    {kFarewell, PhaseRole::kLastSpell, 2160, 5940, 0, 0, kNoSpell, "Farewell Tour"},
+    {kLeaving, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "leaving"},
+};
+
+// Her words at the start of each phase, and as she leaves.
+constexpr int kTextArrival = 4, kTextBorrow = 5, kTextLeaves = 6, kTextFarewell = 7, kTextLeaving = 8;
+
+constexpr int kArrivalTicks = 360, kArrivesAt = 120;
+// Her leaving: she fades into the haze, then the special ending is asked for.
+constexpr int kFadeFrom = 120, kEndingAt = 360, kEndingDelay = 150;
+
+// ---- the passes and the arrival ---------------------------------------------------------
+
+void Pass(C_CaliObj& b) {
+  if (b.pass == 0) cali::VolleyPass(b, b.age);
+  else cali::CorePass(b, b.age);
+  b.age += 1;
+  if (b.age >= cali::kPassTicks) b.alive = false;
+}
+
+void Arrival(C_CaliObj& b) {
+  int t = b.age;
+  if (t == 0) {
+    UnlockAchievement(kFlagEncounter);
+    b.x = cali::kPostX;
+    b.y = -60;
+    b.alpha = 255;
+    b.auraOn = true;
+    b.auraAngle = 1;
+    b.EaseMove(kArrivesAt, cali::kPostX, cali::kPostY);
+  }
+  if (t == kArrivesAt) {
+    BossArrives(b, 0, 0);
+    Rings(b, 3);
+    PlaySe(b.x, kSeChargeLong);
+  }
+  if (t == kArrivalTicks - 1) {
+    StartPhase(b, PhaseOf(kPhases, kMirrorVolley));
+    b.invincible = cali::kBreathTicks;
+    NewChExText(kTextArrival);
+    return;
+  }
+  b.age += 1;
+}
+
+// ---- the phases ---------------------------------------------------------------------------
+
+int TextOf(int routine) {
+  switch (routine) {
+    case kBorrowedRelease: return kTextBorrow;
+    case kFallingLeaves: return kTextLeaves;
+    default: return kTextFarewell;
+  }
+}
+
+// The shots and familiars go with a flash, and the next phase opens with its breath.
+void NextPhase(C_CaliObj& b, int next) {
+  CancelShots();
+  ClearZako();
+  ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
+  PlaySe(b.x, kSeExplosion);
+  cali::GhostsHome(b, false);
+  if (next == kLeaving) {
+    b.routineNo = kLeaving;
+    b.age = 0;
+    b.hp = 0;
+    b.invincible = kForever;
+    return;
+  }
+  StartPhase(b, PhaseOf(kPhases, next));
+  b.invincible = cali::kBreathTicks;
+  NewChExText(TextOf(next));
+}
+
+void RunPhase(C_CaliObj& b, void (*pattern)(C_CaliObj&, int)) {
+  if (PhaseOver(b, PhaseOf(kPhases, b.routineNo))) {
+    NextPhase(b, b.routineNo + 1);
+    return;
+  }
+  int t = b.age - cali::kBreathTicks;
+  if (t == -cali::kBreathTicks) b.EaseMove(cali::kBreathTicks - 10, cali::kPostX, cali::kPostY);
+  if (t >= 0) pattern(b, t);
+  b.age += 1;
+}
+
+// The last phase: her hit points choose the movement; crossing into the next one cancels
+// the shots and holds her hit points at its start through a short breath.
+void Farewell(C_CaliObj& b) {
+  if (PhaseOver(b, PhaseOf(kPhases, kFarewell))) {
+    NextPhase(b, kLeaving);
+    return;
+  }
+  if (b.age == 0) b.work0 = cali::kMovementBreath - cali::kBreathTicks;  // the phase's breath first
+  int m = b.work1;
+  if (cali::MovementAt(b.hp) > m) {
+    m += 1;  // one movement at a time, however hard the hit
+    b.hp = cali::kMovementStarts[m - 1];
+    b.work1 = m;
+    b.work0 = 0;
+    b.invincible = cali::kMovementBreath;
+    cali::GhostsHome(b, false);
+    CancelShots();
+    ShockWave(b.x, b.y, 40, 60, 300, 3, b.polarity);
+    PlaySe(b.x, kSeExplosion);
+  }
+  int t = b.work0 - cali::kMovementBreath;
+  if (b.age == 0) b.EaseMove(cali::kBreathTicks - 10, cali::kPostX, cali::kPostY);
+  if (t >= 0) cali::Farewell(b, m, t);
+  b.work0 += 1;
+  b.age += 1;
+}
+
+// ---- her leaving ---------------------------------------------------------------------------
+
+void LeaveStart(C_CaliObj& b) {
+  DefeatBegins(b);
+  player.chapterCleared = 1;
+  UnlockAchievement(kFlagCleared);
+  NewChExText(kTextLeaving);
+  HudReset();
+}
+
+void Leaving(C_CaliObj& b) {
+  int t = b.age;
+  if (t == 0) LeaveStart(b);
+  if (t % 10 == 0 && t < kEndingAt) Burst(6, 60, b.x, b.y, 120, 1.5, t / 10 % 2);
+  if (t % 40 == 0 && t < kEndingAt) Rings(b, 1);
+  if (t >= kFadeFrom && b.alpha > 0) b.alpha = b.alpha > 2 ? b.alpha - 2 : 0;
+  if (t == kEndingAt) {
+    RequestTransition(kToExEnding, kEndingDelay, 1, -1, false);
+    transition.fadeState = kScreenFadingOut;
+    b.alive = false;
+  }
+  b.age += 1;
+}
+
+}  // namespace
+
+C_CaliObj* CaliIn(int slot) {
+  if (slot < 0 || slot >= C_Boss::capacity) return nullptr;
+  return dynamic_cast<C_CaliObj*>(bossPool.objects[size_t(slot)].get());
+}
+
+std::span<const Phase> C_CaliObj::Phases() const { return kPhases; }
+
+int C_CaliObj::Damage(int amount, int shotPolarity, int kind) { return DamageUndoubled(amount, shotPolarity, kind); }
+
+void C_CaliObj::Routine(int n) {
+  switch (n) {
+    case kPass: Pass(*this); break;
+    case kArrival: Arrival(*this); break;
+    case kMirrorVolley: RunPhase(*this, cali::MirrorVolley); break;
+    case kBorrowedRelease: RunPhase(*this, cali::BorrowedRelease); break;
+    case kFallingLeaves: RunPhase(*this, cali::FallingLeaves); break;
+    case kFarewell: Farewell(*this); break;
+    case kLeaving: Leaving(*this); break;
+    default: break;
+  }
+}
+
+}  // namespace qv

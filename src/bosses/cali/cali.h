@@ -1,0 +1,29 @@
+// Calith, the special chapter's boss: the heroine's double, flying like the ship. Twice she
+// only passes; the third time she fights. Her picture has no colour of its own, so a ring
+// under her shows it, and colour cannot out-damage her.
+#pragma once
+#include "bosses/boss.h"
+
+namespace qv {
+
+class C_CaliObj final : public BossClass<C_CaliObj> {
+ public:
+  void Routine(int n) override;
+  void Draw() override;
+  int Damage(int amount, int shotPolarity, int kind) override;
+  std::span<const Phase> Phases() const override;
+
+  // Which pass a boss started at routine 0 flies (0 the first, 1 the second); the stage
+  // script chooses it after creating her.
+  int pass = 0;
+  // Her two option ghosts fly beside her, as the ship's do: `ghostSpread` to each side, in
+  // the other colour, or (split) White on her left and Black on her right.
+  bool ghostsOut = false;
+  bool ghostsSplit = false;
+  double ghostSpread = 50;
+};
+
+// The special chapter's boss in `slot`, or null when the slot holds another boss.
+C_CaliObj* CaliIn(int slot);
+
+}  // namespace qv

@@ -1,0 +1,139 @@
+#include "bosses/cali/cali_farewell.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/asset_ids.h"
+#include "bosses/boss_phase.h"
+#include "bosses/cali/cali_fire.h"
+#include "enemies/routine_kit.h"
+#include "player/player.h"
+#include "shots/laser.h"
+#include "shots/patterns.h"
+#include "sound/sound.h"
+#include "sound/sound_ids.h"
+
+namespace qv::cali {
+
+namespace {
+
+// ---- the dusk wisp's rings: advancing rings of her colour; she turns on a slow beat and
+// the new colour's front rolls out behind a gap -------------------------------------------
+
+constexpr int kRingBeat = 300, kRingGap = 30, kRingEvery = 15;
+
+void Rings(C_CaliObj& b, int t) {
+  int phase = t % kRingBeat;
+  if (t > 0 && phase == 0) SwitchPolarity(b);
+  if (phase >= kRingBeat - kRingGap || phase % kRingEvery != 0) return;
+  b.workReal += 4.5;
+  FireRing(kImgRice, b.x, b.y, 22, b.workReal, 2.1, b.polarity);
+  if (phase % (2 * kRingEvery) == 0) FireRing(kImgBulletS, b.x, b.y, 10, b.workReal + 9, 1.4, Other(b));
+}
+
+// ---- the puppeteer's strings: beams come down as fences between five lanes, each lane
+// raining petals of its own colour: stay in a lane and be its colour, or cross a fence of
+// your colour when the lane beside you is the other ------------------------------------
+
+constexpr int kStringCycle = 270, kStringWarmup = 60, kStringLife = 200, kRainEvery = 8;
+constexpr double kStringX[4] = {270, 355, 445, 530};
+constexpr double kLaneX[5] = {225, 312, 400, 488, 575};
+constexpr double kLaneSway = 17;
+
+void Strings(C_CaliObj&, int t) {
+  int c = t % kStringCycle;
+  int cycle = t / kStringCycle;
+  if (c == 0) {
+    // The fences take turns in colour; the lanes keep theirs, so the rain never turns.
+    for (int i = 0; i < 4; ++i) {
+      int slot = SpawnBeam(i == 0, kStringX[i], kFieldTop, 90, 1.0, (i + cycle) % 2, kStringLife);
+      SetLaserWarmup(slot, kStringWarmup, true);
+    }
+  }
+  if (c % kRainEvery != 0) return;
+  for (int lane = 0; lane < 5; ++lane) {
+    double x = kLaneX[lane] + ((c / kRainEvery + lane) % 3 - 1) * kLaneSway;
+    ShotFrom(x, kFieldTop + 10, kImgRice, 90, 2.4, lane % 2);
+  }
+}
+
+// ---- the twins' crossfire: her ghosts fly out to the flanks, White on her left, Black on
+// her right, each pouring on the ship while it stands on its side --------------------------
+
+constexpr double kFlankSpread = 165, kSpreadStep = 2.5;
+
+void Crossfire(C_CaliObj& b, int t) {
+  if (t == 0) {
+    b.EaseMove(60, kPostX, kPostY - 30);
+    b.ghostsOut = b.ghostsSplit = true;
+  }
+  if (b.ghostSpread < kFlankSpread) {
+    b.ghostSpread = std::min(kFlankSpread, b.ghostSpread + kSpreadStep);
+    return;
+  }
+  for (int side = 0; side < 2; ++side) {
+    int polarity = side == 0 ? kWhite : kBlack;
+    double gx = b.x + (side == 0 ? -b.ghostSpread : b.ghostSpread);
+    bool near = (player.x < b.x) == (side == 0);
+    double aim = std::atan2(player.y - b.y, player.x - gx) * kRadToDeg;
+    if (near && t % 10 == 0) FireSpread(kImgRice, 30, 15, gx, b.y, 3, aim, 9, 3.4, polarity);
+    if (!near && t % 45 == 0) FireSpread(kImgEllipse, 30, 15, gx, b.y, 3, aim, 20, 2.6, polarity);
+  }
+  // She marks the border between the two sides with a slow column of both colours.
+  if (t % 20 == 0) ShotFrom(b.x, b.y, kImgStarS, 90, 2.0, (t / 20) % 2);
+}
+
+// ---- the keeper's spokes: a turning pinwheel of beams in both colours; spokes of your
+// colour are currents that carry you, the others fences -------------------------------
+
+constexpr int kSpokeBeams = 4, kSpokeWarmup = 60;
+constexpr double kSpokeTurn = 0.35;
+
+void Spokes(C_CaliObj& b, int t) {
+  if (t == 0) {
+    b.EaseMove(60, kPostX, 200);
+    for (int k = 0; k < kSpokeBeams; ++k) {
+      int slot = routines::OwnBeam(b, 90 + 360.0 / kSpokeBeams * k, 1.2, kForever);
+      SetLaserWarmup(slot, kSpokeWarmup, true);
+      if (C_LaserObj* beam = LaserAt(slot)) {
+        beam->polarity = beam->colour = k % 2;
+        beam->angVel = kSpokeTurn;
+      }
+    }
+  }
+  if (t >= kSpokeWarmup && t % 60 == 0) FireRing(kImgStarS, b.x, b.y, 12, t * 0.7, 1.6, b.polarity);
+}
+
+// ---- both colours everywhere: two counter-turning petal spirals weave diamonds --------
+
+void Everywhere(C_CaliObj& b, int t) {
+  if (t == 0) b.EaseMove(60, kPostX, kPostY + 20);
+  if (t % 6 != 0) return;
+  double a = t * 1.9;
+  for (int k = 0; k < 5; ++k) {
+    ShotFrom(b.x, b.y, kImgRice, a + 72.0 * k, 2.3, kWhite);
+    ShotFrom(b.x, b.y, kImgEllipse, -a + 72.0 * k + 36, 2.3, kBlack);
+  }
+  if (t % 120 == 60) FireRing(kImgBulletM, b.x, b.y, 16, -a, 1.5, b.polarity);
+}
+
+}  // namespace
+
+int MovementAt(int hp) {
+  int m = kRings;
+  for (int start : kMovementStarts)
+    if (hp <= start) m += 1;
+  return m;
+}
+
+void Farewell(C_CaliObj& b, int m, int t) {
+  switch (m) {
+    case kRings: Rings(b, t); break;
+    case kStrings: Strings(b, t); break;
+    case kCrossfire: Crossfire(b, t); break;
+    case kSpokes: Spokes(b, t); break;
+    default: Everywhere(b, t); break;
+  }
+}
+
+}  // namespace qv::cali

@@ -1,0 +1,153 @@
+// The great tree's two routines: the pageant while the countdown runs (the chapter's script
+// ends it), and the bloom it wakes into, which asks for the good ending.
+#include "bosses/dravel/dravel.h"
+
+#include <algorithm>
+
+#include "assets/asset_ids.h"
+#include "assets/registry.h"
+#include "bosses/boss_effects.h"
+#include "bosses/boss_phase.h"
+#include "bosses/dravel/dravel_pageant.h"
+#include "effects/effects.h"
+#include "game/game_state.h"
+#include "objects/game_math.h"
+#include "platform/gfx.h"
+#include "player/player.h"
+#include "scenery/bg3d.h"
+#include "sound/sound.h"
+#include "sound/sound_ids.h"
+
+namespace qv {
+
+namespace {
+
+enum Routine : int { kPageant = 0, kBloom = 1 };
+
+constexpr Phase kPhases[] = {
+    {kPageant, PhaseRole::kAttacks, 99999, 0, 0, kNoTimeTest, kNoSpell, "pageant"},
+    {kBloom, PhaseRole::kLastSpell, 3600, 0, 0, kNoTimeTest, kNoSpell, "bloom"},
+};
+
+constexpr double kHeartX = 400, kHeartY = 140;
+constexpr int kHeartHit = 40;
+constexpr int kArrive = 120;
+
+// The tree sinks (the camera seems to climb it) until its crown fills the top of the field.
+constexpr float kTreeRestY = -120;
+constexpr float kOpacityPerBeat = 0.08f;
+
+// The bloom: the tree opens without the ship, the ship glides back, two storms of petals
+// with a change of colour between them, then the ending.
+constexpr int kShowEnds = 600, kShipReturns = 480, kShipGlide = 120;
+constexpr int kStormTurn = 840, kStormsEnd = 1080, kEndingAt = 1148;
+constexpr int kGoodEndingDelay = 200;
+constexpr double kShipX = 400, kShipY = 450;
+
+C_BGObj_3D* Tree() {
+  C_BGObj_3D* t = BG3DSlot(kGreatTreeSlot);
+  return t && t->alive ? t : nullptr;
+}
+
+// At each beat it sways a little more awake: brighter, a ring from its heart, a sound.
+void BeatTell(C_BossObj& b) {
+  if (C_BGObj_3D* t = Tree()) SetBG3DOpacity(kGreatTreeSlot, std::min(1.0f, t->opacity + kOpacityPerBeat));
+  Rings(b, 2);
+  PlaySe(b.x, kSeChargeLong);
+}
+
+void SettleTree() {
+  C_BGObj_3D* t = Tree();
+  if (t && t->pos[1] <= kTreeRestY) t->vel[1] = 0;
+}
+
+void Pageant(C_BossObj& b) {
+  int t = b.age;
+  if (t == 0) {
+    dravel::BuildTimelines();
+    b.hp = PhaseOf(kPhases, kPageant).hp;
+    b.untargetable = true;
+    b.auraAngle = 1;
+    b.EaseMove(kArrive, kHeartX, kHeartY);
+  }
+  SettleTree();
+  for (int beat : dravel::kBeats)
+    if (t == beat) BeatTell(b);
+  // It plays for the ship while the countdown runs, and for nobody after.
+  if (game.stageCountdown > 0) dravel::Pageant(b, t);
+  b.age += 1;
+}
+
+// The ship, carried off at the countdown's end, glides back in for the bloom, its buttons
+// ignored on the way.
+void ShipGlidesBack() {
+  player.autoMove = kShipGlide;
+  player.autoVx = (kShipX - player.x) / kShipGlide;
+  player.autoVy = (kShipY - player.y) / kShipGlide;
+}
+
+// Woken: the tree in full bloom, the heart open to the ship's shots.
+void Wakes(C_BossObj& b) {
+  CancelShots();
+  ClearZako();
+  StartMusic(kMusicBloom, true, false);
+  b.invincible = 0;
+  b.untargetable = false;
+  b.hitW = kHeartHit;
+  b.hp = PhaseOf(kPhases, kBloom).hp;
+  if (Tree()) {
+    SetBG3DOpacity(kGreatTreeSlot, 1);
+    Tree()->vel[1] = 0;
+  }
+  Rings(b, 7);
+}
+
+void Bloom(C_BossObj& b) {
+  int t = b.age;
+  if (t == 0) Wakes(b);
+  if (t < kShowEnds && t % 30 == 0) Burst(24, 90, b.x, b.y, 300, 2.0, b.polarity);
+  if (t == kShipReturns) ShipGlidesBack();
+  if (t == kStormTurn - 20) CancelShots();
+  if (t == kStormTurn) SwitchPolarity(b);
+  bool storming = t >= kShowEnds && t < kStormsEnd && !(t >= kStormTurn - 20 && t < kStormTurn);
+  if (storming) dravel::BloomStorm(b, t - kShowEnds);
+  if (t == kStormsEnd) {
+    CancelShots();
+    Burst(120, 150, b.x, b.y, 500, 2.5, b.polarity);
+  }
+  if (t == kEndingAt) {
+    StartMusic(kMusicEnding, false, false);
+    RequestTransition(kToGoodEnding, kGoodEndingDelay, 1, -1, true);
+    transition.fadeState = 2;
+  }
+  b.age += 1;
+}
+
+// The heart's size by how awake the tree is.
+double HeartScale(const C_BossObj& b) {
+  if (b.routineNo == kBloom) return 1.1 + 0.1 * Sin(b.age * 3.0 * kDegToRad);
+  return 0.35 + 0.07 * dravel::BeatsPassed(b.age);
+}
+
+}  // namespace
+
+std::span<const Phase> C_DravelObj::Phases() const { return kPhases; }
+
+void C_DravelObj::Routine(int n) {
+  switch (n) {
+    case kPageant: Pageant(*this); break;
+    case kBloom: Bloom(*this); break;
+    default: break;
+  }
+}
+
+void C_DravelObj::Draw() {
+  int row = hit != 0 ? kAttrDamage : polarity;
+  plat::SetBright(255, 255, 255);
+  plat::SetBlend(plat::kBlendAlpha, 200);
+  plat::DrawRota(x, y, HeartScale(*this), auraAngle * kDegToRad, AnimHandle(kAnimCircle, 0, row, 0), true);
+  plat::SetBlend(plat::kBlendAdd, 160);
+  plat::DrawRota(x, y, HeartScale(*this) * 0.5, -auraAngle * kDegToRad, AnimHandle(kAnimCircle, 0, kWhite, 0), true);
+}
+
+}  // namespace qv

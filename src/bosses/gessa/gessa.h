@@ -1,0 +1,14 @@
+// Gessa, the second of chapter 4's three: a mason who builds with bodies; her members give
+// cover, wall her in, swell and shrink, and collapse into aimed fans.
+#pragma once
+#include "bosses/boss.h"
+
+namespace qv {
+
+class C_GessaObj final : public BossClass<C_GessaObj> {
+ public:
+  void Routine(int n) override;
+  std::span<const Phase> Phases() const override;
+};
+
+}  // namespace qv

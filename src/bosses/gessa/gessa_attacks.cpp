@@ -1,0 +1,185 @@
+#include "bosses/gessa/gessa_attacks.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "assets/asset_ids.h"
+#include "bosses/boss_phase.h"
+#include "enemies/routine_kit.h"
+#include "enemies/zako_moves.h"
+#include "enemies/zako_support.h"
+#include "objects/game_math.h"
+#include "objects/obj_base.h"
+#include "player/player.h"
+#include "shots/bullet.h"
+#include "shots/patterns.h"
+#include "sound/sound.h"
+#include "sound/sound_ids.h"
+#include "effects/effects.h"
+
+namespace qv::gessa {
+
+namespace {
+
+// Her familiars: the makers of rows, the members they lay, the members that swell.
+constexpr int kRowMaker = kMoveFormationMaker, kMember = kMoveFormationFuse, kSoftMember = kMoveFormationSwell;
+
+constexpr int kGrace = 30, kFadeIn = 15;
+constexpr int kMemberPlaced = 25;  // frames a member flies to its post
+// Makers send their members along the row to these columns.
+constexpr double kColumnX[5] = {200, 300, 400, 500, 600};
+// Her stops between two columns of members: the gaps her rows leave are where she can be hit.
+constexpr double kGapX[4] = {250, 350, 450, 550};
+
+int Other(const C_BossObj& b) { return 1 - b.polarity; }
+double AimOf(const C_ZakoObj& e) { return routines::Aim(e); }
+
+// Her living members of `routine` that have not been told to go.
+template <class F>
+void ForMembers(const C_BossObj& b, int routine, F f) {
+  for (C_ZakoObj& e : zakoPool.objects)
+    if (e.alive && !e.vanish && e.routineNo == routine && Leader(e) == &b) f(e);
+}
+
+int CountMembers(const C_BossObj& b, int routine) {
+  int n = 0;
+  ForMembers(b, routine, [&](C_ZakoObj&) { n += 1; });
+  return n;
+}
+
+// A maker per row; each turns into five members across the field at its height, the rows
+// alternating in colour.
+void LayRows(C_BossObj& b, std::initializer_list<double> rows) {
+  int k = 0;
+  for (double y : rows) {
+    routines::SpawnLinked(&b, 0, kRowMaker, kAnimOnmyou, (k + b.polarity) % 2, kForever, 0, b.x, b.y, 400, y, 0);
+    k += 1;
+  }
+  PlaySe(b.x, kSeSummon);
+}
+
+void LayRowsByDifficulty(C_BossObj& b) {
+  if (routines::Difficulty() == kKyouki) LayRows(b, {180, 250, 320});
+  else LayRows(b, {200, 280});
+}
+
+// Her streams: aimed at the ship for 90 ticks, a 30-tick pause to turn round, then again in
+// the other colour.
+void AlternatingStreams(const C_BossObj& b, int t) {
+  constexpr int kBeat = 120, kStream = 90;
+  int beat = t / kBeat, phase = t % kBeat;
+  if (phase >= kStream || phase % ByCategory(6, 5, 4) != 0) return;
+  int polarity = beat % 2 == 0 ? b.polarity : Other(b);
+  FireSpread(kImgRice, kGrace, kFadeIn, b.x, b.y, ByCategory(3, 5, 7), AimOf(b), 10, ByCategory(3.2, 3.6, 4.0),
+             polarity);
+}
+
+// The members standing in column `col` collapse, each into an aimed fan of its colour.
+void CollapseColumn(const C_BossObj& b, int col) {
+  ForMembers(b, kMember, [&](C_ZakoObj& e) {
+    if (std::abs(e.x - kColumnX[col]) >= 30 || e.workInt >= 0 || e.age < kMemberPlaced) return;
+    FireSpread(kImgRice, kGrace, kFadeIn, e.x, e.y, ByCategory(5, 7, 9), AimOf(e), 10, 2.8, e.polarity);
+    routines::Explode(e);
+  });
+}
+
+// Rows laid at the start of every `cycle` ticks collapse column by column from `from`, left to
+// right, then right to left the next time.
+void CollapsingRows(C_BossObj& b, int t, int cycle, int from, int every) {
+  int c = t % cycle;
+  if (c == 0) LayRowsByDifficulty(b);
+  if (c < from || (c - from) % every != 0) return;
+  int k = (c - from) / every;
+  if (k < 5) CollapseColumn(b, (t / cycle) % 2 == 0 ? k : 4 - k);
+}
+
+}  // namespace
+
+void Groundwork(C_BossObj& b, int t) {
+  if (t == 0) LayRowsByDifficulty(b);
+  if (t % 240 == 120) b.EaseMove(60, kGapX[(t / 240 + 1) % 4], 110);
+  if (t >= 180) AlternatingStreams(b, t - 180);
+  int ring = ByCategory(0, 16, 24);
+  if (ring > 0 && t >= 180 && t % 60 == 0) FireRing(kImgBulletS, b.x, b.y, ring, AimOf(b) + 180.0 / ring, 1.8, Other(b));
+}
+
+void Masonry(C_BossObj& b, int t) {
+  if (t == 0) {
+    // A wall round her, its door straight down and wide enough to shoot her through.
+    constexpr double kWallRadius = 100;
+    int k = 0;
+    for (double a : {10.0, 32.0, 54.0, 126.0, 148.0, 170.0}) {
+      double r = a * kDegToRad;
+      routines::SpawnLinked(&b, 0, kMember, kAnimOnmyou, k % 2, kForever, 0, b.x, b.y, b.x + Cos(r) * kWallRadius,
+                            b.y + Sin(r) * kWallRadius, 0);
+      k += 1;
+    }
+    PlaySe(b.x, kSeSummon);
+  }
+  if (t < 60) return;
+  if (t % 20 == 0) FireSpread(kImgRice, kGrace, kFadeIn, b.x, b.y, 7, 90, 6, 2.4, b.polarity);
+  int ring = ByCategory(0, 150, 120);
+  if (ring > 0 && t % ring == ring - 30) Charge(30, b.Position(), 2, true, Other(b));
+  if (ring > 0 && t % ring == 0) FireRing(kImgBulletM, b.x, b.y, 36, 2.5, 2.0, Other(b));
+  // Knives from one end of the wall, then the other.
+  int burst = t % 120;
+  if (burst < 60 && burst % ByCategory(10, 7, 5) == 0) {
+    double side = (t / 120) % 2 == 0 ? -115 : 115;
+    double x = b.x + side, y = b.y + 40;
+    double aim = Atan2(player.y - y, player.x - x) * kRadToDeg;
+    FireBullet(kImgKnife, kGrace, kFadeIn, x, y, aim, 3.0, Other(b));
+  }
+}
+
+// A soft member swollen past this bursts into a ring of its colour.
+constexpr double kBurstScale = 2.5;
+
+void SoftStone(C_BossObj& b, int t) {
+  ForMembers(b, kSoftMember, [](C_ZakoObj& e) {
+    if (e.scale < kBurstScale) return;
+    FireRing(kImgBulletS, e.x, e.y, ByCategory(10, 14, 18), AimOf(e), 1.8, e.polarity);
+    routines::Explode(e);
+  });
+  if (t % 300 == 0 && CountMembers(b, kSoftMember) == 0) {
+    for (int row = 0; row < 2; ++row)
+      for (int i = 0; i < 5; ++i)
+        routines::SpawnLinked(&b, 0, kSoftMember, kAnimOnmyou, (i + row) % 2, kForever, 0, b.x, b.y, 240 + 80.0 * i,
+                              220 + 70.0 * row, 0);
+    PlaySe(b.x, kSeSummon);
+  }
+  if (t < 60) return;
+  if (t % 45 == 30)
+    FireSpread(kImgBulletM, kGrace, kFadeIn, b.x, b.y, ByCategory(5, 7, 9), AimOf(b), 11, 2.6, b.polarity);
+  int rings = ByCategory(12, 18, 24);
+  if (t % 90 == 75) FireRing(kImgBulletS, b.x, b.y, rings, AimOf(b) + 180.0 / rings, 1.8, Other(b));
+  if (t % 360 == 180) Wander(b, 140, 60);
+}
+
+void Collapse(C_BossObj& b, int t) {
+  CollapsingRows(b, t, 480, 210, ByCategory(45, 40, 35));
+  // Between the collapses her own thin stream keeps the ship moving.
+  if (t % 480 >= 200 && t % ByCategory(10, 8, 6) == 0)
+    FireSpread(kImgRice, kGrace, kFadeIn, b.x, b.y, 3, AimOf(b), 8, 3.0, Other(b));
+  if (routines::Difficulty() == kKyouki && t % 120 == 60)
+    FireRing(kImgBulletS, b.x, b.y, 20, AimOf(b) + 9, 1.6, Other(b));
+}
+
+void Castle(C_BossObj& b, int t) {
+  CollapsingRows(b, t, 480, 300, ByCategory(40, 36, 32));
+  if (t % 480 >= 120) AlternatingStreams(b, t % 480 - 120);
+}
+
+void BurstingMembers(const C_BossObj& b) {
+  ForMembers(b, kMember, [&](C_ZakoObj& e) {
+    // A member bursts on the tick its delay after the fall runs out (its own update comes
+    // after hers in the tick).
+    bool bursting = e.workInt >= 0 && !e.workFlag && e.age == e.workInt + e.moveParam;
+    if (bursting) FireRing(kImgBulletS, e.x, e.y, ByCategory(6, 8, 10), AimOf(e), 1.6, e.polarity);
+  });
+}
+
+void CallOffMakers(const C_BossObj& b) {
+  ForMembers(b, kRowMaker, [](C_ZakoObj& e) { e.vanish = true; });
+}
+
+}  // namespace qv::gessa

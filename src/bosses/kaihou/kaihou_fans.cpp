@@ -1,0 +1,100 @@
+#include "bosses/kaihou/kaihou_fans.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/asset_ids.h"
+#include "bosses/boss_effects.h"
+#include "enemies/routine_kit.h"
+#include "game/game_state.h"
+#include "objects/game_math.h"
+#include "player/player.h"
+#include "shots/patterns.h"
+#include "sound/sound.h"
+#include "sound/sound_ids.h"
+
+namespace qv::kaihou {
+
+namespace {
+
+constexpr int kGrace = 30, kFadeIn = 15;
+constexpr int kStepShrink = 2;
+// Overtime, past the battle's limit: the period falls on to its last, the fans speed up and
+// fill in.
+constexpr int kOvertimePeriod = 14, kOvertimeStep = 2;
+constexpr double kOvertimeSpeedUp = 0.05;
+constexpr int kOvertimeFastest = 12;  // steps of speeding up at most
+constexpr int kOvertimeMorePairs = 5;  // pairs of bullets a fan gains, one every fourth step
+constexpr double kSealRadius = 90;
+constexpr double kDriftX = 60, kDriftDegrees = 0.35;
+constexpr int kBlendTicks = 15;  // the ring's cross-fade to the next fan's colour
+
+// The release battle's difficulty: its three categories in order.
+int Tier() { return std::clamp(game.category - kBattleSyosin, 0, 2); }
+template <class T>
+T ByTier(T a, T b, T c) {
+  const T values[3] = {a, b, c};
+  return values[Tier()];
+}
+
+int FanColour(const C_KaihouObj& b, int fan) { return fan % 2 == 0 ? b.polarity : 1 - b.polarity; }
+
+double AimFrom(double x, double y) { return std::atan2(player.y - y, player.x - x) * kRadToDeg; }
+
+void Announce(C_KaihouObj& b) {
+  PlaySe(b.x, kSeChargeShort);
+  ShockWave(b.x, b.y, 24, 45, kSealRadius * 2, 3, b.polarity);
+  b.OpenWingsFor(90);
+  b.ringSpin += 0.15;
+}
+
+// The fan of this stage of the battle, in `colour`.
+void Fan(const C_KaihouObj& b, int stage, int colour) {
+  double aim = AimFrom(b.x, b.y);
+  // Always an odd count: the middle bullet is aimed at the ship, which must step aside.
+  double count = ByTier(5, 7, 9) + (stage >= 3 ? 2 : 0) + 2 * std::min(b.work3 / 4, kOvertimeMorePairs);
+  double speed = ByTier(2.4, 2.8, 3.2) * (1 + kOvertimeSpeedUp * std::min(b.work3, kOvertimeFastest));
+  double spread = ByTier(13.0, 11.0, 9.0);
+  if (stage >= 1) FireSpreadRows(kImgRice, colour, b.x, b.y, count, 2, aim, spread, speed, 0.7);
+  else FireSpread(kImgRice, kGrace, kFadeIn, b.x, b.y, count, aim, spread, speed, colour);
+  if (stage < 2) return;
+  // Two seals of the ring join in, aimed from where they stand.
+  for (int side : {-1, 1}) {
+    double sx = b.x + kSealRadius * side, sy = b.y;
+    FireSpread(kImgEllipse, kGrace, kFadeIn, sx, sy, 3, AimFrom(sx, sy), 12, speed + 0.4, colour);
+  }
+}
+
+}  // namespace
+
+// Every 600 ticks: down to the floor while the limit lasts, the fan growing every 1200 in
+// the first minute; past the limit, overtime, down to the last period with faster fans.
+void TempoStep(C_KaihouObj& b, int t) {
+  if (t <= b.limit) {
+    b.cycleLength = std::max(ByTier(40, 34, 30), b.cycleLength - b.step);
+    if (t % kPatternEvery == 0) {
+      b.step = std::max(1, b.step - kStepShrink);
+      b.work1 = std::min(b.work1 + 1, kPatternSteps);
+    }
+  } else {
+    b.cycleLength = std::max(kOvertimePeriod, b.cycleLength - kOvertimeStep);
+    b.work3 += 1;
+  }
+  Announce(b);
+}
+
+void Battle(C_KaihouObj& b, int t) {
+  if (t > 0 && t % kTempoEvery == 0) TempoStep(b, t);
+  b.x = 400 + kDriftX * Sin(t * kDriftDegrees * kDegToRad);
+  b.ringAngle += b.ringSpin;
+  double next = FanColour(b, b.work0) == kWhite ? 0 : 1;
+  b.ringBlend += std::clamp(next - b.ringBlend, -1.0 / kBlendTicks, 1.0 / kBlendTicks);
+  b.work2 += 1;
+  if (b.work2 < b.cycleLength) return;
+  b.work2 = 0;
+  Fan(b, b.work1, FanColour(b, b.work0));
+  b.work0 += 1;
+  if (player.alive) game.current.battleReleases += 1;
+}
+
+}  // namespace qv::kaihou

@@ -1,0 +1,196 @@
+// Orvane's fight, routine by routine: she forms out of nothing behind the chapter's story
+// text, then three spells with a hand-over between each, her last spell to her own music,
+// and her end, after which the chapter itself carries on.
+#include "bosses/orvane/orvane.h"
+
+#include "assets/asset_ids.h"
+#include "bosses/boss_defeat.h"
+#include "bosses/boss_effects.h"
+#include "bosses/boss_phase.h"
+#include "bosses/orvane/orvane_attacks.h"
+#include "bosses/orvane/orvane_zero.h"
+#include "effects/effects.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
+#include "objects/obj_routines.h"
+#include "sound/sound.h"
+#include "sound/sound_ids.h"
+
+namespace qv {
+
+namespace {
+
+enum Routine : int {
+  kEntrance = 0,
+  kJudgement = 1,
+  kIntoTurncoats = 2,
+  kTurncoats = 3,
+  kIntoMirror = 4,
+  kMirror = 5,
+  kIntoZero = 6,
+  kZero = 7,
+  kEnd = 8,
+};
+constexpr int kTitle = 5;
+constexpr int kCutIn = kSysCutInOrvane1, kLastCutIn = kSysCutInOrvane2;
+
+constexpr Phase kPhases[] = {
+    {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
+    {kJudgement, PhaseRole::kSpell, 1440, 3720, 0, 0, 0, "審符「白黒の審判」"},
+    {kIntoTurncoats, PhaseRole::kHandOver, 0, 0, 0, kNoTimeTest, kNoSpell, "hand-over"},
+    {kTurncoats, PhaseRole::kSpell, 720, 3720, 0, 0, 1, "反符「寝返る花弁」"},
+    {kIntoMirror, PhaseRole::kHandOver, 0, 0, 0, kNoTimeTest, kNoSpell, "hand-over"},
+    {kMirror, PhaseRole::kSpell, 1440, 3720, 0, 0, 2, "鏡符「鏡合わせの春」"},
+    {kIntoZero, PhaseRole::kHandOver, 0, 0, 0, kNoTimeTest, kNoSpell, "into the last spell"},
+    {kZero, PhaseRole::kLastSpell, 7200, 6060, 0, 0, 3, "零符「春を零す白と黒」"},
+    {kEnd, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "end"},
+};
+
+constexpr double kPostX = 400, kPostY = 120;
+constexpr double kFirstX = 400, kFirstY = 100;
+constexpr int kEntranceTicks = 450, kFadeInAt = 380, kArriveAt = 400;
+constexpr int kHandOverTicks = 180, kIntoZeroTicks = 300;
+// The mirror forms untouchable before it opens.
+constexpr int kMirrorForms = 90;
+constexpr int kEndTicks = kDefeatExplosionsEnd + 90;  // the dissolve runs out
+constexpr int kStoryText = 0;
+
+C_OrvaneObj& Body(C_BossObj& b) { return static_cast<C_OrvaneObj&>(b); }
+
+// ---- the entrance ----------------------------------------------------------------------
+
+// Unseen at first, behind the story text; at 380 she steps back out of her dissolve.
+void Entrance(C_BossObj& b) {
+  C_OrvaneObj& o = Body(b);
+  int t = b.age;
+  if (t == 0) {
+    orvane::BuildTimelines();
+    b.x = kFirstX;
+    b.y = kFirstY;
+    b.animFrame = 47;
+    b.alpha = 0;
+    o.animMode = o.animRequest = kOrvaneDissolve;
+    b.noContact = true;
+    NewChFText(kStoryText);
+    bossState.bossTimerOn = false;
+  }
+  if (t == kFadeInAt) {
+    o.ReturnToIdle();
+    Rings(b, 2);
+    PlaySe(b.x, kSeChargeLong);
+  }
+  if (t == kArriveAt) BossArrives(b, 0, 0);
+  if (t == kEntranceTicks - 1) {
+    const Phase& first = PhaseOf(kPhases, kJudgement);
+    StartPhase(b, first);
+    DeclareSpell(b, kTitle, first.spell, 3);
+    ShowCutIn(b, kCutIn);
+    o.RequestAnimMode(kOrvaneArms);
+    return;
+  }
+  b.age += 1;
+}
+
+// ---- spells and hand-overs -------------------------------------------------------------
+
+// The spell ends on its hit points or its time: everything on the field goes, and the
+// hand-over `next` begins, untouchable.
+bool SpellOver(C_BossObj& b, int next) {
+  if (!PhaseOver(b, PhaseOf(kPhases, b.routineNo))) return false;
+  EndSpell();
+  CancelShots();
+  ClearZako();
+  ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
+  PlaySe(b.x, kSeExplosion);
+  HandOver(b, PhaseOf(kPhases, b.routineNo), next, kForever);
+  Body(b).ReturnToIdle();
+  return true;
+}
+
+void Spell(C_BossObj& b, int next, void (*pattern)(C_BossObj&, int)) {
+  if (SpellOver(b, next)) return;
+  pattern(b, b.age);
+  b.age += 1;
+}
+
+void OpenSpell(C_BossObj& b, int routine, int cutIn) {
+  const Phase& p = PhaseOf(kPhases, routine);
+  StartPhase(b, p);
+  DeclareSpell(b, kTitle, p.spell, 3);
+  ShowCutIn(b, cutIn);
+}
+
+// Back to her post with the field cleared, a gathering glow, then the next spell.
+void HandOverStep(C_BossObj& b, int next, int ticks) {
+  int t = b.age;
+  if (t == 0) b.EaseMove(100, kPostX, kPostY);
+  if (t % 15 == 0) CancelShots();
+  if (t == ticks - 70) Charge(60, b.Position(), 4, true, b.polarity);
+  if (t == ticks - 1) {
+    OpenSpell(b, next, next == kZero ? kLastCutIn : kCutIn);
+    return;
+  }
+  b.age += 1;
+}
+
+void MirrorSpell(C_BossObj& b) {
+  if (b.age == 0) b.invincible = kForever;
+  if (b.age == kMirrorForms) b.invincible = 0;
+  Spell(b, kIntoZero, orvane::Mirror);
+}
+
+// Her own music, her other colour, her wings.
+void IntoZero(C_BossObj& b) {
+  if (b.age == 0) {
+    StartMusic(kMusicStoneLike, true, false);
+    SwitchPolarity(b);
+    Body(b).RequestAnimMode(kOrvaneWings);
+  }
+  HandOverStep(b, kZero, kIntoZeroTicks);
+}
+
+void ZeroSpell(C_BossObj& b) {
+  if (SpellOver(b, kEnd)) return;
+  orvane::Zero(b, b.age);
+  b.age += 1;
+}
+
+// ---- her end ---------------------------------------------------------------------------
+
+// The explosions of a defeat, then she dissolves; the chapter goes on without a result of
+// hers, so she only leaves the field.
+void End(C_BossObj& b) {
+  int t = b.age;
+  if (t == 0) DefeatBegins(b);
+  DefeatShow(b, t);
+  if (t == kDefeatExplosionsEnd) {
+    Body(b).Dissolve();
+    HudReset();
+  }
+  if (t == kEndTicks) {
+    b.alive = false;
+    return;
+  }
+  b.age += 1;
+}
+
+}  // namespace
+
+std::span<const Phase> C_OrvaneObj::Phases() const { return kPhases; }
+
+void C_OrvaneObj::Routine(int n) {
+  switch (n) {
+    case kEntrance: Entrance(*this); break;
+    case kJudgement: Spell(*this, kIntoTurncoats, orvane::Judgement); break;
+    case kIntoTurncoats: HandOverStep(*this, kTurncoats, kHandOverTicks); break;
+    case kTurncoats: Spell(*this, kIntoMirror, orvane::Turncoats); break;
+    case kIntoMirror: HandOverStep(*this, kMirror, kHandOverTicks); break;
+    case kMirror: MirrorSpell(*this); break;
+    case kIntoZero: IntoZero(*this); break;
+    case kZero: ZeroSpell(*this); break;
+    case kEnd: End(*this); break;
+    default: break;
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,38 @@
+// Orvane, the final chapter's boss: the arbiter of colour, whose every spell takes away one
+// certainty. Her body keeps a frame state of its own (idle, arms raised, wings open,
+// dissolving) with fades in and out. The release battle's boss is built on her: it keeps
+// her body and her routines from the first hand-over on.
+#pragma once
+#include "bosses/boss.h"
+
+namespace qv {
+
+// Her body's animation modes.
+enum OrvaneAnimMode : int { kOrvaneIdle = 0, kOrvaneArms = 1, kOrvaneWings = 2, kOrvaneDissolve = 3 };
+
+class C_OrvaneObj : public BossClass<C_OrvaneObj> {
+ public:
+  void Routine(int n) override;
+  std::span<const Phase> Phases() const override;
+  // One step every five updates: the idle loop (a frame above it steps back down, fading
+  // in), the requested mode taken on reaching the first frame of its row, the arms and
+  // wings looping their last frames, the dissolve running out to the last frame.
+  void AnimateBody() override;
+
+  // Asks for a mode; the idle loop takes it on reaching the mode's first frame.
+  void RequestAnimMode(int mode) { animRequest = mode; }
+  // Back to the idle loop at once: a frame above it steps down to it.
+  void ReturnToIdle() { animMode = animRequest = kOrvaneIdle; }
+  // Straight into the dissolve from wherever the body is.
+  void Dissolve();
+
+  int animMode = kOrvaneIdle;
+  int animRequest = kOrvaneIdle;
+
+ private:
+  void StepIdle();
+  void StepDissolve();
+  void TakeRequest();
+};
+
+}  // namespace qv

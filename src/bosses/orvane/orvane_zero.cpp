@@ -1,0 +1,174 @@
+#include "bosses/orvane/orvane_zero.h"
+
+#include <algorithm>
+
+#include "assets/asset_ids.h"
+#include "bosses/boss_phase.h"
+#include "bosses/orvane/orvane_attacks.h"
+#include "enemies/routine_kit.h"
+#include "enemies/zako_moves.h"
+#include "enemies/zako_support.h"
+#include "objects/game_math.h"
+#include "objects/obj_routines.h"
+#include "shots/bullet.h"
+#include "shots/bullet_events.h"
+#include "shots/patterns.h"
+#include "shots/timelines.h"
+#include "sound/sound.h"
+#include "sound/sound_ids.h"
+
+namespace qv::orvane {
+
+namespace {
+
+constexpr int kFuse = 1830;  // a familiar's orb that bursts into a ring of her colour
+constexpr int kGrace = 30, kFadeIn = 15;
+// No routine of their own: she moves her familiars herself.
+constexpr int kHeldFamiliar = kMoveNone;
+constexpr double kFamiliarRadius = 140, kFamiliarDrop = 40, kFamiliarTilt = 40;
+constexpr double kFamiliarTurn = 0.8;  // degrees a tick
+
+enum RoundKind : int { kLanes = 0, kFronts, kFuses, kRoundKinds };
+
+int Difficulty() { return routines::Difficulty(); }
+double AimOf(const C_ZakoObj& e) { return routines::Aim(e); }
+
+bool IsFamiliarOf(const C_ZakoObj& e, const C_BossObj& b) {
+  if (!e.alive || Leader(e) != &b || !e.animSet) return false;
+  int set = AnimSetId(e.animSet);
+  return set == kAnimPibb || set == kAnimLorn;
+}
+
+template <class F>
+void ForFamiliars(const C_BossObj& b, F&& f) {
+  for (C_ZakoObj& e : zakoPool.objects)
+    if (IsFamiliarOf(e, b)) f(e);
+}
+
+void Summon(C_BossObj& b) {
+  for (int set : {kAnimPibb, kAnimLorn}) {
+    int slot = routines::SpawnLinked(&b, 0, kHeldFamiliar, set, 1 - b.polarity, kForever, 0, b.x, b.y, 0, 0, 0);
+    C_ZakoObj* f = ZakoAt(slot);
+    if (!f) continue;
+    // Untouchable bodies of the other colour that do not erase what they fire.
+    f->eraseBullets = false;
+    f->noContact = false;
+    f->untargetable = true;
+    f->workReal = set == kAnimPibb ? 0 : 180;
+  }
+  PlaySe(b.x, kSeSummon);
+}
+
+// They ride a flat circle round her, turning slowly.
+void HoldFamiliars(const C_BossObj& b) {
+  ForFamiliars(b, [&](C_ZakoObj& f) {
+    f.workReal += kFamiliarTurn;
+    double a = f.workReal * kDegToRad;
+    f.x = b.x + Cos(a) * kFamiliarRadius;
+    f.y = b.y + kFamiliarDrop + Sin(a) * kFamiliarTilt;
+  });
+}
+
+// She turns, and her familiars with her, so they keep the other colour.
+void TurnAll(C_BossObj& b) {
+  SwitchPolarity(b);
+  ForFamiliars(b, [](C_ZakoObj& f) {
+    f.polarity = f.colour = 1 - f.polarity;
+    f.switchFlash += 5;
+  });
+}
+
+// ---- the three kinds of round ----------------------------------------------------------
+
+// Interleaved arms: hers turn one way, the familiars' the other, so the lanes weave.
+void Lanes(C_BossObj& b, int p) {
+  int period = ByCategory(8, 6, 5);
+  if (p % period != 0) return;
+  double turn = p < 40 ? 2.0 : ByCategory(5.0, 6.0, 7.0);
+  b.workReal += turn;
+  int arms = ByCategory(2, 3, 3);
+  double step = 360.0 / arms, speed = ByCategory(2.0, 2.3, 2.6);
+  for (int k = 0; k < arms; ++k) FireBullet(kImgBulletM, kGrace, kFadeIn, b.x, b.y, b.workReal + step * k, speed, b.polarity);
+  ForFamiliars(b, [&](C_ZakoObj& f) {
+    for (int k = 0; k < arms; ++k)
+      FireBullet(kImgOrb, kGrace, kFadeIn, f.x, f.y, -b.workReal + step * (k + 0.5), speed, f.polarity);
+  });
+}
+
+// Advancing rings of her colour; halfway through she turns behind a gap that shows the new
+// front coming. The familiars throw slow knives of their colour at the ship.
+void Fronts(C_BossObj& b, int p, int length) {
+  int turnAt = length / 2;
+  if (p == turnAt) TurnAll(b);
+  bool gap = p >= turnAt - 20 && p < turnAt;
+  if (!gap && p % 12 == 0) {
+    b.workReal += 4;
+    FireRing(kImgBulletM, b.x, b.y, ByCategory(24, 28, 32), b.workReal, ByCategory(1.8, 2.0, 2.2), b.polarity);
+  }
+  if (Difficulty() == 0 || p % 30 != 15) return;
+  ForFamiliars(b, [](C_ZakoObj& f) {
+    FireSpread(kImgKnife, kGrace, kFadeIn, f.x, f.y, ByCategory(1, 1, 3), AimOf(f), 12, 3.0, f.polarity);
+  });
+}
+
+// The familiars lob fuses of their colour that burst into rings of hers, unless eaten; she
+// pours slow rice of her own colour at the ship.
+void Fuses(C_BossObj& b, int p) {
+  if (p % 60 == 0) {
+    int orbs = ByCategory(2, 3, 3);
+    ForFamiliars(b, [&](C_ZakoObj& f) {
+      double first = AimOf(f) - 18.0 * (orbs - 1);
+      for (int k = 0; k < orbs; ++k) FireBulletTimed(kFuse, kImgOrbL, kGrace, f.x, f.y, first + 36.0 * k, 1.2, f.polarity);
+    });
+  }
+  if (p % 20 == 10)
+    FireSpread(kImgRice, kGrace, kFadeIn, b.x, b.y, ByCategory(3, 5, 7), routines::Aim(b), 12, ByCategory(2.4, 2.8, 3.2),
+               b.polarity);
+}
+
+// ---- rounds ----------------------------------------------------------------------------
+
+// The rounds shorten by a step with every quarter of her hit points gone.
+int RoundLength(const C_BossObj& b) {
+  int quarter = std::clamp((7200 - b.hp) / 1800, 0, 3);
+  return ByCategory(600, 480, 420) - quarter * ByCategory(40, 45, 50);
+}
+
+// A round begins: she moves to a new post; work0 is its first tick, work2 the rounds begun,
+// work3 its length.
+void BeginRound(C_BossObj& b, int t) {
+  b.work0 = t;
+  b.work2 += 1;
+  b.work3 = RoundLength(b);
+  b.workReal = routines::Aim(b);
+  if (b.work2 > 1) b.EaseMove(60, RandReal(330, 470), RandReal(100, 140));
+}
+
+}  // namespace
+
+void BuildZeroTimelines() {
+  int children = ByCategory(8, 12, 16);
+  TimelineReset(kFuse);
+  TimelineAddBurst(kFuse, ByCategory(100, 90, 80), children, kImgBulletS, kOppositePolarity, true, kOwnValue,
+                   ByCategory(1.8, 2.0, 2.2), 360.0 / children);
+}
+
+void Zero(C_BossObj& b, int t) {
+  if (t == 0) Summon(b);
+  HoldFamiliars(b);
+  if (t - b.work0 >= b.work3) BeginRound(b, t);
+  int p = t - b.work0, length = b.work3;
+  int grace = ByCategory(40, 32, 26);
+  // The disc closes 20 frames before the round ends: Syosin always hers, else alternating.
+  int discAt = length - 2 * grace - 20;
+  int discColour = Difficulty() == 0 || b.work2 % 2 == 1 ? b.polarity : 1 - b.polarity;
+  if (p == discAt) Disc(b.x, b.y, grace, discColour);
+  if (p >= discAt - 40) return;
+  switch ((b.work2 - 1) % kRoundKinds) {
+    case kLanes: Lanes(b, p); break;
+    case kFronts: Fronts(b, p, discAt - 40); break;
+    default: Fuses(b, p); break;
+  }
+}
+
+}  // namespace qv::orvane

@@ -1,0 +1,240 @@
+// Pelma's fight, routine by routine: she sinks in, sends a doll a cycle in three passes with
+// a small spell after every five, flies up out of the field into her spell while the forest
+// closes over the screen, turns through her spell among six dolls, falls, and returns for
+// her bloom.
+#include "bosses/pelma/pelma.h"
+
+#include "bosses/boss_defeat.h"
+#include "bosses/boss_effects.h"
+#include "bosses/boss_phase.h"
+#include "bosses/pelma/pelma_dolls.h"
+#include "bosses/pelma/pelma_scenery.h"
+#include "enemies/routine_kit.h"
+#include "objects/obj_routines.h"
+#include "persist/random.h"
+#include "platform/gfx.h"
+#include "sound/sound.h"
+#include "sound/sound_ids.h"
+#include "effects/effects.h"
+
+namespace qv {
+
+namespace {
+
+enum Routine : int {
+  kEntrance = 0,
+  kDollCycles = 1,
+  kSmallSpell = 2,
+  kIntoTheSpell = 3,
+  kSixStrings = 4,
+  kDefeat = 5,
+  kBonusEntrance = 6,
+  kBloom = 7,
+};
+constexpr int kTitle = 2;
+constexpr int kCutIn = 61, kBonusCutIn = 62;
+constexpr int kFlagCleared = 3, kFlagBloom = 5;
+
+constexpr Phase kPhases[] = {
+    {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
+    {kDollCycles, PhaseRole::kAttacks, 2880, 6060, 1080, 30, kNoSpell, "doll cycles"},
+    // The three small spells share one routine; the choice of the moment picks the name.
+    {kSmallSpell, PhaseRole::kSmallSpell, 0, kKeepTimer, 1080, kNoTimeTest, 0, "輪符「人形の輪舞」"},
+    {kSmallSpell, PhaseRole::kSmallSpell, 0, kKeepTimer, 1080, kNoTimeTest, 1, "糸符「操り糸」"},
+    {kSmallSpell, PhaseRole::kSmallSpell, 0, kKeepTimer, 1080, kNoTimeTest, 2, "糸符「もつれ糸」"},
+    {kIntoTheSpell, PhaseRole::kHandOver, 1080, kKeepTimer, 0, kNoTimeTest, kNoSpell, "into the spell"},
+    {kSixStrings, PhaseRole::kLastSpell, 1080, kKeepTimer, 0, 0, 3, "人形劇「六本の糸」"},
+    {kDefeat, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "defeat"},
+    {kBonusEntrance, PhaseRole::kBonusEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "bonus entrance"},
+    {kBloom, PhaseRole::kBonus, 360, 1800, 0, 0, 4, "開花「万華鏡の人形市」"},
+};
+const Phase& DollPhase() { return PhaseOf(kPhases, kDollCycles); }
+
+constexpr int kEntranceTicks = 241;
+constexpr int kCyclesPerPass = 5, kCycleTicks = 121, kLastPass = 2;
+constexpr int kSmallSpellTicks = 241, kChoiceAt = 30;
+constexpr int kFirstSmallSpells = 3;
+constexpr int kHandOverInvincible = 999, kFlightInvincible = 9999, kReturnInvincible = 210;
+constexpr int kSwitchFirst = 660, kSwitchEvery = 720, kSpellAgeWrap = 9999;
+constexpr double kPostX = 400, kSpellPostY = 150;
+constexpr double kBonusX = 400, kBonusY = 300;
+constexpr int kBloomProgrammes = 5;  // work1 of the bloom: the cycles run through the dolls' programmes
+
+// ---- the entrance --------------------------------------------------------------------------
+
+// She sinks into the field from its top edge, a pixel a tick, and stops after two seconds.
+void Entrance(C_BossObj& b) {
+  int t = b.age;
+  if (t == 0) {
+    b.x = kPostX;
+    b.y = 0;
+    b.MoveTo(999, kPostX, 999);
+  }
+  if (t == 120) {
+    b.Stop();
+    BossArrives(b, kTitle, 0);
+  }
+  if (t == 220) ShowCutIn(b, kCutIn);
+  if (t == kEntranceTicks - 1) {
+    StartPhase(b, DollPhase(), kCyclesPerPass);
+    return;
+  }
+  b.age += 1;
+}
+
+// ---- the doll cycles and the small spells ----------------------------------------------
+
+// The attack phase has ended: whatever runs stops on this tick and the flight into the spell
+// begins, with every doll of the phase gone (they explode below the phase's threshold).
+void IntoTheSpellNow(C_BossObj& b) {
+  if (b.routineNo == kSmallSpell) EndSpell();
+  HandOver(b, DollPhase(), kIntoTheSpell, kHandOverInvincible);
+  b.moveParam = pelma::kNoChoice;
+}
+
+void DollCycles(C_BossObj& b) {
+  if (PhaseOver(b, DollPhase())) {
+    IntoTheSpellNow(b);
+    return;
+  }
+  if (b.age == 0) pelma::SendCycleDoll(b);
+  if (b.age < kCycleTicks - 1) {
+    b.age += 1;
+    return;
+  }
+  b.age = 0;
+  b.work0 += 1;
+  if (b.work0 < b.work1) return;
+  if (b.work3 < kLastPass) b.work3 += 1;
+  b.work0 = 0;
+  b.routineNo = kSmallSpell;
+}
+
+// The first three small spells come in order, later ones at random.
+int SmallSpellChoice(const C_BossObj& b) { return b.work2 < kFirstSmallSpells ? b.work2 + 1 : Random(2) + 1; }
+
+void SmallSpell(C_BossObj& b) {
+  // Only the hit points end the phase here: a small spell is never timed out.
+  if (b.hp <= DollPhase().endHp) {
+    IntoTheSpellNow(b);
+    return;
+  }
+  int t = b.age;
+  if (t == 0) {
+    b.workInt = SmallSpellChoice(b);
+    DeclareSpell(b, kTitle, b.workInt - 1, 3);
+  }
+  if (t == kChoiceAt) {
+    b.work2 += 1;
+    b.moveParam = b.workInt;  // every doll on the field takes up the new programme
+  }
+  if (t < kSmallSpellTicks - 1) {
+    b.age += 1;
+    return;
+  }
+  b.age = 0;
+  EndSpell();
+  b.routineNo = kDollCycles;
+  b.moveParam = pelma::kNoChoice;
+  SwitchPolarity(b);
+}
+
+// ---- into the spell ------------------------------------------------------------------------
+
+// A shock wave, a flinch up and back while the field is swept and her body flashes, then she
+// swells and flies off the top; the forest closes over the screen, and she drops back in to
+// declare her spell among six dolls.
+void IntoTheSpell(C_BossObj& b) {
+  int t = b.age;
+  b.workReal = routines::Aim(b);  // the dolls ride the line from her to the player
+  if (t == 0) {
+    ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
+    PlaySe(b.x, kSeExplosion);
+    b.MoveTo(5, b.x, b.y - 100);
+    b.invincible = kFlightInvincible;
+  }
+  if (t == 5) b.MoveTo(145, b.x, b.y + 100);
+  if (t <= 150 && t % 4 == 0) CancelShots();
+  if (t < 150) b.blendMode = t % 4 < 2 ? plat::kBlendAdd : plat::kBlendAlpha;
+  if (t == 150) {
+    b.blendMode = plat::kBlendAlpha;
+    PlaySe(b.x, kSeChargeLong);
+  }
+  if (t >= 150 && t <= 210) {
+    b.MoveTo(60, b.x, b.y - 400);
+    b.scale += 0.1;
+  }
+  if (t == 240) pelma::CanopyOverTheField();
+  if (t == 260) {
+    ClearZako();
+    CancelShots();
+  }
+  if (t == 270) pelma::CanopyBelowTheField();
+  if (t == 310) {
+    b.scale = 1;
+    b.y = -50;
+    b.invincible = kReturnInvincible;
+    b.MoveTo(60, b.x, kSpellPostY);
+  }
+  if (t == 370) {
+    Charge(60, b.Position(), 4, false, b.polarity);
+    PlaySe(b.x, kSeChargeLong);
+    DeclareSpell(b, kTitle, PhaseOf(kPhases, kSixStrings).spell, 1.5);
+  }
+  if (t == 430) pelma::PlaceSpellDolls(b);
+  if (t == 460) {
+    b.routineNo = kSixStrings;
+    b.age = 0;
+    return;
+  }
+  b.age += 1;
+}
+
+// ---- the spell -----------------------------------------------------------------------------
+
+// She only turns, every twelve seconds, swapping her dolls' roles; the spell runs on what is
+// left of the fight's first timer.
+void SixStrings(C_BossObj& b) {
+  if (PhaseOver(b, PhaseOf(kPhases, kSixStrings))) {
+    EndSpell();
+    ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
+    PlaySe(b.x, kSeExplosion);
+    b.hp = 0;
+    b.routineNo = kDefeat;
+    b.invincible = kForever;
+    b.age = 0;
+    return;
+  }
+  // The dolls keep following her line to the player through the spell.
+  b.workReal = routines::Aim(b);
+  if (b.age >= kSwitchFirst && (b.age - kSwitchFirst) % kSwitchEvery == 0) SwitchPolarity(b);
+  b.age = b.age >= kSpellAgeWrap ? 0 : b.age + 1;
+}
+
+// ---- the bloom -------------------------------------------------------------------------------
+
+void ReturnForTheBloom(C_BossObj& b) {
+  const Phase& bloom = PhaseOf(kPhases, kBloom);
+  BonusEntranceStep(b, {kBonusX, kBonusY, kBonusCutIn, kTitle, bloom.spell, bloom.hp, bloom.time});
+  if (b.routineNo == kBloom) b.work1 = kBloomProgrammes;
+}
+
+}  // namespace
+
+std::span<const Phase> C_PelmaObj::Phases() const { return kPhases; }
+
+void C_PelmaObj::Routine(int n) {
+  switch (n) {
+    case kEntrance: Entrance(*this); break;
+    case kDollCycles: DollCycles(*this); break;
+    case kSmallSpell: SmallSpell(*this); break;
+    case kIntoTheSpell: IntoTheSpell(*this); break;
+    case kSixStrings: SixStrings(*this); break;
+    case kDefeat: DefeatStep(*this, {kFlagCleared}); break;
+    case kBonusEntrance: ReturnForTheBloom(*this); break;
+    case kBloom: BonusStep(*this, PhaseOf(kPhases, kBloom).hp, kFlagBloom, pelma::SendBloomFormations); break;
+    default: break;
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,15 @@
+// Pelma, chapter 2's boss: a puppeteer who never fires herself. Her dolls are her emitters;
+// she steps them out, re-programmes them all at once for her small spells, rides six of them
+// round her for her spell and sends them spiralling out in her bloom.
+#pragma once
+#include "bosses/boss.h"
+
+namespace qv {
+
+class C_PelmaObj final : public BossClass<C_PelmaObj> {
+ public:
+  void Routine(int n) override;
+  std::span<const Phase> Phases() const override;
+};
+
+}  // namespace qv

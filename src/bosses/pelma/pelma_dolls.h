@@ -1,0 +1,21 @@
+// Pelma's dolls, her only emitters: the doll of each cycle, the six of her spell and the
+// formations of her bloom. What each doll then does is its own routine's (enemies/).
+#pragma once
+#include "bosses/boss.h"
+
+namespace qv::pelma {
+
+// The attack choice her dolls read from her (her moveParam): none, or the small spell 1..3
+// that re-programmes them.
+constexpr int kNoChoice = 0;
+
+// The doll of the running cycle (work0) of the running pass (work3): it steps out to its
+// post beside her and runs the cycle programme.
+void SendCycleDoll(C_BossObj& b);
+// Six dolls round her at 60-degree steps, alternating colour, riding her line to the player.
+void PlaceSpellDolls(C_BossObj& b);
+// The bloom's fire, every tick of a cycle (the refills so far): for the cycle's first 100
+// ticks, every 5th, a formation of dolls spiralling out to the field's edges.
+void SendBloomFormations(C_BossObj& b, int cycle);
+
+}  // namespace qv::pelma

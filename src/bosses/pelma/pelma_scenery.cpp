@@ -1,0 +1,43 @@
+#include "bosses/pelma/pelma_scenery.h"
+
+#include "assets/asset_ids.h"
+#include "scenery/bg3d.h"
+#include "scenery/camera.h"
+
+namespace qv::pelma {
+
+namespace {
+
+constexpr int kOverEverything = 13, kUnderEverything = 0;
+constexpr int kCameraTurnTicks = 300;
+
+void SetLayer(int slot, int layer) {
+  if (C_BGObj_3D* s = BG3DSlot(slot)) s->layer = layer;
+}
+
+void SetVelocity(int slot, Vec3f v) {
+  if (C_BGObj_3D* s = BG3DSlot(slot)) s->vel = v;
+}
+
+}  // namespace
+
+void CanopyOverTheField() {
+  SetVelocity(kForestSlot, {0, 0, -3});
+  SetBG3DWrap(kForestSlot, 200, 0, 200);
+  SetLayer(kForestSlot, kOverEverything);
+  // Thin cloud among the tree tops, streaming past with the forest.
+  PlaceBG3D(kModelCloudWhite, kCloudSlot, 0, kForestFloorY + 60, 200);
+  SetVelocity(kCloudSlot, {0.3f, 0, -3});
+  SetBG3DWrap(kCloudSlot, 1000, 0, 1000);
+  SetBG3DOpacity(kCloudSlot, 0.35f);
+  PlaceBG3D(kModelCloudShadow, kCloudShadowSlot, 0, kForestFloorY + 25, 0);
+  SetVelocity(kCloudShadowSlot, {-0.3f, 0, -3.5f});
+  SetBG3DWrap(kCloudShadowSlot, 800, 0, 800);
+  SetBG3DOpacity(kCloudShadowSlot, 0.5f);
+  MoveCameraPos(0, 0, 300, kCameraTurnTicks);
+  MoveCameraUp(1, 5, 0, kCameraTurnTicks);
+}
+
+void CanopyBelowTheField() { SetLayer(kForestSlot, kUnderEverything); }
+
+}  // namespace qv::pelma

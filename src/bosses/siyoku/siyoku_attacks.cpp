@@ -1,0 +1,164 @@
+#include "bosses/siyoku/siyoku_attacks.h"
+
+#include <cmath>
+
+#include "assets/asset_ids.h"
+#include "bosses/boss_phase.h"
+#include "enemies/routine_kit.h"
+#include "objects/game_math.h"
+#include "objects/obj_routines.h"
+#include "player/player.h"
+#include "shots/bullet.h"
+#include "shots/patterns.h"
+#include "shots/timelines.h"
+#include "sound/sound.h"
+#include "sound/sound_ids.h"
+
+namespace qv::siyoku {
+
+namespace {
+
+enum TimelineId : int {
+  kFeather = 2200,  // tossed up, then falling
+};
+
+constexpr int kGrace = 30, kFadeIn = 15;
+constexpr double kTipDx = 90, kTipDy = -10;
+
+struct Point {
+  double x, y;
+};
+Point Tip(const C_SiyokuObj& b, int side) { return {b.x + kTipDx * side, b.y + kTipDy}; }
+// side -1 is her left wing, +1 her right.
+int WingColour(const C_SiyokuObj& b, int side) { return side < 0 ? b.leftWing : 1 - b.leftWing; }
+
+double AimFrom(Point p) {
+  return std::atan2(player.y - p.y, player.x - p.x) * kRadToDeg;
+}
+
+}  // namespace
+
+void BuildTimelines() {
+  TimelineReset(kFeather);
+  TimelineAddGravity(kFeather, 90, 0.05);
+}
+
+// ---- Unfolding ------------------------------------------------------------------------------
+
+namespace {
+constexpr int kUnfoldBeat = 20, kUnfoldBeats = 12, kUnfoldCycle = 300;
+constexpr double kUnfoldFrom = 60, kUnfoldTo = 130;
+}  // namespace
+
+void Unfolding(C_SiyokuObj& b, int t) {
+  int c = t % kUnfoldCycle;
+  if (c % kUnfoldBeat != 0 || c / kUnfoldBeat >= kUnfoldBeats) return;
+  int beat = c / kUnfoldBeat;
+  double sweep = kUnfoldFrom + (kUnfoldTo - kUnfoldFrom) * beat / (kUnfoldBeats - 1);
+  for (int side : {-1, 1}) {
+    Point p = Tip(b, side);
+    double angle = side < 0 ? sweep : 180 - sweep;
+    FireSpread(kImgRice, kGrace, kFadeIn, p.x, p.y, 7, angle, 5, 2.8, WingColour(b, side));
+  }
+  if (beat % 3 == 0) PlaySe(b.x, kSeWind);
+}
+
+// ---- Moult ------------------------------------------------------------------------------------
+
+namespace {
+constexpr int kMoultCycle = 240, kMoultFor = 180, kMoultEvery = 5;
+}  // namespace
+
+void Moult(C_SiyokuObj& b, int t) {
+  int c = t % kMoultCycle;
+  if (c >= kMoultFor || c % kMoultEvery != 0) return;
+  for (int side : {-1, 1}) {
+    Point p = Tip(b, side);
+    double angle = side < 0 ? RandReal(-160, -100) : RandReal(-80, -20);
+    double speed = RandReal(2.5, 4.2);
+    FireBulletTimed(kFeather, kImgBulletM, kGrace, p.x, p.y, angle, speed, WingColour(b, side));
+  }
+}
+
+// ---- Nocturne ---------------------------------------------------------------------------------
+
+namespace {
+constexpr int kNightCycle = 180, kDiscGrowth = 40, kTurnAt = 120;
+constexpr int kRingsFrom = 90, kRingsTo = 170, kRingsEvery = 30;
+
+// Her colour, grown over the field from the ship, then closing on it.
+void Disc(const C_SiyokuObj& b) {
+  int slot = FireBullet(kImgNone, kDiscGrowth, 0, player.x, player.y, 0, 0, b.polarity);
+  C_BulletObj* d = BulletAt(slot);
+  if (!d) return;
+  d->layer = kLayerUnderEnemies;
+  d->hitW = 0;
+  d->motion = BulletMotion::Disc;
+  d->drawRoutine = BulletDraw::Disc;
+  PlaySe(b.x, kSeChargeShort);
+}
+}  // namespace
+
+void Nocturne(C_SiyokuObj& b, int t) {
+  int c = t % kNightCycle;
+  if (c == 0) Disc(b);
+  if (c == kTurnAt) SwitchPolarity(b);
+  if (c < kRingsFrom || c > kRingsTo || (c - kRingsFrom) % kRingsEvery != 0) return;
+  for (int side : {-1, 1}) {
+    Point p = Tip(b, side);
+    FireRing(kImgBulletM, p.x, p.y, 12, c * 1.5 + 15 * side, 1.5, WingColour(b, side));
+  }
+}
+
+// ---- Wingstorm --------------------------------------------------------------------------------
+
+namespace {
+constexpr int kStormCycle = 300, kStormFor = 250, kStormEvery = 4, kSwapAt = 275;
+}  // namespace
+
+void Wingstorm(C_SiyokuObj& b, int t) {
+  int c = t % kStormCycle;
+  if (c == kSwapAt) {
+    b.leftWing = 1 - b.leftWing;
+    PlaySe(b.x, kSeShatter);
+  }
+  if (c >= kStormFor || c % kStormEvery != 0) return;
+  double a = c * 2.4;
+  for (int side : {-1, 1}) {
+    Point p = Tip(b, side);
+    double start = side < 0 ? a : 180 - a;
+    FireRing(kImgBulletS, p.x, p.y, 3, start, 2.0, WingColour(b, side));
+  }
+}
+
+// ---- Dawn -------------------------------------------------------------------------------------
+
+namespace {
+constexpr int kRowEvery = 11, kBandCycle = 300, kBandRest = 36;
+constexpr double kGapHalf = 44, kWidestStep = 46, kNarrowestStep = 26, kThickenEvery = 240;
+
+double CurtainStep(int t) {
+  double step = kWidestStep - t / kThickenEvery * 2.0;
+  return step < kNarrowestStep ? kNarrowestStep : step;
+}
+}  // namespace
+
+void Dawn(C_SiyokuObj& b, int t) {
+  int c = t % kBandCycle;
+  if (c == 0 && t > 0) b.leftWing = 1 - b.leftWing;
+  if (c >= kBandCycle - kBandRest || c % kRowEvery != 0) return;
+  double step = CurtainStep(t);
+  double gap = kPostX + 150 * Sin(t * 0.5 * kDegToRad);
+  int band = 0;
+  for (double x = kFieldLeft + step / 2; x < kFieldRight; x += step, ++band) {
+    if (std::fabs(x - gap) < kGapHalf) continue;
+    int polarity = (band / 2) % 2 == 0 ? b.leftWing : 1 - b.leftWing;
+    FireBullet(kImgBulletS, kGrace, kFadeIn, x, kFieldTop + 8, 90, 2.0, polarity);
+  }
+  if (t % 60 == 30) {
+    Point p{b.x, b.y};
+    FireSpread(kImgKnife, kGrace, kFadeIn, p.x, p.y, 3, AimFrom(p), 12, 3.0, b.polarity);
+  }
+}
+
+}  // namespace qv::siyoku

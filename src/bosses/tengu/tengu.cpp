@@ -1,0 +1,276 @@
+// Sorel & Brisk's fight, routine by routine: the entrance from the two top corners, Twin
+// Winds and the first spell, three spells, the regroup, the two last spells, the final
+// stand and the defeat, the bonus entrance and the bonus phase. Every routine here is
+// Sorel's; Brisk's is FollowSorel (tengu_duet.h).
+#include "bosses/tengu/tengu.h"
+
+#include "bosses/boss_defeat.h"
+#include "bosses/boss_effects.h"
+#include "bosses/boss_phase.h"
+#include "bosses/tengu/tengu_attacks.h"
+#include "bosses/tengu/tengu_duet.h"
+#include "sound/sound.h"
+#include "sound/sound_ids.h"
+#include "effects/effects.h"
+
+namespace qv {
+
+namespace {
+
+using namespace tengu;
+
+constexpr int kTitle = 3;
+constexpr int kCutIn = 65, kSpellCutIn = 66, kBonusCutIn = 67;
+constexpr int kFlagCleared = 6, kFlagBloom = 9;
+
+// The phase table; rows by what they are, since routines 1 and 6 run two phases each.
+enum Row : int {
+  kRowEntrance,
+  kRowWinds,
+  kRowCrosswind,
+  kRowPlaces,
+  kRowPincer,
+  kRowFeathers,
+  kRowRegroup,
+  kRowGale,
+  kRowEye,
+  kRowFinalStand,
+  kRowDefeat,
+  kRowBonusEntrance,
+  kRowBonus,
+};
+constexpr Phase kPhases[] = {
+    {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
+    {kTwinWinds, PhaseRole::kAttacks, 2880, 6000, 2160, 60, kNoSpell, "twin winds"},  // to 60 s left
+    {kTwinWinds, PhaseRole::kSpell, 2160, 2700, 1440, 0, 0, "風符「交差する風」"},
+    {kChangingPlaces, PhaseRole::kSpell, 1440, 2700, 720, 0, 1, "翼符「入れ替わる翼」"},
+    {kPincer, PhaseRole::kSpell, 1440, 2700, 720, 0, 2, "疾符「挟み撃ちの風」"},
+    {kFeatherFall, PhaseRole::kSpell, 1440, 2700, 720, 0, 3, "羽符「羽根落とし」"},
+    {kRegroup, PhaseRole::kHandOver, 720, 0, 0, kNoTimeTest, kNoSpell, "regroup"},
+    {kLastSpells, PhaseRole::kLastSpell, 1440, 3600, 720, 0, 4, "嵐符「双つの旋風」"},
+    {kLastSpells, PhaseRole::kLastSpell, 1440, 3600, 720, 0, 5, "天符「台風の目」"},
+    {kFinalStand, PhaseRole::kAttacks, 720, 1800, 360, 0, kNoSpell, "final stand"},
+    {kFinalStand, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "defeat"},
+    {kBonusEntrance, PhaseRole::kBonusEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "bonus entrance"},
+    {kBonus, PhaseRole::kBonus, 360, 1800, 0, 0, 6, "開花「天狗たちの花見酒」"},
+};
+
+constexpr int kEntranceTicks = 241, kEntranceMove = 150, kArrival = 60, kCutInAt = 160;
+constexpr int kWindCycles = 3;  // Twin Winds changes heights every this many cycles
+constexpr int kLeadInTicks = 90, kLeadInGuard = 120;
+constexpr int kRegroupTicks = 225, kRegroupGuard = 9999, kLastSpellGuard = 30;
+constexpr int kRegroupMove = 100, kClearEvery = 15, kRingEvery = 30, kChargeAt = 120, kChargeTicks = 90;
+constexpr double kEntryX = 250, kEntryY = -60;  // off the top, this far either side of the middle
+
+// Sub-steps of a routine, in work3.
+enum Step : int { kAttackStep = 0, kLeadIn = 1, kInPhase = 2 };
+// Which last spell routine 6 runs, in work2.
+enum LastSpell : int { kGale = 0, kEye = 1 };
+
+using Pattern = void (*)(C_BossObj& sorel, C_BossObj* brisk, int t);
+
+void BothShockWaves(const C_BossObj& sorel) {
+  ShockWave(sorel.x, sorel.y, 50, 90, 400, 3, sorel.polarity);
+  if (const C_BossObj* brisk = PartnerOf(sorel)) ShockWave(brisk->x, brisk->y, 50, 90, 400, 3, brisk->polarity);
+  PlaySe(sorel.x, kSeExplosion);
+}
+
+// ---- the entrance ----------------------------------------------------------------------
+
+// The twins swoop in from the two top corners to their posts.
+void Entrance(C_BossObj& s) {
+  int t = s.age;
+  if (t == 0) {
+    BuildTimelines();
+    s.noContact = true;
+    s.x = 400 - kEntryX;
+    s.y = kEntryY;
+    if (C_BossObj* brisk = PartnerOf(s)) {
+      brisk->x = 400 + kEntryX;
+      brisk->y = kEntryY;
+    }
+    ToPosts(s, kEntranceMove, kWindPosts);
+  }
+  if (t == kArrival) BossArrives(s, kTitle, 0);
+  if (t == kCutInAt) ShowCutIn(s, kCutIn);
+  if (t == kEntranceTicks - 1) {
+    StartPhase(s, kPhases[kRowWinds], kWindCycles);
+    return;
+  }
+  s.age += 1;
+}
+
+// ---- phases and their hand-overs -------------------------------------------------------
+
+// The phase begins, keeping which of a routine's phases it is.
+void BeginPhase(C_BossObj& s, const Phase& p) {
+  int which = s.work2;
+  StartPhase(s, p);
+  s.work2 = which;
+  s.work3 = kInPhase;
+}
+
+void StartSpell(C_BossObj& s, const Phase& spell, int guard) {
+  BeginPhase(s, spell);
+  s.invincible = guard;
+  DeclareSpell(s, kTitle, spell.spell, 3);
+}
+
+// The lead-in before a phase: the pair flies to its posts under guard with the field
+// clear. True while it lasts; on its last tick the phase begins.
+bool LeadIn(C_BossObj& s, const Phase& p, const Posts& posts) {
+  if (s.work3 != kLeadIn) return false;
+  if (s.age == 0) ToPosts(s, kLeadInTicks - 30, posts);
+  if (s.age == kLeadInTicks - 1) {
+    if (p.spell == kNoSpell) BeginPhase(s, p);
+    else StartSpell(s, p, 0);
+    return true;
+  }
+  s.age += 1;
+  return true;
+}
+
+// A spell ends: its name and background go, the field is cleared, and `next` leads in.
+void EndOfSpell(C_BossObj& s, const Phase& spell, int next, int guard) {
+  EndSpell();
+  CancelShots();
+  BothShockWaves(s);
+  HandOver(s, spell, next, guard);
+  s.work3 = kLeadIn;
+}
+
+// A spell routine: its lead-in, the pattern, and the hand-over to `next` at its end.
+void SpellRoutine(C_BossObj& s, const Phase& spell, const Posts& posts, Pattern pattern, int next) {
+  if (LeadIn(s, spell, posts)) return;
+  if (PhaseOver(s, spell)) {
+    EndOfSpell(s, spell, next, next == kRegroup ? kRegroupGuard : kLeadInGuard);
+    return;
+  }
+  pattern(s, PartnerOf(s), s.age);
+  s.age += 1;
+}
+
+// Twin Winds, then, from its threshold on, the first spell with the pair's second cut-in.
+void TwinWindsRoutine(C_BossObj& s) {
+  if (s.work3 != kAttackStep) {
+    bool starting = s.work3 == kLeadIn && s.age == kLeadInTicks - 1;
+    SpellRoutine(s, kPhases[kRowCrosswind], kCrosswindPosts, Crosswind, kChangingPlaces);
+    if (starting) ShowCutIn(s, kSpellCutIn);
+    return;
+  }
+  const Phase& attack = kPhases[kRowWinds];
+  if (PhaseOver(s, attack)) {
+    CancelShots();
+    HandOver(s, attack, kTwinWinds, kLeadInGuard);
+    s.work3 = kLeadIn;
+    return;
+  }
+  TwinWinds(s, PartnerOf(s), s.age, 1);
+  s.age += 1;
+}
+
+// The pair draws together with the field cleared and gathers itself for the last spells.
+void Regroup(C_BossObj& s) {
+  int t = s.age;
+  C_BossObj* brisk = PartnerOf(s);
+  if (t == 0) ToPosts(s, kRegroupMove, kGalePosts);
+  if (t % kClearEvery == 0) CancelShots();
+  if (t % kRingEvery == 0) {
+    Rings(s, 1);
+    if (brisk) Rings(*brisk, 1);
+  }
+  if (t == kChargeAt) {
+    Charge(kChargeTicks, s.Position(), 4, true, s.polarity);
+    if (brisk) Charge(kChargeTicks, brisk->Position(), 4, false, brisk->polarity);
+  }
+  if (t == kRegroupTicks - 1) {
+    s.work2 = kGale;
+    StartSpell(s, kPhases[kRowGale], kLastSpellGuard);
+    return;
+  }
+  s.age += 1;
+}
+
+void LastSpells(C_BossObj& s) {
+  bool gale = s.work2 == kGale;
+  const Phase& spell = kPhases[gale ? kRowGale : kRowEye];
+  bool starting = s.work3 == kLeadIn && s.age == kLeadInTicks - 1;
+  if (LeadIn(s, spell, kEyePosts)) {
+    if (starting) s.invincible = kLastSpellGuard;
+    return;
+  }
+  if (PhaseOver(s, spell)) {
+    EndOfSpell(s, spell, gale ? kLastSpells : kFinalStand, kRegroupGuard);
+    s.work2 = kEye;
+    return;
+  }
+  (gale ? GaleDuet : EyeOfTheStorm)(s, PartnerOf(s), s.age);
+  s.age += 1;
+}
+
+// The opening at double tempo down to the last threshold; then both fall.
+void FinalStand(C_BossObj& s) {
+  if (s.workFlag) {
+    bool first = s.age == 0;
+    DefeatStep(s, {kFlagCleared});
+    if (first) s.MoveTo(kRestMove, 400 - kRestOffset, kRestY);
+    return;
+  }
+  const Phase& p = kPhases[kRowFinalStand];
+  if (LeadIn(s, p, kWindPosts)) return;
+  if (PhaseOver(s, p)) {
+    CancelShots();
+    BothShockWaves(s);
+    s.hp = 0;
+    s.workFlag = true;
+    s.invincible = kForever;
+    s.age = 0;
+    return;
+  }
+  TwinWinds(s, PartnerOf(s), s.age, 2);
+  s.age += 1;
+}
+
+void BonusEntranceRoutine(C_BossObj& s) {
+  if (s.age == 0) {
+    s.workFlag = false;
+    if (C_BossObj* brisk = PartnerOf(s)) {
+      brisk->Stop();
+      brisk->x = 400 + kBloomPosts.dx;
+      brisk->y = kBloomPosts.y;
+    }
+  }
+  const Phase& bonus = kPhases[kRowBonus];
+  BonusEntranceStep(s, {400 - kBloomPosts.dx, kBloomPosts.y, kBonusCutIn, kTitle, bonus.spell, bonus.hp, bonus.time});
+}
+
+}  // namespace
+
+std::span<const Phase> C_TenguObj::Phases() const { return kPhases; }
+
+void C_TenguObj::Routine(int n) {
+  if (BodyOf(*this) != kSorel) {
+    FollowSorel(*this);
+    return;
+  }
+  // Either body's hits have come off the pool since the last tick.
+  if (FightsOnPool(*this)) hp = bossState.sharedBossHp;
+  switch (n) {
+    case kEntrance: Entrance(*this); break;
+    case kTwinWinds: TwinWindsRoutine(*this); break;
+    case kChangingPlaces:
+      SpellRoutine(*this, kPhases[kRowPlaces], kPlacesPosts, ChangingPlaces, kPincer);
+      break;
+    case kPincer: SpellRoutine(*this, kPhases[kRowPincer], kPincerPosts, Pincer, kFeatherFall); break;
+    case kFeatherFall: SpellRoutine(*this, kPhases[kRowFeathers], kFeatherPosts, FeatherFall, kRegroup); break;
+    case kRegroup: Regroup(*this); break;
+    case kLastSpells: LastSpells(*this); break;
+    case kFinalStand: FinalStand(*this); break;
+    case kBonusEntrance: BonusEntranceRoutine(*this); break;
+    case kBonus: BonusStep(*this, kPhases[kRowBonus].hp, kFlagBloom, BloomFlowers); break;
+    default: break;
+  }
+  bossState.sharedBossHp = alive && FightsOnPool(*this) ? hp : 0;
+}
+
+}  // namespace qv

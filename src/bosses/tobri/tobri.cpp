@@ -1,0 +1,202 @@
+// Tobri's fight, routine by routine: the entrance behind two beams, the first phase (attack
+// cycles under her star satellites with a small spell after every two), the heavy-star
+// spell, the orrery, and her fall; routine 10 is her part in the three's combined fight.
+#include "bosses/tobri/tobri.h"
+
+#include "assets/asset_ids.h"
+#include "bosses/boss_defeat.h"
+#include "bosses/boss_phase.h"
+#include "bosses/tobri/tobri_attacks.h"
+#include "bosses/trio/trio.h"
+#include "objects/obj_routines.h"
+
+namespace qv {
+
+namespace {
+
+enum Routine : int {
+  kEntrance = 0,
+  kSatellites = 1,
+  kBeamRiders = 2,  // small spell 0
+  kStarFence = 3,   // small spell 1
+  kHeavyStar = 4,
+  kOrrery = 5,
+  kFall = 6,
+};
+constexpr int kTitle = 4, kTitleSub = 0;
+constexpr int kCutIn = kSysCutInTobri;
+constexpr int kFlagBeaten = 11;
+
+constexpr Phase kPhases[] = {
+    {kEntrance, PhaseRole::kEntrance, 7200, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
+    {kSatellites, PhaseRole::kAttacks, 7200, 3420, 5040, 0, kNoSpell, "star satellites"},
+    {kBeamRiders, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, 0, "軌符「光軸を駆ける星」"},
+    {kStarFence, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, 1, "壁符「星の柵」"},
+    {kHeavyStar, PhaseRole::kSpell, 720, 1920, 0, 0, 2, "重星「ヘヴィスター」"},
+    {kOrrery, PhaseRole::kLastSpell, 720, 1920, 0, 0, 3, "天儀「オーラリー」"},
+    {kFall, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "fall"},
+    trio::kPhase,
+};
+const Phase& FirstPhase() { return PhaseOf(kPhases, kSatellites); }
+
+constexpr int kEntranceTicks = 450;
+constexpr int kCyclesBeforeSpell = 2;
+constexpr int kTransitionTicks = 150;
+constexpr double kPostX = 400, kPostY = 130;
+
+// ---- the entrance ----------------------------------------------------------------------
+
+// She waits above the field behind two beams, drops in with her title, then settles dimmed
+// and untouchable while her portrait shows.
+void Entrance(C_BossObj& b) {
+  int t = b.age;
+  if (t == 0) {
+    tobri::BuildTimelines();
+    b.y = -50;
+    b.untargetable = true;
+    b.hp = kPhases[0].hp;
+    tobri::EntranceBeams(b);
+  }
+  if (t == 230) {
+    b.MoveTo(60, kPostX, 100);
+    BossArrives(b, kTitle, kTitleSub);
+  }
+  if (t == 330) {
+    ShowCutIn(b, kCutIn);
+    b.noContact = true;
+    b.bright = 100;
+    b.EaseMove(120, kPostX, kPostY);
+  }
+  if (t == kEntranceTicks - 1) {
+    b.bright = 255;
+    b.untargetable = false;
+    b.noContact = false;
+    StartPhase(b, FirstPhase(), kCyclesBeforeSpell);
+    tobri::SendSatellites(b);
+    return;
+  }
+  b.age += 1;
+}
+
+// ---- hand-overs ------------------------------------------------------------------------
+
+double PostY(int routine) { return routine == kOrrery ? 190 : 110; }
+
+void SendFamiliars(C_BossObj& b, const Phase& p) {
+  if (p.routine == kHeavyStar) tobri::SendHeavyStars(b);
+  if (p.routine == kOrrery) {
+    b.workReal = 0;
+    tobri::SendOrrery(b, p.time);
+  }
+}
+
+// Back to her post with the field cleared, then the spell `next` with its familiars.
+void IntoSpell(C_BossObj& b, int next) {
+  if (!IntoSpellStep(b, kPostX, PostY(next), kTransitionTicks, 60)) return;
+  b.workFlag = false;
+  const Phase& spell = PhaseOf(kPhases, next);
+  StartPhase(b, spell);
+  DeclareSpell(b, kTitle, spell.spell, 1.5);
+  ShowCutIn(b, kCutIn);
+  SendFamiliars(b, spell);
+}
+
+// ---- the first phase -------------------------------------------------------------------
+
+// The phase's end: a small spell running is cut short, the satellites go, and the hand-over
+// into the first spell begins.
+bool EndOfFirstPhase(C_BossObj& b) {
+  if (!PhaseOver(b, FirstPhase())) return false;
+  if (b.routineNo != kSatellites) EndSpell();
+  CancelShots();
+  ClearZako();
+  HandOver(b, FirstPhase(), kSatellites, kForever);
+  b.workFlag = true;
+  return true;
+}
+
+void NextSmallSpell(C_BossObj& b) {
+  b.routineNo = b.work2 % 2 == 0 ? kBeamRiders : kStarFence;
+  b.work2 += 1;
+  b.work0 = 0;
+  b.age = 0;
+}
+
+void Satellites(C_BossObj& b) {
+  if (b.workFlag) {
+    IntoSpell(b, kHeavyStar);
+    return;
+  }
+  if (EndOfFirstPhase(b)) return;
+  int t = b.age;
+  if (t == 0 && b.work3 > 0) b.EaseMove(60, RandReal(300, 500), RandReal(100, 140));
+  tobri::CometLasers(b, t, b.work3);
+  if (t < tobri::kCycleTicks - 1) {
+    b.age += 1;
+    return;
+  }
+  b.age = 0;
+  b.work0 += 1;
+  b.work3 += 1;
+  if (b.work0 >= b.work1) NextSmallSpell(b);
+}
+
+// A small spell inside the first phase's budget; she changes colour at its end.
+void SmallSpell(C_BossObj& b, void (*pattern)(C_BossObj&, int)) {
+  if (b.age == 0) DeclareSpell(b, kTitle, PhaseOf(kPhases, b.routineNo).spell, 3);
+  if (EndOfFirstPhase(b)) return;
+  pattern(b, b.age);
+  if (b.age < tobri::kSmallSpellTicks - 1) {
+    b.age += 1;
+    return;
+  }
+  EndSpell();
+  SwitchPolarity(b);
+  b.routineNo = kSatellites;
+  b.age = 0;
+}
+
+// ---- the spells ------------------------------------------------------------------------
+
+// A spell's tick. Its end leaves her hit points at nothing, which her familiars read as her
+// fall; then the hand-over into `next`, or her own fall after the last.
+void Spell(C_BossObj& b, void (*pattern)(C_BossObj&, int), int next) {
+  if (b.workFlag) {
+    IntoSpell(b, next);
+    return;
+  }
+  const Phase& p = PhaseOf(kPhases, b.routineNo);
+  if (PhaseOver(b, p)) {
+    BreakSpell(b);
+    HandOver(b, p, next == kFall ? kFall : b.routineNo, kForever);
+    b.workFlag = next != kFall;
+    return;
+  }
+  pattern(b, b.age);
+  b.age += 1;
+}
+
+void Fall(C_BossObj& b) {
+  if (b.age == 0) CountBeaten(kFlagBeaten);
+  FallStep(b);
+}
+
+}  // namespace
+
+std::span<const Phase> C_TobriObj::Phases() const { return kPhases; }
+
+void C_TobriObj::Routine(int n) {
+  switch (n) {
+    case kEntrance: Entrance(*this); break;
+    case kSatellites: Satellites(*this); break;
+    case kBeamRiders: SmallSpell(*this, tobri::BeamRiders); break;
+    case kStarFence: SmallSpell(*this, tobri::StarFence); break;
+    case kHeavyStar: Spell(*this, tobri::HeavyStar, kOrrery); break;
+    case kOrrery: Spell(*this, tobri::Orrery, kFall); break;
+    case kFall: Fall(*this); break;
+    case trio::kRoutine: trio::Step(*this, trio::Body::kTobri); break;
+    default: break;
+  }
+}
+
+}  // namespace qv

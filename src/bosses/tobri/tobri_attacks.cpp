@@ -1,0 +1,175 @@
+#include "bosses/tobri/tobri_attacks.h"
+
+#include <algorithm>
+
+#include "assets/asset_ids.h"
+#include "bosses/boss_phase.h"
+#include "enemies/routine_kit.h"
+#include "enemies/zako_moves.h"
+#include "enemies/zako_support.h"
+#include "player/player.h"
+#include "shots/bullet.h"
+#include "shots/laser.h"
+#include "shots/patterns.h"
+#include "shots/timelines.h"
+#include "sound/sound.h"
+#include "sound/sound_ids.h"
+
+namespace qv::tobri {
+
+namespace {
+
+// Timeline ids of this fight.
+enum TimelineId : int {
+  kFenceWall = 1400,  // hangs, then falls through the corridor
+};
+
+constexpr int kGrace = 30, kFadeIn = 15;
+constexpr double kFieldTopY = 20;
+
+int Other(const C_BossObj& b) { return 1 - b.polarity; }
+double AimOf(const C_BossObj& b) { return routines::Aim(b); }
+
+// A fixed beam with its warning line and glow, firing for `fire` frames after `warm`.
+void WarnedBeam(double x, double y, double angle, int polarity, int warm, int fire) {
+  int slot = SpawnBeam(true, x, y, angle, 1.0, polarity, warm + fire);
+  SetLaserWarmup(slot, warm, true);
+}
+
+}  // namespace
+
+void BuildTimelines() {
+  TimelineReset(kFenceWall);
+  TimelineAddSpeed(kFenceWall, 30, ByCategory(1.8, 2.1, 2.4));
+}
+
+void EntranceBeams(const C_BossObj& b) {
+  constexpr int kWarm = 60, kFire = 240;
+  WarnedBeam(b.x - 70, kFieldTopY, 90, kWhite, kWarm, kFire);
+  WarnedBeam(b.x + 70, kFieldTopY, 90, kBlack, kWarm, kFire);
+}
+
+// ---- the first phase -------------------------------------------------------------------
+
+void SendSatellites(C_BossObj& b) {
+  int n = ByCategory(4, 6, 6);
+  for (int k = 0; k < n; ++k)
+    routines::SpawnLinked(&b, 0, kMoveStarSatellite, kAnimOrrery, k % 2, kForever, 0, b.x, b.y, 0, 360.0 / n * k, 0);
+  PlaySe(b.x, kSeSummon);
+}
+
+void CometLasers(C_BossObj& b, int t, int cycle) {
+  if (t >= 200) return;  // a breath before the next cycle
+  if (t % 45 == 0) {
+    int n = ByCategory(3, 4, 5);
+    double step = ByCategory(24.0, 20.0, 16.0);
+    double first = AimOf(b) - step * (n - 1) / 2;
+    for (int k = 0; k < n; ++k)
+      ShootLaser(b.polarity, ByCategory(20, 30, 40), true, b.x, b.y, first + step * k, ByCategory(3.5, 4.0, 4.5));
+    PlaySe(b.x, kSeLaser);
+  }
+  if (cycle % 2 == 1 && t % 30 == 15)
+    FireRing(kImgBulletS, b.x, b.y, ByCategory(14, 18, 24), AimOf(b) + t, ByCategory(1.6, 1.8, 2.0), Other(b));
+}
+
+// ---- small spells ----------------------------------------------------------------------
+
+void BeamRiders(C_BossObj& b, int t) {
+  if (t == 0 || t == 180) {
+    int turn = t == 0 ? 0 : 1;  // the second pair of waves in flipped colours
+    constexpr double kPosts[4][2] = {{250, 150}, {550, 150}, {330, 230}, {470, 230}};
+    for (int k = 0; k < 4; ++k)
+      routines::SpawnLinked(&b, 0, kMoveBeamRider, kAnimOrrery, (k + turn) % 2, 300, 0, b.x, b.y, kPosts[k][0],
+                            kPosts[k][1], 999);
+    PlaySe(b.x, kSeSummon);
+  }
+  if (t % 60 == 30 && t < 330 && routines::Difficulty() > kSyosin)
+    FireSpread(kImgRice, kGrace, kFadeIn, b.x, b.y, ByCategory(3, 5, 7), AimOf(b), 10, ByCategory(2.4, 2.8, 3.2),
+               b.polarity);
+}
+
+void StarFence(C_BossObj& b, int t) {
+  constexpr int kEvery = 120, kRowSpacing = 12;
+  if (t >= 330) return;
+  int volley = t / kEvery, phase = t % kEvery;
+  int warm = ByCategory(60, 45, 45);
+  double gap = ByCategory(95.0, 80.0, 70.0);
+  if (phase == 0) {
+    // The corridor's middle is kept in moveValue: her satellites steer by workReal.
+    b.moveValue = std::clamp(player.x, kFieldLeft + gap + 10, kFieldRight - gap - 10);
+    int left = volley % 2 == 0 ? kWhite : kBlack;
+    WarnedBeam(b.moveValue - gap, kFieldTopY, 90, left, warm, 75);
+    WarnedBeam(b.moveValue + gap, kFieldTopY, 90, 1 - left, warm, 75);
+  }
+  if (phase != warm) return;
+  // The wall spans the corridor: only her colour walks through it. The gentlest keeps a
+  // gap in the middle, the hardest hides a few killers of another kind in it.
+  int rows = ByCategory(1, 2, 2);
+  double from = b.moveValue - gap + kRowSpacing, to = b.moveValue + gap - kRowSpacing;
+  for (int r = 0; r < rows; ++r) {
+    double y = b.y + 30 + 14 * r;
+    for (double x = from; x <= to; x += kRowSpacing) {
+      bool middle = std::abs(x - b.moveValue) < 20;
+      if (routines::Difficulty() == kSyosin && middle) continue;
+      bool killer = routines::Difficulty() == kKyouki && r == 1 && middle;
+      FireBulletTimed(kFenceWall, killer ? kImgStarS : kImgBulletM, kGrace, x, y, 90, 0, killer ? Other(b) : b.polarity);
+    }
+  }
+}
+
+// ---- the spells ------------------------------------------------------------------------
+
+void SendHeavyStars(C_BossObj& b) {
+  routines::SpawnLinked(&b, 0, kMoveStarSpinner, kAnimOrrery, b.polarity, kForever, 0, b.x, b.y, 0, 0, 0);
+  PlaySe(b.x, kSeSummon);
+}
+
+namespace {
+
+constexpr int kSecondOrbAt = 600;  // ten seconds of one colour's spiral, then both
+
+// The second orb, of the first one's other colour, spins its spiral half an arm behind the first: it
+// turns 5.1 degrees with every volley, and the first fires twelve while the second flies in.
+void SendSecondHeavyStar(C_BossObj& b) {
+  const C_ZakoObj* first = nullptr;
+  for (const C_ZakoObj& e : zakoPool.objects)
+    if (e.alive && e.routineNo == kMoveStarSpinner && Leader(e) == &b) first = &e;
+  if (!first) return;
+  int slot = routines::SpawnLinked(&b, 0, kMoveStarSpinner, kAnimOrrery, 1 - first->polarity, kForever, 0, b.x, b.y, 0, 0, 0);
+  if (C_ZakoObj* second = ZakoAt(slot)) second->workReal = first->workReal + 180.0 / ByCategory(2, 3, 5) - 5.1 * 12;
+  PlaySe(b.x, kSeSummon);
+}
+
+}  // namespace
+
+void HeavyStar(C_BossObj& b, int t) {
+  if (t == kSecondOrbAt) SendSecondHeavyStar(b);
+  if (t > 0 && t % 480 == 0) SwitchPolarity(b);
+  // She keeps to either side, off the orbs' column, so that she can be reached.
+  if (t % 240 == 200) b.EaseMove(60, (t / 240) % 2 == 0 ? 270 : 530, 110);
+  int every = ByCategory(150, 120, 100), warm = ByCategory(80, 60, 50);
+  if (t >= 90 && t % every == 0) WarnedBeam(b.x, b.y, AimOf(b), b.polarity, warm, 50);
+}
+
+void SendOrrery(C_BossObj& b, int lifetime) {
+  constexpr int kBeamDelay = 180;  // the satellite's beam lasts its grace less this
+  for (int k = 0; k < 6; ++k)
+    routines::SpawnLinked(&b, 0, kMoveBeamSatellite, kAnimOrrery, k % 2, lifetime + kBeamDelay, 0, b.x, b.y, 0, 60.0 * k,
+                          0);
+  PlaySe(b.x, kSeSummon);
+}
+
+void Orrery(C_BossObj& b, int t) {
+  constexpr int kReverseEvery = 900, kStand = 60;
+  int phase = t % kReverseEvery;
+  int direction = (t / kReverseEvery) % 2 == 0 ? 1 : -1;
+  // The pinwheel stands still a second at each reversal: the tell that it turns back.
+  if (phase >= kStand) b.workReal += direction * ByCategory(0.3, 0.4, 0.5);
+  if (t > 0 && phase == 0) SwitchPolarity(b);
+  if (t >= 120 && t % ByCategory(60, 50, 40) == 0)
+    FireRing(kImgStarS, b.x, b.y, ByCategory(16, 20, 24), b.workReal + 30, 1.5, b.polarity);
+  bool stream = routines::Difficulty() == kKyouki && t >= 120 && t % 90 < 30 && t % 6 == 0;
+  if (stream) FireBullet(kImgKnife, kGrace, kFadeIn, b.x, b.y, AimOf(b), 3.2, Other(b));
+}
+
+}  // namespace qv::tobri

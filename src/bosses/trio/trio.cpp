@@ -1,0 +1,115 @@
+#include "bosses/trio/trio.h"
+
+#include "assets/asset_ids.h"
+#include "bosses/boss_defeat.h"
+#include "bosses/boss_effects.h"
+#include "bosses/boss_pool.h"
+#include "bosses/trio/trio_attacks.h"
+#include "enemies/routine_kit.h"
+#include "player/player.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
+
+namespace qv::trio {
+
+namespace {
+
+constexpr int kTitle = 4, kCutIn = kSysCutInHeroine, kFlagBloom = 14;
+constexpr int kArrivalTicks = 90;
+
+struct Post {
+  double x, y;
+};
+// By Body: Tobri and Gessa hold the top corners; Wendle hops from lane to lane below them.
+constexpr Post kPosts[3] = {{400, 150}, {250, 70}, {550, 70}};
+
+C_BossObj* Lead() {
+  C_BossObj* lead = bossPool.objects[0].get();
+  return lead && lead->alive && lead->routineNo == kRoutine ? lead : nullptr;
+}
+
+// The lead opens the fight: the pool, the clock, the spell name, the portrait, and the
+// player's misses made free.
+void StartFight(C_BossObj& lead) {
+  BuildTimelines();
+  bossState.sharedBossHp = kPoolHp;
+  bossState.bossTimer = kTime;
+  bossState.bossTimerOn = true;
+  NewSpell(kTitle, kSpell, &lead);
+  routines::ShowPortrait(2, kCutIn, lead.polarity);
+  player.missFree = 1;
+  HudForBoss();
+}
+
+// Down from above the field to the body's post, untouchable, all three in White.
+void Arrive(C_BossObj& b, Body body) {
+  int t = b.age;
+  if (t == 0) {
+    const Post& p = kPosts[int(body)];
+    b.noContact = true;
+    b.polarity = b.colour = kWhite;
+    b.x = p.x;
+    b.y = -40;
+    b.EaseMove(kArrivalTicks - 10, p.x, p.y);
+  }
+  if (t < kArrivalTicks - 1) {
+    b.age += 1;
+    return;
+  }
+  if (body == Body::kWendle) StartFight(b);
+  b.work3 = 1;
+  b.work0 = 0;
+  b.age = 0;
+  b.invincible = 0;
+  b.noContact = false;
+  b.eraseBullets = true;
+  b.hp = kPoolHp;
+}
+
+// The lead runs the common bonus rules on the pool: each emptying refills it and turns her.
+void LeadStep(C_BossObj& b) {
+  b.hp = bossState.sharedBossHp;
+  int cycle = b.work0;
+  BonusStep(b, kPoolHp, kFlagBloom, WendlePart);
+  if (!b.alive) {
+    bossState.sharedBossHp = 0;
+    return;
+  }
+  if (b.work0 != cycle) bossState.sharedBossHp = b.hp;
+}
+
+// A follower turns with the lead (its body only: the portrait and the background are the
+// lead's) and starts its part afresh.
+void TurnWithLead(C_BossObj& b, const C_BossObj& lead) {
+  b.polarity = b.colour = lead.polarity;
+  b.switchFlash += 5;
+  b.work0 = lead.work0;
+  b.age = 0;
+}
+
+void FollowerStep(C_BossObj& b, Body body) {
+  const C_BossObj* lead = Lead();
+  if (!lead) {
+    Rings(b, 3);
+    b.alive = false;
+    return;
+  }
+  if (lead->work0 != b.work0) TurnWithLead(b, *lead);
+  b.hp = bossState.sharedBossHp;
+  if (body == Body::kTobri) TobriPart(b, b.work0);
+  else GessaPart(b, b.work0);
+  b.age += 1;
+}
+
+}  // namespace
+
+void Step(C_BossObj& b, Body body) {
+  if (b.work3 == 0) {
+    Arrive(b, body);
+    return;
+  }
+  if (body == Body::kWendle) LeadStep(b);
+  else FollowerStep(b, body);
+}
+
+}  // namespace qv::trio

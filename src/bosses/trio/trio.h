@@ -1,0 +1,21 @@
+// Chapter 4's three together, the chapter's bloom: Wendle leads from boss slot 0, Tobri and
+// Gessa follow. One pool of hit points (every body's follows it), one clock, the common bonus
+// rules; each refill of the pool turns all three.
+#pragma once
+#include "bosses/boss.h"
+#include "bosses/boss_phase.h"
+
+namespace qv::trio {
+
+// The routine every one of the three runs when created with a non-zero start argument.
+constexpr int kRoutine = 10;
+enum class Body : int { kWendle, kTobri, kGessa };
+
+constexpr int kPoolHp = 720, kTime = 1980, kSpell = 12;
+constexpr Phase kPhase{kRoutine, PhaseRole::kBonus, kPoolHp, kTime, 0, 0, kSpell, "三人「星と石と手品」"};
+
+// One tick of a body's part: the arrival, then the fight. A follower whose leader has gone
+// leaves with it.
+void Step(C_BossObj& b, Body body);
+
+}  // namespace qv::trio

@@ -1,0 +1,131 @@
+#include "bosses/trio/trio_attacks.h"
+
+#include "assets/asset_ids.h"
+#include "bosses/boss_pool.h"
+#include "enemies/routine_kit.h"
+#include "enemies/zako_moves.h"
+#include "enemies/zako_support.h"
+#include "objects/obj_base.h"
+#include "objects/obj_routines.h"
+#include "shots/bullet.h"
+#include "shots/laser.h"
+#include "shots/patterns.h"
+#include "shots/timelines.h"
+#include "sound/sound.h"
+#include "sound/sound_ids.h"
+
+namespace qv::trio {
+
+namespace {
+
+// Timeline ids of this fight.
+enum TimelineId : int {
+  kLaneRain = 1700,  // falls under gravity
+};
+constexpr int kMember = kMoveFormationFuse;  // Gessa's erasing member
+
+constexpr int kBeat = 240;
+constexpr int kTrickFrom = 60, kTrickTo = 200;  // Wendle plays between her move and the burst
+constexpr int kFill = 20, kBurst = 200;         // Gessa's members arrive, then burst
+constexpr double kFenceX[2] = {330, 470};
+constexpr double kLaneX[3] = {260, 400, 540};
+constexpr double kLaneHalf = 60;
+constexpr double kFieldTopY = kFieldTop;
+// Drops are born just inside the top edge (above it they would bounce there for ever).
+constexpr double kSkyY = kFieldTop + 5;
+constexpr double kWendleHopY = 150;
+
+int Home(const C_BossObj& b) { return b.polarity; }
+int Architecture(const C_BossObj& b) { return 1 - b.polarity; }
+int OpenLane(int t, int cycle) { return (t / kBeat + cycle) % 3; }
+
+// Gessa's living members.
+template <class F>
+void ForMembers(const C_BossObj& b, F f) {
+  for (C_ZakoObj& e : zakoPool.objects)
+    if (e.alive && !e.vanish && e.routineNo == kMember && Leader(e) == &b) f(e);
+}
+
+// ---- Wendle's tricks in the open lane ----------------------------------------------------
+
+void LaneRain(int lane, int t, int home) {
+  if (t % ByCategory(4, 3, 3) != 0) return;
+  double x = kLaneX[lane] + RandReal(-kLaneHalf, kLaneHalf);
+  bool killer = t % 5 == 0;
+  FireBulletTimed(kLaneRain, killer ? kImgBulletM : kImgBulletS, 30, x, kSkyY, 90, 0.5, killer ? 1 - home : home);
+}
+
+void LaneFans(const C_BossObj& b, int t) {
+  if (t % 40 != 0) return;
+  for (int side : {-1, 1})
+    FireConverge(b.x + side * 60, b.y + 20, ByCategory(5, 7, 9), routines::Aim(b), 8, 2.4, Home(b));
+}
+
+void LaneThreads(const C_BossObj& b, int t) {
+  if (t % 45 != 0) return;
+  int n = ByCategory(2, 3, 3);
+  double aim = routines::Aim(b);
+  for (int k = 0; k < n; ++k) ShootLaserWave(Home(b), false, b.x, b.y, aim + (k - (n - 1) / 2.0) * 20, 3.6);
+}
+
+}  // namespace
+
+void BuildTimelines() {
+  TimelineReset(kLaneRain);
+  TimelineAddGravity(kLaneRain, 90, 0.03);
+}
+
+void WendlePart(C_BossObj& b, int cycle) {
+  int t = b.age, tb = t % kBeat, lane = OpenLane(t, cycle);
+  // She steps over the open lane first: the lane to be in is the one under her.
+  if (tb == 0) b.EaseMove(60, kLaneX[lane], kWendleHopY);
+  if (tb < kTrickFrom || tb >= kTrickTo) return;
+  switch ((t / kBeat + cycle) % 3) {
+    case 0: LaneRain(lane, tb, Home(b)); break;
+    case 1: LaneFans(b, tb); break;
+    default: LaneThreads(b, tb); break;
+  }
+}
+
+void TobriPart(C_BossObj& b, int cycle) {
+  (void)cycle;
+  int t = b.age, tb = t % kBeat;
+  if (tb == 0) {
+    // The fences stand all cycle: each beat's pair overlaps the last, so only the first warns
+    // long.
+    int warm = t == 0 ? 60 : 20;
+    for (double x : kFenceX) {
+      int slot = SpawnBeam(t == 0, x, kFieldTopY, 90, 1.0, Architecture(b), warm + kBeat + 10);
+      SetLaserWarmup(slot, warm, t == 0);
+    }
+  }
+  // Homing lasers of the home colour: food that pays a release shot each.
+  if (t >= 60 && tb % 60 == 30) {
+    double aim = routines::Aim(b);
+    for (int k = 0; k < ByCategory(2, 3, 3); ++k)
+      ShootLaser(Home(b), 20, false, b.x, b.y, aim - 12 + 12 * k, 3.5);
+  }
+}
+
+void GessaPart(C_BossObj& b, int cycle) {
+  int t = b.age, tb = t % kBeat, open = OpenLane(t, cycle);
+  if (t == 0) ForMembers(b, [](C_ZakoObj& e) { e.vanish = true; });  // a refill clears the board
+  if (tb == kFill) {
+    for (int lane = 0; lane < 3; ++lane) {
+      if (lane == open) continue;
+      for (double y : {210.0, 280.0, 350.0}) {
+        if (routines::Difficulty() == kSyosin && y == 280.0) continue;
+        routines::SpawnLinked(&b, 0, kMember, kAnimOnmyou, Architecture(b), kForever, 0, b.x, b.y, kLaneX[lane], y,
+                              0);
+      }
+    }
+    PlaySe(b.x, kSeSummon);
+  }
+  if (tb != kBurst) return;
+  ForMembers(b, [&](C_ZakoObj& e) {
+    FireRing(kImgBulletS, e.x, e.y, ByCategory(8, 10, 12), routines::Aim(e), 1.6, e.polarity);
+    routines::Explode(e);
+  });
+}
+
+}  // namespace qv::trio

@@ -1,0 +1,28 @@
+#include "stage/chapters/chapter3/formation.h"
+
+#include "enemies/zako.h"
+#include "enemies/zako_support.h"
+#include "objects/obj_base.h"
+#include "stage/chapters/chapter3/constants.h"
+#include "stage/script_kit.h"
+
+namespace qv::chapter3 {
+
+namespace {
+
+constexpr double kSinkSpeed = 2;  // before they slow to the column's pace
+
+}  // namespace
+
+void SpawnColumn(const StageState& s, double x, double y, int polarity, int grace, const Shield* shields, int count) {
+  C_ZakoObj* core = SpawnInWave(s, kColumn, kYousei2, polarity, grace, kCore, x, y, kSinkSpeed, 90, 0);
+  if (!core) return;
+  for (int k = 0; k < count; ++k) {
+    int colour = k % 2 == 0 ? 1 - polarity : polarity;
+    C_ZakoObj* m = SpawnInWave(s, kColumn, kEmitter, colour, grace, kShield, x + shields[k].dx, y + shields[k].dy,
+                               kSinkSpeed, 90, 0);
+    if (m) LinkToLeader(m->index, core);
+  }
+}
+
+}  // namespace qv::chapter3

@@ -1,0 +1,16 @@
+// A column formation: a solid core with shields round it that erase the ship's shots, all
+// sinking together, dripping rice, and dying with the core.
+#pragma once
+#include "world/stage_state.h"
+
+namespace qv::chapter3 {
+
+struct Shield {
+  double dx, dy;  // from the core
+};
+
+// The core at (x, y) of `polarity` with a shield at each offset, the shields' colours
+// alternating from the other one; all turn back up after `grace`.
+void SpawnColumn(const StageState& s, double x, double y, int polarity, int grace, const Shield* shields, int count);
+
+}  // namespace qv::chapter3

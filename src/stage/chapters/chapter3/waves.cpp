@@ -1,0 +1,250 @@
+// Chapter 3's plain waves: armed at a frame, then one spawn routine per step. They rise
+// from single divers and fallers through turrets holding the river to crossfire from
+// several at once, each stretch denser than the one before.
+#include "stage/chapters/chapter3/waves.h"
+
+#include "enemies/zako.h"
+#include "enemies/zako_support.h"
+#include "objects/obj_base.h"
+#include "persist/random.h"
+#include "stage/chapters/chapter3/constants.h"
+#include "stage/chapters/chapter3/formation.h"
+#include "stage/script_kit.h"
+
+namespace qv::chapter3 {
+
+namespace {
+
+using SpawnStep = void (*)(const StageState& s, int step);
+
+struct Wave {
+  int group, armFrame, total, firstFrame, interval;
+  SpawnStep spawn;
+};
+
+int Alternate(int step) { return step % 2 == 0 ? kWhite : kBlack; }
+bool OddStep(int step) { return step % 2 == 1; }
+double Flank(int step, double left, double right) { return OddStep(step) ? left : right; }
+
+// ---- the valley ---------------------------------------------------------------------------
+
+// Fur balls falling faster and faster down both banks, closing in step by step.
+void FallerPairs(const StageState& s, int step) {
+  double dx = 12.0 * step;
+  SpawnInWave(s, kFaller, kKedama, Alternate(step), 120, 0, 230 + dx, -20, 1, 90, 0);
+  SpawnInWave(s, kFaller, kKedama, Alternate(step), 120, 0, 570 - dx, -20, 1, 90, 0);
+}
+
+void Rushers(const StageState& s, int step) {
+  SpawnInWave(s, kRusher, kYousei, Alternate(step), 600, 0, Flank(step, 240, 560), -30, 2.5, 90, 0);
+}
+
+// Fairies flashing into view over the river, streaming backwards, then diving at the ship.
+void Flash(const StageState& s, int step, int grace) {
+  int x = Random(300);
+  int y = Random(100);
+  SpawnInWave(s, kFlash, kYousei, Alternate(step), grace, 0, 250 + x, 80 + y, 4, 90, 0);
+}
+void Flashes(const StageState& s, int step) { Flash(s, step, 75); }
+void SlowFlashes(const StageState& s, int step) { Flash(s, step, 105); }
+
+// A watcher and the satellite that shields it from below.
+void Watcher(const StageState& s, double x, int polarity) {
+  C_ZakoObj* w = SpawnInWave(s, kWatcher, kYousei, polarity, 200, kLeader, x, -30, 3, 90, 0);
+  if (!w) return;
+  C_ZakoObj* shield = SpawnInWave(s, kWatcher, kEmitter, 1 - polarity, 200, kSatellite, x, -30, 0, 90, 0);
+  if (shield) LinkToLeader(shield->index, w);
+}
+void Watchers(const StageState& s, int step) {
+  constexpr double kXs[6] = {260, 540, 330, 470, 400, 400};
+  Watcher(s, kXs[(step - 1) % 6], Alternate(step));
+}
+
+// Turrets turning out rings, two spinning each way.
+void RingTurrets(const StageState& s, int step) {
+  constexpr double kXs[4] = {260, 540, 330, 470};
+  double turn = OddStep(step) ? 7 : -7;
+  SpawnInWave(s, kRingTurret, kYousei2, Alternate(step), 300, 0, kXs[(step - 1) % 4], 100, 1, 90, turn);
+}
+
+// Fur balls drifting in from the banks across the river.
+void SideDrifters(const StageState& s, int step) {
+  bool left = OddStep(step);
+  SpawnInWave(s, kDrifter, kKedama, left ? kWhite : kBlack, 300, 0, left ? 180 : 620, 60 + 7.0 * step, 1.6,
+              left ? 15 : 165, 0);
+}
+
+void Sweepers(const StageState& s, int step) {
+  SpawnInWave(s, kSweeper, kYousei2, Alternate(step), 360, kFans, Flank(step, 270, 530), -40, 4, 90, 0);
+}
+
+// ---- the rapids -----------------------------------------------------------------------------
+
+void FallerStream(const StageState& s, int step) {
+  int x = Random(360);
+  SpawnInWave(s, kFaller, kKedama, Alternate(step), 120, 0, 220 + x, -20, 1, 90, 0);
+}
+
+// Droppers falling in fast, then easing back to posts across the river and sinking.
+void Droppers(const StageState& s, int step) {
+  double x = 240 + 64.0 * ((step - 1) % 6);
+  SpawnInWave(s, kDropper, kYousei, Alternate(step), 25, step, x, -20, 0, 90, x);
+}
+
+void Gunners(const StageState& s, int step, int programme) {
+  SpawnInWave(s, kGunner, kYousei2, Alternate(step), 420, programme, Flank(step, 300, 500), -40, 4, 90, 0);
+}
+void SweepGunners(const StageState& s, int step) { Gunners(s, step, kSweepingRice); }
+void AimGunners(const StageState& s, int step) { Gunners(s, step, kAimedRice); }
+void BurstGunners(const StageState& s, int step) { Gunners(s, step, kBurstingBalls); }
+
+// Untouchable bubbles drifting downstream that wipe out the bullets they meet.
+void Erasers(const StageState& s, int step) {
+  int x = Random(340);
+  SpawnInWave(s, kEraser, kKedama, Alternate(step), 60, 0, 230 + x, -20, 1.2, 90, 0);
+}
+
+void SprayTurret(const StageState& s, int) { SpawnInWave(s, kSprayTurret, kYousei2, kWhite, 300, 0, 400, 110, 0, 90, 0); }
+void DuskSprayTurret(const StageState& s, int) {
+  SpawnInWave(s, kSprayTurret, kYousei2, kBlack, 240, 0, 400, 110, 0, 90, 0);
+}
+
+// Two small columns, four shields each, one down each bank.
+constexpr Shield kSmallColumn[4] = {{-40, 0}, {40, 0}, {0, -40}, {0, 40}};
+void BankColumns(const StageState& s, int step) {
+  SpawnColumn(s, Flank(step, 280, 520), -60, Alternate(step), 260, kSmallColumn, 4);
+}
+
+void RushersBoth(const StageState& s, int step) {
+  SpawnInWave(s, kRusher, kYousei, kWhite, 600, 0, 230 + 8.0 * step, -30, 3, 90, 0);
+  SpawnInWave(s, kRusher, kYousei, kBlack, 600, 0, 570 - 8.0 * step, -30, 3, 90, 0);
+}
+
+// ---- the waterfall ----------------------------------------------------------------------
+
+// Fur balls tumbling over the falls while the title shows.
+void Drizzle(const StageState& s, int step) {
+  int x = Random(380);
+  SpawnInWave(s, kDrifter, kKedama, Alternate(step), 60, 0, 210 + x, -20, 1.5, 90, 0);
+}
+
+void LaserSweepers(const StageState& s, int step) {
+  SpawnInWave(s, kSweeper, kYousei2, Alternate(step), 420, kLasers, Flank(step, 280, 520), -40, 4, 90, 0);
+}
+
+void HighRingTurrets(const StageState& s, int step) {
+  constexpr double kPosts[4][2] = {{300, 90}, {500, 90}, {400, 150}, {400, 60}};
+  const double* p = kPosts[(step - 1) % 4];
+  SpawnInWave(s, kRingTurret, kYousei2, Alternate(step), 300, 0, p[0], p[1], 1, 90, OddStep(step) ? 9 : -9);
+}
+
+// Fallers down alternating banks, two at a time.
+void BankFallers(const StageState& s, int step) {
+  double x = Flank(step, 250, 550);
+  SpawnInWave(s, kFaller, kKedama, Alternate(step), 120, 0, x - 25, -20, 1.5, 90, 0);
+  SpawnInWave(s, kFaller, kKedama, Alternate(step), 120, 0, x + 25, -20, 1.5, 90, 0);
+}
+
+// ---- dusk --------------------------------------------------------------------------------
+
+void ColumnPair(const StageState& s, int step) {
+  constexpr Shield kWide[6] = {{-45, 0}, {45, 0}, {-25, -40}, {25, -40}, {-25, 40}, {25, 40}};
+  SpawnColumn(s, Flank(step, 280, 520), -60, Alternate(step), 300, kWide, 6);
+}
+
+void DuskRingTurrets(const StageState& s, int step) {
+  constexpr double kXs[6] = {250, 550, 320, 480, 400, 400};
+  SpawnInWave(s, kRingTurret, kYousei2, Alternate(step), 300, 0, kXs[(step - 1) % 6], 80 + 12.0 * step, 1, 90,
+              OddStep(step) ? 11 : -11);
+}
+
+void SweeperPair(const StageState& s, int) {
+  SpawnInWave(s, kSweeper, kYousei2, kWhite, 420, kFans, 260, -40, 4, 90, 0);
+  SpawnInWave(s, kSweeper, kYousei2, kBlack, 420, kFans, 540, -40, 4, 90, 0);
+}
+void MiddleLaserSweeper(const StageState& s, int) {
+  SpawnInWave(s, kSweeper, kYousei2, kWhite, 360, kLasers, 400, -40, 4, 90, 0);
+}
+
+void FlankDrifters(const StageState& s, int step) {
+  bool left = OddStep(step);
+  SpawnInWave(s, kDrifter, kYousei, left ? kBlack : kWhite, 300, 0, left ? 180 : 620, 50 + 5.0 * step, 2,
+              left ? 25 : 155, 0);
+}
+
+// Rushers and fallers in turn, the river's last push before the weaving column.
+void RushersAndFallers(const StageState& s, int step) {
+  if (OddStep(step)) SpawnInWave(s, kRusher, kYousei, kBlack, 600, 0, Flank(step / 2, 230, 570), -30, 3.5, 90, 0);
+  else FallerStream(s, step);
+}
+
+// A gunner turning out fast rings at the middle of the river.
+void RingGunner(const StageState& s, int step) {
+  SpawnInWave(s, kGunner, kYousei2, Alternate(step), 300, kFastRings, 400, -40, 4, 90, 0);
+}
+
+// Rushers down the middle, the ship's height their cue.
+void MiddleRushers(const StageState& s, int step) {
+  SpawnInWave(s, kRusher, kYousei, Alternate(step), 600, 0, 340 + 15.0 * ((step - 1) % 8), -30, 3, 90, 0);
+}
+
+constexpr Wave kWaves[] = {
+    // the valley
+    {2, 150, 12, 160, 30, FallerPairs},
+    {3, 400, 8, 420, 60, Rushers},
+    {4, 700, 10, 720, 45, Flashes},
+    {5, 1000, 6, 1020, 90, Watchers},
+    {6, 1480, 4, 1500, 120, RingTurrets},
+    {7, 1600, 24, 1610, 25, SideDrifters},
+    {8, 1880, 2, 1900, 60, Sweepers},
+    // the rapids
+    {9, 2280, 18, 2300, 22, FallerStream},
+    {10, 2650, 6, 2660, 60, Droppers},
+    {36, 2500, 2, 2520, 120, RingTurrets},
+    {11, 2980, 2, 3000, 30, SweepGunners},
+    {37, 3080, 2, 3100, 90, LaserSweepers},
+    {38, 3180, 14, 3200, 25, FallerStream},
+    {12, 3280, 10, 3300, 50, Erasers},
+    {13, 3480, 12, 3500, 30, Flashes},
+    {39, 3580, 16, 3600, 30, MiddleRushers},
+    {40, 3680, 1, 3700, 0, RingGunner},
+    {14, 3880, 1, 3900, 0, SprayTurret},
+    {41, 4080, 10, 4100, 30, SlowFlashes},
+    {15, 4240, 2, 4260, 140, BankColumns},
+    {46, 4280, 12, 4300, 25, BankFallers},
+    {17, 4480, 10, 4500, 40, RushersBoth},
+    {18, 4700, 8, 4710, 45, Droppers},
+    // the waterfall and the title
+    {19, 5140, 16, 5150, 45, Drizzle},
+    {20, 5880, 2, 5900, 60, LaserSweepers},
+    {21, 6000, 4, 6010, 90, HighRingTurrets},
+    {22, 6280, 16, 6300, 20, BankFallers},
+    {23, 6600, 8, 6610, 30, SlowFlashes},
+    {42, 6430, 2, 6450, 60, SweepGunners},
+    // dusk
+    {24, 8380, 2, 8400, 45, AimGunners},
+    {25, 8480, 8, 8500, 60, Droppers},
+    {45, 8580, 12, 8600, 30, Flashes},
+    {26, 8780, 2, 8800, 150, ColumnPair},
+    {27, 8900, 20, 8910, 20, FlankDrifters},
+    {43, 9000, 16, 9010, 25, BankFallers},
+    {28, 9240, 6, 9250, 100, DuskRingTurrets},
+    {29, 9380, 1, 9400, 0, SweeperPair},
+    {30, 9580, 1, 9600, 0, MiddleLaserSweeper},
+    {31, 9680, 20, 9700, 30, Flashes},
+    {32, 9930, 1, 9950, 0, DuskSprayTurret},
+    {33, 10180, 16, 10200, 25, RushersAndFallers},
+    {35, 10230, 2, 10250, 30, BurstGunners},
+    {44, 10280, 2, 10300, 60, HighRingTurrets},
+};
+
+}  // namespace
+
+void RunWaves(StageState& s) {
+  for (const Wave& w : kWaves) {
+    if (s.stageFrame == w.armFrame) ArmWave(s, w.group, w.total, w.firstFrame, w.interval);
+    if (int step = WaveStep(s, w.group)) w.spawn(s, step);
+  }
+}
+
+}  // namespace qv::chapter3

@@ -1,0 +1,101 @@
+// The final chapter's timeline. The listed beats (the set-up, the opening hundred, the two
+// familiars and the phantoms that fill up after them, the title, Orvane) stand at their
+// frames; the waves between them (waves.cpp) rise in density and variety, and the road's
+// end after Orvane (finale.cpp) counts from the tick her group is cleared.
+#include "stage/chapters/final/chapter_final.h"
+
+#include "bosses/boss_factory.h"
+#include "enemies/routine_kit.h"
+#include "enemies/zako_moves.h"
+#include "hud/events.h"
+#include "hud/hud_state.h"
+#include "objects/obj_base.h"
+#include "scenery/bg3d.h"
+#include "scenery/camera.h"
+#include "sound/sound.h"
+#include "sound/sound_ids.h"
+#include "stage/chapters/final/constants.h"
+#include "stage/chapters/final/finale.h"
+#include "stage/chapters/final/waves.h"
+#include "stage/script_kit.h"
+
+namespace qv {
+
+namespace chapter_final {
+namespace {
+
+constexpr int kDomeSlot = 0, kRoadSlot = 10;
+constexpr int kFamiliarGrace = 1550;
+constexpr int kFillerInterval = 10, kFillerGrace = 120;
+constexpr int kHandled = 3;
+
+// ---- frame 0 ---------------------------------------------------------------------------
+
+// The cherry road under an evening sky, the camera high over it looking down the road.
+void SetUpScenery() {
+  ResetCamera();
+  PlaceBG3D(kModelSkyDome, kDomeSlot, 0, 0, 0);
+  // Placed a wrap behind, so that its wrapping keeps the road's near end behind the camera.
+  PlaceBG3D(kModelSakuraRoad, kRoadSlot, 0, 0, -kRoadWrap);
+  BG3DSlot(kRoadSlot)->vel = {0, 0, -1.5f};
+  SetBG3DWrap(kRoadSlot, kRoadWrap, 0, kRoadWrap);
+  SetCameraPos(0, 260, -420);
+  SetCameraAngles(32, 0, 0, 0, 0, 0, 0);
+  SetCameraNearFar(1, 2500);
+  SetFog(true);
+  SetFogColour(90, 40, 90);
+  SetFogRange(500, 1400);
+  SetLightRange(2500);
+  SetLightPos(0, 300, -200);
+  SetLightAtten(1.0f, 0, 0);
+}
+
+void Opening(const StageState& s) {
+  if (s.stageFrame != 0) return;
+  SetUpScenery();
+  StartMusic(kMusicChapterF, false, true);
+  PlacePlayer(400, 450, 0, 0, 0);
+}
+
+// ---- the two familiars and the phantoms after them ---------------------------------------
+
+void Familiars(StageState& s) {
+  if (s.stageFrame == kFamiliarsFrame) {
+    ArmWave(s, kGroupFamiliars, 1, kFamiliarsFrame, 0);
+    routines::ShowPortrait(kPortraitFoe, kSysCutInShikigami, kWhite);
+  }
+  if (WaveStep(s, kGroupFamiliars)) {
+    SpawnInWave(s, kMoveBreathingOrbit, kAnimPibb, kWhite, kFamiliarGrace, 0, 400, 300, 0, 0, 0);
+    SpawnInWave(s, kMoveBreathingOrbit, kAnimLorn, kBlack, kFamiliarGrace, 0, 400, 300, 0, 180, 0);
+  }
+  WaveRecord& w = s.waves[kGroupFamiliars];
+  if (w.waveState != kHandled && WaveCleared(s, kGroupFamiliars)) {
+    w.waveState = kHandled;
+    routines::PortraitToPlayer();
+    FillUpTo(s, kGroupFiller, kFillerDeadline, kFillerInterval);
+  }
+  if (WaveStep(s, kGroupFiller)) {
+    SpawnInWave(s, kMovePhantomCharge, kPhantom, kWhite, kFillerGrace, 0, 200, -20, 0, 90, 0);
+    SpawnInWave(s, kMovePhantomCharge, kPhantom, kBlack, kFillerGrace, 0, 600, -20, 0, 90, 0);
+  }
+}
+
+void Orvane(StageState& s) {
+  if (s.stageFrame == kOrvaneFrame) ArmWave(s, kGroupOrvane, 1, kOrvaneFrame, 0);
+  if (WaveStep(s, kGroupOrvane)) CreateBoss(0, kBossOrvane, s.groupCursor, 0);
+}
+
+}  // namespace
+}  // namespace chapter_final
+
+void ChapterFinal(StageState& s) {
+  using namespace chapter_final;
+  Opening(s);
+  RunWaves(s);
+  Familiars(s);
+  if (s.stageFrame == kTitleFrame) NewStageTitle(5, kTitleLength);
+  Orvane(s);
+  Finale(s);
+}
+
+}  // namespace qv

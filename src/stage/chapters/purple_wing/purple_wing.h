@@ -1,0 +1,10 @@
+// The purple-wing battle: Calith purple-winged in the dimension pipes, for at most 300
+// seconds.
+#pragma once
+#include "world/stage_state.h"
+
+namespace qv {
+
+void ChapterPurpleWing(StageState& s);
+
+}  // namespace qv

@@ -1,0 +1,93 @@
+// The purple-wing battle's boss: her movements' hand-overs by hit points and by time, and
+// the battle's end when its 300 seconds run out, with what it records.
+#include <gtest/gtest.h>
+
+#include "bosses/boss_factory.h"
+#include "bosses/siyoku/siyoku.h"
+#include "game/game_state.h"
+#include "hud/events.h"
+#include "persist/settings.h"
+#include "player/player.h"
+#include "stage/event_classes.h"
+#include "world_support.h"
+
+namespace qv {
+namespace {
+
+constexpr int kEntranceTicks = 571, kBattleFrames = 18000, kEndTicks = 801;
+
+class PurpleWing : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Settings = SettingsRecord{};
+    StartPlayer();
+    game.gameKind = kPurpleWing;
+    game.chapter = kChapterPurpleWing;
+    game.category = kSiyoku;
+  }
+  void TearDown() override { Settings = SettingsRecord{}; }
+
+  // One tick as the game runs it for her: her update, then the timer.
+  static void Tick(C_BossObj& b) {
+    b.Update();
+    if (bossState.bossTimerOn && bossState.bossTimer > 0) bossState.bossTimer -= 1;
+  }
+  C_BossObj& Entered() {
+    C_BossObj* b = CreateBoss(0, kBossSiyoku, 0, 0);
+    EXPECT_NE(b, nullptr);
+    for (int t = 0; t < kEntranceTicks; ++t) Tick(*b);
+    EXPECT_EQ(b->routineNo, 1);
+    return *b;
+  }
+};
+
+TEST_F(PurpleWing, HerMovementsHandOverByHitPointsOrTheirShareOfTheTime) {
+  C_BossObj& b = Entered();
+  EXPECT_EQ(Settings.achievements[28], 1);  // met
+  EXPECT_EQ(b.hp, 2880);
+  EXPECT_EQ(bossState.bossTimer, kBattleFrames - 1);  // her first tick of battle has run
+  b.Damage(800, kWhite, 0);
+  Tick(b);
+  EXPECT_EQ(b.routineNo, 2);
+  EXPECT_EQ(b.hp, 2160);  // held at the threshold
+  bossState.bossTimer = 180 * 60 + 30;  // the second movement's share is over
+  Tick(b);
+  EXPECT_EQ(b.routineNo, 3);
+  EXPECT_EQ(b.hp, 1440);
+}
+
+TEST_F(PurpleWing, TheBattleEndsWhenItsTimeRunsOut) {
+  C_BossObj& b = Entered();
+  int frames = 0;
+  while (b.routineNo != 6 && frames < kBattleFrames + 10) {
+    Tick(b);
+    ++frames;
+  }
+  EXPECT_EQ(b.routineNo, 6);
+  // Never hurt: the timer ended it, when the clock showed 0 seconds with 59 frames left.
+  EXPECT_EQ(frames, kBattleFrames - 59);
+  for (int t = 0; t < kEndTicks - 1; ++t) Tick(b);
+  EXPECT_TRUE(b.alive);
+  Tick(b);
+  EXPECT_FALSE(b.alive);
+  EXPECT_TRUE(game.bossBeaten);
+  EXPECT_EQ(game.current.killCount, 1);
+  EXPECT_EQ(Settings.achievements[29], 1);
+  EXPECT_EQ(Settings.clearCount[kSiyoku], 1);
+  EXPECT_NE(dynamic_cast<C_EventSiyokuResult*>(currentEvent.get()), nullptr);
+}
+
+TEST_F(PurpleWing, AReplayOfItsEndChangesNoRecord) {
+  game.replayPlayback = true;
+  C_BossObj* b = CreateBoss(0, kBossSiyoku, 0, 0);
+  b->routineNo = 6;
+  for (int t = 0; t < kEndTicks; ++t) Tick(*b);
+  EXPECT_FALSE(b->alive);
+  EXPECT_EQ(game.current.killCount, 1);
+  EXPECT_EQ(Settings.achievements[29], 0);
+  EXPECT_EQ(Settings.clearCount[kSiyoku], 0);
+}
+
+}  // namespace
+}  // namespace qv

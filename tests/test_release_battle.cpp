@@ -1,0 +1,100 @@
+// The release battle's boss: the battle's counters, its refilling hit points and the ramp
+// of its fans' tempo at each difficulty.
+#include <gtest/gtest.h>
+
+#include "bosses/boss_factory.h"
+#include "bosses/kaihou/kaihou.h"
+#include "bosses/kaihou/kaihou_fans.h"
+#include "game/game_state.h"
+#include "player/player.h"
+#include "world_support.h"
+
+namespace qv {
+namespace {
+
+constexpr int kOpeningTicks = 711;
+
+class ReleaseBattle : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    StartPlayer();
+    game.gameKind = kReleaseBattle;
+    game.chapter = kChapterRelease;
+    game.category = kBattleZyukuren;
+  }
+
+  // The boss through its opening, at the first tick of the battle.
+  C_KaihouObj& InBattle() {
+    auto* b = dynamic_cast<C_KaihouObj*>(CreateBoss(0, kBossKaihou, 0, 0));
+    EXPECT_NE(b, nullptr);
+    for (int t = 0; t < kOpeningTicks; ++t) b->Update();
+    EXPECT_EQ(b->routineNo, 1);
+    return *b;
+  }
+  static void Run(C_KaihouObj& b, int ticks) {
+    for (int t = 0; t < ticks; ++t) b.Update();
+  }
+};
+
+TEST_F(ReleaseBattle, ItCountsTheFansAndTicksTheShipLivesThrough) {
+  C_KaihouObj& b = InBattle();
+  EXPECT_EQ(b.hp, 7200);
+  EXPECT_FALSE(b.noContact);
+  EXPECT_EQ(game.current.battleFrames, 0);  // the opening does not count
+  Run(b, 600);
+  EXPECT_EQ(game.current.battleFrames, 600);
+  EXPECT_EQ(game.current.battleReleases, 7);  // a fan every 80 ticks
+  player.alive = false;
+  Run(b, 600);
+  EXPECT_EQ(game.current.battleFrames, 600);
+  EXPECT_EQ(game.current.battleReleases, 7);
+  EXPECT_GT(b.work0, 7);  // she fired on regardless
+}
+
+TEST_F(ReleaseBattle, HerHitPointsRefill) {
+  C_KaihouObj& b = InBattle();
+  b.Damage(100, kWhite, 0);
+  b.Damage(100, kBlack, 0);  // the other colour: doubled
+  EXPECT_EQ(b.hp, 6900);
+  b.hp = 0;
+  b.Update();
+  EXPECT_EQ(b.hp, 7200);
+  EXPECT_EQ(b.routineNo, 1);
+}
+
+TEST_F(ReleaseBattle, FromTheFirstHandOverOnHerRoutinesAreOrvanes) {
+  auto* b = dynamic_cast<C_KaihouObj*>(CreateBoss(0, kBossKaihou, 0, 0));
+  ASSERT_NE(b, nullptr);
+  b->routineNo = 2;  // Orvane's hand-over into her second spell
+  for (int t = 0; t < 180; ++t) b->Update();
+  EXPECT_EQ(b->routineNo, 3);
+  EXPECT_EQ(b->hp, 720);
+  std::unique_ptr<C_BossObj> copy = b->Clone();
+  EXPECT_NE(dynamic_cast<C_KaihouObj*>(copy.get()), nullptr);  // a snapshot keeps her class
+}
+
+TEST_F(ReleaseBattle, TheTempoFallsToAFloorByDifficultyThenOvertimeToTheLast) {
+  struct Case {
+    int category, floor;
+  };
+  const Case cases[] = {{kBattleSyosin, 40}, {kBattleZyukuren, 34}, {kBattleKyouki, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.category);
+    ResetWorld();
+    StartPlayer();
+    game.category = c.category;
+    C_KaihouObj& b = InBattle();
+    Run(b, 601);
+    EXPECT_EQ(b.cycleLength, 70);
+    Run(b, 1200 * 4 - 601);
+    EXPECT_EQ(b.cycleLength, c.floor);
+    Run(b, b.limit + 1 - 4800);
+    EXPECT_EQ(b.cycleLength, c.floor);  // the floor holds to the limit
+    Run(b, kaihou::kTempoEvery * 30);
+    EXPECT_EQ(b.cycleLength, 14);  // overtime's last period
+  }
+}
+
+}  // namespace
+}  // namespace qv

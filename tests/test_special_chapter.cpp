@@ -1,0 +1,125 @@
+// The special chapter's boss: her passing appearances, her damage, her farewell's movements
+// and her leaving into the special ending.
+#include <gtest/gtest.h>
+
+#include "bosses/boss_factory.h"
+#include "bosses/boss_pool.h"
+#include "bosses/cali/cali.h"
+#include "bosses/cali/cali_farewell.h"
+#include "game/game_state.h"
+#include "persist/settings.h"
+#include "player/player.h"
+#include "world_support.h"
+
+namespace qv {
+namespace {
+
+class SpecialChapter : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Settings = SettingsRecord{};
+    StartPlayer();
+    game.gameKind = kSpecialChapter;
+    game.category = kTokubetu;
+    game.chapter = kChapterSpecial;
+  }
+  void TearDown() override { Settings = SettingsRecord{}; }
+
+  C_CaliObj& Create(int start, int pass = 0) {
+    CreateBoss(0, kBossCali, 0, start);
+    C_CaliObj* cali = CaliIn(0);
+    EXPECT_NE(cali, nullptr);
+    cali->pass = pass;
+    return *cali;
+  }
+};
+
+TEST_F(SpecialChapter, APassingAppearanceLeavesAfter700TicksWithoutAFight) {
+  for (int pass : {0, 1}) {
+    SCOPED_TRACE(pass);
+    C_CaliObj& b = Create(0, pass);
+    for (int t = 0; t < 700; ++t) {
+      ASSERT_TRUE(b.alive) << t;
+      EXPECT_EQ(b.Damage(5, kWhite, 0), 0);
+      b.Update();
+      EXPECT_TRUE(b.noContact) << t;
+      EXPECT_EQ(b.routineNo, 0);
+    }
+    EXPECT_FALSE(b.alive);
+    EXPECT_EQ(b.hp, 3600);  // never hurt: invincible the whole time
+    EXPECT_FALSE(game.bossBeaten);
+    EXPECT_EQ(transition.pendingKind, kNoTransition);
+    EXPECT_EQ(Settings.achievements[21], 0);  // no encounter yet
+  }
+}
+
+TEST_F(SpecialChapter, ColourCannotOutDamageHer) {
+  C_CaliObj& b = Create(2);
+  b.invincible = 0;
+  b.hp = 1000;
+  b.Damage(10, kBlack, 0);  // her own colour
+  EXPECT_EQ(b.hp, 990);
+  b.Damage(10, kWhite, 0);  // the other: not doubled
+  EXPECT_EQ(b.hp, 980);
+  EXPECT_EQ(b.lastHitPolarity, kWhite);
+  EXPECT_EQ(game.current.killCount, 0);
+  b.invincible = 5;
+  b.Damage(10, kWhite, 0);
+  EXPECT_EQ(b.hp, 980);
+}
+
+TEST_F(SpecialChapter, HerFightIsMetThenEachPhaseHandsOverOnItsHitPoints) {
+  C_CaliObj& b = Create(1);
+  b.Update();
+  EXPECT_EQ(Settings.achievements[21], 1);  // the encounter
+  while (b.routineNo == 1) b.Update();
+  EXPECT_EQ(b.routineNo, 2);
+  EXPECT_EQ(b.hp, 1080);
+  EXPECT_EQ(bossState.bossTimer, 3600);
+  for (int next : {3, 4, 5}) {
+    b.hp = 0;
+    b.Update();
+    EXPECT_EQ(b.routineNo, next);
+    EXPECT_GT(b.invincible, 0);  // a breath opens each phase
+  }
+  EXPECT_EQ(b.hp, 2160);
+  EXPECT_EQ(bossState.bossTimer, 5940);
+}
+
+TEST_F(SpecialChapter, TheFarewellGoesOneMovementAtATimeHoweverHardTheHit) {
+  EXPECT_EQ(cali::MovementAt(2160), cali::kRings);
+  EXPECT_EQ(cali::MovementAt(1440), cali::kStrings);
+  EXPECT_EQ(cali::MovementAt(1), cali::kEverywhere);
+  C_CaliObj& b = Create(5);
+  b.invincible = 0;
+  b.hp = 2160;
+  bossState.bossTimer = 5940;
+  b.Update();
+  b.hp = 700;  // a release that would skip a movement
+  b.Update();
+  EXPECT_EQ(b.work1, cali::kStrings);
+  EXPECT_EQ(b.hp, 1440);
+  EXPECT_GT(b.invincible, 0);
+}
+
+TEST_F(SpecialChapter, SheLeavesIntoTheSpecialEnding) {
+  C_CaliObj& b = Create(5);
+  b.invincible = 0;
+  b.hp = 0;
+  bossState.bossTimer = 600;
+  b.Update();
+  ASSERT_EQ(b.routineNo, 6);
+  b.Update();
+  EXPECT_TRUE(game.bossBeaten);
+  EXPECT_EQ(game.remainingTimeTotal, 10);
+  EXPECT_EQ(Settings.achievements[22], 1);
+  EXPECT_EQ(player.chapterCleared, 1);
+  while (b.alive && transition.pendingKind == kNoTransition) b.Update();
+  EXPECT_EQ(transition.pendingKind, kToExEnding);
+  EXPECT_EQ(transition.pendingDelay, 150);
+  EXPECT_EQ(transition.fadeState, kScreenFadingOut);
+}
+
+}  // namespace
+}  // namespace qv

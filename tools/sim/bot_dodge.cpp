@@ -1,0 +1,131 @@
+#include "bot_dodge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "bosses/boss.h"
+#include "bosses/boss_pool.h"
+#include "enemies/zako.h"
+#include "input/buttons.h"
+#include "player/player.h"
+#include "shots/bullet.h"
+#include "shots/laser.h"
+
+namespace qv::sim {
+
+namespace {
+
+constexpr int kHorizon = 14;            // frames looked ahead
+constexpr double kThreatRange = 170;    // nothing farther can reach it within the horizon
+constexpr double kComfort = 10;         // clearance the wanted move must keep
+constexpr double kNormalSpeed = 5, kSlowSpeed = 2;
+
+struct Threat {
+  double x, y, vx, vy, r;
+};
+
+int Bit(int button) { return 1 << button; }
+
+constexpr double kLineStep = 16, kLineRadius = 12;
+
+// A beam still showing its warning line: it will fire along all of it.
+bool WarmingBeam(const C_LaserObj& l) {
+  bool beam = l.motion == LaserMotion::StraightBeam || l.motion == LaserMotion::AttachedBeam;
+  return beam && l.age < l.segmentLife;
+}
+
+// The warning line as still points along it, the stretch near the ship only.
+void AddLine(std::vector<Threat>& out, const C_LaserObj& l) {
+  double c = std::cos(l.angle * kDegToRad), s = std::sin(l.angle * kDegToRad);
+  for (double d = 0; d < 900; d += kLineStep) {
+    double x = l.x + c * d, y = l.y + s * d;
+    double dx = x - player.x, dy = y - player.y;
+    if (dx * dx + dy * dy <= kThreatRange * kThreatRange) out.push_back({x, y, 0, 0, kLineRadius});
+  }
+}
+
+void Gather(std::vector<Threat>& out) {
+  out.clear();
+  auto add = [&](const C_ObjBase& o, double r) {
+    double dx = o.x - player.x, dy = o.y - player.y;
+    if (dx * dx + dy * dy <= kThreatRange * kThreatRange) out.push_back({o.x, o.y, o.vx, o.vy, r});
+  };
+  // While it switches, a bullet of either colour may catch it without one.
+  auto harmful = [](int polarity) { return polarity != player.polarity || player.switchTimer > 0; };
+  for (const C_BulletObj& b : bulletPool.objects)
+    if (b.alive && !b.fading && b.hitW > 0 && harmful(b.polarity)) add(b, b.hitW);
+  for (const C_LaserObj& l : laserPool.objects) {
+    if (!l.alive || l.fading || !harmful(l.polarity)) continue;
+    if (l.hitW > 0) add(l, l.hitW);
+    else if (WarmingBeam(l)) AddLine(out, l);
+  }
+  for (const C_ZakoObj& e : zakoPool.objects)
+    if (e.alive && !e.noContact && e.hitW > 0) add(e, std::max(e.hitW, e.hitH));
+  for (const auto& b : bossPool.objects)
+    if (b && b->alive && !b->noContact && b->hitW > 0) out.push_back({b->x, b->y, 0, 0, double(b->hitW)});
+}
+
+// The least room between the ship and any threat over the horizon, moving by (dx, dy).
+double Clearance(const std::vector<Threat>& threats, double dx, double dy) {
+  double least = kThreatRange;
+  double px = player.x, py = player.y;
+  for (int k = 1; k <= kHorizon; ++k) {
+    px = std::clamp(px + dx, kFieldLeft + 16, kFieldRight - 16);
+    py = std::clamp(py + dy, kFieldTop + 16, kFieldBottom - 16);
+    for (const Threat& t : threats) {
+      double ex = t.x + t.vx * k - px, ey = t.y + t.vy * k - py;
+      double room = std::sqrt(ex * ex + ey * ey) - t.r - player.hitW;
+      // A near frame counts fully, a far one less: it may still be dodged later.
+      least = std::min(least, room + 0.6 * (k - 1));
+    }
+  }
+  return least;
+}
+
+struct Candidate {
+  int buttons;
+  double dx, dy;
+};
+
+void Step(int buttons, double speed, double& dx, double& dy) {
+  dx = dy = 0;
+  if (buttons & Bit(kBtnUp)) dy = -speed;
+  if (buttons & Bit(kBtnDown)) dy = speed;
+  if (buttons & Bit(kBtnLeft)) dx = -speed;
+  if (buttons & Bit(kBtnRight)) dx = speed;
+}
+
+}  // namespace
+
+BotMove SafeMove(int wanted) {
+  static std::vector<Threat> threats;
+  Gather(threats);
+  if (threats.empty()) return {wanted};
+  double dx, dy;
+  Step(wanted, player.speed, dx, dy);
+  if (Clearance(threats, dx, dy) >= kComfort) return {wanted};
+  // Slow moves only where slow is held (a toggle would have to be pressed back).
+  bool canSlow = player.slowToggle == 0;
+  const int dirs[3] = {0, Bit(kBtnLeft), Bit(kBtnRight)};
+  const int vert[3] = {0, Bit(kBtnUp), Bit(kBtnDown)};
+  BotMove best{wanted};
+  double bestRoom = -1e9;
+  for (int slow = 0; slow <= (canSlow ? 1 : 0); ++slow) {
+    for (int h : dirs) {
+      for (int v : vert) {
+        int buttons = h | v;
+        Step(buttons, slow ? kSlowSpeed : kNormalSpeed, dx, dy);
+        double room = Clearance(threats, dx, dy);
+        if (buttons == wanted) room += 0.5;  // between equals, the move it wanted
+        if (room > bestRoom) {
+          bestRoom = room;
+          best.buttons = buttons | (slow ? Bit(kBtnSlow) : 0);
+        }
+      }
+    }
+  }
+  return best;
+}
+
+}  // namespace qv::sim
