@@ -53,15 +53,17 @@ void Gather(std::vector<Threat>& out) {
   };
   // While it switches, a bullet of either colour may catch it without one.
   auto harmful = [](int polarity) { return polarity != player.polarity || player.switchTimer > 0; };
-  for (const C_BulletObj& b : bulletPool.objects)
-    if (b.alive && !b.fading && b.hitW > 0 && harmful(b.polarity)) add(b, b.hitW);
-  for (const C_LaserObj& l : laserPool.objects) {
-    if (!l.alive || l.fading || !harmful(l.polarity)) continue;
+  bulletPool.ForEachUsed([&](const C_BulletObj& b) {
+    if (!b.fading && b.hitW > 0 && harmful(b.polarity)) add(b, b.hitW);
+  });
+  laserPool.ForEachUsed([&](const C_LaserObj& l) {
+    if (l.fading || !harmful(l.polarity)) return;
     if (l.hitW > 0) add(l, l.hitW);
     else if (WarmingBeam(l)) AddLine(out, l);
-  }
-  for (const C_ZakoObj& e : zakoPool.objects)
-    if (e.alive && !e.noContact && e.hitW > 0) add(e, std::max(e.hitW, e.hitH));
+  });
+  zakoPool.ForEachUsed([&](const C_ZakoObj& e) {
+    if (!e.noContact && e.hitW > 0) add(e, std::max(e.hitW, e.hitH));
+  });
   for (const auto& b : bossPool.objects)
     if (b && b->alive && !b->noContact && b->hitW > 0) out.push_back({b->x, b->y, 0, 0, double(b->hitW)});
 }
