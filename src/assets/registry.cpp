@@ -1,7 +1,10 @@
 #include "assets/registry.h"
 
+#include <functional>
+
 #include "assets/registry_tables.h"
 #include "platform/debug_text.h"
+#include "platform/picture_batch.h"
 
 namespace qv {
 
@@ -21,55 +24,89 @@ plat::Image Fail(const char* message) {
   return {};
 }
 
-// A whole file as one image, or the file cut into cells, row-major.
-std::vector<plat::Image> Cut(const char* file, int count, int cols, int rows, int w, int h) {
-  std::vector<plat::Image> out;
-  if (w == 0) {
-    out.push_back(plat::LoadImage(file));
-  } else {
-    plat::LoadDivImage(file, count, cols, rows, w, h, out);
-  }
-  return out;
+// Packing tiers: what every frame of play draws (shots, bullets, effects, the player,
+// enemies, the HUD and its portrait) is packed first, so that it shares one page; then what
+// play shows at times (stage events, boss names and spell cards); the menus' pictures last.
+enum Tier : int { kTierEveryFrame = 0, kTierAtTimes = 1, kTierMenus = 2 };
+
+int SysTier(int id) {
+  if (id < kSysFlame) return kTierMenus;
+  if (id <= kSysHexagon || (id >= kSysCh1Title && id <= kSysKaihouStart) || id >= kSysCutInCali)
+    return kTierEveryFrame;
+  return kTierAtTimes;
 }
 
-}  // namespace
+int ImageTier(int id) { return id == kImgSpellBack ? kTierAtTimes : kTierEveryFrame; }
 
-void LoadSystemImages() {
+// The pictures of one load: each table row asks for its file, cut as the row says, and names
+// where its handles go once the whole batch has been packed.
+class PictureBatch {
+ public:
+  using Sink = std::function<void(std::vector<plat::Image>&&)>;
+  // A whole file as one image (w 0), or the file cut into cells, row-major.
+  void Add(const char* file, int count, int cols, int rows, int w, int h, int tier, Sink sink) {
+    plat::PictureRequest r{file};
+    if (w != 0) r = plat::PictureRequest{file, count, cols, rows, w, h};
+    r.tier = tier;
+    requests_.push_back(std::move(r));
+    sinks_.push_back(std::move(sink));
+  }
+  void Load() {
+    std::vector<plat::PictureCells> loaded = plat::LoadPictures(requests_);
+    for (size_t i = 0; i < loaded.size(); ++i) sinks_[i](std::move(loaded[i].cells));
+    requests_.clear();
+    sinks_.clear();
+  }
+
+ private:
+  std::vector<plat::PictureRequest> requests_;
+  std::vector<Sink> sinks_;
+};
+
+void AddSystemImages(PictureBatch& batch) {
   for (SysImage& s : assets.sys) s = SysImage{};
   for (int i = 0; i < tables::kSysRowCount; ++i) {
     const tables::SysRow& r = tables::kSysRows[i];
     SysImage& s = assets.sys[size_t(r.id)];
-    s.handles = Cut(r.file, r.count, r.cols, r.gridRows, r.cellW, r.cellH);
     s.count = r.count;
+    batch.Add(r.file, r.count, r.cols, r.gridRows, r.cellW, r.cellH, SysTier(r.id),
+              [&s](std::vector<plat::Image>&& cells) { s.handles = std::move(cells); });
   }
 }
 
-void LoadImageTable() {
+void AddImageTable(PictureBatch& batch) {
   for (int i = 0; i < tables::kImageRowCount; ++i) {
     const tables::ImageRow& r = tables::kImageRows[i];
     ImageEntry& e = assets.images[size_t(r.id)];
     e = ImageEntry{};
     if (!r.file) continue;
     e.total = r.frames * r.rows;
-    e.handles = Cut(r.file, e.total, r.cols, r.gridRows, r.cellW, r.cellH);
     e.frames = r.frames;
     e.rows = r.rows;
-    e.width = r.cellW ? r.cellW : e.handles[0].w;
-    e.height = r.cellH ? r.cellH : e.handles[0].h;
     e.hitW = r.hitW;
     e.hitH = 0;
     e.spin = r.spin;
+    batch.Add(r.file, e.total, r.cols, r.gridRows, r.cellW, r.cellH, ImageTier(r.id),
+              [&e, &r](std::vector<plat::Image>&& cells) {
+                e.handles = std::move(cells);
+                e.width = r.cellW ? r.cellW : e.handles[0].w;
+                e.height = r.cellH ? r.cellH : e.handles[0].h;
+              });
   }
 }
 
-void LoadAnimSets() {
+void AddAnimSets(PictureBatch& batch) {
   for (AnimSet& a : assets.anims) a = AnimSet{};
   for (int i = 0; i < tables::kAnimRowCount; ++i) {
     const tables::AnimRow& r = tables::kAnimRows[i];
     AnimSet& a = assets.anims[size_t(r.id)];
-    a.white = Cut(r.white, r.frameCount, r.cols, r.gridRows, r.cellW, r.cellH);
-    a.black = Cut(r.black, r.frameCount, r.cols, r.gridRows, r.cellW, r.cellH);
-    if (r.damage) a.damage = Cut(r.damage, r.frameCount, r.cols, r.gridRows, r.cellW, r.cellH);
+    auto add = [&](const char* file, std::vector<plat::Image>& into) {
+      batch.Add(file, r.frameCount, r.cols, r.gridRows, r.cellW, r.cellH, kTierEveryFrame,
+                [&into](std::vector<plat::Image>&& cells) { into = std::move(cells); });
+    };
+    add(r.white, a.white);
+    add(r.black, a.black);
+    if (r.damage) add(r.damage, a.damage);
     a.frameCount = r.frameCount;
     a.anims[0] = {0, uint8_t(r.frameCount)};
     a.hitW = r.hitW;
@@ -79,6 +116,26 @@ void LoadAnimSets() {
     for (int k = 0; k < 7; ++k)
       if (r.anims[k][1] != 0) a.anims[size_t(k)] = {uint8_t(r.anims[k][0]), uint8_t(r.anims[k][1])};
   }
+}
+
+}  // namespace
+
+void LoadSystemImages() {
+  PictureBatch batch;
+  AddSystemImages(batch);
+  batch.Load();
+}
+
+void LoadImageTable() {
+  PictureBatch batch;
+  AddImageTable(batch);
+  batch.Load();
+}
+
+void LoadAnimSets() {
+  PictureBatch batch;
+  AddAnimSets(batch);
+  batch.Load();
 }
 
 void LoadModels() {
@@ -92,9 +149,12 @@ void LoadModels() {
 
 void LoadAllImages() {
   plat::ReleaseAllImages();
-  LoadSystemImages();
-  LoadImageTable();
-  LoadAnimSets();
+  // One batch, so that the tiers share pages across the three tables.
+  PictureBatch batch;
+  AddSystemImages(batch);
+  AddImageTable(batch);
+  AddAnimSets(batch);
+  batch.Load();
 }
 
 plat::Image ImageHandle(int id, int frame, int colour) {

@@ -16,6 +16,7 @@
 #include "platform/audio_stream.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
+#include "platform/memory_use.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -468,6 +469,35 @@ void SetSoundPan(Sound s, int pan) {
 int SoundPan(Sound s) {
   Voice* v = Find(s);
   return v ? v->pan : 0;
+}
+
+namespace {
+
+// Each loaded sound once, however many copies of it there are.
+template <class Measure>
+HeldBytes SoundBytes(Measure measure) {
+  HeldBytes held;
+  std::vector<const SoundData*> seen;
+  for (const Voice& v : g_audio.voices) {
+    if (!v.alive || std::find(seen.begin(), seen.end(), v.data.get()) != seen.end()) continue;
+    seen.push_back(v.data.get());
+    long long bytes = measure(*v.data);
+    if (bytes > 0) {
+      ++held.count;
+      held.bytes += bytes;
+    }
+  }
+  return held;
+}
+
+}  // namespace
+
+HeldBytes EffectSoundUse() {
+  return SoundBytes([](const SoundData& d) { return d.chunk ? (long long)d.chunk->alen : 0; });
+}
+
+HeldBytes MusicFileUse() {
+  return SoundBytes([](const SoundData& d) { return d.file ? (long long)d.file->size() : 0; });
 }
 
 }  // namespace plat

@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
+#include "platform/memory_use.h"
 
 namespace plat {
 namespace {
@@ -204,6 +205,15 @@ int StringWidth(std::string_view text, Font font) {
     }
   }
   return w;
+}
+
+HeldBytes GlyphPageUse() {
+  HeldBytes held;
+  for (const auto& f : g_fonts) {
+    held.count += int(f->pages.size());
+    held.bytes += (long long)f->pages.size() * kGlyphPage * kGlyphPage * 4;
+  }
+  return held;
 }
 
 int FontSize(Font font) {
