@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "sound/sound.h"
 #include "test_sound_fixture.h"
+#include "test_support.h"
 
 namespace qv {
 namespace {
@@ -22,9 +23,9 @@ using plat::detail::MusicStream;
 constexpr int64_t kTitleLoop = 463050;  // 10500 ms at 44.1 kHz
 
 std::unique_ptr<MusicStream> OpenGenerated(const char* name) {
-  auto bytes = std::make_shared<std::vector<uint8_t>>();
-  if (!plat::ReadFile(test::GeneratedDataDir() + "/BGM/" + name, *bytes)) return nullptr;
-  return MusicStream::Open(bytes);
+  std::vector<uint8_t> bytes;
+  if (!plat::ReadFile(test::GeneratedDataDir() + "/BGM/" + name, bytes)) return nullptr;
+  return MusicStream::Open(plat::detail::MusicFile::Hold(std::move(bytes)));
 }
 
 std::vector<float> Mix(MusicStream& s, int frames, bool loop, int64_t loopStart, bool* running = nullptr) {
@@ -83,10 +84,31 @@ TEST(MusicStream, APiecePlayedOnceStopsAtItsEndInSilence) {
   for (size_t i = 20; i < out.size(); ++i) ASSERT_EQ(out[i], 0.0f);
 }
 
+TEST(MusicStream, AMappedFilePlaysAsTheSameBytesReadWholeDo) {
+  const std::string path = test::GeneratedDataDir() + "/BGM/title.ogg";
+  std::shared_ptr<const plat::detail::MusicFile> mapped = plat::detail::MusicFile::Map(path);
+  ASSERT_TRUE(mapped);
+  EXPECT_FALSE(mapped->held());
+  auto fromMap = MusicStream::Open(mapped);
+  auto fromMemory = OpenGenerated("title.ogg");
+  ASSERT_TRUE(fromMap && fromMemory);
+  EXPECT_EQ(fromMap->Length(), fromMemory->Length());
+  fromMap->Seek(kTitleLoop);
+  fromMemory->Seek(kTitleLoop);
+  EXPECT_EQ(Mix(*fromMap, 4096, false, 0), Mix(*fromMemory, 4096, false, 0));
+
+  TempDir dir;
+  const std::string empty = dir.path + "/empty.ogg";
+  plat::WriteFileAtomic(empty, "", 0);
+  EXPECT_EQ(plat::detail::MusicFile::Map(empty), nullptr);
+  EXPECT_EQ(plat::detail::MusicFile::Map(dir.path + "/none.ogg"), nullptr);
+  EXPECT_EQ(plat::detail::MusicFile::Map(dir.path), nullptr) << "a folder";
+}
+
 TEST(MusicStream, RejectsWhatIsNoOggVorbis) {
   for (const char* text : {"", "OggS", "RIFF....WAVEfmt "}) {
-    auto bytes = std::make_shared<std::vector<uint8_t>>(text, text + std::char_traits<char>::length(text));
-    EXPECT_EQ(MusicStream::Open(bytes), nullptr) << text;
+    std::vector<uint8_t> bytes(text, text + std::char_traits<char>::length(text));
+    EXPECT_EQ(MusicStream::Open(plat::detail::MusicFile::Hold(std::move(bytes))), nullptr) << text;
   }
 }
 

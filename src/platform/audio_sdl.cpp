@@ -33,7 +33,7 @@ struct SoundData {
   int rate = kDeviceRate;
   int64_t length = 0;  // in samples of `rate`
   Mix_Chunk* chunk = nullptr;  // effects on a device
-  std::shared_ptr<const std::vector<uint8_t>> file;  // music on a device: the Ogg file
+  std::shared_ptr<const detail::MusicFile> file;  // music on a device: the Ogg file
   ~SoundData() {
     if (chunk) Mix_FreeChunk(chunk);
   }
@@ -222,8 +222,7 @@ std::shared_ptr<SoundData> LoadEffect(const std::vector<uint8_t>& bytes) {
   return data;
 }
 
-std::shared_ptr<SoundData> LoadMusic(std::vector<uint8_t>&& bytes) {
-  auto file = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+std::shared_ptr<SoundData> LoadMusic(std::shared_ptr<const detail::MusicFile> file) {
   std::unique_ptr<detail::MusicStream> probe = detail::MusicStream::Open(file);
   if (!probe) return nullptr;
   auto data = std::make_shared<SoundData>();
@@ -312,14 +311,36 @@ void ShutdownAudio() {
   g_audio.channelStarted.clear();
 }
 
+namespace {
+
+// Music is mapped rather than read: a piece costs memory only for what has been played.
+std::shared_ptr<const detail::MusicFile> MusicFileOf(const std::string& dataPath) {
+  std::string real = ResolveDataPath(dataPath);
+  if (real.empty()) return nullptr;
+  if (auto mapped = detail::MusicFile::Map(real)) return mapped;
+  std::vector<uint8_t> bytes;  // empty, or a file that cannot be mapped
+  return ReadFile(real, bytes) ? detail::MusicFile::Hold(std::move(bytes)) : nullptr;
+}
+
+}  // namespace
+
 Sound LoadSound(const std::string& dataPath, SoundKind kind, int) {
-  std::vector<uint8_t> bytes;
-  if (!ReadDataFile(dataPath, bytes)) {
-    DebugLine("sound: " + dataPath + " is missing");
-    return {};
+  std::shared_ptr<SoundData> data;
+  if (kind == SoundKind::Effect) {
+    std::vector<uint8_t> bytes;
+    if (!ReadDataFile(dataPath, bytes)) {
+      DebugLine("sound: " + dataPath + " is missing");
+      return {};
+    }
+    data = LoadEffect(bytes);
+  } else {
+    std::shared_ptr<const detail::MusicFile> file = MusicFileOf(dataPath);
+    if (!file) {
+      DebugLine("sound: " + dataPath + " is missing");
+      return {};
+    }
+    data = LoadMusic(std::move(file));
   }
-  std::shared_ptr<SoundData> data =
-      kind == SoundKind::Effect ? LoadEffect(bytes) : LoadMusic(std::move(bytes));
   if (!data) {
     DebugLine("sound: " + dataPath + (kind == SoundKind::Effect ? " is no WAV sound" : " is no Ogg Vorbis music"));
     return {};
@@ -497,7 +518,7 @@ HeldBytes EffectSoundUse() {
 }
 
 HeldBytes MusicFileUse() {
-  return SoundBytes([](const SoundData& d) { return d.file ? (long long)d.file->size() : 0; });
+  return SoundBytes([](const SoundData& d) { return d.file && d.file->held() ? (long long)d.file->size() : 0; });
 }
 
 }  // namespace plat

@@ -23,6 +23,6 @@ struct HeldBytes {
 HeldBytes GlyphPageUse();     // the glyph cache's pages, 4 bytes a texel
 HeldBytes ModelTextureUse();  // model textures with their mipmaps
 HeldBytes EffectSoundUse();   // decoded sound effects
-HeldBytes MusicFileUse();     // music files held for streaming
+HeldBytes MusicFileUse();     // music files read whole (mapped ones are not counted)
 
 }  // namespace plat

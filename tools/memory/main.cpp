@@ -52,7 +52,7 @@ void PrintReport() {
   PrintHeld("glyph pages", plat::GlyphPageUse());
   PrintHeld("model textures", plat::ModelTextureUse());
   PrintHeld("sound effects", plat::EffectSoundUse());
-  PrintHeld("music files", plat::MusicFileUse());
+  PrintHeld("music files read whole", plat::MusicFileUse());
 }
 
 }  // namespace
