@@ -95,9 +95,8 @@ TEST(AtlasPacker, FillsMixedHeightsTightlyAndSaysWhenFull) {
   EXPECT_GT(double(area) / (double(p.UsedWidth()) * p.UsedHeight()), 0.9);
   EXPECT_EQ(p.UsedWidth(), 1024);
 
-  p.Limit(p.UsedWidth(), p.UsedHeight());
   int x, y;
-  EXPECT_FALSE(p.Take(1000, 1000, x, y)) << "a limited page takes nothing beyond its texture";
+  EXPECT_FALSE(p.Take(1000, 4000, x, y)) << "no room left";
   EXPECT_FALSE(p.Take(0, 5, x, y));
   AtlasPacker small(16, 16, 2);
   EXPECT_TRUE(small.Fits(8, 12));   // beside the white block
@@ -122,6 +121,7 @@ class Atlas : public ::testing::Test {
 
 TEST_F(Atlas, StartUpPicturesFitTheirTrimmedPagesWithoutOverlap) {
   LoadAllImages();
+  LoadPlayPictures();
   std::vector<plat::Image> handles;
   for (const ImageEntry& e : assets.images) handles.insert(handles.end(), e.handles.begin(), e.handles.end());
   for (const AnimSet& a : assets.anims)
@@ -157,6 +157,7 @@ TEST_F(Atlas, StartUpPicturesFitTheirTrimmedPagesWithoutOverlap) {
 
 TEST_F(Atlas, WhatAFrameOfPlayDrawsSharesOnePage) {
   LoadAllImages();
+  LoadPlayPictures();
   std::set<uint32_t> textures;
   auto note = [&](const std::vector<plat::Image>& v) {
     for (const plat::Image& i : v) textures.insert(i.tex);
@@ -175,12 +176,36 @@ TEST_F(Atlas, WhatAFrameOfPlayDrawsSharesOnePage) {
   EXPECT_EQ(textures.size(), 1u) << "bullets, shots, effects, enemies, the player and the HUD";
 }
 
+TEST_F(Atlas, ThePicturesOfPlayWaitForTheirFirstLookup) {
+  LoadAllImages();
+  auto pages = [] { return plat::ImagePageUse().size(); };
+  const size_t menus = pages();
+  EXPECT_EQ(menus, 1u) << "the menus' pictures fit one page";
+  EXPECT_TRUE(SysHandle(kSysTitleStr, 0).valid());
+  EXPECT_EQ(pages(), menus) << "a menu's picture loads nothing more";
+  EXPECT_EQ(assets.anims[kAnimPlayer].frameCount, 30) << "the records are there before the pictures";
+  EXPECT_TRUE(assets.anims[kAnimPlayer].white.empty());
+  // A screen's group selected at the time does not receive them.
+  uint32_t group = plat::NewImageGroup();
+  plat::SetImageGroup(group);
+  EXPECT_TRUE(AnimHandle(kAnimPlayer, 0, kAttrWhite, 0).valid());
+  EXPECT_EQ(plat::CurrentImageGroup(), group);
+  plat::SetImageGroup(0);
+  EXPECT_GT(pages(), menus);
+  for (const plat::PageUse& p : plat::ImagePageUse()) EXPECT_EQ(p.group, 0u);
+  const size_t all = pages();
+  EXPECT_TRUE(ImageHandle(kImgSpellBack, 0, 1).valid());
+  EXPECT_EQ(pages(), all) << "loaded once";
+  LoadAllImages();
+  EXPECT_EQ(pages(), menus) << "a reload waits again";
+}
+
 TEST_F(Atlas, AScreensPagesAreAsLargeAsItsPicturesAndFreedTogether) {
   uint32_t group = plat::NewImageGroup();
   plat::SetImageGroup(group);
   std::vector<uint8_t> px(4 * 40 * 30, 255);
   plat::Image a = plat::MakeImage(40, 30, px.data());
-  plat::Image b = plat::MakeImage(10, 10, px.data());  // no room left beside the first
+  plat::Image b = plat::MakeImage(10, 10, px.data());  // each load packs pages of its own
   std::vector<plat::PictureCells> loaded =
       plat::LoadPictures({{"data\\img\\Shot\\Bullet_S.png", 2, 2, 1, 32, 32}, {"data\\img\\none.png"}});
   plat::SetImageGroup(0);

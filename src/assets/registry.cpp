@@ -63,18 +63,10 @@ class PictureBatch {
   std::vector<Sink> sinks_;
 };
 
-void AddSystemImages(PictureBatch& batch) {
+// The records of the three tables, from the tables alone; their handles come with the pictures.
+void SetRecords() {
   for (SysImage& s : assets.sys) s = SysImage{};
-  for (int i = 0; i < tables::kSysRowCount; ++i) {
-    const tables::SysRow& r = tables::kSysRows[i];
-    SysImage& s = assets.sys[size_t(r.id)];
-    s.count = r.count;
-    batch.Add(r.file, r.count, r.cols, r.gridRows, r.cellW, r.cellH, SysTier(r.id),
-              [&s](std::vector<plat::Image>&& cells) { s.handles = std::move(cells); });
-  }
-}
-
-void AddImageTable(PictureBatch& batch) {
+  for (int i = 0; i < tables::kSysRowCount; ++i) assets.sys[size_t(tables::kSysRows[i].id)].count = tables::kSysRows[i].count;
   for (int i = 0; i < tables::kImageRowCount; ++i) {
     const tables::ImageRow& r = tables::kImageRows[i];
     ImageEntry& e = assets.images[size_t(r.id)];
@@ -83,30 +75,16 @@ void AddImageTable(PictureBatch& batch) {
     e.total = r.frames * r.rows;
     e.frames = r.frames;
     e.rows = r.rows;
+    e.width = r.cellW;
+    e.height = r.cellH;
     e.hitW = r.hitW;
     e.hitH = 0;
     e.spin = r.spin;
-    batch.Add(r.file, e.total, r.cols, r.gridRows, r.cellW, r.cellH, ImageTier(r.id),
-              [&e, &r](std::vector<plat::Image>&& cells) {
-                e.handles = std::move(cells);
-                e.width = r.cellW ? r.cellW : e.handles[0].w;
-                e.height = r.cellH ? r.cellH : e.handles[0].h;
-              });
   }
-}
-
-void AddAnimSets(PictureBatch& batch) {
   for (AnimSet& a : assets.anims) a = AnimSet{};
   for (int i = 0; i < tables::kAnimRowCount; ++i) {
     const tables::AnimRow& r = tables::kAnimRows[i];
     AnimSet& a = assets.anims[size_t(r.id)];
-    auto add = [&](const char* file, std::vector<plat::Image>& into) {
-      batch.Add(file, r.frameCount, r.cols, r.gridRows, r.cellW, r.cellH, kTierEveryFrame,
-                [&into](std::vector<plat::Image>&& cells) { into = std::move(cells); });
-    };
-    add(r.white, a.white);
-    add(r.black, a.black);
-    if (r.damage) add(r.damage, a.damage);
     a.frameCount = r.frameCount;
     a.anims[0] = {0, uint8_t(r.frameCount)};
     a.hitW = r.hitW;
@@ -118,24 +96,70 @@ void AddAnimSets(PictureBatch& batch) {
   }
 }
 
+// Which pictures a batch asks for: the menus' (at start-up) or those of play.
+bool Wanted(int tier, bool play) { return (tier != kTierMenus) == play; }
+
+void AddSystemImages(PictureBatch& batch, bool play) {
+  for (int i = 0; i < tables::kSysRowCount; ++i) {
+    const tables::SysRow& r = tables::kSysRows[i];
+    if (!Wanted(SysTier(r.id), play)) continue;
+    SysImage& s = assets.sys[size_t(r.id)];
+    batch.Add(r.file, r.count, r.cols, r.gridRows, r.cellW, r.cellH, SysTier(r.id),
+              [&s](std::vector<plat::Image>&& cells) { s.handles = std::move(cells); });
+  }
+}
+
+void AddImageTable(PictureBatch& batch, bool play) {
+  for (int i = 0; i < tables::kImageRowCount; ++i) {
+    const tables::ImageRow& r = tables::kImageRows[i];
+    if (!r.file || !Wanted(ImageTier(r.id), play)) continue;
+    ImageEntry& e = assets.images[size_t(r.id)];
+    batch.Add(r.file, e.total, r.cols, r.gridRows, r.cellW, r.cellH, ImageTier(r.id),
+              [&e, &r](std::vector<plat::Image>&& cells) {
+                e.handles = std::move(cells);
+                e.width = r.cellW ? r.cellW : e.handles[0].w;
+                e.height = r.cellH ? r.cellH : e.handles[0].h;
+              });
+  }
+}
+
+void AddAnimSets(PictureBatch& batch, bool play) {
+  if (!play) return;  // every set is a picture of play
+  for (int i = 0; i < tables::kAnimRowCount; ++i) {
+    const tables::AnimRow& r = tables::kAnimRows[i];
+    AnimSet& a = assets.anims[size_t(r.id)];
+    auto add = [&](const char* file, std::vector<plat::Image>& into) {
+      batch.Add(file, r.frameCount, r.cols, r.gridRows, r.cellW, r.cellH, kTierEveryFrame,
+                [&into](std::vector<plat::Image>&& cells) { into = std::move(cells); });
+    };
+    add(r.white, a.white);
+    add(r.black, a.black);
+    if (r.damage) add(r.damage, a.damage);
+  }
+}
+
+// The pictures of play wait for the first lookup of one of them: the title and the menus
+// need none, and the game's resident size at the title is then about half.
+bool g_playPending = false;
+
+void LoadTablePictures(bool play) {
+  PictureBatch batch;
+  AddSystemImages(batch, play);
+  AddImageTable(batch, play);
+  AddAnimSets(batch, play);
+  // Always into the start-up pages, whichever screen's group is selected.
+  uint32_t group = plat::CurrentImageGroup();
+  plat::SetImageGroup(0);
+  batch.Load();
+  plat::SetImageGroup(group);
+}
+
 }  // namespace
 
-void LoadSystemImages() {
-  PictureBatch batch;
-  AddSystemImages(batch);
-  batch.Load();
-}
-
-void LoadImageTable() {
-  PictureBatch batch;
-  AddImageTable(batch);
-  batch.Load();
-}
-
-void LoadAnimSets() {
-  PictureBatch batch;
-  AddAnimSets(batch);
-  batch.Load();
+void LoadPlayPictures() {
+  if (!g_playPending) return;
+  g_playPending = false;
+  LoadTablePictures(true);
 }
 
 void LoadModels() {
@@ -149,15 +173,13 @@ void LoadModels() {
 
 void LoadAllImages() {
   plat::ReleaseAllImages();
-  // One batch, so that the tiers share pages across the three tables.
-  PictureBatch batch;
-  AddSystemImages(batch);
-  AddImageTable(batch);
-  AddAnimSets(batch);
-  batch.Load();
+  SetRecords();
+  LoadTablePictures(false);
+  g_playPending = true;
 }
 
 plat::Image ImageHandle(int id, int frame, int colour) {
+  LoadPlayPictures();
   if (id < 0 || id >= kImageIds || assets.images[size_t(id)].handles.empty()) return Fail(kNoImage);
   const ImageEntry& e = assets.images[size_t(id)];
   if (colour < 0 || colour >= e.rows) return Fail(kNoColour);
@@ -166,6 +188,7 @@ plat::Image ImageHandle(int id, int frame, int colour) {
 }
 
 plat::Image AnimHandle(int set, int frame, int attribute, int anim) {
+  LoadPlayPictures();
   if (set < 0 || set >= kAnimIds || anim < 0 || anim >= 7) return Fail(kNoAnim);
   const AnimSet& a = assets.anims[size_t(set)];
   auto [start, count] = a.anims[size_t(anim)];
@@ -180,6 +203,7 @@ plat::Image AnimHandle(int set, int frame, int attribute, int anim) {
 }
 
 plat::Image SysHandle(int id, int index) {
+  if (id >= 0 && id < kSysIds && SysTier(id) != kTierMenus) LoadPlayPictures();
   if (id < 0 || id >= kSysIds || assets.sys[size_t(id)].count == 0) return Fail(kNoImage);
   const SysImage& s = assets.sys[size_t(id)];
   if (index < 0 || index >= s.count) return Fail(kNoFrame);

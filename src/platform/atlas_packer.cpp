@@ -76,9 +76,4 @@ bool AtlasPacker::Fits(int w, int h) const {
   return (bw <= maxW_ - kWhiteBlock && bh <= maxH_) || (bw <= maxW_ && bh + kWhiteBlock <= maxH_);
 }
 
-void AtlasPacker::Limit(int w, int h) {
-  maxW_ = std::min(maxW_, w);
-  maxH_ = std::min(maxH_, h);
-}
-
 }  // namespace plat::detail

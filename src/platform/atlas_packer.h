@@ -21,8 +21,6 @@ class AtlasPacker {
   // The part of the page that cells and the white block use: the texture needs no more.
   int UsedWidth() const { return usedW_; }
   int UsedHeight() const { return usedH_; }
-  // Keeps further cells inside w x h (the size the page's texture was given).
-  void Limit(int w, int h);
 
  private:
   struct Span {

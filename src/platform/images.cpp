@@ -23,8 +23,7 @@ constexpr int kPad = 2;            // transparent gutter so bilinear sampling ne
 constexpr int kReserved = detail::AtlasPacker::kWhiteBlock;
 
 struct Page {
-  uint32_t tex = 0;  // made once its first batch is packed, at the size the batch used
-  detail::AtlasPacker packer;
+  uint32_t tex = 0;  // as large as what its batch put on it
   int cells = 0;
   long long cellPixels = 0;
 };
@@ -47,18 +46,7 @@ int PageLimit() { return g_current == 0 ? kStartPage : kScreenPage; }
 struct Slot {
   int w = 0, h = 0, tier = 0;
   Image image;
-  int page = -1;  // in its group's list; -1 for a texture of its own
 };
-
-bool TakeOnPage(Page& page, int index, Slot& s) {
-  int x = 0, y = 0;
-  if (!page.packer.Take(s.w, s.h, x, y)) return false;
-  s.image = Image{0, uint16_t(x), uint16_t(y), uint16_t(s.w), uint16_t(s.h)};
-  s.page = index;
-  ++page.cells;
-  page.cellPixels += (long long)s.w * s.h;
-  return true;
-}
 
 // A texture of its own still keeps its white block, so the picture starts past it.
 void TakeOwnTexture(Group& group, Slot& s) {
@@ -67,38 +55,74 @@ void TakeOwnTexture(Group& group, Slot& s) {
   s.image = Image{tex, uint16_t(kReserved + kPad), 0, uint16_t(s.w), uint16_t(s.h)};
 }
 
-// Places the slots, lowest tier first and tallest first within a tier: each goes onto the
-// first page of the group with room (older pages only within the size they were made at),
-// else onto a new one. New pages get textures as large as what they hold.
+// Where a batch's cells go on pages of one width: each onto the first page with room.
+struct Plan {
+  std::vector<detail::AtlasPacker> pages;
+  std::vector<std::pair<int, Image>> at;  // page and place of each slot, in slot order
+  int firstTierPages = 0;                 // pages the lowest tier's cells are spread over
+  long long texels = 0;
+  // Fewest pages for the pictures drawn together, then fewest pages, then fewest texels.
+  bool operator<(const Plan& o) const {
+    if (firstTierPages != o.firstTierPages) return firstTierPages < o.firstTierPages;
+    if (pages.size() != o.pages.size()) return pages.size() < o.pages.size();
+    return texels < o.texels;
+  }
+};
+
+Plan PlanPages(const std::vector<Slot*>& slots, int width, int height) {
+  Plan plan;
+  for (const Slot* s : slots) {
+    int x = 0, y = 0;
+    size_t i = 0;
+    while (i < plan.pages.size() && !plan.pages[i].Take(s->w, s->h, x, y)) ++i;
+    if (i == plan.pages.size()) {
+      plan.pages.emplace_back(width, height, kPad);
+      plan.pages.back().Take(s->w, s->h, x, y);
+    }
+    plan.at.emplace_back(int(i), Image{0, uint16_t(x), uint16_t(y), uint16_t(s->w), uint16_t(s->h)});
+  }
+  for (const detail::AtlasPacker& p : plan.pages) plan.texels += (long long)p.UsedWidth() * p.UsedHeight();
+  std::vector<int> firstTier;
+  for (size_t i = 0; i < slots.size() && slots[i]->tier == slots[0]->tier; ++i)
+    if (std::find(firstTier.begin(), firstTier.end(), plan.at[i].first) == firstTier.end())
+      firstTier.push_back(plan.at[i].first);
+  plan.firstTierPages = int(firstTier.size());
+  return plan;
+}
+
+// Places the slots, lowest tier first and tallest first within a tier, and makes each page's
+// texture as large as what it holds. The page width is the best of a few (see Plan). A batch
+// starts pages of its own: what it packs together is drawn together.
 void Arrange(Group& group, std::vector<Slot*>& slots) {
   std::stable_sort(slots.begin(), slots.end(), [](const Slot* a, const Slot* b) {
     if (a->tier != b->tier) return a->tier < b->tier;
     if (a->h != b->h) return a->h > b->h;
     return a->w > b->w;
   });
-  const size_t firstNew = group.pages.size();
   const int limit = PageLimit();
-  const detail::AtlasPacker fresh(limit, limit, kPad);
+  std::vector<Slot*> paged;
   for (Slot* s : slots) {
-    if (!fresh.Fits(s->w, s->h)) {
-      TakeOwnTexture(group, *s);
-      continue;
-    }
-    bool placed = false;
-    for (size_t i = 0; i < group.pages.size() && !placed; ++i) placed = TakeOnPage(group.pages[i], int(i), *s);
-    if (!placed) {
-      group.pages.push_back(Page{0, fresh});
-      TakeOnPage(group.pages.back(), int(group.pages.size()) - 1, *s);
-    }
+    if (detail::AtlasPacker(limit, limit, kPad).Fits(s->w, s->h)) paged.push_back(s);
+    else TakeOwnTexture(group, *s);
   }
-  for (size_t i = firstNew; i < group.pages.size(); ++i) {
-    Page& page = group.pages[i];
-    int w = page.packer.UsedWidth(), h = page.packer.UsedHeight();
-    page.tex = detail::NewTexture(w, h, false);
-    page.packer.Limit(w, h);
+  if (paged.empty()) return;
+  int widest = 0;
+  for (const Slot* s : paged) widest = std::max(widest, s->w + 2 * kPad + kReserved);
+  Plan best = PlanPages(paged, limit, limit);
+  for (int width = limit * 3 / 4; width >= std::max(widest, 64); width = width * 3 / 4) {
+    Plan plan = PlanPages(paged, width, limit);
+    if (plan < best) best = std::move(plan);
   }
-  for (Slot* s : slots)
-    if (s->page >= 0) s->image.tex = group.pages[size_t(s->page)].tex;
+  const size_t first = group.pages.size();
+  for (const detail::AtlasPacker& p : best.pages)
+    group.pages.push_back(Page{detail::NewTexture(p.UsedWidth(), p.UsedHeight(), false)});
+  for (size_t i = 0; i < paged.size(); ++i) {
+    Page& page = group.pages[first + size_t(best.at[i].first)];
+    paged[i]->image = best.at[i].second;
+    paged[i]->image.tex = page.tex;
+    ++page.cells;
+    page.cellPixels += (long long)paged[i]->w * paged[i]->h;
+  }
 }
 
 void FreeGroup(Group& group) {
@@ -209,7 +233,7 @@ std::vector<PictureCells> LoadPictures(const std::vector<PictureRequest>& reques
     src.ok = true;
     origins[i] = CellOrigins(r, src.w, src.h, out[i].whole);
     if (!out[i].whole) DebugLineOnce("picture " + r.file + " is too small for its cells");
-    slots[i].assign(origins[i].size(), Slot{r.w ? r.w : src.w, r.h ? r.h : src.h, r.tier, {}, -1});
+    slots[i].assign(origins[i].size(), Slot{r.w ? r.w : src.w, r.h ? r.h : src.h, r.tier, {}});
   }
   std::vector<Slot*> placing;
   for (size_t i = 0; i < requests.size(); ++i)
@@ -255,7 +279,7 @@ bool LoadDivImage(const std::string& dataPath, int total, int cols, int rows, in
 
 Image MakeImage(int w, int h, const uint8_t* rgba) {
   if (w <= 0 || h <= 0) return {};
-  Slot s{w, h, 0, {}, -1};
+  Slot s{w, h, 0, {}};
   std::vector<Slot*> one{&s};
   Arrange(g_groups[g_current], one);
   if (detail::GLActive()) detail::UploadTexture(s.image.tex, s.image.x, s.image.y, w, h, rgba);
@@ -271,6 +295,8 @@ void ReleaseAllImages() {
 uint32_t NewImageGroup() { return g_nextGroup++; }
 
 void SetImageGroup(uint32_t group) { g_current = group; }
+
+uint32_t CurrentImageGroup() { return g_current; }
 
 void ReleaseImageGroup(uint32_t group) {
   if (group == 0) return;

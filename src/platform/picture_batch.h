@@ -28,4 +28,7 @@ struct PictureCells {
 // messages and defaults as LoadImage and LoadDivImage give one at a time.
 std::vector<PictureCells> LoadPictures(const std::vector<PictureRequest>& requests);
 
+// The image group loads go into (SetImageGroup chooses it).
+uint32_t CurrentImageGroup();
+
 }  // namespace plat
