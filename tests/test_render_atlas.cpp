@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/debug_text.h"
 #include "platform/files.h"
+#include "platform/font.h"
 #include "platform/gfx.h"
+#include "platform/memory_use.h"
 #include "platform/picture_batch.h"
 #include "platform/platform.h"
 #include "test_support.h"
@@ -24,6 +27,7 @@ class RenderAtlas : public ::testing::Test {
     plat::ResetClip();
   }
   void TearDown() override {
+    plat::DeleteAllFonts();
     plat::ReleaseAllImages();
     plat::SetDataRoots({});
     plat::Shutdown();
@@ -77,6 +81,24 @@ TEST_F(RenderAtlas, APictureDamagedPastItsHeaderLeavesItsCellsEmpty) {
   EXPECT_TRUE(loaded[1].cells[1].valid());
   ASSERT_FALSE(plat::DebugHistory().empty());
   EXPECT_EQ(plat::DebugHistory().back(), "picture data/img/broken.png is damaged");
+}
+
+TEST_F(RenderAtlas, TextOfEverySizeDrawsFromOneGlyphPage) {
+  TempDir dir;
+  std::filesystem::create_symlink("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                                  dir.path + "/data2.zolb");
+  plat::SetDataRoots({dir.path});
+  std::vector<plat::Font> fonts;
+  for (int size : {12, 18, 26, 34}) fonts.push_back(plat::CreateFont("data/data2.zolb", size));
+  for (size_t i = 0; i < fonts.size(); ++i) plat::DrawString(10, 10 + 50 * int(i), "得分 1,234", 0xFFFFFF, fonts[i]);
+  plat::FlushDrawing();
+  plat::ResetDrawStats();
+  for (size_t i = 0; i < fonts.size(); ++i) plat::DrawString(10, 10 + 50 * int(i), "得分 1,234", 0xFFFFFF, fonts[i]);
+  plat::FlushDrawing();
+  EXPECT_EQ(plat::FrameDrawStats().drawCalls, 1) << "glyphs already cached, all on one page";
+  EXPECT_EQ(plat::GlyphPageUse().count, 1);
+  plat::DeleteAllFonts();
+  EXPECT_EQ(plat::GlyphPageUse().count, 0) << "the pages go with the fonts";
 }
 
 }  // namespace

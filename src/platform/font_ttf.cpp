@@ -1,5 +1,5 @@
-// Fonts through SDL_ttf: glyphs rendered once into atlas pages of their own, then drawn as
-// sprites through the batch.
+// Fonts through SDL_ttf: glyphs rendered once into atlas pages that every font shares (text
+// of several sizes then draws from one texture), then drawn as sprites through the batch.
 #include <SDL_ttf.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/atlas_packer.h"
 #include "platform/backend.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
@@ -23,6 +24,7 @@ namespace plat {
 namespace {
 
 constexpr int kGlyphPage = 1024;
+constexpr int kGlyphPad = 1;
 
 struct Glyph {
   Image image;
@@ -35,11 +37,15 @@ struct FontRec {
   int lift = 0;  // pixels from the top of a rendered glyph down to the top of the text's cell
   TTF_Font* ttf = nullptr;
   std::unordered_map<char32_t, Glyph> glyphs;
-  std::vector<uint32_t> pages;
-  detail::ShelfPacker shelf{kGlyphPage, 1};
+};
+
+struct GlyphPages {
+  std::vector<uint32_t> textures;
+  detail::AtlasPacker packer{kGlyphPage, kGlyphPage, kGlyphPad};
 };
 
 std::vector<std::unique_ptr<FontRec>> g_fonts;
+GlyphPages g_glyphPages;
 uint32_t g_nextId = 1;
 bool g_ttfReady = false;
 
@@ -70,17 +76,17 @@ char32_t NextCodepoint(std::string_view s, size_t& i) {
   return cp;
 }
 
-Image PlaceGlyph(FontRec& f, SDL_Surface* rgba) {
+Image PlaceGlyph(SDL_Surface* rgba) {
   int w = rgba->w, h = rgba->h;
-  constexpr int kRoom = kGlyphPage - 2 - detail::ShelfPacker::kWhiteBlock;  // what a fresh page takes
-  if (w > kRoom || h > kRoom) return {};
+  GlyphPages& g = g_glyphPages;
+  if (!g.packer.Fits(w, h)) return {};
   int cx = 0, cy = 0;
-  if (f.pages.empty() || !f.shelf.Take(w, h, cx, cy)) {
-    f.pages.push_back(detail::NewTexture(kGlyphPage, kGlyphPage, false));
-    f.shelf = detail::ShelfPacker(kGlyphPage, 1);
-    f.shelf.Take(w, h, cx, cy);
+  if (g.textures.empty() || !g.packer.Take(w, h, cx, cy)) {
+    g.textures.push_back(detail::NewTexture(kGlyphPage, kGlyphPage, false));
+    g.packer = detail::AtlasPacker(kGlyphPage, kGlyphPage, kGlyphPad);
+    g.packer.Take(w, h, cx, cy);
   }
-  uint32_t tex = f.pages.back();
+  uint32_t tex = g.textures.back();
   std::vector<uint8_t> px(size_t(w) * h * 4);
   for (int y = 0; y < h; ++y)
     std::memcpy(&px[size_t(y) * w * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(w) * 4);
@@ -99,7 +105,7 @@ const Glyph& GlyphOf(FontRec& f, char32_t cp) {
     if (s) {
       SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
       if (conv) {
-        g.image = PlaceGlyph(f, conv);
+        g.image = PlaceGlyph(conv);
         SDL_FreeSurface(conv);
       }
       SDL_FreeSurface(s);
@@ -171,11 +177,11 @@ Font CreateFont(const std::string& dataPath, int size) {
 }
 
 void DeleteAllFonts() {
-  for (auto& r : g_fonts) {
-    for (uint32_t p : r->pages) detail::FreeTexture(p);
+  for (auto& r : g_fonts)
     if (r->ttf) TTF_CloseFont(r->ttf);
-  }
   g_fonts.clear();
+  for (uint32_t tex : g_glyphPages.textures) detail::FreeTexture(tex);
+  g_glyphPages = GlyphPages{};
 }
 
 void DrawString(double x, double y, std::string_view text, uint32_t colour, Font font) {
@@ -208,12 +214,8 @@ int StringWidth(std::string_view text, Font font) {
 }
 
 HeldBytes GlyphPageUse() {
-  HeldBytes held;
-  for (const auto& f : g_fonts) {
-    held.count += int(f->pages.size());
-    held.bytes += (long long)f->pages.size() * kGlyphPage * kGlyphPage * 4;
-  }
-  return held;
+  const int pages = int(g_glyphPages.textures.size());
+  return {pages, (long long)pages * kGlyphPage * kGlyphPage * 4};
 }
 
 int FontSize(Font font) {
