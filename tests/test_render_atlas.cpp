@@ -101,5 +101,44 @@ TEST_F(RenderAtlas, TextOfEverySizeDrawsFromOneGlyphPage) {
   EXPECT_EQ(plat::GlyphPageUse().count, 0) << "the pages go with the fonts";
 }
 
+TEST_F(RenderAtlas, TextMovesIntoTheRoomABatchKeepsAndLeavesWithIt) {
+  TempDir dir;
+  std::filesystem::create_symlink("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                                  dir.path + "/data2.zolb");
+  plat::SetDataRoots({dir.path, std::string(QV_BUILD_DIR) + "/data"});
+  plat::Font font = plat::CreateFont("data/data2.zolb", 18);
+  plat::DrawString(10, 10, "残机 2", 0xFFFFFF, font);  // cached on a page of the glyphs' own
+  plat::FlushDrawing();
+  EXPECT_EQ(plat::GlyphPageUse().count, 1);
+
+  std::vector<plat::PictureCells> icons = plat::LoadPictures({{"data\\img\\Shot\\Bullet_S.png", 2, 2, 1, 32, 32}}, true);
+  ASSERT_TRUE(icons[0].whole);
+  EXPECT_EQ(plat::GlyphPageUse().count, 0) << "the glyphs' own page is gone";
+  plat::DrawString(140, 100, "残机 2", 0xFFFFFF, font);  // renders them into the room
+  plat::FlushDrawing();
+  plat::ResetDrawStats();
+  plat::DrawImage(100, 100, icons[0].cells[0], true);
+  plat::DrawString(140, 100, "残机 2", 0xFFFFFF, font);
+  plat::DrawImage(100, 140, icons[0].cells[1], true);
+  plat::FlushDrawing();
+  EXPECT_EQ(plat::FrameDrawStats().drawCalls, 1) << "icons and text from one texture";
+  const uint8_t* ink = nullptr;
+  for (int x = 140; x < 200 && !ink; ++x)
+    for (int y = 100; y < 120 && !ink; ++y)
+      if (At(x, y)[0] > 200) ink = At(x, y);
+  EXPECT_NE(ink, nullptr) << "the text shows";
+
+  plat::ReleaseAllImages();
+  pixels_.clear();
+  plat::ClearDrawScreen(0, 255);
+  plat::DrawString(140, 100, "残机 2", 0xFFFFFF, font);  // rendered again, on a page of its own
+  plat::FlushDrawing();
+  EXPECT_EQ(plat::GlyphPageUse().count, 1);
+  bool shows = false;
+  for (int x = 140; x < 200; ++x)
+    for (int y = 100; y < 120; ++y) shows = shows || At(x, y)[0] > 200;
+  EXPECT_TRUE(shows);
+}
+
 }  // namespace
 }  // namespace qv

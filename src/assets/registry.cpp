@@ -51,8 +51,8 @@ class PictureBatch {
     requests_.push_back(std::move(r));
     sinks_.push_back(std::move(sink));
   }
-  void Load() {
-    std::vector<plat::PictureCells> loaded = plat::LoadPictures(requests_);
+  void Load(bool glyphRoom) {
+    std::vector<plat::PictureCells> loaded = plat::LoadPictures(requests_, glyphRoom);
     for (size_t i = 0; i < loaded.size(); ++i) sinks_[i](std::move(loaded[i].cells));
     requests_.clear();
     sinks_.clear();
@@ -150,7 +150,8 @@ void LoadTablePictures(bool play) {
   // Always into the start-up pages, whichever screen's group is selected.
   uint32_t group = plat::CurrentImageGroup();
   plat::SetImageGroup(0);
-  batch.Load();
+  // The HUD's counters share the page of the pictures of play.
+  batch.Load(play);
   plat::SetImageGroup(group);
 }
 

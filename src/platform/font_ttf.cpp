@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
+#include "platform/glyph_host.h"
 #include "platform/memory_use.h"
 
 namespace plat {
@@ -39,13 +40,16 @@ struct FontRec {
   std::unordered_map<char32_t, Glyph> glyphs;
 };
 
-struct GlyphPages {
-  std::vector<uint32_t> textures;
+// A page of glyphs: a texture of the cache's own, or room an atlas page keeps for them.
+struct GlyphPage {
+  uint32_t tex = 0;
+  int x = 0, y = 0;  // where the room starts in its texture
+  bool own = true;
   detail::AtlasPacker packer{kGlyphPage, kGlyphPage, kGlyphPad};
 };
 
 std::vector<std::unique_ptr<FontRec>> g_fonts;
-GlyphPages g_glyphPages;
+std::vector<GlyphPage> g_glyphPages;  // the last one takes new glyphs
 uint32_t g_nextId = 1;
 bool g_ttfReady = false;
 
@@ -76,22 +80,30 @@ char32_t NextCodepoint(std::string_view s, size_t& i) {
   return cp;
 }
 
+// Drops every cached glyph and the cache's own pages; glyphs render again when next drawn.
+void DropGlyphs() {
+  for (auto& f : g_fonts) f->glyphs.clear();
+  for (const GlyphPage& p : g_glyphPages)
+    if (p.own) detail::FreeTexture(p.tex);
+  g_glyphPages.clear();
+}
+
 Image PlaceGlyph(SDL_Surface* rgba) {
   int w = rgba->w, h = rgba->h;
-  GlyphPages& g = g_glyphPages;
-  if (!g.packer.Fits(w, h)) return {};
+  if (!detail::AtlasPacker(kGlyphPage, kGlyphPage, kGlyphPad).Fits(w, h)) return {};
   int cx = 0, cy = 0;
-  if (g.textures.empty() || !g.packer.Take(w, h, cx, cy)) {
-    g.textures.push_back(detail::NewTexture(kGlyphPage, kGlyphPage, false));
-    g.packer = detail::AtlasPacker(kGlyphPage, kGlyphPage, kGlyphPad);
-    g.packer.Take(w, h, cx, cy);
+  if (g_glyphPages.empty() || !g_glyphPages.back().packer.Take(w, h, cx, cy)) {
+    g_glyphPages.push_back(GlyphPage{detail::NewTexture(kGlyphPage, kGlyphPage, false)});
+    g_glyphPages.back().packer.Take(w, h, cx, cy);
   }
-  uint32_t tex = g.textures.back();
+  const GlyphPage& page = g_glyphPages.back();
+  cx += page.x;
+  cy += page.y;
   std::vector<uint8_t> px(size_t(w) * h * 4);
   for (int y = 0; y < h; ++y)
     std::memcpy(&px[size_t(y) * w * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(w) * 4);
-  detail::UploadTexture(tex, cx, cy, w, h, px.data());
-  return Image{tex, uint16_t(cx), uint16_t(cy), uint16_t(w), uint16_t(h)};
+  detail::UploadTexture(page.tex, cx, cy, w, h, px.data());
+  return Image{page.tex, uint16_t(cx), uint16_t(cy), uint16_t(w), uint16_t(h)};
 }
 
 const Glyph& GlyphOf(FontRec& f, char32_t cp) {
@@ -177,11 +189,24 @@ Font CreateFont(const std::string& dataPath, int size) {
 }
 
 void DeleteAllFonts() {
+  DropGlyphs();
   for (auto& r : g_fonts)
     if (r->ttf) TTF_CloseFont(r->ttf);
   g_fonts.clear();
-  for (uint32_t tex : g_glyphPages.textures) detail::FreeTexture(tex);
-  g_glyphPages = GlyphPages{};
+}
+
+void detail::HostGlyphs(uint32_t tex, int x, int y, int w, int h) {
+  DropGlyphs();
+  // The room's own white block corner stays unused: glyphs never sample it.
+  g_glyphPages.push_back(GlyphPage{tex, x, y, false, AtlasPacker(w, h, kGlyphPad)});
+}
+
+void detail::ForgetGlyphsOn(uint32_t tex) {
+  for (const GlyphPage& p : g_glyphPages)
+    if (p.tex == tex) {
+      DropGlyphs();
+      return;
+    }
 }
 
 void DrawString(double x, double y, std::string_view text, uint32_t colour, Font font) {
@@ -214,8 +239,13 @@ int StringWidth(std::string_view text, Font font) {
 }
 
 HeldBytes GlyphPageUse() {
-  const int pages = int(g_glyphPages.textures.size());
-  return {pages, (long long)pages * kGlyphPage * kGlyphPage * 4};
+  HeldBytes held;
+  for (const GlyphPage& p : g_glyphPages)
+    if (p.own) {
+      ++held.count;
+      held.bytes += (long long)kGlyphPage * kGlyphPage * 4;
+    }
+  return held;
 }
 
 int FontSize(Font font) {

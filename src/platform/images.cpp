@@ -11,6 +11,7 @@
 #include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
+#include "platform/glyph_host.h"
 #include "platform/memory_use.h"
 #include "platform/picture_batch.h"
 
@@ -126,7 +127,10 @@ void Arrange(Group& group, std::vector<Slot*>& slots) {
 }
 
 void FreeGroup(Group& group) {
-  for (const Page& p : group.pages) detail::FreeTexture(p.tex);
+  for (const Page& p : group.pages) {
+    detail::ForgetGlyphsOn(p.tex);
+    detail::FreeTexture(p.tex);
+  }
   for (uint32_t t : group.ownTextures) detail::FreeTexture(t);
   group = Group{};
 }
@@ -218,7 +222,7 @@ bool DecodePicture(const uint8_t* bytes, size_t size, bool pixels, int& w, int& 
 
 }  // namespace detail
 
-std::vector<PictureCells> LoadPictures(const std::vector<PictureRequest>& requests) {
+std::vector<PictureCells> LoadPictures(const std::vector<PictureRequest>& requests, bool glyphRoom) {
   std::vector<PictureCells> out(requests.size());
   // Sizes first: every cell is placed before any pixels are decoded.
   std::vector<Source> sources(requests.size());
@@ -239,7 +243,15 @@ std::vector<PictureCells> LoadPictures(const std::vector<PictureRequest>& reques
   for (size_t i = 0; i < requests.size(); ++i)
     for (size_t c = 0; c < slots[i].size(); ++c)
       if (origins[i][c].first >= 0) placing.push_back(&slots[i][c]);
+  // The glyphs' room goes with the lowest tier: text is drawn beside its pictures.
+  Slot glyphs{detail::kGlyphRoomW, detail::kGlyphRoomH, 0, {}};
+  if (glyphRoom && !placing.empty()) {
+    glyphs.tier = placing[0]->tier;
+    for (const Slot* s : placing) glyphs.tier = std::min(glyphs.tier, s->tier);
+    placing.push_back(&glyphs);
+  }
   if (!placing.empty()) Arrange(g_groups[g_current], placing);
+  if (glyphs.image.valid()) detail::HostGlyphs(glyphs.image.tex, glyphs.image.x, glyphs.image.y, glyphs.w, glyphs.h);
 
   for (size_t i = 0; i < requests.size(); ++i) {
     if (!sources[i].ok) continue;

@@ -20,7 +20,7 @@ struct HeldBytes {
   int count = 0;
   long long bytes = 0;
 };
-HeldBytes GlyphPageUse();     // the glyph cache's pages, 4 bytes a texel
+HeldBytes GlyphPageUse();     // the glyph cache's own pages (not room kept in an atlas page)
 HeldBytes ModelTextureUse();  // model textures with their mipmaps
 HeldBytes EffectSoundUse();   // decoded sound effects
 HeldBytes MusicFileUse();     // music files read whole (mapped ones are not counted)

@@ -25,8 +25,9 @@ struct PictureCells {
 };
 
 // Into the current image group, one entry per request in request order; the same handles,
-// messages and defaults as LoadImage and LoadDivImage give one at a time.
-std::vector<PictureCells> LoadPictures(const std::vector<PictureRequest>& requests);
+// messages and defaults as LoadImage and LoadDivImage give one at a time. With `glyphRoom`
+// the pages keep room for the glyph cache beside the lowest tier, and text moves there.
+std::vector<PictureCells> LoadPictures(const std::vector<PictureRequest>& requests, bool glyphRoom = false);
 
 // The image group loads go into (SetImageGroup chooses it).
 uint32_t CurrentImageGroup();
