@@ -1,4 +1,5 @@
 // Picture loading: decode with stb_image, cut into cells, pack the cells into atlas pages.
+#include <malloc.h>
 #include <stb_image.h>
 
 #include <algorithm>
@@ -273,6 +274,9 @@ std::vector<PictureCells> LoadPictures(const std::vector<PictureRequest>& reques
       out[i].cells[c] = slots[i][c].image;
     }
   }
+  // The decoded pictures were large and are all gone: give their memory back rather than
+  // leave it free in the heap, where little else would reuse it.
+  if (detail::GLActive()) malloc_trim(0);
   return out;
 }
 
