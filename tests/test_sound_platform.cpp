@@ -238,5 +238,32 @@ TEST(SoundChannels, ABurstOfCopiesGetsChannelsAndOnlyTheOldestAreCut) {
   plat::SetDataRoots({});
 }
 
+// On a device: a piece's decoder opens when it first plays, from where it was put before.
+TEST(MusicOnADevice, APiecePutSomewhereBeforeItFirstPlaysStartsThere) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  plat::SetDataRoots({test::GeneratedDataDir()});
+  plat::InitAudio(false);
+  plat::Sound piece = plat::LoadSound("data\\BGM\\title.ogg", plat::SoundKind::Music, 3);
+  ASSERT_TRUE(piece.valid());
+  plat::Sound copy = plat::DuplicateSound(piece);
+  EXPECT_EQ(plat::SoundPosition(piece), 0);
+  EXPECT_FALSE(plat::IsSoundPlaying(piece));
+  plat::SetSoundPosition(piece, kTitleLoop);
+  EXPECT_EQ(plat::SoundPosition(piece), kTitleLoop);
+  plat::PlaySound(piece, true, false);
+  EXPECT_TRUE(plat::IsSoundPlaying(piece));
+  EXPECT_GE(plat::SoundPosition(piece), kTitleLoop);
+  int64_t moved = kTitleLoop;
+  for (int waited = 0; waited < 2000 && moved == kTitleLoop; waited += 10) {
+    plat::SleepMs(10);
+    moved = plat::SoundPosition(piece);
+  }
+  EXPECT_GT(moved, kTitleLoop) << "the device plays it on";
+  EXPECT_EQ(plat::SoundPosition(copy), 0) << "a copy keeps its own place";
+  EXPECT_FALSE(plat::IsSoundPlaying(copy));
+  plat::ShutdownAudio();
+  plat::SetDataRoots({});
+}
+
 }  // namespace
 }  // namespace qv

@@ -108,7 +108,7 @@ void SDLCALL MixMusic(void*, Uint8* stream, int bytes) {
   {
     std::lock_guard<std::mutex> lock(g_musicLock);
     for (const auto& m : g_mixing) {
-      if (m->playing && !m->stream->MixInto(g_mixBuffer.data(), frames, kDeviceRate, m->gain,
+      if (m->playing && m->stream && !m->stream->MixInto(g_mixBuffer.data(), frames, kDeviceRate, m->gain,
                                             m->loop, m->loopStart))
         m->playing = false;
     }
@@ -193,7 +193,7 @@ void Refresh(Voice& v, uint32_t id) {
   } else if (v.music) {
     std::lock_guard<std::mutex> lock(g_musicLock);
     v.playing = v.music->playing;
-    v.position = v.music->stream->Position();
+    if (v.music->stream) v.position = v.music->stream->Position();
   } else {
     v.playing = OwnsChannel(v, id) && Mix_Playing(v.channel);
   }
@@ -239,9 +239,8 @@ Sound AddVoice(std::shared_ptr<SoundData> data) {
   v.data = std::move(data);
   if (g_audio.freeSlots.empty() && g_audio.voices.size() >= kSlotMask) return {};
   if (g_audio.device && v.data->kind == SoundKind::Music) {
+    // Its decoder is opened when it first plays (PlaySound): most pieces never do in a session.
     v.music = std::make_shared<MusicVoice>();
-    v.music->stream = detail::MusicStream::Open(v.data->file);
-    if (!v.music->stream) return {};
     std::lock_guard<std::mutex> lock(g_musicLock);
     g_mixing.push_back(v.music);
   }
@@ -387,7 +386,14 @@ void PlaySound(Sound s, bool loop, bool fromTop) {
   StartClock(*v);
   if (!g_audio.device) return;
   if (v->music) {
+    std::unique_ptr<detail::MusicStream> opened;
+    if (!v->music->stream) opened = detail::MusicStream::Open(v->data->file);
     std::lock_guard<std::mutex> lock(g_musicLock);
+    if (opened) v->music->stream = std::move(opened);
+    if (!v->music->stream) {  // the file changed on disk since it was loaded
+      v->playing = false;
+      return;
+    }
     if (v->music->stream->Position() != v->position) v->music->stream->Seek(v->position);
     v->music->loop = loop;
     v->music->playing = true;
@@ -436,7 +442,7 @@ void SetSoundPosition(Sound s, int64_t samples) {
   StartClock(*v);
   if (v->music) {
     std::lock_guard<std::mutex> lock(g_musicLock);
-    v->music->stream->Seek(v->position);
+    if (v->music->stream) v->music->stream->Seek(v->position);  // else PlaySound seeks
   }
 }
 
