@@ -63,10 +63,17 @@ class PictureBatch {
   std::vector<Sink> sinks_;
 };
 
-// The records of the three tables, from the tables alone; their handles come with the pictures.
-void SetRecords() {
+// The records of the three tables come from the tables alone; their handles come with the
+// pictures.
+void SetSystemRecords() {
   for (SysImage& s : assets.sys) s = SysImage{};
-  for (int i = 0; i < tables::kSysRowCount; ++i) assets.sys[size_t(tables::kSysRows[i].id)].count = tables::kSysRows[i].count;
+  for (int i = 0; i < tables::kSysRowCount; ++i) {
+    const tables::SysRow& r = tables::kSysRows[i];
+    assets.sys[size_t(r.id)].count = r.count;
+  }
+}
+
+void SetImageRecords() {
   for (int i = 0; i < tables::kImageRowCount; ++i) {
     const tables::ImageRow& r = tables::kImageRows[i];
     ImageEntry& e = assets.images[size_t(r.id)];
@@ -81,6 +88,9 @@ void SetRecords() {
     e.hitH = 0;
     e.spin = r.spin;
   }
+}
+
+void SetAnimRecords() {
   for (AnimSet& a : assets.anims) a = AnimSet{};
   for (int i = 0; i < tables::kAnimRowCount; ++i) {
     const tables::AnimRow& r = tables::kAnimRows[i];
@@ -174,7 +184,9 @@ void LoadModels() {
 
 void LoadAllImages() {
   plat::ReleaseAllImages();
-  SetRecords();
+  SetSystemRecords();
+  SetImageRecords();
+  SetAnimRecords();
   LoadTablePictures(false);
   g_playPending = true;
 }
