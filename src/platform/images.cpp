@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <future>
 #include <map>
 
 #include "platform/atlas_packer.h"
@@ -139,7 +141,7 @@ void FreeGroup(Group& group) {
 // ---- files -----------------------------------------------------------------------------
 
 // A picture file read once for its size, then again for its pixels when they are uploaded,
-// so that a batch never holds more than one decoded picture.
+// so that a batch holds only the few decoded pictures it is about to upload.
 struct Source {
   std::string file;
   bool ok = false;
@@ -156,6 +158,51 @@ bool ReadPicture(const std::string& dataPath, bool pixels, int& w, int& h, std::
   DebugLineOnce("picture " + dataPath + " is damaged");
   return false;
 }
+
+// A picture's pixels, decoded on another thread (decoding is most of a batch's time).
+struct Decoding {
+  bool read = false, ok = false;
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+};
+
+// The file is read here: only the decoder, which touches nothing shared, runs elsewhere.
+std::future<Decoding> StartDecoding(const std::string& dataPath) {
+  std::vector<uint8_t> bytes;
+  bool read = ReadDataFile(dataPath, bytes) && !bytes.empty();
+  return std::async(std::launch::async, [read, bytes = std::move(bytes)] {
+    Decoding d;
+    d.read = read;
+    d.ok = read && detail::DecodePicture(bytes.data(), bytes.size(), true, d.w, d.h, d.rgba) && d.w > 0 && d.h > 0;
+    return d;
+  });
+}
+
+// Pictures decoded a few ahead of the one being uploaded, in request order.
+class DecodeAhead {
+ public:
+  static constexpr size_t kAhead = 4;
+  DecodeAhead(const std::vector<PictureRequest>& requests, const std::vector<Source>& sources)
+      : requests_(requests), sources_(sources) {}
+  // The decoding of the next request whose source is sound, in request order.
+  Decoding TakeNext() {
+    Fill();
+    Decoding d = pending_.front().get();
+    pending_.pop_front();
+    Fill();
+    return d;
+  }
+
+ private:
+  void Fill() {
+    for (; pending_.size() < kAhead && next_ < requests_.size(); ++next_)
+      if (sources_[next_].ok) pending_.push_back(StartDecoding(requests_[next_].file));
+  }
+  const std::vector<PictureRequest>& requests_;
+  const std::vector<Source>& sources_;
+  std::deque<std::future<Decoding>> pending_;
+  size_t next_ = 0;
+};
 
 // The cells a request cuts from a picture of w x h, in handle order: (x, y) of each, or
 // (-1, -1) for one the picture lacks.
@@ -254,18 +301,20 @@ std::vector<PictureCells> LoadPictures(const std::vector<PictureRequest>& reques
   if (!placing.empty()) Arrange(g_groups[g_current], placing);
   if (glyphs.image.valid()) detail::HostGlyphs(glyphs.image.tex, glyphs.image.x, glyphs.image.y, glyphs.w, glyphs.h);
 
+  DecodeAhead decoding(requests, sources);
   for (size_t i = 0; i < requests.size(); ++i) {
     if (!sources[i].ok) continue;
     std::vector<uint8_t> rgba;
     if (detail::GLActive()) {
-      int w = 0, h = 0;
+      Decoding d = decoding.TakeNext();
       // Damaged past its header (or changed since it was measured): its cells stay empty,
       // their room unused.
-      if (!ReadPicture(requests[i].file, true, w, h, rgba) || w != sources[i].w || h != sources[i].h) {
-        DebugLineOnce("picture " + requests[i].file + " is damaged");
+      if (!d.ok || d.w != sources[i].w || d.h != sources[i].h) {
+        DebugLineOnce("picture " + requests[i].file + (d.read ? " is damaged" : " is missing"));
         out[i].whole = false;
         continue;
       }
+      rgba = std::move(d.rgba);
     }
     for (size_t c = 0; c < slots[i].size(); ++c) {
       auto [sx, sy] = origins[i][c];
