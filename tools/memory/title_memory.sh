@@ -7,7 +7,10 @@ set -eu
 build=$(cd "${1:-build}" && pwd)
 wait=${2:-8}
 work=$(mktemp -d /tmp/quorvane-memory-XXXXXX)
-trap 'rm -rf "$work"' EXIT
+game=
+# The game goes with the script, however it ends (a reader of its output may stop early).
+trap '[ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'exit 1' HUP INT PIPE TERM
 # The screens tour leaves settings of a player who has been through the name entry.
 "$build/quorvane-sim" --frames 9400 --input "$(dirname "$0")/../sim/screens_tour.input" \
   --workdir "$work/seed" >/dev/null
@@ -28,3 +31,4 @@ awk '/^[0-9a-f]+-[0-9a-f]+ /{name = $6 == "" ? "[anonymous]" : $6}
      /^Rss:/{ if ($2 >= 4096) print "  " $2, name }' "/proc/$game/smaps" | sort -rn | head -12
 kill "$game"
 wait "$game" 2>/dev/null || true
+game=
