@@ -162,6 +162,7 @@ void BuildFullField(bool withEnemyFire) {
 void BM_FullLoadTick(benchmark::State& state) {
   if (!plat::IsInitialised()) plat::Init(plat::Backend::Null, {});
   LoadAllImages();
+  LoadPlayPictures();  // before the timing, not at the first lookup inside it
   int shots = 0, items = 0, effects = 0, enemies = 0, bullets = 0, lasers = 0;
   for (auto _ : state) {
     state.PauseTiming();

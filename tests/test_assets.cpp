@@ -39,6 +39,7 @@ class Registry : public ::testing::Test {
     plat::Init(plat::Backend::Null, {});
     plat::SetDataRoots({DataDir()});
     LoadAllImages();
+    LoadPlayPictures();
     plat::ClearDebugHistory();
   }
   void TearDown() override {

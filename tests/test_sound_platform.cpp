@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "sound/sound.h"
 #include "test_sound_fixture.h"
+#include "test_support.h"
 
 namespace qv {
 namespace {
@@ -22,9 +23,9 @@ using plat::detail::MusicStream;
 constexpr int64_t kTitleLoop = 463050;  // 10500 ms at 44.1 kHz
 
 std::unique_ptr<MusicStream> OpenGenerated(const char* name) {
-  auto bytes = std::make_shared<std::vector<uint8_t>>();
-  if (!plat::ReadFile(test::GeneratedDataDir() + "/BGM/" + name, *bytes)) return nullptr;
-  return MusicStream::Open(bytes);
+  std::vector<uint8_t> bytes;
+  if (!plat::ReadFile(test::GeneratedDataDir() + "/BGM/" + name, bytes)) return nullptr;
+  return MusicStream::Open(plat::detail::MusicFile::Hold(std::move(bytes)));
 }
 
 std::vector<float> Mix(MusicStream& s, int frames, bool loop, int64_t loopStart, bool* running = nullptr) {
@@ -83,10 +84,31 @@ TEST(MusicStream, APiecePlayedOnceStopsAtItsEndInSilence) {
   for (size_t i = 20; i < out.size(); ++i) ASSERT_EQ(out[i], 0.0f);
 }
 
+TEST(MusicStream, AMappedFilePlaysAsTheSameBytesReadWholeDo) {
+  const std::string path = test::GeneratedDataDir() + "/BGM/title.ogg";
+  std::shared_ptr<const plat::detail::MusicFile> mapped = plat::detail::MusicFile::Map(path);
+  ASSERT_TRUE(mapped);
+  EXPECT_FALSE(mapped->held());
+  auto fromMap = MusicStream::Open(mapped);
+  auto fromMemory = OpenGenerated("title.ogg");
+  ASSERT_TRUE(fromMap && fromMemory);
+  EXPECT_EQ(fromMap->Length(), fromMemory->Length());
+  fromMap->Seek(kTitleLoop);
+  fromMemory->Seek(kTitleLoop);
+  EXPECT_EQ(Mix(*fromMap, 4096, false, 0), Mix(*fromMemory, 4096, false, 0));
+
+  TempDir dir;
+  const std::string empty = dir.path + "/empty.ogg";
+  plat::WriteFileAtomic(empty, "", 0);
+  EXPECT_EQ(plat::detail::MusicFile::Map(empty), nullptr);
+  EXPECT_EQ(plat::detail::MusicFile::Map(dir.path + "/none.ogg"), nullptr);
+  EXPECT_EQ(plat::detail::MusicFile::Map(dir.path), nullptr) << "a folder";
+}
+
 TEST(MusicStream, RejectsWhatIsNoOggVorbis) {
   for (const char* text : {"", "OggS", "RIFF....WAVEfmt "}) {
-    auto bytes = std::make_shared<std::vector<uint8_t>>(text, text + std::char_traits<char>::length(text));
-    EXPECT_EQ(MusicStream::Open(bytes), nullptr) << text;
+    std::vector<uint8_t> bytes(text, text + std::char_traits<char>::length(text));
+    EXPECT_EQ(MusicStream::Open(plat::detail::MusicFile::Hold(std::move(bytes))), nullptr) << text;
   }
 }
 
@@ -212,6 +234,33 @@ TEST(SoundChannels, ABurstOfCopiesGetsChannelsAndOnlyTheOldestAreCut) {
   EXPECT_EQ(playing, 512);  // every channel the mixer may have
   for (size_t i = copies.size() - 100; i < copies.size(); ++i) EXPECT_TRUE(plat::IsSoundPlaying(copies[i])) << i;
   EXPECT_FALSE(plat::IsSoundPlaying(copies[0]));
+  plat::ShutdownAudio();
+  plat::SetDataRoots({});
+}
+
+// On a device: a piece's decoder opens when it first plays, from where it was put before.
+TEST(MusicOnADevice, APiecePutSomewhereBeforeItFirstPlaysStartsThere) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  plat::SetDataRoots({test::GeneratedDataDir()});
+  plat::InitAudio(false);
+  plat::Sound piece = plat::LoadSound("data\\BGM\\title.ogg", plat::SoundKind::Music, 3);
+  ASSERT_TRUE(piece.valid());
+  plat::Sound copy = plat::DuplicateSound(piece);
+  EXPECT_EQ(plat::SoundPosition(piece), 0);
+  EXPECT_FALSE(plat::IsSoundPlaying(piece));
+  plat::SetSoundPosition(piece, kTitleLoop);
+  EXPECT_EQ(plat::SoundPosition(piece), kTitleLoop);
+  plat::PlaySound(piece, true, false);
+  EXPECT_TRUE(plat::IsSoundPlaying(piece));
+  EXPECT_GE(plat::SoundPosition(piece), kTitleLoop);
+  int64_t moved = kTitleLoop;
+  for (int waited = 0; waited < 2000 && moved == kTitleLoop; waited += 10) {
+    plat::SleepMs(10);
+    moved = plat::SoundPosition(piece);
+  }
+  EXPECT_GT(moved, kTitleLoop) << "the device plays it on";
+  EXPECT_EQ(plat::SoundPosition(copy), 0) << "a copy keeps its own place";
+  EXPECT_FALSE(plat::IsSoundPlaying(copy));
   plat::ShutdownAudio();
   plat::SetDataRoots({});
 }

@@ -24,6 +24,7 @@ class WorldTest : public ::testing::Test {
     static const bool loaded = [] {
       plat::Init(plat::Backend::Null, {});
       LoadAllImages();
+      LoadPlayPictures();  // as in play, before any lookup
       return true;
     }();
     (void)loaded;

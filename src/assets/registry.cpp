@@ -1,7 +1,10 @@
 #include "assets/registry.h"
 
+#include <functional>
+
 #include "assets/registry_tables.h"
 #include "platform/debug_text.h"
+#include "platform/picture_batch.h"
 
 namespace qv {
 
@@ -21,55 +24,77 @@ plat::Image Fail(const char* message) {
   return {};
 }
 
-// A whole file as one image, or the file cut into cells, row-major.
-std::vector<plat::Image> Cut(const char* file, int count, int cols, int rows, int w, int h) {
-  std::vector<plat::Image> out;
-  if (w == 0) {
-    out.push_back(plat::LoadImage(file));
-  } else {
-    plat::LoadDivImage(file, count, cols, rows, w, h, out);
-  }
-  return out;
+// Packing tiers: what every frame of play draws (shots, bullets, effects, the player,
+// enemies, the HUD and its portrait) is packed first, so that it shares one page; then what
+// play shows at times (stage events, boss names and spell cards); the menus' pictures last.
+enum Tier : int { kTierEveryFrame = 0, kTierAtTimes = 1, kTierMenus = 2 };
+
+int SysTier(int id) {
+  if (id < kSysFlame) return kTierMenus;
+  if (id <= kSysHexagon || (id >= kSysCh1Title && id <= kSysKaihouStart) || id >= kSysCutInCali)
+    return kTierEveryFrame;
+  return kTierAtTimes;
 }
 
-}  // namespace
+int ImageTier(int id) { return id == kImgSpellBack ? kTierAtTimes : kTierEveryFrame; }
 
-void LoadSystemImages() {
+// The pictures of one load: each table row asks for its file, cut as the row says, and names
+// where its handles go once the whole batch has been packed.
+class PictureBatch {
+ public:
+  using Sink = std::function<void(std::vector<plat::Image>&&)>;
+  // A whole file as one image (w 0), or the file cut into cells, row-major.
+  void Add(const char* file, int count, int cols, int rows, int w, int h, int tier, Sink sink) {
+    plat::PictureRequest r{file};
+    if (w != 0) r = plat::PictureRequest{file, count, cols, rows, w, h};
+    r.tier = tier;
+    requests_.push_back(std::move(r));
+    sinks_.push_back(std::move(sink));
+  }
+  void Load(bool glyphRoom) {
+    std::vector<plat::PictureCells> loaded = plat::LoadPictures(requests_, glyphRoom);
+    for (size_t i = 0; i < loaded.size(); ++i) sinks_[i](std::move(loaded[i].cells));
+    requests_.clear();
+    sinks_.clear();
+  }
+
+ private:
+  std::vector<plat::PictureRequest> requests_;
+  std::vector<Sink> sinks_;
+};
+
+// The records of the three tables come from the tables alone; their handles come with the
+// pictures.
+void SetSystemRecords() {
   for (SysImage& s : assets.sys) s = SysImage{};
   for (int i = 0; i < tables::kSysRowCount; ++i) {
     const tables::SysRow& r = tables::kSysRows[i];
-    SysImage& s = assets.sys[size_t(r.id)];
-    s.handles = Cut(r.file, r.count, r.cols, r.gridRows, r.cellW, r.cellH);
-    s.count = r.count;
+    assets.sys[size_t(r.id)].count = r.count;
   }
 }
 
-void LoadImageTable() {
+void SetImageRecords() {
   for (int i = 0; i < tables::kImageRowCount; ++i) {
     const tables::ImageRow& r = tables::kImageRows[i];
     ImageEntry& e = assets.images[size_t(r.id)];
     e = ImageEntry{};
     if (!r.file) continue;
     e.total = r.frames * r.rows;
-    e.handles = Cut(r.file, e.total, r.cols, r.gridRows, r.cellW, r.cellH);
     e.frames = r.frames;
     e.rows = r.rows;
-    e.width = r.cellW ? r.cellW : e.handles[0].w;
-    e.height = r.cellH ? r.cellH : e.handles[0].h;
+    e.width = r.cellW;
+    e.height = r.cellH;
     e.hitW = r.hitW;
     e.hitH = 0;
     e.spin = r.spin;
   }
 }
 
-void LoadAnimSets() {
+void SetAnimRecords() {
   for (AnimSet& a : assets.anims) a = AnimSet{};
   for (int i = 0; i < tables::kAnimRowCount; ++i) {
     const tables::AnimRow& r = tables::kAnimRows[i];
     AnimSet& a = assets.anims[size_t(r.id)];
-    a.white = Cut(r.white, r.frameCount, r.cols, r.gridRows, r.cellW, r.cellH);
-    a.black = Cut(r.black, r.frameCount, r.cols, r.gridRows, r.cellW, r.cellH);
-    if (r.damage) a.damage = Cut(r.damage, r.frameCount, r.cols, r.gridRows, r.cellW, r.cellH);
     a.frameCount = r.frameCount;
     a.anims[0] = {0, uint8_t(r.frameCount)};
     a.hitW = r.hitW;
@@ -79,6 +104,73 @@ void LoadAnimSets() {
     for (int k = 0; k < 7; ++k)
       if (r.anims[k][1] != 0) a.anims[size_t(k)] = {uint8_t(r.anims[k][0]), uint8_t(r.anims[k][1])};
   }
+}
+
+// Which pictures a batch asks for: the menus' (at start-up) or those of play.
+bool Wanted(int tier, bool play) { return (tier != kTierMenus) == play; }
+
+void AddSystemImages(PictureBatch& batch, bool play) {
+  for (int i = 0; i < tables::kSysRowCount; ++i) {
+    const tables::SysRow& r = tables::kSysRows[i];
+    if (!Wanted(SysTier(r.id), play)) continue;
+    SysImage& s = assets.sys[size_t(r.id)];
+    batch.Add(r.file, r.count, r.cols, r.gridRows, r.cellW, r.cellH, SysTier(r.id),
+              [&s](std::vector<plat::Image>&& cells) { s.handles = std::move(cells); });
+  }
+}
+
+void AddImageTable(PictureBatch& batch, bool play) {
+  for (int i = 0; i < tables::kImageRowCount; ++i) {
+    const tables::ImageRow& r = tables::kImageRows[i];
+    if (!r.file || !Wanted(ImageTier(r.id), play)) continue;
+    ImageEntry& e = assets.images[size_t(r.id)];
+    batch.Add(r.file, e.total, r.cols, r.gridRows, r.cellW, r.cellH, ImageTier(r.id),
+              [&e, &r](std::vector<plat::Image>&& cells) {
+                e.handles = std::move(cells);
+                e.width = r.cellW ? r.cellW : e.handles[0].w;
+                e.height = r.cellH ? r.cellH : e.handles[0].h;
+              });
+  }
+}
+
+void AddAnimSets(PictureBatch& batch, bool play) {
+  if (!play) return;  // every set is a picture of play
+  for (int i = 0; i < tables::kAnimRowCount; ++i) {
+    const tables::AnimRow& r = tables::kAnimRows[i];
+    AnimSet& a = assets.anims[size_t(r.id)];
+    auto add = [&](const char* file, std::vector<plat::Image>& into) {
+      batch.Add(file, r.frameCount, r.cols, r.gridRows, r.cellW, r.cellH, kTierEveryFrame,
+                [&into](std::vector<plat::Image>&& cells) { into = std::move(cells); });
+    };
+    add(r.white, a.white);
+    add(r.black, a.black);
+    if (r.damage) add(r.damage, a.damage);
+  }
+}
+
+// The pictures of play wait for the first lookup of one of them: the title and the menus
+// need none, and the game's resident size at the title is then about half.
+bool g_playPending = false;
+
+void LoadTablePictures(bool play) {
+  PictureBatch batch;
+  AddSystemImages(batch, play);
+  AddImageTable(batch, play);
+  AddAnimSets(batch, play);
+  // Always into the start-up pages, whichever screen's group is selected.
+  uint32_t group = plat::CurrentImageGroup();
+  plat::SetImageGroup(0);
+  // The HUD's counters share the page of the pictures of play.
+  batch.Load(play);
+  plat::SetImageGroup(group);
+}
+
+}  // namespace
+
+void LoadPlayPictures() {
+  if (!g_playPending) return;
+  g_playPending = false;
+  LoadTablePictures(true);
 }
 
 void LoadModels() {
@@ -92,12 +184,15 @@ void LoadModels() {
 
 void LoadAllImages() {
   plat::ReleaseAllImages();
-  LoadSystemImages();
-  LoadImageTable();
-  LoadAnimSets();
+  SetSystemRecords();
+  SetImageRecords();
+  SetAnimRecords();
+  LoadTablePictures(false);
+  g_playPending = true;
 }
 
 plat::Image ImageHandle(int id, int frame, int colour) {
+  LoadPlayPictures();
   if (id < 0 || id >= kImageIds || assets.images[size_t(id)].handles.empty()) return Fail(kNoImage);
   const ImageEntry& e = assets.images[size_t(id)];
   if (colour < 0 || colour >= e.rows) return Fail(kNoColour);
@@ -106,6 +201,7 @@ plat::Image ImageHandle(int id, int frame, int colour) {
 }
 
 plat::Image AnimHandle(int set, int frame, int attribute, int anim) {
+  LoadPlayPictures();
   if (set < 0 || set >= kAnimIds || anim < 0 || anim >= 7) return Fail(kNoAnim);
   const AnimSet& a = assets.anims[size_t(set)];
   auto [start, count] = a.anims[size_t(anim)];
@@ -120,6 +216,7 @@ plat::Image AnimHandle(int set, int frame, int attribute, int anim) {
 }
 
 plat::Image SysHandle(int id, int index) {
+  if (id >= 0 && id < kSysIds && SysTier(id) != kTierMenus) LoadPlayPictures();
   if (id < 0 || id >= kSysIds || assets.sys[size_t(id)].count == 0) return Fail(kNoImage);
   const SysImage& s = assets.sys[size_t(id)];
   if (index < 0 || index >= s.count) return Fail(kNoFrame);

@@ -57,17 +57,19 @@ extern AssetTables assets;
 // Attribute of an animation-set lookup.
 enum AnimAttr : int { kAttrWhite = 0, kAttrBlack = 1, kAttrDamage = 2 };
 
-// Each reports its fault in the debug text and returns the invalid handle.
+// Each reports its fault in the debug text and returns the invalid handle. A lookup of a
+// picture of play loads those pictures first if they are not yet.
 plat::Image ImageHandle(int id, int frame, int colour);
 plat::Image AnimHandle(int set, int frame, int attribute, int anim);
 plat::Image SysHandle(int id, int index);
 
-// Loading in the game's order; each frees what its records held before.
-void LoadSystemImages();
-void LoadImageTable();
-void LoadAnimSets();
-// All three, in that order.
+// Frees every picture, sets the records of the three tables (system pictures, image table,
+// animation sets) and loads the menus' pictures; those of play follow at the first lookup of
+// one of them (the title needs none).
 void LoadAllImages();
+// The pictures of play at once, if they are not loaded yet (tools and tests that read the
+// tables' handles directly).
+void LoadPlayPictures();
 // The model table, in the game's loading order; frees the models loaded before, so every
 // instance made from them must be made again.
 void LoadModels();

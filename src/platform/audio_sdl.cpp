@@ -16,6 +16,7 @@
 #include "platform/audio_stream.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
+#include "platform/memory_use.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -32,7 +33,7 @@ struct SoundData {
   int rate = kDeviceRate;
   int64_t length = 0;  // in samples of `rate`
   Mix_Chunk* chunk = nullptr;  // effects on a device
-  std::shared_ptr<const std::vector<uint8_t>> file;  // music on a device: the Ogg file
+  std::shared_ptr<const detail::MusicFile> file;  // music on a device: the Ogg file
   ~SoundData() {
     if (chunk) Mix_FreeChunk(chunk);
   }
@@ -107,7 +108,7 @@ void SDLCALL MixMusic(void*, Uint8* stream, int bytes) {
   {
     std::lock_guard<std::mutex> lock(g_musicLock);
     for (const auto& m : g_mixing) {
-      if (m->playing && !m->stream->MixInto(g_mixBuffer.data(), frames, kDeviceRate, m->gain,
+      if (m->playing && m->stream && !m->stream->MixInto(g_mixBuffer.data(), frames, kDeviceRate, m->gain,
                                             m->loop, m->loopStart))
         m->playing = false;
     }
@@ -192,7 +193,7 @@ void Refresh(Voice& v, uint32_t id) {
   } else if (v.music) {
     std::lock_guard<std::mutex> lock(g_musicLock);
     v.playing = v.music->playing;
-    v.position = v.music->stream->Position();
+    if (v.music->stream) v.position = v.music->stream->Position();
   } else {
     v.playing = OwnsChannel(v, id) && Mix_Playing(v.channel);
   }
@@ -221,8 +222,7 @@ std::shared_ptr<SoundData> LoadEffect(const std::vector<uint8_t>& bytes) {
   return data;
 }
 
-std::shared_ptr<SoundData> LoadMusic(std::vector<uint8_t>&& bytes) {
-  auto file = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+std::shared_ptr<SoundData> LoadMusic(std::shared_ptr<const detail::MusicFile> file) {
   std::unique_ptr<detail::MusicStream> probe = detail::MusicStream::Open(file);
   if (!probe) return nullptr;
   auto data = std::make_shared<SoundData>();
@@ -239,9 +239,8 @@ Sound AddVoice(std::shared_ptr<SoundData> data) {
   v.data = std::move(data);
   if (g_audio.freeSlots.empty() && g_audio.voices.size() >= kSlotMask) return {};
   if (g_audio.device && v.data->kind == SoundKind::Music) {
+    // Its decoder is opened when it first plays (PlaySound): most pieces never do in a session.
     v.music = std::make_shared<MusicVoice>();
-    v.music->stream = detail::MusicStream::Open(v.data->file);
-    if (!v.music->stream) return {};
     std::lock_guard<std::mutex> lock(g_musicLock);
     g_mixing.push_back(v.music);
   }
@@ -311,14 +310,36 @@ void ShutdownAudio() {
   g_audio.channelStarted.clear();
 }
 
+namespace {
+
+// Music is mapped rather than read: a piece costs memory only for what has been played.
+std::shared_ptr<const detail::MusicFile> MusicFileOf(const std::string& dataPath) {
+  std::string real = ResolveDataPath(dataPath);
+  if (real.empty()) return nullptr;
+  if (auto mapped = detail::MusicFile::Map(real)) return mapped;
+  std::vector<uint8_t> bytes;  // empty, or a file that cannot be mapped
+  return ReadFile(real, bytes) ? detail::MusicFile::Hold(std::move(bytes)) : nullptr;
+}
+
+}  // namespace
+
 Sound LoadSound(const std::string& dataPath, SoundKind kind, int) {
-  std::vector<uint8_t> bytes;
-  if (!ReadDataFile(dataPath, bytes)) {
-    DebugLine("sound: " + dataPath + " is missing");
-    return {};
+  std::shared_ptr<SoundData> data;
+  if (kind == SoundKind::Effect) {
+    std::vector<uint8_t> bytes;
+    if (!ReadDataFile(dataPath, bytes)) {
+      DebugLine("sound: " + dataPath + " is missing");
+      return {};
+    }
+    data = LoadEffect(bytes);
+  } else {
+    std::shared_ptr<const detail::MusicFile> file = MusicFileOf(dataPath);
+    if (!file) {
+      DebugLine("sound: " + dataPath + " is missing");
+      return {};
+    }
+    data = LoadMusic(std::move(file));
   }
-  std::shared_ptr<SoundData> data =
-      kind == SoundKind::Effect ? LoadEffect(bytes) : LoadMusic(std::move(bytes));
   if (!data) {
     DebugLine("sound: " + dataPath + (kind == SoundKind::Effect ? " is no WAV sound" : " is no Ogg Vorbis music"));
     return {};
@@ -365,7 +386,14 @@ void PlaySound(Sound s, bool loop, bool fromTop) {
   StartClock(*v);
   if (!g_audio.device) return;
   if (v->music) {
+    std::unique_ptr<detail::MusicStream> opened;
+    if (!v->music->stream) opened = detail::MusicStream::Open(v->data->file);
     std::lock_guard<std::mutex> lock(g_musicLock);
+    if (opened) v->music->stream = std::move(opened);
+    if (!v->music->stream) {  // the file changed on disk since it was loaded
+      v->playing = false;
+      return;
+    }
     if (v->music->stream->Position() != v->position) v->music->stream->Seek(v->position);
     v->music->loop = loop;
     v->music->playing = true;
@@ -414,7 +442,7 @@ void SetSoundPosition(Sound s, int64_t samples) {
   StartClock(*v);
   if (v->music) {
     std::lock_guard<std::mutex> lock(g_musicLock);
-    v->music->stream->Seek(v->position);
+    if (v->music->stream) v->music->stream->Seek(v->position);  // else PlaySound seeks
   }
 }
 
@@ -468,6 +496,35 @@ void SetSoundPan(Sound s, int pan) {
 int SoundPan(Sound s) {
   Voice* v = Find(s);
   return v ? v->pan : 0;
+}
+
+namespace {
+
+// Each loaded sound once, however many copies of it there are.
+template <class Measure>
+HeldBytes SoundBytes(Measure measure) {
+  HeldBytes held;
+  std::vector<const SoundData*> seen;
+  for (const Voice& v : g_audio.voices) {
+    if (!v.alive || std::find(seen.begin(), seen.end(), v.data.get()) != seen.end()) continue;
+    seen.push_back(v.data.get());
+    long long bytes = measure(*v.data);
+    if (bytes > 0) {
+      ++held.count;
+      held.bytes += bytes;
+    }
+  }
+  return held;
+}
+
+}  // namespace
+
+HeldBytes EffectSoundUse() {
+  return SoundBytes([](const SoundData& d) { return d.chunk ? (long long)d.chunk->alen : 0; });
+}
+
+HeldBytes MusicFileUse() {
+  return SoundBytes([](const SoundData& d) { return d.file && d.file->held() ? (long long)d.file->size() : 0; });
 }
 
 }  // namespace plat

@@ -18,8 +18,8 @@ namespace {
 constexpr int kBlock = 1024;  // samples decoded at a time
 }
 
-std::unique_ptr<MusicStream> MusicStream::Open(std::shared_ptr<const std::vector<uint8_t>> file) {
-  if (!file || file->empty() || file->size() > size_t(INT_MAX)) return nullptr;
+std::unique_ptr<MusicStream> MusicStream::Open(std::shared_ptr<const MusicFile> file) {
+  if (!file || file->size() == 0 || file->size() > size_t(INT_MAX)) return nullptr;
   int error = 0;
   stb_vorbis* v = stb_vorbis_open_memory(file->data(), int(file->size()), &error, nullptr);
   if (!v) return nullptr;

@@ -1,16 +1,18 @@
-// Internal to the platform: a playing cursor over an Ogg Vorbis file held in memory. It
+// Internal to the platform: a playing cursor over an Ogg Vorbis file in memory. It
 // counts the file's samples itself, so positions, seeks and loop points are sample-exact.
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/music_file.h"
+
 namespace plat::detail {
 
 class MusicStream {
  public:
   // nullptr when the bytes are no decodable Ogg Vorbis stream or hold no samples.
-  static std::unique_ptr<MusicStream> Open(std::shared_ptr<const std::vector<uint8_t>> file);
+  static std::unique_ptr<MusicStream> Open(std::shared_ptr<const MusicFile> file);
   ~MusicStream();
   MusicStream(const MusicStream&) = delete;
   MusicStream& operator=(const MusicStream&) = delete;
@@ -31,7 +33,7 @@ class MusicStream {
   bool Pull(float& left, float& right, bool loop, int64_t loopStart);
   bool Refill();
 
-  std::shared_ptr<const std::vector<uint8_t>> file_;
+  std::shared_ptr<const MusicFile> file_;
   struct Decoder;
   Decoder* dec_ = nullptr;
   int rate_ = 0;

@@ -69,31 +69,6 @@ int DrawCallsSinceReset();
 int QuadsSinceReset();
 void ResetCounters();
 
-// Shelf packing of cells into a square page whose white block sits at the origin; cells
-// keep `pad` transparent pixels around them so bilinear sampling never bleeds.
-struct ShelfPacker {
-  static constexpr int kWhiteBlock = 4;
-  int size = 0, pad = 0;
-  int x = 0, y = 0, shelfH = 0;
-
-  ShelfPacker(int pageSize, int cellPad)
-      : size(pageSize), pad(cellPad), x(kWhiteBlock + cellPad), shelfH(kWhiteBlock) {}
-  // Where a w x h cell goes; false when the page has no room left for it.
-  bool Take(int w, int h, int& cx, int& cy) {
-    if (x + w + pad > size) {
-      x = pad;
-      y += shelfH + 2 * pad;
-      shelfH = 0;
-    }
-    if (y + h + pad > size || x + w + pad > size) return false;
-    cx = x;
-    cy = y;
-    x += w + 2 * pad;
-    shelfH = shelfH > h ? shelfH : h;
-    return true;
-  }
-};
-
 }  // namespace plat::detail
 
 namespace plat::detail {

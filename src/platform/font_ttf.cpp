@@ -1,5 +1,5 @@
-// Fonts through SDL_ttf: glyphs rendered once into atlas pages of their own, then drawn as
-// sprites through the batch.
+// Fonts through SDL_ttf: glyphs rendered once into atlas pages that every font shares (text
+// of several sizes then draws from one texture), then drawn as sprites through the batch.
 #include <SDL_ttf.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -12,16 +12,20 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/atlas_packer.h"
 #include "platform/backend.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
+#include "platform/glyph_host.h"
+#include "platform/memory_use.h"
 
 namespace plat {
 namespace {
 
 constexpr int kGlyphPage = 1024;
+constexpr int kGlyphPad = 1;
 
 struct Glyph {
   Image image;
@@ -34,11 +38,18 @@ struct FontRec {
   int lift = 0;  // pixels from the top of a rendered glyph down to the top of the text's cell
   TTF_Font* ttf = nullptr;
   std::unordered_map<char32_t, Glyph> glyphs;
-  std::vector<uint32_t> pages;
-  detail::ShelfPacker shelf{kGlyphPage, 1};
+};
+
+// A page of glyphs: a texture of the cache's own, or room an atlas page keeps for them.
+struct GlyphPage {
+  uint32_t tex = 0;
+  int x = 0, y = 0;  // where the room starts in its texture
+  bool own = true;
+  detail::AtlasPacker packer{kGlyphPage, kGlyphPage, kGlyphPad};
 };
 
 std::vector<std::unique_ptr<FontRec>> g_fonts;
+std::vector<GlyphPage> g_glyphPages;  // the last one takes new glyphs
 uint32_t g_nextId = 1;
 bool g_ttfReady = false;
 
@@ -69,22 +80,30 @@ char32_t NextCodepoint(std::string_view s, size_t& i) {
   return cp;
 }
 
-Image PlaceGlyph(FontRec& f, SDL_Surface* rgba) {
+// Drops every cached glyph and the cache's own pages; glyphs render again when next drawn.
+void DropGlyphs() {
+  for (auto& f : g_fonts) f->glyphs.clear();
+  for (const GlyphPage& p : g_glyphPages)
+    if (p.own) detail::FreeTexture(p.tex);
+  g_glyphPages.clear();
+}
+
+Image PlaceGlyph(SDL_Surface* rgba) {
   int w = rgba->w, h = rgba->h;
-  constexpr int kRoom = kGlyphPage - 2 - detail::ShelfPacker::kWhiteBlock;  // what a fresh page takes
-  if (w > kRoom || h > kRoom) return {};
+  if (!detail::AtlasPacker(kGlyphPage, kGlyphPage, kGlyphPad).Fits(w, h)) return {};
   int cx = 0, cy = 0;
-  if (f.pages.empty() || !f.shelf.Take(w, h, cx, cy)) {
-    f.pages.push_back(detail::NewTexture(kGlyphPage, kGlyphPage, false));
-    f.shelf = detail::ShelfPacker(kGlyphPage, 1);
-    f.shelf.Take(w, h, cx, cy);
+  if (g_glyphPages.empty() || !g_glyphPages.back().packer.Take(w, h, cx, cy)) {
+    g_glyphPages.push_back(GlyphPage{detail::NewTexture(kGlyphPage, kGlyphPage, false)});
+    g_glyphPages.back().packer.Take(w, h, cx, cy);
   }
-  uint32_t tex = f.pages.back();
+  const GlyphPage& page = g_glyphPages.back();
+  cx += page.x;
+  cy += page.y;
   std::vector<uint8_t> px(size_t(w) * h * 4);
   for (int y = 0; y < h; ++y)
     std::memcpy(&px[size_t(y) * w * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(w) * 4);
-  detail::UploadTexture(tex, cx, cy, w, h, px.data());
-  return Image{tex, uint16_t(cx), uint16_t(cy), uint16_t(w), uint16_t(h)};
+  detail::UploadTexture(page.tex, cx, cy, w, h, px.data());
+  return Image{page.tex, uint16_t(cx), uint16_t(cy), uint16_t(w), uint16_t(h)};
 }
 
 const Glyph& GlyphOf(FontRec& f, char32_t cp) {
@@ -98,7 +117,7 @@ const Glyph& GlyphOf(FontRec& f, char32_t cp) {
     if (s) {
       SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
       if (conv) {
-        g.image = PlaceGlyph(f, conv);
+        g.image = PlaceGlyph(conv);
         SDL_FreeSurface(conv);
       }
       SDL_FreeSurface(s);
@@ -170,11 +189,24 @@ Font CreateFont(const std::string& dataPath, int size) {
 }
 
 void DeleteAllFonts() {
-  for (auto& r : g_fonts) {
-    for (uint32_t p : r->pages) detail::FreeTexture(p);
+  DropGlyphs();
+  for (auto& r : g_fonts)
     if (r->ttf) TTF_CloseFont(r->ttf);
-  }
   g_fonts.clear();
+}
+
+void detail::HostGlyphs(uint32_t tex, int x, int y, int w, int h) {
+  DropGlyphs();
+  // The room's own white block corner stays unused: glyphs never sample it.
+  g_glyphPages.push_back(GlyphPage{tex, x, y, false, AtlasPacker(w, h, kGlyphPad)});
+}
+
+void detail::ForgetGlyphsOn(uint32_t tex) {
+  for (const GlyphPage& p : g_glyphPages)
+    if (p.tex == tex) {
+      DropGlyphs();
+      return;
+    }
 }
 
 void DrawString(double x, double y, std::string_view text, uint32_t colour, Font font) {
@@ -204,6 +236,16 @@ int StringWidth(std::string_view text, Font font) {
     }
   }
   return w;
+}
+
+HeldBytes GlyphPageUse() {
+  HeldBytes held;
+  for (const GlyphPage& p : g_glyphPages)
+    if (p.own) {
+      ++held.count;
+      held.bytes += (long long)kGlyphPage * kGlyphPage * 4;
+    }
+  return held;
 }
 
 int FontSize(Font font) {

@@ -1,29 +1,36 @@
 // Picture loading: decode with stb_image, cut into cells, pack the cells into atlas pages.
+#include <malloc.h>
 #include <stb_image.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <cstring>
+#include <deque>
+#include <future>
+#include <map>
 
+#include "platform/atlas_packer.h"
 #include "platform/backend.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
+#include "platform/glyph_host.h"
+#include "platform/memory_use.h"
+#include "platform/picture_batch.h"
 
 namespace plat {
 namespace {
 
-constexpr int kPageSize = 4096;
-constexpr int kPad = 2;  // transparent gutter so bilinear sampling never bleeds
-constexpr int kReserved = detail::ShelfPacker::kWhiteBlock;
+constexpr int kStartPage = 4096;   // the most a page of start-up pictures may grow to
+constexpr int kScreenPage = 2048;  // and one of a screen's own
+constexpr int kPad = 2;            // transparent gutter so bilinear sampling never bleeds
+constexpr int kReserved = detail::AtlasPacker::kWhiteBlock;
 
 struct Page {
-  uint32_t tex = 0;
-  detail::ShelfPacker shelf;
+  uint32_t tex = 0;  // as large as what its batch put on it
+  int cells = 0;
+  long long cellPixels = 0;
 };
-
-Page NewPage(int size) { return {detail::NewTexture(size, size, false), detail::ShelfPacker(size, kPad)}; }
 
 // Pictures go into the pages of a group: 0 holds everything the game loads at start-up,
 // the others what one screen loads for itself, freed together when it ends.
@@ -32,72 +39,196 @@ struct Group {
   std::vector<uint32_t> ownTextures;  // cells too large for a page
 };
 
-std::map<uint32_t, Group> g_groups;
+// Never destroyed: objects that own a group may outlive this file's statics at exit.
+std::map<uint32_t, Group>& g_groups = *new std::map<uint32_t, Group>;
 uint32_t g_current = 0;
 uint32_t g_nextGroup = 1;
 
-int PageSize() { return g_current == 0 ? kPageSize : kPageSize / 2; }
+int PageLimit() { return g_current == 0 ? kStartPage : kScreenPage; }
 
-struct Decoded {
-  int w = 0, h = 0;
-  std::vector<uint8_t> rgba;  // empty on the null back end: only the size is known
-  bool ok = false;
+// A cell waiting for its place; `image` receives it.
+struct Slot {
+  int w = 0, h = 0, tier = 0;
+  Image image;
 };
 
-// A picture that is missing or not a picture leaves nothing to draw; it says so once.
-Decoded Decode(const std::string& dataPath) {
-  Decoded d;
-  std::vector<uint8_t> bytes;
-  if (!ReadDataFile(dataPath, bytes) || bytes.empty()) {
-    DebugLineOnce("picture " + dataPath + " is missing");
-    return d;
-  }
-  d.ok = detail::DecodePicture(bytes.data(), bytes.size(), detail::GLActive(), d.w, d.h, d.rgba);
-  if (!d.ok) DebugLineOnce("picture " + dataPath + " is damaged");
-  return d;
+// A texture of its own still keeps its white block, so the picture starts past it.
+void TakeOwnTexture(Group& group, Slot& s) {
+  uint32_t tex = detail::NewTexture(s.w + kReserved + kPad, s.h, false);
+  group.ownTextures.push_back(tex);
+  s.image = Image{tex, uint16_t(kReserved + kPad), 0, uint16_t(s.w), uint16_t(s.h)};
 }
 
-// Places a w x h cell, returning its handle; pixels may be null (null back end).
-Image Place(int w, int h, const uint8_t* pixels) {
-  Image img;
-  img.w = uint16_t(w);
-  img.h = uint16_t(h);
-  Group& group = g_groups[g_current];
-  const int size = PageSize();
-  // A fresh page takes any cell that leaves room for its gutter beside the white block.
-  if (w + 2 * kPad + kReserved > size || h + 2 * kPad + kReserved > size) {
-    // A texture of its own still keeps its white block, so the picture starts past it.
-    uint32_t tex = detail::NewTexture(w + kReserved + kPad, h, false);
-    detail::UploadTexture(tex, kReserved + kPad, 0, w, h, pixels);
-    group.ownTextures.push_back(tex);
-    img.tex = tex;
-    img.x = uint16_t(kReserved + kPad);
-    return img;
+// Where a batch's cells go on pages of one width: each onto the first page with room.
+struct Plan {
+  std::vector<detail::AtlasPacker> pages;
+  std::vector<std::pair<int, Image>> at;  // page and place of each slot, in slot order
+  int firstTierPages = 0;                 // pages the lowest tier's cells are spread over
+  long long texels = 0;
+  // Fewest pages for the pictures drawn together, then fewest pages, then fewest texels.
+  bool operator<(const Plan& o) const {
+    if (firstTierPages != o.firstTierPages) return firstTierPages < o.firstTierPages;
+    if (pages.size() != o.pages.size()) return pages.size() < o.pages.size();
+    return texels < o.texels;
   }
-  int cx = 0, cy = 0;
-  if (group.pages.empty() || !group.pages.back().shelf.Take(w, h, cx, cy)) {
-    group.pages.push_back(NewPage(size));
-    group.pages.back().shelf.Take(w, h, cx, cy);
+};
+
+Plan PlanPages(const std::vector<Slot*>& slots, int width, int height) {
+  Plan plan;
+  for (const Slot* s : slots) {
+    int x = 0, y = 0;
+    size_t i = 0;
+    while (i < plan.pages.size() && !plan.pages[i].Take(s->w, s->h, x, y)) ++i;
+    if (i == plan.pages.size()) {
+      plan.pages.emplace_back(width, height, kPad);
+      plan.pages.back().Take(s->w, s->h, x, y);
+    }
+    plan.at.emplace_back(int(i), Image{0, uint16_t(x), uint16_t(y), uint16_t(s->w), uint16_t(s->h)});
   }
-  img.tex = group.pages.back().tex;
-  img.x = uint16_t(cx);
-  img.y = uint16_t(cy);
-  detail::UploadTexture(img.tex, cx, cy, w, h, pixels);
-  return img;
+  for (const detail::AtlasPacker& p : plan.pages) plan.texels += (long long)p.UsedWidth() * p.UsedHeight();
+  std::vector<int> firstTier;
+  for (size_t i = 0; i < slots.size() && slots[i]->tier == slots[0]->tier; ++i)
+    if (std::find(firstTier.begin(), firstTier.end(), plan.at[i].first) == firstTier.end())
+      firstTier.push_back(plan.at[i].first);
+  plan.firstTierPages = int(firstTier.size());
+  return plan;
+}
+
+// Places the slots, lowest tier first and tallest first within a tier, and makes each page's
+// texture as large as what it holds. The page width is the best of a few (see Plan). A batch
+// starts pages of its own: what it packs together is drawn together.
+void Arrange(Group& group, std::vector<Slot*>& slots) {
+  std::stable_sort(slots.begin(), slots.end(), [](const Slot* a, const Slot* b) {
+    if (a->tier != b->tier) return a->tier < b->tier;
+    if (a->h != b->h) return a->h > b->h;
+    return a->w > b->w;
+  });
+  const int limit = PageLimit();
+  std::vector<Slot*> paged;
+  for (Slot* s : slots) {
+    if (detail::AtlasPacker(limit, limit, kPad).Fits(s->w, s->h)) paged.push_back(s);
+    else TakeOwnTexture(group, *s);
+  }
+  if (paged.empty()) return;
+  int widest = 0;
+  for (const Slot* s : paged) widest = std::max(widest, s->w + 2 * kPad + kReserved);
+  Plan best = PlanPages(paged, limit, limit);
+  for (int width = limit * 3 / 4; width >= std::max(widest, 64); width = width * 3 / 4) {
+    Plan plan = PlanPages(paged, width, limit);
+    if (plan < best) best = std::move(plan);
+  }
+  const size_t first = group.pages.size();
+  for (const detail::AtlasPacker& p : best.pages)
+    group.pages.push_back(Page{detail::NewTexture(p.UsedWidth(), p.UsedHeight(), false)});
+  for (size_t i = 0; i < paged.size(); ++i) {
+    Page& page = group.pages[first + size_t(best.at[i].first)];
+    paged[i]->image = best.at[i].second;
+    paged[i]->image.tex = page.tex;
+    ++page.cells;
+    page.cellPixels += (long long)paged[i]->w * paged[i]->h;
+  }
 }
 
 void FreeGroup(Group& group) {
-  for (const Page& p : group.pages) detail::FreeTexture(p.tex);
+  for (const Page& p : group.pages) {
+    detail::ForgetGlyphsOn(p.tex);
+    detail::FreeTexture(p.tex);
+  }
   for (uint32_t t : group.ownTextures) detail::FreeTexture(t);
   group = Group{};
 }
 
-Image PlaceCell(const Decoded& d, int cx, int cy, int w, int h) {
-  if (d.rgba.empty()) return Place(w, h, nullptr);
-  std::vector<uint8_t> cell(size_t(w) * h * 4);
-  for (int row = 0; row < h; ++row)
-    std::memcpy(&cell[size_t(row) * w * 4], &d.rgba[(size_t(cy + row) * d.w + cx) * 4], size_t(w) * 4);
-  return Place(w, h, cell.data());
+// ---- files -----------------------------------------------------------------------------
+
+// A picture file read once for its size, then again for its pixels when they are uploaded,
+// so that a batch holds only the few decoded pictures it is about to upload.
+struct Source {
+  std::string file;
+  bool ok = false;
+  int w = 0, h = 0;
+};
+
+bool ReadPicture(const std::string& dataPath, bool pixels, int& w, int& h, std::vector<uint8_t>& rgba) {
+  std::vector<uint8_t> bytes;
+  if (!ReadDataFile(dataPath, bytes) || bytes.empty()) {
+    DebugLineOnce("picture " + dataPath + " is missing");
+    return false;
+  }
+  if (detail::DecodePicture(bytes.data(), bytes.size(), pixels, w, h, rgba) && w > 0 && h > 0) return true;
+  DebugLineOnce("picture " + dataPath + " is damaged");
+  return false;
+}
+
+// A picture's pixels, decoded on another thread (decoding is most of a batch's time).
+struct Decoding {
+  bool read = false, ok = false;
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+};
+
+// The file is read here: only the decoder, which touches nothing shared, runs elsewhere.
+std::future<Decoding> StartDecoding(const std::string& dataPath) {
+  std::vector<uint8_t> bytes;
+  bool read = ReadDataFile(dataPath, bytes) && !bytes.empty();
+  return std::async(std::launch::async, [read, bytes = std::move(bytes)] {
+    Decoding d;
+    d.read = read;
+    d.ok = read && detail::DecodePicture(bytes.data(), bytes.size(), true, d.w, d.h, d.rgba) && d.w > 0 && d.h > 0;
+    return d;
+  });
+}
+
+// Pictures decoded a few ahead of the one being uploaded, in request order.
+class DecodeAhead {
+ public:
+  static constexpr size_t kAhead = 4;
+  DecodeAhead(const std::vector<PictureRequest>& requests, const std::vector<Source>& sources)
+      : requests_(requests), sources_(sources) {}
+  // The decoding of the next request whose source is sound, in request order.
+  Decoding TakeNext() {
+    Fill();
+    Decoding d = pending_.front().get();
+    pending_.pop_front();
+    Fill();
+    return d;
+  }
+
+ private:
+  void Fill() {
+    for (; pending_.size() < kAhead && next_ < requests_.size(); ++next_)
+      if (sources_[next_].ok) pending_.push_back(StartDecoding(requests_[next_].file));
+  }
+  const std::vector<PictureRequest>& requests_;
+  const std::vector<Source>& sources_;
+  std::deque<std::future<Decoding>> pending_;
+  size_t next_ = 0;
+};
+
+// The cells a request cuts from a picture of w x h, in handle order: (x, y) of each, or
+// (-1, -1) for one the picture lacks.
+std::vector<std::pair<int, int>> CellOrigins(const PictureRequest& r, int w, int h, bool& whole) {
+  std::vector<std::pair<int, int>> at;
+  whole = true;
+  if (r.w == 0) {
+    at.emplace_back(0, 0);
+    return at;
+  }
+  for (int i = 0; i < r.total; ++i) {
+    int cx = (i % r.cols) * r.w, cy = (i / r.cols) * r.h;
+    bool inside = i / r.cols < r.rows && cx + r.w <= w && cy + r.h <= h;
+    at.emplace_back(inside ? cx : -1, inside ? cy : -1);
+    whole = whole && inside;
+  }
+  return at;
+}
+
+bool CutsCells(const PictureRequest& r) { return r.w == 0 || (r.cols > 0 && r.rows > 0 && r.h > 0 && r.w > 0); }
+
+void UploadCell(const Image& img, const std::vector<uint8_t>& rgba, int picW, int sx, int sy) {
+  std::vector<uint8_t> cell(size_t(img.w) * img.h * 4);
+  for (int row = 0; row < img.h; ++row)
+    std::memcpy(&cell[size_t(row) * img.w * 4], &rgba[(size_t(sy + row) * picW + sx) * 4], size_t(img.w) * 4);
+  detail::UploadTexture(img.tex, img.x, img.y, img.w, img.h, cell.data());
 }
 
 }  // namespace
@@ -139,33 +270,85 @@ bool DecodePicture(const uint8_t* bytes, size_t size, bool pixels, int& w, int& 
 
 }  // namespace detail
 
+std::vector<PictureCells> LoadPictures(const std::vector<PictureRequest>& requests, bool glyphRoom) {
+  std::vector<PictureCells> out(requests.size());
+  // Sizes first: every cell is placed before any pixels are decoded.
+  std::vector<Source> sources(requests.size());
+  std::vector<std::vector<std::pair<int, int>>> origins(requests.size());
+  std::vector<std::vector<Slot>> slots(requests.size());
+  for (size_t i = 0; i < requests.size(); ++i) {
+    const PictureRequest& r = requests[i];
+    Source& src = sources[i];
+    out[i].cells.assign(size_t(r.w == 0 ? 1 : std::max(r.total, 0)), Image{});
+    std::vector<uint8_t> none;
+    if (!ReadPicture(r.file, false, src.w, src.h, none) || !CutsCells(r)) continue;
+    src.ok = true;
+    origins[i] = CellOrigins(r, src.w, src.h, out[i].whole);
+    if (!out[i].whole) DebugLineOnce("picture " + r.file + " is too small for its cells");
+    slots[i].assign(origins[i].size(), Slot{r.w ? r.w : src.w, r.h ? r.h : src.h, r.tier, {}});
+  }
+  std::vector<Slot*> placing;
+  for (size_t i = 0; i < requests.size(); ++i)
+    for (size_t c = 0; c < slots[i].size(); ++c)
+      if (origins[i][c].first >= 0) placing.push_back(&slots[i][c]);
+  // The glyphs' room goes with the lowest tier: text is drawn beside its pictures.
+  Slot glyphs{detail::kGlyphRoomW, detail::kGlyphRoomH, 0, {}};
+  if (glyphRoom && !placing.empty()) {
+    glyphs.tier = placing[0]->tier;
+    for (const Slot* s : placing) glyphs.tier = std::min(glyphs.tier, s->tier);
+    placing.push_back(&glyphs);
+  }
+  if (!placing.empty()) Arrange(g_groups[g_current], placing);
+  if (glyphs.image.valid()) detail::HostGlyphs(glyphs.image.tex, glyphs.image.x, glyphs.image.y, glyphs.w, glyphs.h);
+
+  DecodeAhead decoding(requests, sources);
+  for (size_t i = 0; i < requests.size(); ++i) {
+    if (!sources[i].ok) continue;
+    std::vector<uint8_t> rgba;
+    if (detail::GLActive()) {
+      Decoding d = decoding.TakeNext();
+      // Damaged past its header (or changed since it was measured): its cells stay empty,
+      // their room unused.
+      if (!d.ok || d.w != sources[i].w || d.h != sources[i].h) {
+        DebugLineOnce("picture " + requests[i].file + (d.read ? " is damaged" : " is missing"));
+        out[i].whole = false;
+        continue;
+      }
+      rgba = std::move(d.rgba);
+    }
+    for (size_t c = 0; c < slots[i].size(); ++c) {
+      auto [sx, sy] = origins[i][c];
+      if (sx < 0) continue;
+      if (!rgba.empty()) UploadCell(slots[i][c].image, rgba, sources[i].w, sx, sy);
+      out[i].cells[c] = slots[i][c].image;
+    }
+  }
+  // The decoded pictures were large and are all gone: give their memory back rather than
+  // leave it free in the heap, where little else would reuse it.
+  if (detail::GLActive()) malloc_trim(0);
+  return out;
+}
+
 Image LoadImage(const std::string& dataPath) {
-  Decoded d = Decode(dataPath);
-  if (!d.ok || d.w <= 0 || d.h <= 0) return {};
-  return PlaceCell(d, 0, 0, d.w, d.h);
+  return LoadPictures({PictureRequest{dataPath}})[0].cells[0];
 }
 
 bool LoadDivImage(const std::string& dataPath, int total, int cols, int rows, int w, int h,
                   std::vector<Image>& out) {
-  out.assign(size_t(std::max(total, 0)), Image{});
-  Decoded d = Decode(dataPath);
-  if (!d.ok || cols <= 0 || rows <= 0 || w <= 0 || h <= 0) return false;
-  bool all = true;
-  for (int i = 0; i < total; ++i) {
-    int cx = (i % cols) * w, cy = (i / cols) * h;
-    if (i / cols >= rows || cx + w > d.w || cy + h > d.h) {
-      all = false;
-      continue;
-    }
-    out[size_t(i)] = PlaceCell(d, cx, cy, w, h);
-  }
-  if (!all) DebugLineOnce("picture " + dataPath + " is too small for its cells");
-  return all;
+  // A width of 0 would ask for the whole picture: no cell is that.
+  PictureRequest r{dataPath, total, cols, rows, w > 0 ? w : -1, h};
+  PictureCells cut = std::move(LoadPictures({r})[0]);
+  out = std::move(cut.cells);
+  return cut.whole;
 }
 
 Image MakeImage(int w, int h, const uint8_t* rgba) {
   if (w <= 0 || h <= 0) return {};
-  return Place(w, h, detail::GLActive() ? rgba : nullptr);
+  Slot s{w, h, 0, {}};
+  std::vector<Slot*> one{&s};
+  Arrange(g_groups[g_current], one);
+  if (detail::GLActive()) detail::UploadTexture(s.image.tex, s.image.x, s.image.y, w, h, rgba);
+  return s.image;
 }
 
 void ReleaseAllImages() {
@@ -178,6 +361,8 @@ uint32_t NewImageGroup() { return g_nextGroup++; }
 
 void SetImageGroup(uint32_t group) { g_current = group; }
 
+uint32_t CurrentImageGroup() { return g_current; }
+
 void ReleaseImageGroup(uint32_t group) {
   if (group == 0) return;
   auto it = g_groups.find(group);
@@ -185,6 +370,21 @@ void ReleaseImageGroup(uint32_t group) {
   detail::BatchFlush();
   FreeGroup(it->second);
   g_groups.erase(it);
+}
+
+std::vector<PageUse> ImagePageUse() {
+  std::vector<PageUse> use;
+  for (const auto& [id, group] : g_groups) {
+    for (const Page& p : group.pages) {
+      const detail::TextureRec* t = detail::Texture(p.tex);
+      use.push_back({id, t ? t->w : 0, t ? t->h : 0, p.cells, p.cellPixels, false});
+    }
+    for (uint32_t tex : group.ownTextures) {
+      const detail::TextureRec* t = detail::Texture(tex);
+      use.push_back({id, t ? t->w : 0, t ? t->h : 0, 1, t ? (long long)(t->w - kReserved - kPad) * t->h : 0, true});
+    }
+  }
+  return use;
 }
 
 }  // namespace plat

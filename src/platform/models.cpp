@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
+#include "platform/memory_use.h"
 #include "platform/model.h"
 #include "platform/mqo_reader.h"
 #include "platform/scene3d_internal.h"
@@ -43,6 +44,7 @@ struct InstanceRec {
 std::vector<ModelRec> g_models;
 std::vector<InstanceRec> g_instances;
 std::map<std::string, unsigned> g_textures;  // by resolved file, shared between models
+long long g_textureBytes = 0;                // what they hold, mipmaps included
 
 InstanceRec* Instance(int id) {
   if (id < 0 || id >= int(g_instances.size()) || !g_instances[size_t(id)].alive) return nullptr;
@@ -87,6 +89,7 @@ unsigned LoadTexture(const std::string& modelPath, const std::string& file) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   g_textures[real] = tex;
+  g_textureBytes += (long long)w * h * 4 * 4 / 3;
   return tex;
 }
 
@@ -170,6 +173,7 @@ void detail::StopModelsGL() {
   }
   for (auto& [file, tex] : g_textures) glDeleteTextures(1, &tex);
   g_textures.clear();
+  g_textureBytes = 0;
 }
 
 void ReleaseAllModels() {
@@ -178,6 +182,8 @@ void ReleaseAllModels() {
   g_instances.clear();
   g_textures.clear();
 }
+
+HeldBytes ModelTextureUse() { return {int(g_textures.size()), g_textureBytes}; }
 
 int ModelTriangleCount(ModelHandle model) {
   if (model < 0 || model >= int(g_models.size()) || !g_models[size_t(model)].alive) return 0;

@@ -251,6 +251,7 @@ int main(int argc, char** argv) {
   }
   qv::LoadFonts();
   qv::LoadAllImages();
+  qv::LoadPlayPictures();  // the sheets read the tables' handles directly
   qv::LoadModels();
   Sheets sheets(argv[1]);
   ImageSheets(sheets);
