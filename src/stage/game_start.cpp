@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "assets/registry.h"
 #include "bosses/boss.h"
 #include "bosses/boss_pool.h"
 #include "effects/effects.h"
@@ -185,6 +186,8 @@ void StartGame(int chapterArg, bool restart, int replaySlot, int mode) {
   } else {
     saved = {chapterArg, replaySlot, mode};
   }
+  // The first game's pictures load here, as it starts, not inside its first drawn frame.
+  LoadPlayPictures();
   ClearReplayLists();
   game.InGame = true;
   game.continues = 0;
