@@ -65,8 +65,16 @@ void End3D();
 void Stop3D();
 uint32_t WhiteTexture();
 uint32_t CurrentBatchTexture();
-int DrawCallsSinceReset();
-int QuadsSinceReset();
+// Every GL draw call is counted (2D batches, 3D draws, the final blit), and every texture
+// bind of a draw that changes the texture drawn from.
+void CountDraw();
+void CountTextureBind(unsigned glTexture);
+struct DrawCounters {
+  int drawCalls = 0, textureBinds = 0, quads = 0;
+};
+DrawCounters CountersSinceReset();
+// The whole of the frame PresentGL last showed, its blit included (Present then resets).
+DrawCounters CountersOfPresentedFrame();
 void ResetCounters();
 
 // Shelf packing of cells into a square page whose white block sits at the origin; cells

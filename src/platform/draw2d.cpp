@@ -271,7 +271,12 @@ void SetDrawingEnabled(bool on) { s.enabled = on; }
 bool DrawingEnabled() { return Active(); }
 bool BackEndDraws() { return detail::BatchRecording(); }
 
-DrawStats FrameDrawStats() { return {detail::DrawCallsSinceReset(), detail::QuadsSinceReset()}; }
+namespace {
+DrawStats Stats(const detail::DrawCounters& c) { return {c.drawCalls, c.textureBinds, c.quads}; }
+}  // namespace
+
+DrawStats FrameDrawStats() { return Stats(detail::CountersSinceReset()); }
+DrawStats PresentedFrameDrawStats() { return Stats(detail::CountersOfPresentedFrame()); }
 void ResetDrawStats() { detail::ResetCounters(); }
 void FlushDrawing() { detail::BatchFlush(); }
 

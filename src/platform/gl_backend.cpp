@@ -67,8 +67,9 @@ std::vector<TextureRec> g_textures;
 std::vector<Vertex> g_queue;
 BatchKey g_key;
 bool g_keyValid = false;
-int g_drawCalls = 0;
-int g_quads = 0;
+DrawCounters g_counts;
+DrawCounters g_presented;
+unsigned g_lastDrawTexture = 0;
 
 GLuint Compile(GLenum type, const char* text, const char* label) {
   GLuint s = glCreateShader(type);
@@ -213,6 +214,7 @@ void StopGL() {
   glDeleteProgram(g.program);
   g = GLState{};
   g_keyValid = false;
+  g_lastDrawTexture = 0;
 }
 
 uint32_t NewTexture(int w, int h, bool renderTarget) {
@@ -302,7 +304,7 @@ uint32_t CurrentBatchTexture() { return g_keyValid ? g_key.tex : 0; }
 void BatchFlush() {
   if (g_queue.empty()) return;
   if (!g.active) {
-    if (g_recordOnly) ++g_drawCalls;
+    if (g_recordOnly) CountDraw();
     g_queue.clear();
     return;
   }
@@ -313,11 +315,12 @@ void BatchFlush() {
   ApplyClip(g_key);
   const TextureRec* t = Texture(g_key.tex);
   glBindTexture(GL_TEXTURE_2D, t ? t->gl : 0);
+  CountTextureBind(t ? t->gl : 0);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
   glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * 4 * kMaxQuads, nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, g_queue.size() * sizeof(Vertex), g_queue.data());
   glDrawElements(GL_TRIANGLES, GLsizei(g_queue.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
-  ++g_drawCalls;
+  CountDraw();
   g_queue.clear();
 }
 
@@ -329,7 +332,7 @@ void BatchQuad(const BatchKey& key, const Vertex quad[4]) {
     g_keyValid = true;
   }
   g_queue.insert(g_queue.end(), quad, quad + 4);
-  ++g_quads;
+  ++g_counts.quads;
 }
 
 void ClearTarget(uint32_t target, float r, float gr, float b, float a) {
@@ -378,6 +381,7 @@ void PresentGL(int windowW, int windowH) {
   glUniform1i(g.uMode, 0);
   const TextureRec* t = Texture(g.gameTarget);
   glBindTexture(GL_TEXTURE_2D, t->gl);
+  CountTextureBind(t->gl);
   Vertex q[4] = {{x0, y0, 0, 1, 255, 255, 255, 255},
                  {x0 + w, y0, 1, 1, 255, 255, 255, 255},
                  {x0 + w, y0 + h, 1, 0, 255, 255, 255, 255},
@@ -385,6 +389,8 @@ void PresentGL(int windowW, int windowH) {
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
   glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof q, q);
   glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+  CountDraw();
+  g_presented = g_counts;
   SDL_GL_SwapWindow(g.window);
   g_keyValid = false;
   ClearTarget(0, 0, 0, 0, 1);
@@ -406,12 +412,17 @@ bool ReadTarget(uint32_t target, int w, int h, uint8_t* rgba) {
 }
 
 uint32_t GameTargetTexture() { return g.gameTarget; }
-int DrawCallsSinceReset() { return g_drawCalls; }
-int QuadsSinceReset() { return g_quads; }
-void ResetCounters() {
-  g_drawCalls = 0;
-  g_quads = 0;
+void CountDraw() { ++g_counts.drawCalls; }
+
+void CountTextureBind(unsigned glTexture) {
+  if (glTexture == g_lastDrawTexture) return;
+  g_lastDrawTexture = glTexture;
+  ++g_counts.textureBinds;
 }
+
+DrawCounters CountersSinceReset() { return g_counts; }
+DrawCounters CountersOfPresentedFrame() { return g_presented; }
+void ResetCounters() { g_counts = DrawCounters{}; }
 
 }  // namespace plat::detail
 
