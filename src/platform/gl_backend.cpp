@@ -15,6 +15,10 @@ namespace plat::detail {
 namespace {
 
 constexpr int kMaxQuads = 16384;
+// A full batch's 65536 vertices are numbered in 16 bits.
+using Index = uint16_t;
+constexpr GLenum kIndexType = GL_UNSIGNED_SHORT;
+static_assert(kMaxQuads * 4 <= 65536);
 
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
@@ -30,8 +34,9 @@ void main() {
 }
 )";
 
-// uMode: 0 straight colour, 1 premultiplied (destination-inverting), 2 petal darkening,
-// 3 no blending (transparent texels are cut out).
+// uMode: 0 straight colour, 1 premultiplied (the vertex colour comes premultiplied, the
+// texel is premultiplied here), 2 petal darkening, 3 no blending (transparent texels are
+// cut out).
 const char* kFragmentShader = R"(#version 330 core
 uniform sampler2D uTex;
 uniform int uMode;
@@ -39,9 +44,10 @@ in vec2 vUV;
 in vec4 vCol;
 out vec4 oCol;
 void main() {
-  vec4 t = texture(uTex, vUV) * vCol;
+  vec4 tex = texture(uTex, vUV);
+  vec4 t = tex * vCol;
   if (uMode == 1) {
-    oCol = vec4(t.rgb * t.a, t.a);
+    oCol = vec4(tex.rgb * tex.a * vCol.rgb, t.a);
   } else if (uMode == 2) {
     oCol = vec4(mix(vec3(1.0), t.rgb, t.a), 1.0);
   } else if (uMode == 3) {
@@ -71,6 +77,14 @@ DrawCounters g_counts;
 DrawCounters g_presented;
 unsigned g_lastDrawTexture = 0;
 
+// Each flush sends only the vertices it draws, into a store orphaned at that size: measured
+// through Mesa this beat re-allocating the whole buffer, and a ring filled by sub-data or by
+// unsynchronised mapping.
+void UploadVertices(const Vertex* v, size_t n) {
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * sizeof(Vertex)), v, GL_STREAM_DRAW);
+}
+
 GLuint Compile(GLenum type, const char* text, const char* label) {
   GLuint s = glCreateShader(type);
   glShaderSource(s, 1, &text, nullptr);
@@ -93,10 +107,6 @@ void ApplyBlend(int mode) {
       glDisable(GL_BLEND);
       shaderMode = 3;
       break;
-    case kBlendAdd:
-      glBlendEquation(GL_FUNC_ADD);
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-      break;
     case kBlendSub:
       glBlendEquationSeparate(GL_FUNC_REVERSE_SUBTRACT, GL_FUNC_ADD);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
@@ -111,13 +121,22 @@ void ApplyBlend(int mode) {
       glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
       shaderMode = 2;
       break;
-    default:  // alpha, and any other number the game passes through
+    default:  // alpha and additive, and any other number the game passes through (as alpha)
+      // Premultiplied: alpha gives rgb*a + dst*(1-a) and a + dstA*(1-a); additive (alpha
+      // sent as 0) gives rgb*a + dst and leaves dstA, as their straight forms do.
       glBlendEquation(GL_FUNC_ADD);
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      shaderMode = 1;
       break;
   }
   glUniform1i(g.uMode, shaderMode);
 }
+
+}  // namespace
+
+bool BlendsPremultiplied(int mode) { return mode != kBlendNone && mode != kBlendSub && mode != kBlendPetal; }
+
+namespace {
 
 void BindTarget(uint32_t target) {
   const TextureRec* t = Texture(target ? target : g.gameTarget);
@@ -172,22 +191,21 @@ bool StartGL(void* sdlWindow) {
   glBindVertexArray(g.vao);
   glGenBuffers(1, &g.vbo);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * 4 * kMaxQuads, nullptr, GL_STREAM_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, x));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, u));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), (void*)offsetof(Vertex, r));
-  std::vector<GLuint> idx(size_t(kMaxQuads) * 6);
-  for (GLuint q = 0; q < GLuint(kMaxQuads); ++q) {
-    GLuint b = q * 4;
-    GLuint* p = &idx[q * 6];
+  std::vector<Index> idx(size_t(kMaxQuads) * 6);
+  for (unsigned q = 0; q < unsigned(kMaxQuads); ++q) {
+    Index b = Index(q * 4);
+    Index* p = &idx[q * 6];
     p[0] = b; p[1] = b + 1; p[2] = b + 2; p[3] = b; p[4] = b + 2; p[5] = b + 3;
   }
   glGenBuffers(1, &g.ibo);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * sizeof(GLuint), idx.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * sizeof(Index), idx.data(), GL_STATIC_DRAW);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   g.active = true;
@@ -316,10 +334,8 @@ void BatchFlush() {
   const TextureRec* t = Texture(g_key.tex);
   glBindTexture(GL_TEXTURE_2D, t ? t->gl : 0);
   CountTextureBind(t ? t->gl : 0);
-  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * 4 * kMaxQuads, nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, g_queue.size() * sizeof(Vertex), g_queue.data());
-  glDrawElements(GL_TRIANGLES, GLsizei(g_queue.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+  UploadVertices(g_queue.data(), g_queue.size());
+  glDrawElements(GL_TRIANGLES, GLsizei(g_queue.size() / 4 * 6), kIndexType, nullptr);
   CountDraw();
   g_queue.clear();
 }
@@ -386,9 +402,8 @@ void PresentGL(int windowW, int windowH) {
                  {x0 + w, y0, 1, 1, 255, 255, 255, 255},
                  {x0 + w, y0 + h, 1, 0, 255, 255, 255, 255},
                  {x0, y0 + h, 0, 0, 255, 255, 255, 255}};
-  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof q, q);
-  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+  UploadVertices(q, 4);
+  glDrawElements(GL_TRIANGLES, 6, kIndexType, nullptr);
   CountDraw();
   g_presented = g_counts;
   SDL_GL_SwapWindow(g.window);
