@@ -53,7 +53,21 @@ ProgramOptions BotGame(plat::Backend backend) {
   return o;
 }
 
+// Every run starts as a first start: settings saved by an earlier run (the controls card
+// seen) would start the game at another frame.
+struct FreshWorkFolder {
+  std::filesystem::path path;
+  FreshWorkFolder() {
+    char dir[] = "/tmp/qv-bench-XXXXXX";
+    if (mkdtemp(dir) && chdir(dir) == 0) path = dir;
+  }
+  ~FreshWorkFolder() {
+    if (!path.empty()) std::filesystem::remove_all(path);
+  }
+};
+
 DenseFrame FindDensestFrame() {
+  FreshWorkFolder folder;
   DenseFrame best;
   ResetWorld();
   ProgramOptions o = BotGame(plat::Backend::Null);
@@ -72,31 +86,31 @@ void DrawGameFrame() {
 }
 
 void BM_DenseChapterFrame(benchmark::State& state) {
-  char dir[] = "/tmp/qv-bench-XXXXXX";
-  if (!mkdtemp(dir) || chdir(dir) != 0) {
-    state.SkipWithError("no work folder");
-    return;
-  }
   plat::SetDataRoots({QV_DATA_DIR});
   if (plat::IsInitialised()) plat::Shutdown();
   static const DenseFrame dense = FindDensestFrame();
+  FreshWorkFolder folder;
+  if (folder.path.empty()) {
+    state.SkipWithError("no work folder");
+    return;
+  }
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   ResetWorld();
   bool measured = false;
   ProgramOptions o = BotGame(plat::Backend::GL);
   o.afterDraw = [&](int frame) {
     if (frame != dense.frame) return;
+    if (bench::Live(bulletPool) != dense.bullets) return;  // not the game the headless run played
     plat::SetDrawingEnabled(true);
     bench::MeasureFrameDrawing(state, DrawGameFrame);
     plat::SetDrawingEnabled(false);
     measured = true;
   };
   o.stopAfter = [](int frame) { return frame >= dense.frame; };
-  if (RunProgram(o) != 0 || !measured) state.SkipWithError("the game did not reach its dense frame on GL");
+  if (RunProgram(o) != 0 || !measured) state.SkipWithError("the GL run did not reach the headless run's dense frame");
   plat::SetDrawingEnabled(true);
   state.counters["frame"] = dense.frame;
   state.counters["bullets"] = dense.bullets;
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
