@@ -132,12 +132,6 @@ void ApplyBlend(int mode) {
   glUniform1i(g.uMode, shaderMode);
 }
 
-}  // namespace
-
-bool BlendsPremultiplied(int mode) { return mode != kBlendNone && mode != kBlendSub && mode != kBlendPetal; }
-
-namespace {
-
 void BindTarget(uint32_t target) {
   const TextureRec* t = Texture(target ? target : g.gameTarget);
   glBindFramebuffer(GL_FRAMEBUFFER, t ? t->fbo : 0);
@@ -160,6 +154,8 @@ bool g_recordOnly = false;
 
 bool GLActive() { return g.active; }
 bool BatchRecording() { return g.active || g_recordOnly; }
+// The modes ApplyBlend draws with shader mode 1.
+bool BlendsPremultiplied(int mode) { return mode != kBlendNone && mode != kBlendSub && mode != kBlendPetal; }
 
 unsigned BuildProgram(const char* vertex, const char* fragment, const char* label) {
   GLuint vs = Compile(GL_VERTEX_SHADER, vertex, label);
