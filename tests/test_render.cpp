@@ -1,9 +1,11 @@
 // Draws through the real GL back end (offscreen) and checks read-back pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
@@ -78,6 +80,97 @@ TEST_F(Render, EveryBlendModeOverAKnownBackground) {
   ExpectNear(At(195, 15), {51, 51, 51}, 2, "petal darkening");
   ExpectNear(At(225, 15), {255, 0, 0}, 1, "brightness");
   ExpectNear(At(5, 5), {0, 0, 0}, 0, "untouched");
+}
+
+// Alpha and additive sprites blend premultiplied in one batch; on a target with alpha of
+// its own they give what the straight blends give: alpha rgb*a + dst*(1-a) and a + dstA*(1-a),
+// additive rgb*a + dst (saturating) with dstA untouched. a is the texel's alpha times the
+// blend parameter.
+TEST_F(Render, PremultipliedAlphaAndAdditiveEqualTheStraightBlends) {
+  struct Case {
+    const char* what;
+    int mode, param;
+    int src[4];  // the picture's texel
+    int dst[4];  // the target cleared to this
+  };
+  const Case cases[] = {
+      {"alpha, texel half covering, over opaque", plat::kBlendAlpha, 255, {200, 40, 90, 128}, {30, 160, 250, 255}},
+      {"alpha with a parameter over transparent", plat::kBlendAlpha, 100, {255, 128, 0, 255}, {0, 0, 0, 0}},
+      {"alpha over half transparent", plat::kBlendAlpha, 180, {10, 220, 130, 200}, {240, 20, 60, 128}},
+      {"alpha fully transparent texel", plat::kBlendAlpha, 255, {255, 255, 255, 0}, {70, 80, 90, 33}},
+      {"additive keeps the target's alpha", plat::kBlendAdd, 255, {100, 50, 200, 160}, {20, 40, 30, 64}},
+      {"additive with a parameter", plat::kBlendAdd, 128, {255, 200, 100, 200}, {50, 60, 70, 0}},
+      {"additive saturates", plat::kBlendAdd, 255, {255, 255, 255, 255}, {200, 10, 128, 200}},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> texel;
+    for (int i = 0; i < 8 * 8; ++i) texel.insert(texel.end(), c.src, c.src + 4);
+    plat::Image img = plat::MakeImage(8, 8, texel.data());
+    plat::Screen target = plat::MakeScreen(16, 16, true);
+    plat::SetDrawScreen(&target);
+    plat::ClearDrawScreen(plat::Rgb(c.dst[0], c.dst[1], c.dst[2]), c.dst[3]);
+    plat::SetBlend(c.mode, c.param);
+    plat::DrawStretch(0, 0, 16, 16, img, true);
+    plat::SetDrawScreen(nullptr);
+    std::vector<uint8_t> px(16 * 16 * 4);
+    ASSERT_TRUE(plat::detail::ReadTarget(target.id, 16, 16, px.data()));
+    const uint8_t* got = &px[(8 * 16 + 8) * 4];  // the middle: no bilinear edge
+    double a = c.src[3] / 255.0 * c.param / 255.0;
+    for (int ch = 0; ch < 3; ++ch) {
+      double want = c.mode == plat::kBlendAdd ? std::min(255.0, c.src[ch] * a + c.dst[ch])
+                                              : c.src[ch] * a + c.dst[ch] * (1 - a);
+      EXPECT_NEAR(got[ch], want, 1.0) << c.what << ", channel " << ch;
+    }
+    double wantAlpha = c.mode == plat::kBlendAdd ? c.dst[3] : a * 255 + c.dst[3] * (1 - a);
+    EXPECT_NEAR(got[3], wantAlpha, 1.0) << c.what << ", alpha";
+    plat::DeleteScreen(target);
+  }
+}
+
+// Runs of alpha and additive sprites (and shapes) of one page share a draw call; the other
+// blend modes still break the batch, and each change of page is a texture bind.
+TEST_F(Render, AlternatingAlphaAndAdditiveSpritesOfOnePageAreOneDraw) {
+  std::vector<uint8_t> px(8 * 8 * 4, 255);
+  plat::Image a = plat::MakeImage(8, 8, px.data()), b = plat::MakeImage(8, 8, px.data());
+  ASSERT_EQ(a.tex, b.tex) << "small pictures share a page";
+  plat::FlushDrawing();
+  plat::ResetDrawStats();
+  for (int i = 0; i < 40; ++i) {
+    plat::SetBlend(i % 2 ? plat::kBlendAdd : plat::kBlendAlpha, 200);
+    plat::DrawImage(10 + i * 12, 100, i % 3 ? a : b, true);
+    plat::DrawBox(10 + i * 12, 120, 18 + i * 12, 128, plat::Rgb(255, 0, 0), true);
+  }
+  plat::FlushDrawing();
+  plat::DrawStats alternating = plat::FrameDrawStats();
+  EXPECT_EQ(alternating.drawCalls, 1);
+  EXPECT_EQ(alternating.textureBinds, 1);
+  EXPECT_EQ(alternating.quads, 80);
+  ExpectNear(At(14, 104), {200, 200, 200}, 1, "alpha at 200 over black");
+  ExpectNear(At(26, 104), {200, 200, 200}, 1, "additive at 200 over black");
+
+  plat::ResetDrawStats();
+  const int modes[] = {plat::kBlendAlpha, plat::kBlendSub, plat::kBlendAdd, plat::kBlendInvert, plat::kBlendAlpha};
+  for (int m : modes) {
+    plat::SetBlend(m, 255);
+    plat::DrawImage(10, 200, a, true);
+  }
+  plat::FlushDrawing();
+  EXPECT_EQ(plat::FrameDrawStats().drawCalls, 5) << "subtractive and inverting are batches of their own";
+
+  uint32_t group = plat::NewImageGroup();
+  plat::SetImageGroup(group);
+  plat::Image other = plat::MakeImage(8, 8, px.data());
+  plat::SetImageGroup(0);
+  ASSERT_NE(other.tex, a.tex);
+  plat::SetBlend(plat::kBlendAlpha, 255);
+  plat::ResetDrawStats();
+  for (int i = 0; i < 4; ++i) plat::DrawImage(10 + i * 12, 300, i % 2 ? a : other, true);  // a is bound: 4 changes
+  plat::FlushDrawing();
+  EXPECT_EQ(plat::FrameDrawStats().drawCalls, 4);
+  EXPECT_EQ(plat::FrameDrawStats().textureBinds, 4);
+  plat::Present();
+  EXPECT_EQ(plat::PresentedFrameDrawStats().drawCalls, 5) << "the final blit counts";
+  plat::ReleaseImageGroup(group);
 }
 
 TEST_F(Render, RotatedPivotedImageWithTwoScales) {

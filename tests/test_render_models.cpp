@@ -167,6 +167,25 @@ TEST_F(Scene3D, LinearFogAndTheClip) {
   EXPECT_LT(full.g, 5);
 }
 
+// Every GL draw counts: the 2D batches around the 3D drawing, each material of a model, a
+// billboard, and at Present the final blit.
+TEST_F(Scene3D, EveryDrawCallCounts) {
+  std::vector<uint8_t> white(16 * 16 * 4, 255);
+  plat::Image img = plat::MakeImage(16, 16, white.data());
+  plat::FlushDrawing();
+  plat::ResetDrawStats();
+  plat::DrawBox(0, 0, 10, 10, plat::Rgb(255, 255, 255), true);
+  plat::DrawInstance(inst_);  // two materials
+  plat::DrawBillboard({0, 0, 100}, 0.5f, 0.5f, 20, 0, img);
+  plat::DrawBox(20, 0, 30, 10, plat::Rgb(255, 255, 255), true);
+  plat::FlushDrawing();
+  EXPECT_EQ(plat::FrameDrawStats().drawCalls, 5);
+  EXPECT_EQ(plat::FrameDrawStats().quads, 2) << "quads are the 2D batch's";
+  plat::Present();
+  EXPECT_EQ(plat::PresentedFrameDrawStats().drawCalls, 6);
+  EXPECT_EQ(plat::FrameDrawStats().drawCalls, 0) << "Present starts the next frame's count";
+}
+
 TEST_F(Scene3D, BillboardFacesTheCameraAndTurnedCameraLooksAway) {
   std::vector<uint8_t> white(16 * 16 * 4, 255);
   plat::Image img = plat::MakeImage(16, 16, white.data());

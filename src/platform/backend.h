@@ -41,6 +41,11 @@ void UploadTexture(uint32_t id, int x, int y, int w, int h, const uint8_t* rgba)
 void FreeTexture(uint32_t id);
 const TextureRec* Texture(uint32_t id);
 
+// Alpha, additive and destination-inverting quads blend premultiplied: their vertex colour
+// is rgb*a, with alpha a for alpha blending and 0 for additive (the destination is then
+// kept whole and its alpha untouched), so that additive quads batch under kBlendAlpha.
+bool BlendsPremultiplied(int mode);
+
 // Batch state; a change of any of these flushes what is queued.
 struct BatchKey {
   uint32_t tex = 0;
@@ -65,8 +70,16 @@ void End3D();
 void Stop3D();
 uint32_t WhiteTexture();
 uint32_t CurrentBatchTexture();
-int DrawCallsSinceReset();
-int QuadsSinceReset();
+// Every GL draw call is counted (2D batches, 3D draws, the final blit), and every texture
+// bind of a draw that changes the texture drawn from.
+void CountDraw();
+void CountTextureBind(unsigned glTexture);
+struct DrawCounters {
+  int drawCalls = 0, textureBinds = 0, quads = 0;
+};
+DrawCounters CountersSinceReset();
+// The whole of the frame PresentGL last showed, its blit included (Present then resets).
+DrawCounters CountersOfPresentedFrame();
 void ResetCounters();
 
 }  // namespace plat::detail

@@ -30,7 +30,7 @@ bool Active() { return s.enabled && detail::BatchRecording(); }
 detail::BatchKey Key(uint32_t tex) {
   detail::BatchKey k;
   k.tex = tex;
-  k.blend = s.blend;
+  k.blend = s.blend == kBlendAdd ? kBlendAlpha : s.blend;  // one premultiplied blend
   std::copy(std::begin(s.clip), std::end(s.clip), k.clip);
   k.target = s.target;
   return k;
@@ -42,10 +42,17 @@ struct Rgba {
   uint8_t r, g, b, a;
 };
 
+uint8_t Premultiply(int channel, int alpha) { return uint8_t((channel * alpha + 127) / 255); }
+
+// The vertex colour: rgb times the brightness, then premultiplied where the blend is
+// (backend.h); additive quads send alpha 0, which keeps what lies under them.
 Rgba Colour(uint32_t rgb) {
-  return {uint8_t(((rgb >> 16) & 255) * std::clamp(s.bright[0], 0, 255) / 255),
-          uint8_t(((rgb >> 8) & 255) * std::clamp(s.bright[1], 0, 255) / 255),
-          uint8_t((rgb & 255) * std::clamp(s.bright[2], 0, 255) / 255), Alpha()};
+  Rgba c = {uint8_t(((rgb >> 16) & 255) * std::clamp(s.bright[0], 0, 255) / 255),
+            uint8_t(((rgb >> 8) & 255) * std::clamp(s.bright[1], 0, 255) / 255),
+            uint8_t((rgb & 255) * std::clamp(s.bright[2], 0, 255) / 255), Alpha()};
+  if (!detail::BlendsPremultiplied(s.blend)) return c;
+  return {Premultiply(c.r, c.a), Premultiply(c.g, c.a), Premultiply(c.b, c.a),
+          uint8_t(s.blend == kBlendAdd ? 0 : c.a)};
 }
 
 void Paint(Vertex& v, Rgba c) {
@@ -271,7 +278,12 @@ void SetDrawingEnabled(bool on) { s.enabled = on; }
 bool DrawingEnabled() { return Active(); }
 bool BackEndDraws() { return detail::BatchRecording(); }
 
-DrawStats FrameDrawStats() { return {detail::DrawCallsSinceReset(), detail::QuadsSinceReset()}; }
+namespace {
+DrawStats Stats(const detail::DrawCounters& c) { return {c.drawCalls, c.textureBinds, c.quads}; }
+}  // namespace
+
+DrawStats FrameDrawStats() { return Stats(detail::CountersSinceReset()); }
+DrawStats PresentedFrameDrawStats() { return Stats(detail::CountersOfPresentedFrame()); }
 void ResetDrawStats() { detail::ResetCounters(); }
 void FlushDrawing() { detail::BatchFlush(); }
 

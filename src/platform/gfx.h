@@ -95,12 +95,17 @@ bool DrawingEnabled();
 // records for a benchmark), whatever SetDrawingEnabled says.
 bool BackEndDraws();
 
+// Every GL draw call (2D batches, 3D draws, the final blit), the texture binds that change
+// the texture drawn from, and the quads the sprite batch took.
 struct DrawStats {
   int drawCalls = 0;
+  int textureBinds = 0;
   int quads = 0;
 };
 // Counts since the last Present (or the last reset).
 DrawStats FrameDrawStats();
+// The whole of the frame the last Present showed through GL, its final blit included.
+DrawStats PresentedFrameDrawStats();
 void ResetDrawStats();
 // Runs the sprite batch on the null back end without a GPU, counting what it would send
 // (the batch's own cost, measured apart from any driver).

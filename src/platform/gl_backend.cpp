@@ -15,6 +15,10 @@ namespace plat::detail {
 namespace {
 
 constexpr int kMaxQuads = 16384;
+// A full batch's 65536 vertices are numbered in 16 bits.
+using Index = uint16_t;
+constexpr GLenum kIndexType = GL_UNSIGNED_SHORT;
+static_assert(kMaxQuads * 4 <= 65536);
 
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
@@ -30,8 +34,9 @@ void main() {
 }
 )";
 
-// uMode: 0 straight colour, 1 premultiplied (destination-inverting), 2 petal darkening,
-// 3 no blending (transparent texels are cut out).
+// uMode: 0 straight colour, 1 premultiplied (the vertex colour comes premultiplied, the
+// texel is premultiplied here), 2 petal darkening, 3 no blending (transparent texels are
+// cut out).
 const char* kFragmentShader = R"(#version 330 core
 uniform sampler2D uTex;
 uniform int uMode;
@@ -39,9 +44,10 @@ in vec2 vUV;
 in vec4 vCol;
 out vec4 oCol;
 void main() {
-  vec4 t = texture(uTex, vUV) * vCol;
+  vec4 tex = texture(uTex, vUV);
+  vec4 t = tex * vCol;
   if (uMode == 1) {
-    oCol = vec4(t.rgb * t.a, t.a);
+    oCol = vec4(tex.rgb * tex.a * vCol.rgb, t.a);
   } else if (uMode == 2) {
     oCol = vec4(mix(vec3(1.0), t.rgb, t.a), 1.0);
   } else if (uMode == 3) {
@@ -67,8 +73,17 @@ std::vector<TextureRec> g_textures;
 std::vector<Vertex> g_queue;
 BatchKey g_key;
 bool g_keyValid = false;
-int g_drawCalls = 0;
-int g_quads = 0;
+DrawCounters g_counts;
+DrawCounters g_presented;
+unsigned g_lastDrawTexture = 0;
+
+// Each flush sends only the vertices it draws, into a store orphaned at that size: measured
+// through Mesa this beat re-allocating the whole buffer, and a ring filled by sub-data or by
+// unsynchronised mapping.
+void UploadVertices(const Vertex* v, size_t n) {
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * sizeof(Vertex)), v, GL_STREAM_DRAW);
+}
 
 GLuint Compile(GLenum type, const char* text, const char* label) {
   GLuint s = glCreateShader(type);
@@ -92,10 +107,6 @@ void ApplyBlend(int mode) {
       glDisable(GL_BLEND);
       shaderMode = 3;
       break;
-    case kBlendAdd:
-      glBlendEquation(GL_FUNC_ADD);
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-      break;
     case kBlendSub:
       glBlendEquationSeparate(GL_FUNC_REVERSE_SUBTRACT, GL_FUNC_ADD);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
@@ -110,9 +121,12 @@ void ApplyBlend(int mode) {
       glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
       shaderMode = 2;
       break;
-    default:  // alpha, and any other number the game passes through
+    default:  // alpha and additive, and any other number the game passes through (as alpha)
+      // Premultiplied: alpha gives rgb*a + dst*(1-a) and a + dstA*(1-a); additive (alpha
+      // sent as 0) gives rgb*a + dst and leaves dstA, as their straight forms do.
       glBlendEquation(GL_FUNC_ADD);
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      shaderMode = 1;
       break;
   }
   glUniform1i(g.uMode, shaderMode);
@@ -140,6 +154,8 @@ bool g_recordOnly = false;
 
 bool GLActive() { return g.active; }
 bool BatchRecording() { return g.active || g_recordOnly; }
+// The modes ApplyBlend draws with shader mode 1.
+bool BlendsPremultiplied(int mode) { return mode != kBlendNone && mode != kBlendSub && mode != kBlendPetal; }
 
 unsigned BuildProgram(const char* vertex, const char* fragment, const char* label) {
   GLuint vs = Compile(GL_VERTEX_SHADER, vertex, label);
@@ -171,22 +187,21 @@ bool StartGL(void* sdlWindow) {
   glBindVertexArray(g.vao);
   glGenBuffers(1, &g.vbo);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * 4 * kMaxQuads, nullptr, GL_STREAM_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, x));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, u));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), (void*)offsetof(Vertex, r));
-  std::vector<GLuint> idx(size_t(kMaxQuads) * 6);
-  for (GLuint q = 0; q < GLuint(kMaxQuads); ++q) {
-    GLuint b = q * 4;
-    GLuint* p = &idx[q * 6];
+  std::vector<Index> idx(size_t(kMaxQuads) * 6);
+  for (unsigned q = 0; q < unsigned(kMaxQuads); ++q) {
+    Index b = Index(q * 4);
+    Index* p = &idx[q * 6];
     p[0] = b; p[1] = b + 1; p[2] = b + 2; p[3] = b; p[4] = b + 2; p[5] = b + 3;
   }
   glGenBuffers(1, &g.ibo);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * sizeof(GLuint), idx.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * sizeof(Index), idx.data(), GL_STATIC_DRAW);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   g.active = true;
@@ -213,6 +228,7 @@ void StopGL() {
   glDeleteProgram(g.program);
   g = GLState{};
   g_keyValid = false;
+  g_lastDrawTexture = 0;
 }
 
 uint32_t NewTexture(int w, int h, bool renderTarget) {
@@ -302,7 +318,7 @@ uint32_t CurrentBatchTexture() { return g_keyValid ? g_key.tex : 0; }
 void BatchFlush() {
   if (g_queue.empty()) return;
   if (!g.active) {
-    if (g_recordOnly) ++g_drawCalls;
+    if (g_recordOnly) CountDraw();
     g_queue.clear();
     return;
   }
@@ -313,11 +329,10 @@ void BatchFlush() {
   ApplyClip(g_key);
   const TextureRec* t = Texture(g_key.tex);
   glBindTexture(GL_TEXTURE_2D, t ? t->gl : 0);
-  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * 4 * kMaxQuads, nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, g_queue.size() * sizeof(Vertex), g_queue.data());
-  glDrawElements(GL_TRIANGLES, GLsizei(g_queue.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
-  ++g_drawCalls;
+  CountTextureBind(t ? t->gl : 0);
+  UploadVertices(g_queue.data(), g_queue.size());
+  glDrawElements(GL_TRIANGLES, GLsizei(g_queue.size() / 4 * 6), kIndexType, nullptr);
+  CountDraw();
   g_queue.clear();
 }
 
@@ -329,7 +344,7 @@ void BatchQuad(const BatchKey& key, const Vertex quad[4]) {
     g_keyValid = true;
   }
   g_queue.insert(g_queue.end(), quad, quad + 4);
-  ++g_quads;
+  ++g_counts.quads;
 }
 
 void ClearTarget(uint32_t target, float r, float gr, float b, float a) {
@@ -378,13 +393,15 @@ void PresentGL(int windowW, int windowH) {
   glUniform1i(g.uMode, 0);
   const TextureRec* t = Texture(g.gameTarget);
   glBindTexture(GL_TEXTURE_2D, t->gl);
+  CountTextureBind(t->gl);
   Vertex q[4] = {{x0, y0, 0, 1, 255, 255, 255, 255},
                  {x0 + w, y0, 1, 1, 255, 255, 255, 255},
                  {x0 + w, y0 + h, 1, 0, 255, 255, 255, 255},
                  {x0, y0 + h, 0, 0, 255, 255, 255, 255}};
-  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof q, q);
-  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+  UploadVertices(q, 4);
+  glDrawElements(GL_TRIANGLES, 6, kIndexType, nullptr);
+  CountDraw();
+  g_presented = g_counts;
   SDL_GL_SwapWindow(g.window);
   g_keyValid = false;
   ClearTarget(0, 0, 0, 0, 1);
@@ -406,12 +423,17 @@ bool ReadTarget(uint32_t target, int w, int h, uint8_t* rgba) {
 }
 
 uint32_t GameTargetTexture() { return g.gameTarget; }
-int DrawCallsSinceReset() { return g_drawCalls; }
-int QuadsSinceReset() { return g_quads; }
-void ResetCounters() {
-  g_drawCalls = 0;
-  g_quads = 0;
+void CountDraw() { ++g_counts.drawCalls; }
+
+void CountTextureBind(unsigned glTexture) {
+  if (glTexture == g_lastDrawTexture) return;
+  g_lastDrawTexture = glTexture;
+  ++g_counts.textureBinds;
 }
+
+DrawCounters CountersSinceReset() { return g_counts; }
+DrawCounters CountersOfPresentedFrame() { return g_presented; }
+void ResetCounters() { g_counts = DrawCounters{}; }
 
 }  // namespace plat::detail
 

@@ -259,6 +259,7 @@ void DrawInstance(InstanceHandle inst) {
     p.power = mat.power;
     detail::Apply3DParams(p);
     glDrawArrays(GL_TRIANGLES, r.first, r.count);
+    detail::CountDraw();
   }
   detail::End3DPass();
 }

@@ -195,6 +195,7 @@ bool detail::Begin3DPass() {
 void detail::Apply3DParams(const Draw3DParams& p) {
   glUniformMatrix4fv(prog.uModel, 1, GL_FALSE, glm::value_ptr(p.model));
   glBindTexture(GL_TEXTURE_2D, p.texture);
+  CountTextureBind(p.texture);
   glUniform1i(prog.uTextured, p.texture ? 1 : 0);
   glUniform1i(prog.uLit, p.lit ? 1 : 0);
   glUniform4f(prog.uColour, p.colour[0], p.colour[1], p.colour[2], p.colour[3]);
@@ -300,6 +301,7 @@ void DrawBillboard(Vec3 position, float cx, float cy, float size, float angle, I
   glBindBuffer(GL_ARRAY_BUFFER, prog.billboardVbo);
   glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof tri, tri);
   glDrawArrays(GL_TRIANGLES, 0, 6);
+  detail::CountDraw();
   detail::End3DPass();
 }
 
