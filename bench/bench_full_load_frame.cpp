@@ -24,9 +24,8 @@ void BM_FullLoadFrame(benchmark::State& state) {
     state.SkipWithError("no GL context");
     return;
   }
-  plat::SetDataRoots({QV_DATA_DIR});
+  bench::LoadFieldPictures();
   LoadFonts();
-  LoadAllImages();
   bench::BuildFullField(true);
   GameTick();  // the field as a tick leaves it, each object's drawn values set
   bench::MeasureFrameDrawing(state, [] { DrawPlayField(); });

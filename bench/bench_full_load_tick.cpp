@@ -21,8 +21,7 @@ using bench::Live;
 
 void BM_FullLoadTick(benchmark::State& state) {
   if (!plat::IsInitialised()) plat::Init(plat::Backend::Null, {});
-  LoadAllImages();
-  LoadPlayPictures();  // before the timing, not at the first lookup inside it
+  bench::LoadFieldPictures();
   int shots = 0, items = 0, effects = 0, enemies = 0, bullets = 0, lasers = 0;
   for (auto _ : state) {
     state.PauseTiming();

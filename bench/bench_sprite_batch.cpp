@@ -12,19 +12,28 @@
 
 namespace {
 
-// Eight 32 x 32 bullet cells in one atlas page, as the game's bullet sheets are packed.
+// Eight 32 x 32 bullet cells of one sheet on one atlas page, as the game's bullet sheets are
+// packed: the sheet is made as one picture and cut into its cells.
 std::vector<plat::Image> MakeCells() {
-  std::vector<plat::Image> cells;
-  std::vector<uint8_t> px(32 * 32 * 4);
-  for (int c = 0; c < 8; ++c) {
-    for (int i = 0; i < 32 * 32; ++i) {
-      int dx = i % 32 - 16, dy = i / 32 - 16;
-      px[size_t(i) * 4 + 0] = uint8_t(c * 30);
-      px[size_t(i) * 4 + 1] = 128;
-      px[size_t(i) * 4 + 2] = 255;
-      px[size_t(i) * 4 + 3] = uint8_t(dx * dx + dy * dy < 196 ? 255 : 0);
+  constexpr int kCell = 32, kCells = 8;
+  std::vector<uint8_t> px(size_t(kCell) * kCell * kCells * 4);
+  for (int c = 0; c < kCells; ++c) {
+    for (int i = 0; i < kCell * kCell; ++i) {
+      int dx = i % kCell - 16, dy = i / kCell - 16;
+      uint8_t* p = &px[(size_t(i / kCell) * kCell * kCells + size_t(c * kCell + i % kCell)) * 4];
+      p[0] = uint8_t(c * 30);
+      p[1] = 128;
+      p[2] = 255;
+      p[3] = uint8_t(dx * dx + dy * dy < 196 ? 255 : 0);
     }
-    cells.push_back(plat::MakeImage(32, 32, px.data()));
+  }
+  plat::Image sheet = plat::MakeImage(kCell * kCells, kCell, px.data());
+  std::vector<plat::Image> cells;
+  for (int c = 0; c < kCells; ++c) {
+    plat::Image cell = sheet;
+    cell.x = uint16_t(sheet.x + c * kCell);
+    cell.w = kCell;
+    cells.push_back(cell);
   }
   return cells;
 }

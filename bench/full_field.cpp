@@ -8,6 +8,7 @@
 #include "enemies/zako_ref.h"
 #include "items/items.h"
 #include "objects/obj_list.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/pshot.h"
@@ -118,6 +119,12 @@ void FillLasers() {
 }
 
 }  // namespace
+
+void LoadFieldPictures() {
+  plat::SetDataRoots({QV_DATA_DIR});
+  LoadAllImages();
+  LoadPlayPictures();  // before any timing, not at the first lookup inside it
+}
 
 void PlaceBoss() {
   C_BossObj* b = CreateBoss(0, kBossNoxa, 0, 0);

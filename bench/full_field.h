@@ -18,6 +18,8 @@ int Live(const Pool& pool) {
 // A fresh world holding the field; withEnemyFire false: the player's side alone (shots,
 // items, effects, 20 targets).
 void BuildFullField(bool withEnemyFire);
+// The game's pictures, those of play included, loaded as a game starts with them.
+void LoadFieldPictures();
 // Noxa out of her entrance into her attack cycles, in contact and open to every shot.
 void PlaceBoss();
 
