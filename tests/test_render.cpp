@@ -130,9 +130,11 @@ TEST_F(Render, PremultipliedAlphaAndAdditiveEqualTheStraightBlends) {
 // Runs of alpha and additive sprites (and shapes) of one page share a draw call; the other
 // blend modes still break the batch, and each change of page is a texture bind.
 TEST_F(Render, AlternatingAlphaAndAdditiveSpritesOfOnePageAreOneDraw) {
-  std::vector<uint8_t> px(8 * 8 * 4, 255);
-  plat::Image a = plat::MakeImage(8, 8, px.data()), b = plat::MakeImage(8, 8, px.data());
-  ASSERT_EQ(a.tex, b.tex) << "small pictures share a page";
+  std::vector<uint8_t> px(16 * 8 * 4, 255);
+  // Two cells of one picture, as a sheet's cells share its page.
+  plat::Image a = plat::MakeImage(16, 8, px.data()), b = a;
+  a.w = b.w = 8;
+  b.x = uint16_t(a.x + 8);
   plat::FlushDrawing();
   plat::ResetDrawStats();
   for (int i = 0; i < 40; ++i) {
