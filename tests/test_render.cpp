@@ -11,6 +11,7 @@
 #include "platform/gfx.h"
 #include "platform/platform.h"
 #include "test_support.h"
+#include "gl_support.h"
 
 namespace qv {
 namespace {
@@ -19,27 +20,12 @@ struct Pixel {
   int r, g, b;
 };
 
-class Render : public ::testing::Test {
+class Render : public GLTest {
  protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ASSERT_TRUE(plat::Init(plat::Backend::GL, {})) << "no GL context (Mesa offscreen)";
-    plat::SetBlend(plat::kBlendAlpha, 255);
-    plat::SetBright(255, 255, 255);
-    plat::ResetClip();
-  }
-  void TearDown() override {
-    plat::DeleteAllFonts();
-    plat::ReleaseAllImages();
-    plat::Shutdown();
-  }
   Pixel At(int x, int y) {
-    if (pixels_.empty()) plat::ReadScreenPixels(pixels_);
-    const uint8_t* p = &pixels_[(size_t(y) * plat::kScreenW + size_t(x)) * 4];
+    const uint8_t* p = PixelAt(x, y);
     return {p[0], p[1], p[2]};
   }
-  void Reread() { pixels_.clear(); }
-  std::vector<uint8_t> pixels_;
 };
 
 void ExpectNear(Pixel p, Pixel want, int tolerance, const char* what) {

@@ -13,30 +13,14 @@
 #include "platform/picture_batch.h"
 #include "platform/platform.h"
 #include "test_support.h"
+#include "gl_support.h"
 
 namespace qv {
 namespace {
 
-class RenderAtlas : public ::testing::Test {
+class RenderAtlas : public GLTest {
  protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ASSERT_TRUE(plat::Init(plat::Backend::GL, {})) << "no GL context (Mesa offscreen)";
-    plat::SetBlend(plat::kBlendAlpha, 255);
-    plat::SetBright(255, 255, 255);
-    plat::ResetClip();
-  }
-  void TearDown() override {
-    plat::DeleteAllFonts();
-    plat::ReleaseAllImages();
-    plat::SetDataRoots({});
-    plat::Shutdown();
-  }
-  const uint8_t* At(int x, int y) {
-    if (pixels_.empty()) plat::ReadScreenPixels(pixels_);
-    return &pixels_[(size_t(y) * plat::kScreenW + size_t(x)) * 4];
-  }
-  std::vector<uint8_t> pixels_;
+  const uint8_t* At(int x, int y) { return PixelAt(x, y); }
 };
 
 TEST_F(RenderAtlas, ATrimmedPageSamplesItsCellAndItsWhiteBlock) {

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/scene3d.h"
 #include "test_support.h"
+#include "gl_support.h"
 
 namespace qv {
 namespace {
@@ -91,11 +92,11 @@ struct Rgb8 {
   int r, g, b;
 };
 
-class Scene3D : public ::testing::Test {
+class Scene3D : public GLTest {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ASSERT_TRUE(plat::Init(plat::Backend::GL, {}));
+    GLTest::SetUp();
+    if (HasFatalFailure()) return;
     std::filesystem::create_directories(dir_.path + "/data/model");
     WriteFile(dir_.path + "/data/model/walls.mqo", Walls());
     plat::SetDataRoots({dir_.path + "/data"});
@@ -109,16 +110,10 @@ class Scene3D : public ::testing::Test {
     plat::ResetClip();
     plat::ClearDrawScreen(plat::Rgb(0, 0, 40), 255);
   }
-  void TearDown() override {
-    plat::ReleaseAllModels();
-    plat::ReleaseAllImages();
-    plat::SetDataRoots({});
-    plat::Shutdown();
-  }
+  // Read afresh each time: the tests draw between their looks.
   Rgb8 At(int x, int y) {
-    std::vector<uint8_t> px;
-    plat::ReadScreenPixels(px);
-    const uint8_t* p = &px[(size_t(y) * plat::kScreenW + size_t(x)) * 4];
+    Reread();
+    const uint8_t* p = PixelAt(x, y);
     return {p[0], p[1], p[2]};
   }
   TempDir dir_;

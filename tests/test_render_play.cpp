@@ -24,15 +24,16 @@
 #include "stage/play_field.h"
 #include "world/stage_state.h"
 #include "world/world.h"
+#include "gl_support.h"
 
 namespace qv {
 namespace {
 
-class RenderPlay : public ::testing::Test {
+class RenderPlay : public GLTest {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ASSERT_TRUE(plat::Init(plat::Backend::GL, {})) << "no GL context (Mesa offscreen)";
+    GLTest::SetUp();
+    if (HasFatalFailure()) return;
     plat::SetDataRoots({std::string(QV_BUILD_DIR) + "/data"});
     LoadFonts();
     LoadAllImages();
@@ -44,11 +45,7 @@ class RenderPlay : public ::testing::Test {
   void TearDown() override {
     ResetWorld();
     Settings = SettingsRecord{};
-    plat::ReleaseAllModels();
-    plat::DeleteAllFonts();
-    plat::ReleaseAllImages();
-    plat::SetDataRoots({});
-    plat::Shutdown();
+    GLTest::TearDown();
   }
 
   // The frame drawn afresh; the share of field pixels that are pure white, and one pixel

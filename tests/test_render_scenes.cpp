@@ -42,15 +42,16 @@
 #include "stage/replay_header.h"
 #include "world/world.h"
 #include "test_support.h"
+#include "gl_support.h"
 
 namespace qv {
 namespace {
 
-class RenderScenes : public ::testing::Test {
+class RenderScenes : public GLTest {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ASSERT_TRUE(plat::Init(plat::Backend::GL, {})) << "no GL context (Mesa offscreen)";
+    GLTest::SetUp();
+    if (HasFatalFailure()) return;
     plat::SetDataRoots({std::string(QV_BUILD_DIR) + "/data"});
     ASSERT_TRUE(getcwd(oldDir_, sizeof oldDir_));
     ASSERT_EQ(chdir(dir_.path.c_str()), 0);
@@ -66,10 +67,7 @@ class RenderScenes : public ::testing::Test {
   }
   void TearDown() override {
     MenuSystem.Reset();
-    plat::DeleteAllFonts();
-    plat::ReleaseAllImages();
-    plat::SetDataRoots({});
-    plat::Shutdown();
+    GLTest::TearDown();
     ASSERT_EQ(chdir(oldDir_), 0);
   }
 
@@ -105,8 +103,6 @@ class RenderScenes : public ::testing::Test {
     return n;
   }
   bool TitleShown() const { return Bright(50, 50, 250, 85) > 40; }
-
-  std::vector<uint8_t> pixels_;
 
  private:
   TempDir dir_;

@@ -13,15 +13,16 @@
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "world/world.h"
+#include "gl_support.h"
 
 namespace qv {
 namespace {
 
-class RenderShots : public ::testing::Test {
+class RenderShots : public GLTest {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ASSERT_TRUE(plat::Init(plat::Backend::GL, {})) << "no GL context (Mesa offscreen)";
+    GLTest::SetUp();
+    if (HasFatalFailure()) return;
     plat::SetDataRoots({std::string(QV_BUILD_DIR) + "/data"});
     LoadAllImages();
     ResetWorld();
@@ -30,17 +31,13 @@ class RenderShots : public ::testing::Test {
   }
   void TearDown() override {
     ResetWorld();
-    plat::ReleaseAllImages();
-    plat::SetDataRoots({});
-    plat::Shutdown();
+    GLTest::TearDown();
   }
   // The sum of the three channels at a pixel of the frame drawn so far.
   int Light(int x, int y) {
-    if (pixels_.empty()) plat::ReadScreenPixels(pixels_);
-    const uint8_t* p = &pixels_[(size_t(y) * plat::kScreenW + size_t(x)) * 4];
+    const uint8_t* p = PixelAt(x, y);
     return p[0] + p[1] + p[2];
   }
-  std::vector<uint8_t> pixels_;
 };
 
 TEST_F(RenderShots, AThinLaserIsLongAlongItsAngleAndNarrowAcrossIt) {
