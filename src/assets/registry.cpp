@@ -148,8 +148,8 @@ void AddAnimSets(PictureBatch& batch, bool play) {
   }
 }
 
-// The pictures of play wait for the first lookup of one of them: the title and the menus
-// need none, and the game's resident size at the title is then about half.
+// The pictures of play wait for a game to start (or the first lookup of one of them): the
+// title and the menus need none, and the game's resident size at the title is then about half.
 bool g_playPending = false;
 
 void LoadTablePictures(bool play) {
@@ -216,9 +216,10 @@ plat::Image AnimHandle(int set, int frame, int attribute, int anim) {
 }
 
 plat::Image SysHandle(int id, int index) {
-  if (id >= 0 && id < kSysIds && SysTier(id) != kTierMenus) LoadPlayPictures();
-  if (id < 0 || id >= kSysIds || assets.sys[size_t(id)].count == 0) return Fail(kNoImage);
+  if (id < 0 || id >= kSysIds) return Fail(kNoImage);
+  if (SysTier(id) != kTierMenus) LoadPlayPictures();
   const SysImage& s = assets.sys[size_t(id)];
+  if (s.count == 0) return Fail(kNoImage);
   if (index < 0 || index >= s.count) return Fail(kNoFrame);
   return index < int(s.handles.size()) ? s.handles[size_t(index)] : plat::Image{};
 }

@@ -64,11 +64,11 @@ plat::Image AnimHandle(int set, int frame, int attribute, int anim);
 plat::Image SysHandle(int id, int index);
 
 // Frees every picture, sets the records of the three tables (system pictures, image table,
-// animation sets) and loads the menus' pictures; those of play follow at the first lookup of
-// one of them (the title needs none).
+// animation sets) and loads the menus' pictures; those of play follow when a game starts, or
+// at the first lookup of one of them (the title needs none).
 void LoadAllImages();
-// The pictures of play at once, if they are not loaded yet (tools and tests that read the
-// tables' handles directly).
+// The pictures of play at once, if they are not loaded yet (a game's start, and tools and
+// tests that read the tables' handles directly).
 void LoadPlayPictures();
 // The model table, in the game's loading order; frees the models loaded before, so every
 // instance made from them must be made again.

@@ -325,20 +325,19 @@ std::shared_ptr<const detail::MusicFile> MusicFileOf(const std::string& dataPath
 
 Sound LoadSound(const std::string& dataPath, SoundKind kind, int) {
   std::shared_ptr<SoundData> data;
+  bool found = false;
   if (kind == SoundKind::Effect) {
     std::vector<uint8_t> bytes;
-    if (!ReadDataFile(dataPath, bytes)) {
-      DebugLine("sound: " + dataPath + " is missing");
-      return {};
-    }
-    data = LoadEffect(bytes);
+    found = ReadDataFile(dataPath, bytes);
+    if (found) data = LoadEffect(bytes);
   } else {
     std::shared_ptr<const detail::MusicFile> file = MusicFileOf(dataPath);
-    if (!file) {
-      DebugLine("sound: " + dataPath + " is missing");
-      return {};
-    }
-    data = LoadMusic(std::move(file));
+    found = file != nullptr;
+    if (found) data = LoadMusic(std::move(file));
+  }
+  if (!found) {
+    DebugLine("sound: " + dataPath + " is missing");
+    return {};
   }
   if (!data) {
     DebugLine("sound: " + dataPath + (kind == SoundKind::Effect ? " is no WAV sound" : " is no Ogg Vorbis music"));

@@ -148,13 +148,14 @@ struct Source {
   int w = 0, h = 0;
 };
 
-bool ReadPicture(const std::string& dataPath, bool pixels, int& w, int& h, std::vector<uint8_t>& rgba) {
-  std::vector<uint8_t> bytes;
+// The size from the file's header; false, and said once, when it is missing or no picture.
+bool ReadPictureSize(const std::string& dataPath, int& w, int& h) {
+  std::vector<uint8_t> bytes, none;
   if (!ReadDataFile(dataPath, bytes) || bytes.empty()) {
     DebugLineOnce("picture " + dataPath + " is missing");
     return false;
   }
-  if (detail::DecodePicture(bytes.data(), bytes.size(), pixels, w, h, rgba) && w > 0 && h > 0) return true;
+  if (detail::DecodePicture(bytes.data(), bytes.size(), false, w, h, none) && w > 0 && h > 0) return true;
   DebugLineOnce("picture " + dataPath + " is damaged");
   return false;
 }
@@ -280,8 +281,7 @@ std::vector<PictureCells> LoadPictures(const std::vector<PictureRequest>& reques
     const PictureRequest& r = requests[i];
     Source& src = sources[i];
     out[i].cells.assign(size_t(r.w == 0 ? 1 : std::max(r.total, 0)), Image{});
-    std::vector<uint8_t> none;
-    if (!ReadPicture(r.file, false, src.w, src.h, none) || !CutsCells(r)) continue;
+    if (!ReadPictureSize(r.file, src.w, src.h) || !CutsCells(r)) continue;
     src.ok = true;
     origins[i] = CellOrigins(r, src.w, src.h, out[i].whole);
     if (!out[i].whole) DebugLineOnce("picture " + r.file + " is too small for its cells");
