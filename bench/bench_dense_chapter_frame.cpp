@@ -3,20 +3,18 @@
 // the most bullets, plays it again through GL to that frame, and the frame is then drawn
 // again and again as the frame loop draws it (drawing changes nothing the game plays by).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "app/menu_system.h"
 #include "app/program.h"
-#include "input/buttons.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "shots/bullet.h"
 #include "stage/game_flow.h"
 #include "stage/play_field.h"
 #include "world/world.h"
+#include "bot_game.h"
 #include "frame_measure.h"
 #include "full_field.h"
 #include "game_run.h"
@@ -33,44 +31,25 @@ struct DenseFrame {
   int bullets = 0;
 };
 
-ProgramOptions BotGame(plat::Backend backend) {
-  static sim::GameRunOptions run;
-  run.mode = 0;
-  run.chapter = 1;
-  run.difficulty = 2;
-  run.lives = 9;
-  run.bot = true;
-  ProgramOptions o;
-  o.backend = backend;
-  o.virtualClock = true;
-  o.askAtStart = false;
-  o.silent = true;
-  o.beforeFrame = [](int frame) {
-    if (frame == 0) sim::StartGameRun(run);
-    SetInjectedButtons(sim::BotButtons());
-    plat::SetDrawingEnabled(false);
-  };
-  return o;
+// Chapter 1 at 狂气, nothing drawn but the frame measured.
+ProgramOptions DenseGame(plat::Backend backend) {
+  static const sim::GameRunOptions run = [] {
+    sim::GameRunOptions r;
+    r.mode = 0;
+    r.chapter = 1;
+    r.difficulty = 2;
+    r.lives = 9;
+    r.bot = true;
+    return r;
+  }();
+  return bench::BotGame(run, backend, [](int) { plat::SetDrawingEnabled(false); });
 }
 
-// Every run starts as a first start: settings saved by an earlier run (the controls card
-// seen) would start the game at another frame.
-struct FreshWorkFolder {
-  std::filesystem::path path;
-  FreshWorkFolder() {
-    char dir[] = "/tmp/qv-bench-XXXXXX";
-    if (mkdtemp(dir) && chdir(dir) == 0) path = dir;
-  }
-  ~FreshWorkFolder() {
-    if (!path.empty()) std::filesystem::remove_all(path);
-  }
-};
-
 DenseFrame FindDensestFrame() {
-  FreshWorkFolder folder;
+  bench::FreshWorkFolder folder;
   DenseFrame best;
   ResetWorld();
-  ProgramOptions o = BotGame(plat::Backend::Null);
+  ProgramOptions o = DenseGame(plat::Backend::Null);
   o.afterDraw = [&](int frame) {
     int bullets = game.InGame ? bench::Live(bulletPool) : 0;
     if (bullets > best.bullets) best = {frame, bullets};
@@ -89,7 +68,7 @@ void BM_DenseChapterFrame(benchmark::State& state) {
   plat::SetDataRoots({QV_DATA_DIR});
   if (plat::IsInitialised()) plat::Shutdown();
   static const DenseFrame dense = FindDensestFrame();
-  FreshWorkFolder folder;
+  bench::FreshWorkFolder folder;
   if (folder.path.empty()) {
     state.SkipWithError("no work folder");
     return;
@@ -97,7 +76,7 @@ void BM_DenseChapterFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   ResetWorld();
   bool measured = false;
-  ProgramOptions o = BotGame(plat::Backend::GL);
+  ProgramOptions o = DenseGame(plat::Backend::GL);
   o.afterDraw = [&](int frame) {
     if (frame != dense.frame) return;
     if (bench::Live(bulletPool) != dense.bullets) return;  // not the game the headless run played

@@ -3,19 +3,15 @@
 // frame on (the start-up loading left out), and the multiple of real time at 60 frames a
 // second.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 
 #include "app/program.h"
-#include "game_run.h"
-#include "input/buttons.h"
 #include "platform/files.h"
-#include "platform/gfx.h"
 #include "stage/game_flow.h"
 #include "world/world.h"
+#include "bot_game.h"
+#include "game_run.h"
 
 namespace {
 
@@ -26,8 +22,8 @@ constexpr int kFrames = 6000;
 constexpr double kRealFramesPerSecond = 60;
 
 void BM_SimChapter1(benchmark::State& state) {
-  char dir[] = "/tmp/qv-bench-XXXXXX";
-  if (!mkdtemp(dir) || chdir(dir) != 0) {
+  bench::FreshWorkFolder folder;
+  if (folder.path.empty()) {
     state.SkipWithError("no work folder");
     return;
   }
@@ -43,19 +39,12 @@ void BM_SimChapter1(benchmark::State& state) {
     ResetWorld();
     Clock::time_point start{};
     int firstFrame = -1;
-    ProgramOptions o;
-    o.backend = plat::Backend::Null;
-    o.virtualClock = true;
-    o.askAtStart = false;
-    o.silent = true;
-    o.beforeFrame = [&](int frame) {
-      if (frame == 0) sim::StartGameRun(run);
+    ProgramOptions o = bench::BotGame(run, plat::Backend::Null, [&](int frame) {
       if (firstFrame < 0 && game.InGame) {
         firstFrame = frame;
         start = Clock::now();
       }
-      SetInjectedButtons(sim::BotButtons());
-    };
+    });
     o.stopAfter = [](int frame) { return frame + 1 >= kFrames; };
     RunProgram(o);
     double s = std::chrono::duration<double>(Clock::now() - start).count();
@@ -66,7 +55,6 @@ void BM_SimChapter1(benchmark::State& state) {
   state.counters["frames_per_second"] = timedFrames / seconds;
   state.counters["times_real_time"] = timedFrames / seconds / kRealFramesPerSecond;
   state.counters["us_per_frame"] = seconds * 1e6 / timedFrames;
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
