@@ -18,10 +18,7 @@
 namespace qv {
 namespace {
 
-class RenderAtlas : public GLTest {
- protected:
-  const uint8_t* At(int x, int y) { return PixelAt(x, y); }
-};
+class RenderAtlas : public GLTest {};
 
 TEST_F(RenderAtlas, ATrimmedPageSamplesItsCellAndItsWhiteBlock) {
   // A red cell alone on a page made just large enough for it.
@@ -31,13 +28,13 @@ TEST_F(RenderAtlas, ATrimmedPageSamplesItsCellAndItsWhiteBlock) {
   ASSERT_TRUE(img.valid());
   plat::DrawStretch(100, 100, 180, 140, img, true);
   plat::DrawBox(200, 100, 240, 140, plat::Rgb(0, 255, 0), true);  // the page's white block, tinted
-  const uint8_t* inside = At(140, 120);
+  const uint8_t* inside = PixelAt(140, 120);
   EXPECT_EQ(inside[0], 255);
   EXPECT_EQ(inside[1], 0);
-  const uint8_t* corner = At(176, 136);  // towards the page's trimmed edge
+  const uint8_t* corner = PixelAt(176, 136);  // towards the page's trimmed edge
   EXPECT_EQ(corner[0], 255);
   EXPECT_EQ(corner[1], 0);
-  const uint8_t* box = At(220, 120);
+  const uint8_t* box = PixelAt(220, 120);
   EXPECT_EQ(box[0], 0);
   EXPECT_EQ(box[1], 255);
   EXPECT_EQ(box[2], 0);
@@ -109,18 +106,18 @@ TEST_F(RenderAtlas, TextMovesIntoTheRoomABatchKeepsAndLeavesWithIt) {
   const uint8_t* ink = nullptr;
   for (int x = 140; x < 200 && !ink; ++x)
     for (int y = 100; y < 120 && !ink; ++y)
-      if (At(x, y)[0] > 200) ink = At(x, y);
+      if (PixelAt(x, y)[0] > 200) ink = PixelAt(x, y);
   EXPECT_NE(ink, nullptr) << "the text shows";
 
   plat::ReleaseAllImages();
-  pixels_.clear();
+  Reread();
   plat::ClearDrawScreen(0, 255);
   plat::DrawString(140, 100, "残机 2", 0xFFFFFF, font);  // rendered again, on a page of its own
   plat::FlushDrawing();
   EXPECT_EQ(plat::GlyphPageUse().count, 1);
   bool shows = false;
   for (int x = 140; x < 200; ++x)
-    for (int y = 100; y < 120; ++y) shows = shows || At(x, y)[0] > 200;
+    for (int y = 100; y < 120; ++y) shows = shows || PixelAt(x, y)[0] > 200;
   EXPECT_TRUE(shows);
 }
 
