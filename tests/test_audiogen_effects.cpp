@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "effects.h"
+#include "loudness.h"
 
 namespace ag {
 namespace {
@@ -18,27 +19,6 @@ namespace {
 constexpr double kTopOfHearing = 16000;  // Hz
 constexpr double kSilent = 0.001;         // -60 dB of full scale
 constexpr double kRampWindow = 0.0005;    // seconds at each end that must still be ramping
-
-void Fft(std::vector<std::complex<double>>& a) {
-  size_t n = a.size();
-  for (size_t i = 1, j = 0; i < n; ++i) {
-    size_t bit = n >> 1;
-    for (; j & bit; bit >>= 1) j ^= bit;
-    j ^= bit;
-    if (i < j) std::swap(a[i], a[j]);
-  }
-  for (size_t len = 2; len <= n; len <<= 1) {
-    std::complex<double> step = std::polar(1.0, -kTwoPi / double(len));
-    for (size_t i = 0; i < n; i += len) {
-      std::complex<double> w = 1;
-      for (size_t k = 0; k < len / 2; ++k, w *= step) {
-        std::complex<double> u = a[i + k], v = a[i + k + len / 2] * w;
-        a[i + k] = u + v;
-        a[i + k + len / 2] = u - v;
-      }
-    }
-  }
-}
 
 // Energy per band of `bandHz` over Hann-windowed frames of the samples from..to.
 std::vector<double> BandEnergy(const Mono& m, size_t from, size_t to, double bandHz) {

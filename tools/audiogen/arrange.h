@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compose.h"
+#include "master.h"
 #include "score.h"
 
 namespace ag {
@@ -33,6 +34,7 @@ struct Band {
 struct PieceDef {
   const char* file;    // under BGM/, without ".ogg"
   const char* seedName;  // pieces that share a seed share their tunes
+  Role role;
   double bpm;
   int tonic;
   const Scale* scale;

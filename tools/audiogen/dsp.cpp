@@ -227,26 +227,6 @@ Stereo Echo(const Stereo& send, double delay, float feedback) {
   return wet;
 }
 
-void Master(Stereo& mix, float targetRms, float ceiling) {
-  double sum = 0;
-  for (size_t i = 0; i < mix.size(); ++i) sum += double(mix.l[i]) * mix.l[i] + double(mix.r[i]) * mix.r[i];
-  double rms = std::sqrt(sum / std::max<size_t>(1, 2 * mix.size()));
-  float gain = rms > 1e-9 ? float(targetRms / rms) : 1.0f;
-  float knee = ceiling * 0.7f;
-  auto shape = [&](float x) {
-    x *= gain;
-    float a = std::fabs(x);
-    if (a <= knee) return x;
-    float over = (a - knee) / (ceiling - knee);
-    float y = knee + (ceiling - knee) * std::tanh(over);
-    return x < 0 ? -y : y;
-  };
-  for (size_t i = 0; i < mix.size(); ++i) {
-    mix.l[i] = shape(mix.l[i]);
-    mix.r[i] = shape(mix.r[i]);
-  }
-}
-
 void Normalize(Mono& m, float peak) {
   float top = 0;
   for (float v : m) top = std::max(top, std::fabs(v));

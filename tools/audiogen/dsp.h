@@ -121,8 +121,6 @@ class Resonator {
   float a_ = 1, b_ = 0, c_ = 0, y1_ = 0, y2_ = 0;
 };
 
-// Scales to the loudness target and rounds off what would clip.
-void Master(Stereo& mix, float targetRms, float ceiling);
 void Normalize(Mono& m, float peak);
 void FadeOut(Mono& m, double seconds);
 // The clean edges of a one-shot sound: a high-pass well below hearing against a steady

@@ -13,6 +13,7 @@
 
 #include "arrange.h"
 #include "effects.h"
+#include "master.h"
 #include "writers.h"
 
 namespace {
@@ -41,15 +42,18 @@ std::vector<Job> MakeJobs(const std::string& out, const std::string& only) {
     if (!only.empty() && only != p.file) continue;
     jobs.push_back({p.file, [&p, out](std::string& report) {
                       ag::Score score = ag::Arrange(p);
+                      bool loops = score.loopBeat >= 0;
                       ag::Stereo audio = ag::Render(score);
+                      ag::Encoded encoded = ag::MasterAndEncode(audio, p.role, loops, p.file);
                       char line[256];
                       double secs = double(audio.size()) / ag::kRate;
-                      std::snprintf(line, sizeof line, "BGM/%s.ogg  %d:%04.1f  %zu samples  %.1f bpm  loop %s",
-                                    p.file, int(secs) / 60, secs - 60 * int(secs / 60), audio.size(), score.bpm,
-                                    score.loopBeat < 0 ? "none (plays once)"
-                                                       : std::to_string(score.SampleAt(score.loopBeat)).c_str());
+                      std::snprintf(line, sizeof line,
+                                    "BGM/%s.ogg  %d:%04.1f  %.1f bpm  %.1f LUFS  %.2f dBTP  loop %s", p.file,
+                                    int(secs) / 60, secs - 60 * int(secs / 60), score.bpm, encoded.lufs,
+                                    encoded.truePeakDb,
+                                    loops ? std::to_string(score.SampleAt(score.loopBeat)).c_str() : "none (plays once)");
                       report = line;
-                      return ag::WriteOgg(out + "/BGM/" + p.file + ".ogg", audio, p.file);
+                      return ag::WriteFileBytes(out + "/BGM/" + p.file + ".ogg", encoded.ogg);
                     }});
   }
   return jobs;

@@ -2,14 +2,13 @@
 #include <map>
 #include <tuple>
 
+#include "master.h"
 #include "score.h"
 
 namespace ag {
 namespace {
 
 constexpr double kTailSeconds = 3.0;
-constexpr float kTargetRms = 0.16f;
-constexpr float kCeiling = 0.97f;
 
 // Sections repeat, so most notes recur exactly: each distinct note is synthesised once.
 class NoteCache {
@@ -47,7 +46,7 @@ void AddInto(Stereo& to, const Stereo& from, float gain) {
   }
 }
 
-// What the echo and the reverb ring on past a looping piece's end is what follows its loop
+// What rings on past a looping piece's end (notes, echo, reverb) is what follows its loop
 // start when it loops.
 void FoldTail(Stereo& wet, int64_t end, int64_t loopStart) {
   for (int64_t i = end; i < int64_t(wet.size()); ++i) {
@@ -58,9 +57,8 @@ void FoldTail(Stereo& wet, int64_t end, int64_t loopStart) {
   }
 }
 
-// Ends a note at `cut` with a short fade. In a looping piece the notes themselves never
-// cross the loop's joins: one from before the loop start would be heard on the first pass
-// only, and one past the end would have to appear from nowhere at the loop start.
+// Ends a note at `cut` with a short fade. A note from before a loop start never crosses it:
+// it would be heard on the first pass only.
 Mono EndAt(const Mono& m, int64_t at, int64_t cut) {
   size_t keep = size_t(cut - at);
   Mono out(m.begin(), m.begin() + long(keep));
@@ -91,9 +89,6 @@ Stereo Render(const Score& score) {
       if (at < loopStart && stop > loopStart) {
         cut = EndAt(*note, at, loopStart);
         note = &cut;
-      } else if (loopStart >= 0 && stop > end) {
-        cut = EndAt(*note, at, end);
-        note = &cut;
       }
       const Mono& m = *note;
       dry.Add(m, at, gl * part.gain, gr * part.gain);
@@ -105,12 +100,12 @@ Stereo Render(const Score& score) {
   for (size_t i = 0; i < total; ++i) reverbSend[i] += (echo.l[i] + echo.r[i]) * 0.25f;
   Stereo wet = Reverb(reverbSend, score.reverbSize, 0.35);
   AddInto(wet, echo, 1.0f);
+  AddInto(dry, wet, 1.0f);
   if (loopStart >= 0) {
-    FoldTail(wet, end, loopStart);
+    FoldTail(dry, end, loopStart);
     dry.Resize(size_t(end));
   }
-  AddInto(dry, wet, 1.0f);
-  Master(dry, kTargetRms, kCeiling);
+  LowCut(dry, loopStart >= 0);
   if (score.loopBeat < 0) {
     FadeOut(dry.l, kTailSeconds);
     FadeOut(dry.r, kTailSeconds);

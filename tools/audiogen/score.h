@@ -37,9 +37,9 @@ struct Score {
   int64_t SampleAt(double beat) const { return int64_t(beat * SamplesPerBeat() + 0.5); }
 };
 
-// Mixes the parts through the reverb and echo buses and masters the result. A looping piece
-// is cut exactly at its end, with what rings past the end laid over its loop start so the
-// join is seamless; a piece played once keeps a short tail.
+// Mixes the parts through the reverb and echo buses, the rumble under hearing cut. A looping
+// piece is cut exactly at its end, with what rings past the end laid over its loop start so
+// the join is seamless; a piece played once keeps a short tail. The level is the master's.
 Stereo Render(const Score& score);
 
 }  // namespace ag

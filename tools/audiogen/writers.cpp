@@ -1,6 +1,9 @@
 #include "writers.h"
 
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
+
+#include <cstring>
 
 #include <algorithm>
 #include <cstdio>
@@ -67,12 +70,12 @@ bool WriteWav(const std::string& path, const Mono& samples) {
   return WriteWhole(path, b);
 }
 
-bool WriteOgg(const std::string& path, const Stereo& samples, const char* title) {
+std::vector<uint8_t> EncodeOgg(const Stereo& samples, const char* title) {
   vorbis_info vi;
   vorbis_info_init(&vi);
   if (vorbis_encode_init_vbr(&vi, 2, kRate, kQuality) != 0) {
     vorbis_info_clear(&vi);
-    return false;
+    return {};
   }
   vorbis_comment vc;
   vorbis_comment_init(&vc);
@@ -120,7 +123,75 @@ bool WriteOgg(const std::string& path, const Stereo& samples, const char* title)
   vorbis_dsp_clear(&vd);
   vorbis_comment_clear(&vc);
   vorbis_info_clear(&vi);
-  return WriteWhole(path, out);
+  return out;
+}
+
+bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  return !bytes.empty() && WriteWhole(path, bytes);
+}
+
+namespace {
+
+struct Reader {
+  const std::vector<uint8_t>& bytes;
+  size_t at = 0;
+};
+
+size_t ReadSome(void* to, size_t size, size_t count, void* source) {
+  Reader& r = *static_cast<Reader*>(source);
+  size_t n = std::min(size * count, r.bytes.size() - r.at);
+  std::memcpy(to, r.bytes.data() + r.at, n);
+  r.at += n;
+  return size ? n / size : 0;
+}
+
+uint32_t Get32(const std::vector<uint8_t>& b, size_t at) {
+  return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+}
+
+}  // namespace
+
+bool DecodeOgg(const std::vector<uint8_t>& bytes, Stereo& out) {
+  Reader reader{bytes};
+  OggVorbis_File vf;
+  ov_callbacks io{ReadSome, nullptr, nullptr, nullptr};
+  if (ov_open_callbacks(&reader, &vf, nullptr, 0, io) != 0) return false;
+  vorbis_info* info = ov_info(&vf, -1);
+  bool ok = info && info->channels == 2 && info->rate == kRate;
+  out = Stereo();
+  for (int section = 0; ok;) {
+    float** pcm = nullptr;
+    long n = ov_read_float(&vf, &pcm, kBlock, &section);
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    out.l.insert(out.l.end(), pcm[0], pcm[0] + n);
+    out.r.insert(out.r.end(), pcm[1], pcm[1] + n);
+  }
+  ov_clear(&vf);
+  return ok;
+}
+
+// Only the form this tool writes: 16-bit mono PCM, the data after a 44-byte header.
+bool DecodeWav(const std::vector<uint8_t>& bytes, Mono& out) {
+  constexpr size_t kHeader = 44;
+  if (bytes.size() < kHeader || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    return false;
+  if (bytes[22] != 1 || bytes[34] != 16) return false;
+  size_t n = std::min<size_t>(Get32(bytes, 40), bytes.size() - kHeader) / 2;
+  out.resize(n);
+  for (size_t i = 0; i < n; ++i)
+    out[i] = float(int16_t(uint16_t(bytes[kHeader + 2 * i] | bytes[kHeader + 2 * i + 1] << 8))) / 32767.0f;
+  return true;
+}
+
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  bytes.clear();
+  uint8_t buf[65536];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.insert(bytes.end(), buf, buf + n);
+  std::fclose(f);
+  return true;
 }
 
 }  // namespace ag
