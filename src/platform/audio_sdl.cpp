@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/audio_limiter.h"
 #include "platform/audio_stream.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
@@ -84,7 +85,7 @@ constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1;
 AudioState g_audio;
 std::mutex g_musicLock;
 std::vector<std::shared_ptr<MusicVoice>> g_mixing;  // every music cursor, under g_musicLock
-std::vector<float> g_mixBuffer;                     // the mixing thread's own
+detail::FinalLimiter g_limiter;                     // the mixing thread's own
 
 Voice* Find(Sound s) {
   uint32_t slot = (s.id & kSlotMask) - 1;
@@ -101,34 +102,36 @@ uint32_t Handle(const Voice& v) {
 
 // ---- the device ------------------------------------------------------------------------
 
+// The device mixes in floats, so music and effects add up past full scale without
+// clipping; the limiter after the last effect brings the sum back under it.
 void SDLCALL MixMusic(void*, Uint8* stream, int bytes) {
-  int frames = bytes / int(2 * sizeof(Sint16));
-  if (g_mixBuffer.size() < size_t(frames) * 2) g_mixBuffer.resize(size_t(frames) * 2);
-  std::fill(g_mixBuffer.begin(), g_mixBuffer.begin() + frames * 2, 0.0f);
-  {
-    std::lock_guard<std::mutex> lock(g_musicLock);
-    for (const auto& m : g_mixing) {
-      if (m->playing && m->stream && !m->stream->MixInto(g_mixBuffer.data(), frames, kDeviceRate, m->gain,
-                                            m->loop, m->loopStart))
-        m->playing = false;
-    }
+  int frames = bytes / int(2 * sizeof(float));
+  float* out = reinterpret_cast<float*>(stream);
+  std::fill(out, out + frames * 2, 0.0f);
+  std::lock_guard<std::mutex> lock(g_musicLock);
+  for (const auto& m : g_mixing) {
+    if (m->playing && m->stream && !m->stream->MixInto(out, frames, kDeviceRate, m->gain, m->loop, m->loopStart))
+      m->playing = false;
   }
-  Sint16* out = reinterpret_cast<Sint16*>(stream);
-  for (int i = 0; i < frames * 2; ++i)
-    out[i] = Sint16(std::clamp(g_mixBuffer[size_t(i)], -1.0f, 1.0f) * 32767.0f);
+}
+
+void SDLCALL LimitFinalMix(void*, Uint8* stream, int bytes) {
+  g_limiter.Process(reinterpret_cast<float*>(stream), bytes / int(2 * sizeof(float)));
 }
 
 bool OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No allowed changes: SDL converts to the device, so the hook always gets 44.1 kHz stereo.
-  if (Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, 2, kDeviceFrames, nullptr, 0) != 0) {
+  if (Mix_OpenAudioDevice(kDeviceRate, AUDIO_F32SYS, 2, kDeviceFrames, nullptr, 0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   Mix_AllocateChannels(kFirstChannels);
   g_audio.channelOwner.assign(kFirstChannels, 0);
   g_audio.channelStarted.assign(kFirstChannels, 0);
+  g_limiter = detail::FinalLimiter();
   Mix_HookMusic(MixMusic, nullptr);
+  Mix_SetPostMix(LimitFinalMix, nullptr);
   return true;
 }
 
@@ -303,6 +306,7 @@ void ShutdownAudio() {
   ReleaseAllSounds();
   if (!g_audio.device) return;
   Mix_HookMusic(nullptr, nullptr);
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   g_audio.device = false;

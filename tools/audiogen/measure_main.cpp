@@ -8,14 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "game_mix.h"
 #include "loudness.h"
 #include "writers.h"
 
 namespace {
 
-// The settings' default volumes (music 250, effects 200) through the platform's square law.
-constexpr double kMusicGain = (250.0 / 255) * (250.0 / 255);
-constexpr double kEffectGain = (200.0 / 255) * (200.0 / 255);
 constexpr double kDefaultRef = -15.5;
 constexpr double kTrainSeconds = 1.0;
 constexpr int kTrainRate = 60;
@@ -89,7 +87,7 @@ int main(int argc, char** argv) {
   if (!effects.empty())
     std::printf("%-32s %7s %7s %7s %9s %9s   (against music at %.1f LUFS)\n", "effect", "ms", "peak", "dBTP",
                 "once LU", "x60 LU", ref);
-  double musicAtVolume = ref + ag::ToDb(kMusicGain);
+  double musicAtVolume = ref + ag::ToDb(ag::kGameMusicGain);
   for (const std::string& path : effects) {
     std::vector<uint8_t> bytes;
     ag::Mono m;
@@ -99,8 +97,8 @@ int main(int argc, char** argv) {
       continue;
     }
     ag::Stereo once = ag::Centred(m), train = Train(m);
-    Scale(once, kEffectGain);
-    Scale(train, kEffectGain);
+    Scale(once, ag::kGameEffectGain);
+    Scale(train, ag::kGameEffectGain);
     float peak = 0;
     for (float v : m) peak = std::max(peak, std::fabs(v));
     std::printf("%-32s %7.0f %7.1f %7.1f %+9.1f %+9.1f\n", Name(path).c_str(), 1000.0 * double(m.size()) / ag::kRate,
