@@ -110,7 +110,9 @@ const Effect& Named(const char* name) {
 }
 
 // A voice, not a buzz: in the held "a" the tract's resonances stand out of the harmonics,
-// F1 and F2 well above the valley before F3, and the highs fall away as a throat's do.
+// F1 and F2 well above the valley before F3, the upper formants (2-5 kHz) carrying a real
+// share of the voice as they do in a bright young one, and the highs above them falling
+// away as a throat's do.
 TEST(AudiogenEffects, TheMissVoiceCarriesTheFormantsOfAnA) {
   Mono m = Named("voice034").make();
   constexpr double kBand = 200;
@@ -121,8 +123,14 @@ TEST(AudiogenEffects, TheMissVoiceCarriesTheFormantsOfAnA) {
     return 10 * std::log10(sum / ((hi - lo) / kBand) + 1e-30);
   };
   double f1 = dB(800, 1200), f2 = dB(1400, 1600), valley = dB(2000, 2600), f3 = dB(2600, 3000), highs = dB(6000, 10000);
-  std::printf("miss voice: F1 %.1f dB, F2 %.1f dB, valley %.1f dB, F3 %.1f dB, 6-10 kHz %.1f dB\n", f1, f2, valley, f3,
-              highs);
+  double upper = 0, all = 0;
+  for (size_t b = 0; b < e.size(); ++b) {
+    all += e[b];
+    if (b >= size_t(2000 / kBand) && b < size_t(5000 / kBand)) upper += e[b];
+  }
+  std::printf("miss voice: F1 %.1f dB, F2 %.1f dB, valley %.1f dB, F3 %.1f dB, 6-10 kHz %.1f dB, 2-5 kHz %.1f%%\n", f1,
+              f2, valley, f3, highs, 100 * upper / all);
+  EXPECT_GT(upper / all, 0.04) << "the upper formants are heard";
   EXPECT_GT(f1 - valley, 20);
   EXPECT_GT(f2 - valley, 12);
   EXPECT_GT(f3, valley) << "F3 rises out of the valley";

@@ -61,10 +61,25 @@ Mono Metal(double seconds, double base, const std::vector<double>& ratios, doubl
   return out;
 }
 
-void MixAt(Mono& into, const Mono& m, double atSeconds, float gain) {
+// A layer laid into an effect rises and falls over a few milliseconds: one that started or
+// stopped on a step would click inside the effect.
+constexpr double kLayerIn = 0.001, kLayerOut = 0.004;
+
+void MixAt(Mono& into, Mono m, double atSeconds, float gain) {
+  RampEnds(m, kLayerIn, kLayerOut);
   size_t at = Samples(atSeconds);
   if (into.size() < at + m.size()) into.resize(at + m.size());
   for (size_t i = 0; i < m.size(); ++i) into[at + i] += m[i] * gain;
+}
+
+// Bells and chimes heard over and over: their strike is kept, the hiss above it goes.
+constexpr double kChimeTopHz = 5000;
+
+void Soften(Mono& m) {
+  Svf a, b;
+  a.Set(kChimeTopHz, 0.6);
+  b.Set(kChimeTopHz, 0.6);
+  for (float& v : m) v = b.Low(a.Low(v));
 }
 
 void Attack(Mono& m, double seconds) {
@@ -113,7 +128,8 @@ Mono Confirm() {
   MixAt(m, RenderNote(Inst::Bell, 79, 0.08, 0.9f), 0.0, 1.0f);
   MixAt(m, RenderNote(Inst::Bell, 86, 0.25, 0.9f), 0.07, 1.0f);
   MixAt(m, Glide(0.12, 784, 1568, Wave::Sine, 0.08), 0.0, 0.25f);
-  return Finish(m, 0.7f, 0.15);
+  Soften(m);
+  return Finish(m, 0.55f, 0.15);
 }
 
 Mono RewardChime() {
@@ -122,14 +138,25 @@ Mono RewardChime() {
   for (int i = 0; i < 7; ++i) MixAt(m, RenderNote(Inst::Bell, notes[i], 0.1, 0.85f), 0.045 * i, 1.0f - 0.06f * i);
   MixAt(m, RenderNote(Inst::Bell, 84, 0.6, 0.7f), 0.33, 0.8f);
   AddEchoes(m, 0.11, 0.35f, 3);
-  return Finish(m, 0.7f, 0.3);
+  Soften(m);
+  return Finish(m, 0.5f, 0.3);
 }
 
+// Played on every frame a shot lands: a pitchless burst of 1-5 kHz, where it reads over the
+// music's body without a note of its own. Shorter than a frame, so sixty a second stay
+// sixty ticks; the game varies each copy a little, so they never fuse into one buzz.
 Mono HitTick() {
-  // Played on almost every frame of firing: short, dry and quiet.
-  Mono m = NoiseSweep(0.03, 3500, 1800, 1.2, 0.012, 21);
-  MixAt(m, Glide(0.03, 2100, 1500, Wave::Sine, 0.01), 0.0, 0.5f);
-  return Finish(m, 0.28f, 0.008);
+  constexpr double kLength = 0.014, kRise = 0.0008, kT60 = 0.012;
+  Mono m(Samples(kLength));
+  Rng rng(21);
+  Svf low, high;
+  high.Set(1000, 0.7071);
+  low.Set(5000, 0.7071);
+  for (size_t i = 0; i < m.size(); ++i) {
+    double t = double(i) / kRate;
+    m[i] = low.Low(high.High(rng.Bipolar())) * float(std::min(1.0, t / kRise)) * Decay(t, kT60);
+  }
+  return Finish(m, 0.5f, 0.004);
 }
 
 Mono Wind() {
@@ -167,15 +194,16 @@ Mono WaterPop() {
   Mono m = Glide(0.12, 420, 1400, Wave::Sine, 0.1);
   MixAt(m, NoiseSweep(0.25, 2500, 5000, 2.0, 0.12, 25), 0.06, 0.5f);
   MixAt(m, Glide(0.08, 700, 1900, Wave::Sine, 0.05), 0.1, 0.5f);
-  return Finish(m, 0.6f, 0.05);
+  for (float& v : m) v = std::tanh(v * 2.5f);  // rounder and denser: it is heard at every kill
+  return Finish(m, 0.9f, 0.05);
 }
 
 Mono ExplosionMedium() {
   Mono m = Rumble(0.9, 5000, 200, 0.55, 26);
   MixAt(m, Glide(0.4, 110, 40, Wave::Sine, 0.3), 0.0, 1.4f);
   MixAt(m, NoiseSweep(0.05, 3000, 1500, 0.7, 0.03, 27), 0.0, 1.0f);
-  for (float& v : m) v = std::tanh(v * 1.8f);
-  return Finish(m, 0.85f, 0.25);
+  for (float& v : m) v = std::tanh(v * 1.1f);
+  return Finish(m, 0.8f, 0.25);
 }
 
 Mono ExplosionLarge() {
@@ -205,7 +233,7 @@ Mono Charge(double seconds, double from, double to) {
 Mono Warp() {
   Mono m = Charge(1.0, 180, 1500);
   MixAt(m, NoiseSweep(1.0, 800, 7000, 3.0, 5.0, 31), 0.0, 0.4f);
-  return Finish(m, 0.6f, 0.12);
+  return Finish(m, 0.5f, 0.12);
 }
 
 Mono LongCharge() {
@@ -217,7 +245,7 @@ Mono LongCharge() {
   }
   MixAt(m, Charge(1.6, 120, 900), 0.0, 0.4f);
   AddEchoes(m, 0.23, 0.45f, 4);
-  return Finish(m, 0.6f, 0.6);
+  return Finish(m, 0.5f, 0.6);
 }
 
 Mono ShipDead() {
@@ -259,8 +287,14 @@ Mono VoiceMiss() {
   Mono m(Samples(kLength));
   Rng rng(40);
   Resonator tract[5];
+  // A cascade of five resonators buries the upper formants under the first: a pressed,
+  // bright source (its flow's edges sharpened) and a lift of 2-5 kHz, as a young voice
+  // crying out carries, bring F3 and F4 back to the front.
+  constexpr float kPresence = 6.0f, kEdge = 0.95f;
+  Svf presence;
+  presence.Set(3300, 0.7);
   double phase = 0, jitter = 1;
-  float lastOut = 0;
+  float lastOut = 0, lastSource = 0;
   for (size_t i = 0; i < m.size(); ++i) {
     double t = double(i) / kRate;
     if (i % 16 == 0) {
@@ -276,10 +310,13 @@ Mono VoiceMiss() {
       jitter = 1 + 0.01 * rng.Bipolar();  // each period a little off, as a real voice is
     }
     double flow = GlottalFlow(phase);
-    float source = float(flow + 0.12 * (0.3 + flow) * rng.Bipolar());
+    float raw = float(flow + 0.12 * (0.3 + flow) * rng.Bipolar());
+    float source = raw - kEdge * lastSource;
+    lastSource = raw;
     for (Resonator& r : tract) source = r.Tick(source);
     float out = source - lastOut;  // the lips: a rising slope through the spectrum
     lastOut = source;
+    out += kPresence * presence.Band(out);
     double onset = std::min(1.0, t / 0.015), stop = std::clamp((kLength - t) / kStop, 0.0, 1.0);
     m[i] = out * float(onset * stop * (1 - 0.4 * t / kLength));
   }
@@ -309,7 +346,8 @@ Mono Alarm() {
   Svf tame;
   tame.Set(4000, 0.7);
   for (float& v : m) v = tame.Low(v);
-  return Finish(m, 0.6f, 0.05);
+  // It warns; it is not louder than the music it warns over.
+  return Finish(m, 0.27f, 0.05);
 }
 
 Mono Shatter() {
