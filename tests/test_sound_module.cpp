@@ -5,9 +5,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <thread>
 
+#include "persist/random.h"
 #include "persist/settings.h"
 #include "platform/audio.h"
 #include "platform/debug_text.h"
@@ -62,7 +64,7 @@ TEST_F(SoundModule, TenCallersInOneFrameStartOneCopyPannedByTheFirst) {
   ASSERT_EQ(snd.playingSe.size(), 2u);
   plat::Sound copy = snd.playingSe[0].copy;
   EXPECT_EQ(plat::SoundPan(copy), -1500);
-  EXPECT_EQ(plat::SoundVolume(copy), Settings.seVolume);
+  EXPECT_NEAR(plat::SoundVolume(copy), Settings.seVolume, 18) << "a kill varies within 1.5 dB";
   EXPECT_FALSE(snd.playingSe[0].started);
 
   UpdateSound();
@@ -70,6 +72,33 @@ TEST_F(SoundModule, TenCallersInOneFrameStartOneCopyPannedByTheFirst) {
   EXPECT_TRUE(plat::IsSoundPlaying(copy));
   PlaySe(600, kSeKillOther);  // a new frame: the effect may start again and overlap itself
   EXPECT_EQ(snd.playingSe.size(), 3u);
+}
+
+// The frequent effects vary per copy, in pitch (a pitched copy is shorter or longer) and in
+// level, from the sound's own draws: the game's generator is untouched, so replays never
+// hear them. The rare ones play as they are.
+TEST_F(SoundModule, FrequentEffectsVaryPerCopyWithoutTouchingTheGamesGenerator) {
+  SeedRandom(1234);
+  std::set<int64_t> lengths;
+  std::set<int> volumes;
+  for (int frame = 0; frame < 200; ++frame) {
+    PlaySe(400, kSeHit);
+    PlaySe(400, kSeAlarm);
+    ASSERT_EQ(snd.playingSe.size(), 2u);
+    plat::Sound hit = snd.playingSe[0].copy, alarm = snd.playingSe[1].copy;
+    lengths.insert(plat::SoundLength(hit));
+    volumes.insert(plat::SoundVolume(hit));
+    EXPECT_EQ(plat::SoundVolume(alarm), Settings.seVolume);
+    EXPECT_EQ(plat::SoundLength(alarm), plat::SoundLength(snd.seHandles[kSeAlarm]));
+    ResetSound();
+  }
+  EXPECT_EQ(lengths.size(), size_t(kSePitches + 1)) << "its own pitch and every pitched copy";
+  EXPECT_GT(volumes.size(), 10u);
+  EXPECT_GE(*volumes.begin(), 183) << "within 1.5 dB of 200 on the 40 dB a decade scale";
+  EXPECT_LE(*volumes.rbegin(), 218);
+  uint32_t next = RandomU(1000000);
+  SeedRandom(1234);
+  EXPECT_EQ(next, RandomU(1000000));
 }
 
 TEST_F(SoundModule, PanFollowsTruncatedXAndStaysInThePlatformRange) {

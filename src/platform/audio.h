@@ -22,6 +22,9 @@ void ShutdownAudio();
 Sound LoadSound(const std::string& dataPath, SoundKind kind, int buffers);
 // A copy that plays independently and shares the loaded samples.
 Sound DuplicateSound(Sound sound);
+// A new loaded effect: `sound` played `ratio` times as fast, higher and shorter (a music
+// handle, or one that is not loaded, gives an invalid handle).
+Sound PitchedCopy(Sound sound, double ratio);
 void ReleaseSound(Sound sound);
 void ReleaseAllSounds();
 

@@ -14,6 +14,7 @@
 
 #include "platform/audio.h"
 #include "platform/audio_limiter.h"
+#include "platform/audio_pitch.h"
 #include "platform/audio_stream.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
@@ -360,6 +361,40 @@ Sound DuplicateSound(Sound s) {
   SetSoundPan(copy, pan);
   SetLoopStart(copy, loopStart);
   return copy;
+}
+
+namespace {
+
+// The device's own format (floats, stereo), so the mixer plays it as it is.
+Mix_Chunk* PitchedChunk(const Mix_Chunk& from, double ratio) {
+  size_t frames = from.alen / (2 * sizeof(float));
+  std::vector<float> pcm = detail::Resampled(reinterpret_cast<const float*>(from.abuf), frames, 2, ratio);
+  if (pcm.empty()) return nullptr;
+  auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+  auto* buffer = static_cast<Uint8*>(SDL_malloc(pcm.size() * sizeof(float)));
+  if (!chunk || !buffer) {
+    SDL_free(chunk);
+    SDL_free(buffer);
+    return nullptr;
+  }
+  std::copy_n(reinterpret_cast<const Uint8*>(pcm.data()), pcm.size() * sizeof(float), buffer);
+  chunk->allocated = 1;  // Mix_FreeChunk frees the buffer with it
+  chunk->abuf = buffer;
+  chunk->alen = Uint32(pcm.size() * sizeof(float));
+  chunk->volume = from.volume;
+  return chunk;
+}
+
+}  // namespace
+
+Sound PitchedCopy(Sound s, double ratio) {
+  Voice* v = Find(s);
+  if (!v || IsMusic(*v) || !(ratio > 0)) return {};
+  auto data = std::make_shared<SoundData>();
+  data->rate = v->data->rate;
+  data->length = int64_t(double(v->data->length - 1) / ratio) + 1;
+  if (v->data->chunk && !(data->chunk = PitchedChunk(*v->data->chunk, ratio))) return {};
+  return AddVoice(std::move(data));
 }
 
 void ReleaseSound(Sound s) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "sound/se_variety.h"
 
 namespace qv {
 
@@ -57,6 +58,7 @@ void LoadSounds() {
   for (int i = 0; i < kSeCount; ++i)
     snd.seHandles[i] = plat::LoadSound(std::string("data\\SE\\") + kSeNames[i] + ".wav",
                                        plat::SoundKind::Effect, kBuffers);
+  LoadSeVariants();
   for (int i = 0; i < kBgmCount; ++i)
     if (kBgmFiles[i]) snd.bgmHandles[i] = plat::LoadSound(kBgmFiles[i], plat::SoundKind::Music, kBuffers);
   plat::Sound title = snd.bgmHandles[kMusicTitle];
@@ -83,9 +85,10 @@ void SetVolumes(int music, int se) {
 
 void PlaySe(double x, int id) {
   if (id < 0 || id >= kSeCount || snd.sePlayedThisFrame[id]) return;
-  plat::Sound copy = plat::DuplicateSound(snd.seHandles[id]);
+  SeCopy choice = ChooseSeCopy(id, snd.seSetting);
+  plat::Sound copy = plat::DuplicateSound(choice.source);
   plat::SetSoundPan(copy, PanForX(x));
-  plat::SetSoundVolume(copy, snd.seSetting);
+  plat::SetSoundVolume(copy, choice.volume);
   snd.playingSe.push_back({false, copy});
   snd.sePlayedThisFrame[id] = true;
 }

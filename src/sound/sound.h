@@ -10,6 +10,8 @@ namespace qv {
 
 constexpr int kSeCount = 20;
 constexpr int kBgmCount = 14;
+// Pitched copies of each frequent effect besides its own (sound/se_variety.h).
+constexpr int kSePitches = 4;
 
 // How the current music was started.
 enum MusicPlayType : int { kMusicStopped = 0, kMusicOnce = 1, kMusicLooping = 3 };
@@ -23,6 +25,8 @@ struct PlayingSe {
 
 struct SoundState {
   plat::Sound seHandles[kSeCount];
+  plat::Sound sePitched[kSeCount][kSePitches];  // invalid for the effects that never vary
+  uint32_t seVarietyDraw = 0x2545F491u;         // the sound's own draws, never the game's
   std::vector<PlayingSe> playingSe;
   bool sePlayedThisFrame[kSeCount] = {};
   plat::Sound bgmHandles[kBgmCount];
