@@ -17,20 +17,28 @@ struct Theme {
   TuneStyle style;
 };
 
+// A piece's own drum kit: semitones each drum is tuned from the usual.
+struct Kit {
+  int kick = 0, snare = 0, hats = 0;
+};
+
 struct Band {
   Inst lead, second, comp, pad, bass;
   CompStyle compStyle;
   BassStyle bassStyle;  // at energy 2 and 3; energy 1 plays plain roots
   Groove quiet, groove, loud;  // drums at energy 1, 2 and 3
+  Kit kit = {};
   int compLow = 52, compHigh = 72;  // under the tune
   int padLow = 48, padHigh = 67;
   int bassLow = 33;
 };
 
 // The form is a list of passes separated by spaces: a theme letter ('A' is themes[0]) and an
-// energy 0..3, then modifiers: '^' up a whole tone, '*' the tune on the second voice, '-'
-// without the tune. "|" marks a looping piece's loop start and "$" ends a piece played once
-// on the home chord.
+// energy 0..3, then modifiers: '^' up a whole tone, '*' the tune on the second voice, '~'
+// on the accompanying instrument, '/' traded phrase by phrase between the lead and the
+// second voice, '-' without the tune. "|" marks a looping piece's loop start and "$" ends a
+// piece played once on the home chord. Drums fill only into a louder pass, a return to the
+// first theme, or the end.
 struct PieceDef {
   const char* file;    // under BGM/, without ".ogg"
   const char* seedName;  // pieces that share a seed share their tunes

@@ -247,15 +247,19 @@ Mono Choir(double pitch, double len, float vel) {
 
 // ---- drums (the pitch picks the drum's tuning where it has one) ----
 
-Mono Kick(double, double, float vel) {
-  Mono out = Buffer(0.45);
+// Light and short: the body falls to its note (the kit's tuning; 36 is 65 Hz) within 30 ms
+// and is gone in a fifth of a second, so the kick marks the beat instead of walling up the
+// low end; the beater's click carries it on small speakers.
+Mono Kick(double pitch, double, float vel) {
+  constexpr double kT60 = 0.16, kDrop = 45, kSweep = 2.2;
+  double base = MidiHz(pitch);
+  Mono out = Buffer(kT60 * 1.2);
   double ph = 0;
   for (size_t i = 0; i < out.size(); ++i) {
     double t = double(i) / kRate;
-    double f = 45 + 110 * std::exp(-t * 28);
-    ph += f / kRate;
-    float click = i < 60 ? float(std::sin(kPi * double(i) / 60)) * 0.5f : 0;
-    out[i] = (TableSin(ph) * Decay(t, 0.42) + click) * vel * 0.95f;
+    ph += base * (1 + kSweep * std::exp(-t * kDrop)) / kRate;
+    float click = i < 50 ? float(std::sin(kPi * double(i) / 50)) * 0.6f : 0;
+    out[i] = (TableSin(ph) * Decay(t, kT60) + click) * vel * 0.95f;
   }
   return out;
 }
@@ -273,12 +277,14 @@ Mono Noisy(double seconds, uint32_t seed, double hpHz, double lpHz, double t60, 
   return out;
 }
 
-Mono Snare(double, double, float vel) {
+// The kit's tuning moves the shell's tone (38 is 180 Hz).
+Mono Snare(double pitch, double, float vel) {
   Mono out = Noisy(0.3, 11, 1200, 9000, 0.22, 0.7f);
+  double shell = MidiHz(pitch) * 2.46;
   double ph = 0;
   for (size_t i = 0; i < out.size(); ++i) {
     double t = double(i) / kRate;
-    ph += (180 + 60 * std::exp(-t * 40)) / kRate;
+    ph += shell * (1 + 0.33 * std::exp(-t * 40)) / kRate;
     out[i] = (out[i] + TableSin(ph) * Decay(t, 0.09) * 0.6f) * vel;
   }
   return out;
@@ -295,14 +301,17 @@ Mono Clap(double, double, float vel) {
   return out;
 }
 
-Mono HatClosed(double, double, float vel) {
-  Mono out = Noisy(0.08, 13, 7000, 16000, 0.05, 0.45f);
+// The kit's tuning moves the hats' band (42 and 46 are the usual ones).
+double HatBand(double pitch, double at42) { return at42 * std::pow(2.0, (pitch - 42) / 24); }
+
+Mono HatClosed(double pitch, double, float vel) {
+  Mono out = Noisy(0.08, 13, HatBand(pitch, 6500), 16000, 0.05, 0.45f);
   for (float& v : out) v *= vel;
   return out;
 }
 
-Mono HatOpen(double, double len, float vel) {
-  Mono out = Noisy(std::min(0.5, len + 0.1), 14, 6500, 15000, 0.35, 0.35f);
+Mono HatOpen(double pitch, double len, float vel) {
+  Mono out = Noisy(std::min(0.5, len + 0.1), 14, HatBand(pitch - 4, 6000), 15000, 0.35, 0.35f);
   FadeOut(out, 0.03);
   for (float& v : out) v *= vel;
   return out;

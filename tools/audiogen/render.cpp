@@ -30,6 +30,7 @@ class NoteCache {
 };
 
 void PanGains(float pan, float& l, float& r) {
+  pan = std::clamp(pan, -1.0f, 1.0f);
   double theta = (double(pan) + 1) * kPi / 4;
   l = float(std::cos(theta) * std::sqrt(2.0));
   r = float(std::sin(theta) * std::sqrt(2.0));
@@ -57,6 +58,14 @@ void FoldTail(Stereo& wet, int64_t end, int64_t loopStart) {
   }
 }
 
+// A wide part spreads its notes across the picture by pitch class, so a chord's voices and an
+// arpeggio's steps stand apart instead of on one spot.
+float NotePan(const Part& part, double pitch) {
+  if (part.width <= 0) return part.pan;
+  int pc = ((int(std::lround(pitch)) * 7) % 12 + 12) % 12;  // round the circle of fifths
+  return part.pan + part.width * (float(pc) / 5.5f - 1.0f);
+}
+
 // Ends a note at `cut` with a short fade. A note from before a loop start never crosses it:
 // it would be heard on the first pass only.
 Mono EndAt(const Mono& m, int64_t at, int64_t cut) {
@@ -77,9 +86,9 @@ Stereo Render(const Score& score) {
   Mono reverbSend(total);
   NoteCache cache;
   for (const Part& part : score.parts) {
-    float gl, gr;
-    PanGains(part.pan, gl, gr);
     for (const Note& n : part.notes) {
+      float gl, gr;
+      PanGains(NotePan(part, n.pitch), gl, gr);
       int64_t at = score.SampleAt(n.beat);
       // The length from the note alone, not from where it starts: equal notes stay equal.
       size_t len = size_t(std::max<int64_t>(1, score.SampleAt(n.len)));

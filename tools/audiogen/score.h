@@ -20,6 +20,7 @@ struct Part {
   Inst inst = Inst::Piano;
   float gain = 1;
   float pan = 0;     // -1 left .. 1 right
+  float width = 0;   // how far its notes spread either side of `pan`, by pitch
   float reverb = 0.2f;
   float echo = 0;
   std::vector<Note> notes;
