@@ -1,6 +1,7 @@
 // The sound tool's music against the game that plays it: every piece loops where the game's
 // music table loops it and lasts as long as the chapter that plays it once; the written
-// files sit at their role's loudness under the true-peak ceiling. The loudness meter itself
+// files sit at their role's loudness under the true-peak ceiling and go on round their
+// loop without a step. The loudness meter itself
 // is checked against the broadcasters' reference signals first.
 #include <gtest/gtest.h>
 
@@ -122,6 +123,16 @@ TEST_P(WrittenPiece, SitsAtItsRolesLoudnessUnderTheCeiling) {
   std::printf("%s: %.1f LUFS, %.2f dBTP\n", def->file, lufs, peak);
   EXPECT_LE(peak, kCeilingDbtp);
   EXPECT_NEAR(lufs, TargetLufs(def->role), 0.5);
+  Score score = Arrange(*def);
+  if (score.loopBeat < 0) return;
+  // Round the loop the wave goes on as it goes on anywhere else: the step from the last
+  // sample to the loop start is no larger than all but the steepest hundredth of its own.
+  std::vector<float> steps;
+  for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::fabs(s.l[i] - s.l[i - 1]));
+  std::nth_element(steps.begin(), steps.begin() + long(steps.size() * 99 / 100), steps.end());
+  size_t loop = size_t(score.SampleAt(score.loopBeat));
+  ASSERT_LT(loop, s.size());
+  EXPECT_LT(std::fabs(s.l[loop] - s.l.back()), steps[steps.size() * 99 / 100]) << "a step at the join";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, WrittenPiece,

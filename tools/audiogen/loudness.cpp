@@ -211,6 +211,16 @@ BandShares EnergyShares(const Stereo& s, double lowHz, double highHz) {
   return {low / all, high / all};
 }
 
+double ChannelCorrelation(const Stereo& s) {
+  double lr = 0, ll = 0, rr = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    lr += double(s.l[i]) * s.r[i];
+    ll += double(s.l[i]) * s.l[i];
+    rr += double(s.r[i]) * s.r[i];
+  }
+  return ll > 0 && rr > 0 ? lr / std::sqrt(ll * rr) : 1;
+}
+
 Stereo Centred(const Mono& m) {
   Stereo s(m.size());
   s.l = m;

@@ -33,6 +33,9 @@ BandShares EnergyShares(const Stereo& s, double lowHz, double highHz);
 // An in-place radix-2 FFT (the size a power of two).
 void Fft(std::vector<std::complex<double>>& a);
 
+// How alike the two channels are: 1 for mono, 0 for unrelated channels.
+double ChannelCorrelation(const Stereo& s);
+
 // A mono sound as a centred stereo one, the way the game's mixer hears it.
 Stereo Centred(const Mono& m);
 

@@ -1,7 +1,7 @@
 // qv_audiomeasure: the loudness figures of the generated music and effects, as the game
 // plays them. Usage: qv_audiomeasure [--ref LUFS] FILE.ogg|FILE.wav ...
 // Music: integrated loudness, true peak, loudness range, the energy below 250 Hz and above
-// 2 kHz. Effects: length, peak, and loudness against music of `--ref` LUFS (default that of
+// 2 kHz, how alike the channels are. Effects: length, peak, and loudness against music of `--ref` LUFS (default that of
 // the music given, else -15.5) at the settings' default volumes, once and 60 times a second.
 #include <cstdio>
 #include <cstdlib>
@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
   double musicSum = 0;
   int musicCount = 0;
   if (!music.empty())
-    std::printf("%-22s %8s %8s %8s %6s %7s %7s\n", "music", "length", "LUFS", "dBTP", "LRA", "<250Hz", ">2kHz");
+    std::printf("%-22s %8s %8s %8s %6s %7s %7s %6s\n", "music", "length", "LUFS", "dBTP", "LRA", "<250Hz", ">2kHz",
+                "L/R");
   for (const std::string& path : music) {
     std::vector<uint8_t> bytes;
     ag::Stereo s;
@@ -77,9 +78,9 @@ int main(int argc, char** argv) {
     double lufs = ag::IntegratedLufs(s);
     ag::BandShares shares = ag::EnergyShares(s, 250, 2000);
     double secs = double(s.size()) / ag::kRate;
-    std::printf("%-22s %4d:%04.1f %8.1f %8.2f %6.1f %6.1f%% %6.1f%%\n", Name(path).c_str(), int(secs) / 60,
+    std::printf("%-22s %4d:%04.1f %8.1f %8.2f %6.1f %6.1f%% %6.1f%% %6.2f\n", Name(path).c_str(), int(secs) / 60,
                 secs - 60 * int(secs / 60), lufs, ag::TruePeakDb(s), ag::LoudnessRange(s), 100 * shares.low,
-                100 * shares.high);
+                100 * shares.high, ag::ChannelCorrelation(s));
     musicSum += lufs;
     ++musicCount;
   }
