@@ -45,18 +45,14 @@ const std::vector<Cue> kBossDefeat{
 };
 
 Stereo ReadMusic(const std::string& name) {
-  std::vector<uint8_t> bytes;
   Stereo s;
-  std::string path = std::string(QV_DATA_DIR) + "/BGM/" + name + ".ogg";
-  EXPECT_TRUE(ReadFileBytes(path, bytes) && DecodeOgg(bytes, s)) << path;
+  EXPECT_TRUE(ReadOgg(std::string(QV_DATA_DIR) + "/BGM/" + name + ".ogg", s)) << name;
   return s;
 }
 
 Mono ReadEffect(const std::string& name) {
-  std::vector<uint8_t> bytes;
   Mono m;
-  std::string path = std::string(QV_DATA_DIR) + "/SE/" + name + ".wav";
-  EXPECT_TRUE(ReadFileBytes(path, bytes) && DecodeWav(bytes, m)) << path;
+  EXPECT_TRUE(ReadWav(std::string(QV_DATA_DIR) + "/SE/" + name + ".wav", m)) << name;
   return m;
 }
 

@@ -114,11 +114,9 @@ class WrittenPiece : public testing::TestWithParam<const char*> {};
 TEST_P(WrittenPiece, SitsAtItsRolesLoudnessUnderTheCeiling) {
   const PieceDef* def = FindPiece(GetParam());
   ASSERT_NE(def, nullptr);
-  std::vector<uint8_t> bytes;
   Stereo s;
   std::string path = std::string(QV_DATA_DIR) + "/BGM/" + def->file + ".ogg";
-  ASSERT_TRUE(ReadFileBytes(path, bytes)) << path;
-  ASSERT_TRUE(DecodeOgg(bytes, s)) << path;
+  ASSERT_TRUE(ReadOgg(path, s)) << path;
   double lufs = IntegratedLufs(s), peak = TruePeakDb(s);
   std::printf("%s: %.1f LUFS, %.2f dBTP\n", def->file, lufs, peak);
   EXPECT_LE(peak, kCeilingDbtp);

@@ -68,9 +68,8 @@ int main(int argc, char** argv) {
     std::printf("%-22s %8s %8s %8s %6s %7s %7s %6s\n", "music", "length", "LUFS", "dBTP", "LRA", "<250Hz", ">2kHz",
                 "L/R");
   for (const std::string& path : music) {
-    std::vector<uint8_t> bytes;
     ag::Stereo s;
-    if (!ag::ReadFileBytes(path, bytes) || !ag::DecodeOgg(bytes, s)) {
+    if (!ag::ReadOgg(path, s)) {
       std::printf("!! %s: no Ogg Vorbis file\n", path.c_str());
       ++failed;
       continue;
@@ -90,9 +89,8 @@ int main(int argc, char** argv) {
                 "once LU", "x60 LU", ref);
   double musicAtVolume = ref + ag::ToDb(ag::kGameMusicGain);
   for (const std::string& path : effects) {
-    std::vector<uint8_t> bytes;
     ag::Mono m;
-    if (!ag::ReadFileBytes(path, bytes) || !ag::DecodeWav(bytes, m)) {
+    if (!ag::ReadWav(path, m)) {
       std::printf("!! %s: no WAV file this tool writes\n", path.c_str());
       ++failed;
       continue;

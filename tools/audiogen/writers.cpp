@@ -194,4 +194,14 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
   return true;
 }
 
+bool ReadOgg(const std::string& path, Stereo& out) {
+  std::vector<uint8_t> bytes;
+  return ReadFileBytes(path, bytes) && DecodeOgg(bytes, out);
+}
+
+bool ReadWav(const std::string& path, Mono& out) {
+  std::vector<uint8_t> bytes;
+  return ReadFileBytes(path, bytes) && DecodeWav(bytes, out);
+}
+
 }  // namespace ag

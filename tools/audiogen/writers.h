@@ -19,5 +19,7 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 bool DecodeOgg(const std::vector<uint8_t>& bytes, Stereo& out);
 bool DecodeWav(const std::vector<uint8_t>& bytes, Mono& out);
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes);
+bool ReadOgg(const std::string& path, Stereo& out);
+bool ReadWav(const std::string& path, Mono& out);
 
 }  // namespace ag
