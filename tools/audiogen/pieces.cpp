@@ -75,7 +75,7 @@ const std::vector<PieceDef> kPieces{
       {"i bVII bVI V", 4, false, {}}},
      "G1 G2 A2 B2/ A3 C2 D0~ B3 A3* "
      "F0 F1 E2 C3 A2^ B2/^ D3^ E3^ A3^ "
-     "F1 G2 C2~ D2 E3 B3 A3 C0 D3 B2/ D3 A3* "
+     "F1 G2 C2~ D2 E3 B3 A3 C0- D3 B2/ D3 A3* "
      // the last of the three may fight on for four minutes past 355 s
      "F0 C1 E2 B2 D3 A3/ G2 C2^ D0~^ E3^ A3*^ B3 D3 A3* $"},
     // The final chapter, the cherry road: a Japanese mode, koto and taiko.
@@ -89,7 +89,7 @@ const std::vector<PieceDef> kPieces{
       {"bVI bVII bII i", 8, true, Tune(1, 67, 86, 0.3)},
       {"i bII", 4, false, {}}},
      // long enough for every spell of the boss to run out before her own music takes over
-     "F0 F1 A1 A2 B2/ C2 D0~ A3 B3 E2 C3 D1 A3* B3 E1~ C2 A2^ B3/^ D1 $", -1, 0.75},
+     "F0 F1 A1 A2 B2/ C2 D0~ A3 B3 E2 C3 D1- A3* B3 E1~ C2 A2^ B3/^ D1 $", -1, 0.75},
     // The boss theme.
     {"boss1", "boss1", Role::Battle, 172, 66, &kHarmonicMinor,
      {Inst::SawLead, Inst::ChipLead, Inst::Organ, Inst::Strings, Inst::SynthBass, CompStyle::Stabs,
@@ -99,7 +99,7 @@ const std::vector<PieceDef> kPieces{
       {"i bVII bVI bVII i bVII bVI V", 8, true, Tune(2, 69, 88)},
       {"iv bVII bIII bVI", 8, true, Tune(1, 64, 82)},
       {"i bVI V V", 4, false, {}}},
-     "| A2 B2/ D0 C3 A3* B3 E2-"},
+     "| A2 B2/ D0~ C3 A3* B3 E2-"},
     // "Stone-Like": the final boss and the release battle.
     {"Stone-Like", "Stone-Like", Role::Battle, 180, 61, &kHarmonicMinor,
      {Inst::Brass, Inst::Choir, Inst::Piano, Inst::Choir, Inst::SynthBass, CompStyle::Arp16,
@@ -139,7 +139,7 @@ const std::vector<PieceDef> kPieces{
       {"bIII bVII IV i", 8, true, Tune(1, 66, 86, 0.3)},
       {"i bVII IV i", 4, false, {}}},
      // the boss fights to this piece from 150 s on: it lasts her every spell timing out
-     "F0 F1 F2 A2 B2/ C2 D0~ A3 E2 B3 C3 D1 E2 A3* B2 C3 E3 A3/ "
+     "F0 F1 F2 A2 B2/ C2 D0~ A3 E2 B3 C3 D1- E2 A3* B2 C3 E3 A3/ "
      "D0 E1~ C2 B2 A3^ B3^ E2 C3 A3* B2 $"},
     // "Veil of Dusk": the hidden battle, choir and bells in the half light.
     {"Veil of Dusk", "Veil of Dusk", Role::Battle, 150, 67, &kHarmonicMinor,
