@@ -333,8 +333,18 @@ const std::vector<GrooveRow>& Rows(Groove g) {
   static const std::vector<GrooveRow> kTaiko{{Inst::Taiko, 40, "X..x..x.X...x.x."},
                                             {Inst::Taiko, 47, "....x.......X..o"},
                                             {Inst::Shaker, 70, "x.o.x.o.x.o.x.o."}};
+  static const std::vector<GrooveRow> kGallop{{Inst::Kick, 36, "X.xxX.xxX.xxX.xx"},
+                                             {Inst::Snare, 38, "....X.......X..."},
+                                             {Inst::HatOpen, 46, "x...x...x...x..."},
+                                             {Inst::HatClosed, 42, "..x...x...x...x."}};
+  static const std::vector<GrooveRow> kFour{{Inst::Kick, 36, "X...X...X...X..."},
+                                           {Inst::Clap, 39, "....x.......x..."},
+                                           {Inst::HatOpen, 46, "..x...x...x...x."},
+                                           {Inst::Shaker, 70, "oxo.oxo.oxo.oxo."}};
   switch (g) {
     case Groove::None: return kNone;
+    case Groove::Gallop: return kGallop;
+    case Groove::Four: return kFour;
     case Groove::Pulse: return kPulse;
     case Groove::Half: return kHalf;
     case Groove::Rock: return kRock;

@@ -30,7 +30,7 @@ std::vector<Note> Accompany(const Key& key, const std::vector<ChordAt>& chords, 
                             int low, int high);
 
 // Drum grooves, one bar of sixteen steps per drum; the pitch of each note picks the drum.
-enum class Groove { None, Pulse, Half, Rock, Drive, Beat16, Break, Blast, Ballad, Taiko };
+enum class Groove { None, Pulse, Half, Rock, Drive, Beat16, Break, Blast, Ballad, Taiko, Gallop, Four };
 struct DrumNote {
   Inst drum;
   Note note;

@@ -12,7 +12,7 @@ namespace {
 constexpr double kLookahead = 0.003;  // seconds the limiter sees a peak coming
 constexpr double kRelease = 0.12;     // seconds to recover a third of the way
 // Where the limiter aims before encoding, under the ceiling by what the encoder usually adds.
-constexpr double kEncoderMargin = 0.6;
+constexpr double kEncoderMargin = 0.8;
 constexpr double kCeilingStep = 0.3;
 constexpr int kEncodeTries = 5;
 constexpr double kWarmSeconds = 2.0;

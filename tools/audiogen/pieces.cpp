@@ -10,9 +10,10 @@ constexpr TuneStyle Tune(int density, int low, int high, double leap = 0.2) {
   return TuneStyle{density, low, high, leap};
 }
 
-// The final boss's theme and its older version share their tunes.
+// The final boss's theme and its older version share their tunes. The battles' first themes
+// colour their chords with sevenths, so they sound bigger than the chapters, not only faster.
 const std::vector<Theme> kStoneLike{
-    {"i bII i V i bII bVII V", 16, true, Tune(1, 61, 80, 0.25)},
+    {"i bIImaj7 i V7 i bII bVII Vsus4-V", 16, true, Tune(1, 61, 80, 0.25)},
     {"bVI bVII i i bVI bII V V", 8, true, Tune(2, 64, 82)},
     {"iv i bVI V", 8, true, Tune(2, 61, 80)},
     {"i bVI bVII i", 8, true, Tune(0, 61, 77)},
@@ -94,7 +95,7 @@ const std::vector<PieceDef> kPieces{
     {"boss1", "boss1", Role::Battle, 172, 66, &kHarmonicMinor,
      {Inst::SawLead, Inst::ChipLead, Inst::Organ, Inst::Strings, Inst::SynthBass, CompStyle::Stabs,
       BassStyle::Gallop, Groove::Half, Groove::Blast, Groove::Blast, Kit{-2, 3, 1}},
-     {{"i i bVI V i bVII bVI V", 16, true, Tune(1, 66, 85, 0.25)},
+     {{"i i bVImaj7 V7 i bVII bVImaj7 V7", 16, true, Tune(1, 66, 85, 0.25)},
       {"iv V i bVI iv bVII V V", 8, true, Tune(2, 66, 85)},
       {"i bVII bVI bVII i bVII bVI V", 8, true, Tune(2, 69, 88)},
       {"iv bVII bIII bVI", 8, true, Tune(1, 64, 82)},
@@ -103,13 +104,13 @@ const std::vector<PieceDef> kPieces{
     // "Stone-Like": the final boss and the release battle.
     {"Stone-Like", "Stone-Like", Role::Battle, 180, 61, &kHarmonicMinor,
      {Inst::Brass, Inst::Choir, Inst::Piano, Inst::Choir, Inst::SynthBass, CompStyle::Arp16,
-      BassStyle::Octaves, Groove::Half, Groove::Blast, Groove::Blast, Kit{-4, -3, -2}},
+      BassStyle::Octaves, Groove::Half, Groove::Gallop, Groove::Blast, Kit{-4, -3, -2}},
      kStoneLike, "| A2 B3 D0~ C2/ A3* B3 E2 E3-", -1, 0.7},
     // "Last Spell": the bloom bonus phases, bright and breathless.
     {"Last Spell", "Last Spell", Role::Battle, 184, 64, &kMinor,
      {Inst::ChipLead, Inst::Bell, Inst::EPiano, Inst::Pad, Inst::SynthBass, CompStyle::Arp16,
-      BassStyle::Octaves, Groove::Beat16, Groove::Drive, Groove::Blast, Kit{3, 4, 4}},
-     {{"bVI bVII i i bVI bVII bIII V", 16, true, Tune(2, 67, 88)},
+      BassStyle::Octaves, Groove::Beat16, Groove::Four, Groove::Blast, Kit{3, 4, 4}},
+     {{"bVImaj7 bVII i i bVImaj7 bVII bIII V7", 16, true, Tune(2, 67, 88)},
       {"iv bVII bIII bVI iio V i V", 8, true, Tune(1, 67, 86)},
       {"i bIII bVII IV", 8, true, Tune(2, 69, 88, 0.3)},
       {"bVI bVII i i", 4, false, {}}},
@@ -144,8 +145,8 @@ const std::vector<PieceDef> kPieces{
     // "Veil of Dusk": the hidden battle, choir and bells in the half light.
     {"Veil of Dusk", "Veil of Dusk", Role::Battle, 150, 67, &kHarmonicMinor,
      {Inst::Strings, Inst::Bell, Inst::Harp, Inst::Choir, Inst::SoftBass, CompStyle::Arp8,
-      BassStyle::Synco, Groove::Half, Groove::Break, Groove::Break, Kit{-2, 2, -3}},
-     {{"i bVI iio V i bVI iv V", 16, true, Tune(1, 62, 81)},
+      BassStyle::Synco, Groove::Ballad, Groove::Break, Groove::Gallop, Kit{-2, 2, -3}},
+     {{"i bVImaj7 iio V7 i bVI iv7 V7", 16, true, Tune(1, 62, 81)},
       {"bVI bVII bIII bVI iv V i V", 8, true, Tune(1, 64, 82)},
       {"i iv i V", 8, true, Tune(0, 62, 79)},
       {"i bVI iv V", 4, false, {}}},
