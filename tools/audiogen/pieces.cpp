@@ -100,12 +100,12 @@ const std::vector<PieceDef> kPieces{
       {"i bVII bVI bVII i bVII bVI V", 8, true, Tune(2, 69, 88)},
       {"iv bVII bIII bVI", 8, true, Tune(1, 64, 82)},
       {"i bVI V V", 4, false, {}}},
-     "| A2 B2/ D0~ C3 A3* B3 E2-"},
+     "| A2 B2/ D1~ C3 A3* B3 E2-"},
     // "Stone-Like": the final boss and the release battle.
     {"Stone-Like", "Stone-Like", Role::Battle, 180, 61, &kHarmonicMinor,
      {Inst::Brass, Inst::Choir, Inst::Piano, Inst::Choir, Inst::SynthBass, CompStyle::Arp16,
       BassStyle::Octaves, Groove::Half, Groove::Gallop, Groove::Blast, Kit{-4, -3, -2}},
-     kStoneLike, "| A2 B3 D0~ C2/ A3* B3 E2 E3-", -1, 0.7},
+     kStoneLike, "| A2 B3 D1~ C2/ A3* B3 E2 E3-", -1, 0.7},
     // "Last Spell": the bloom bonus phases, bright and breathless.
     {"Last Spell", "Last Spell", Role::Battle, 184, 64, &kMinor,
      {Inst::ChipLead, Inst::Bell, Inst::EPiano, Inst::Pad, Inst::SynthBass, CompStyle::Arp16,
@@ -150,7 +150,7 @@ const std::vector<PieceDef> kPieces{
       {"bVI bVII bIII bVI iv V i V", 8, true, Tune(1, 64, 82)},
       {"i iv i V", 8, true, Tune(0, 62, 79)},
       {"i bVI iv V", 4, false, {}}},
-     "| A2 B2/ C0~ A3* B3 C2 D1 D2-", -1, 0.75},
+     "| A2 B2/ C1~ A3* B3 C2 D1 D2-", -1, 0.75},
 };
 
 }  // namespace
