@@ -9,6 +9,9 @@ namespace ag {
 namespace {
 
 constexpr double kTailSeconds = 3.0;
+// What still rings at the tail's end fades over this, so that folded over a loop start it
+// never stops on a step.
+constexpr double kTailFade = 1.0;
 
 // Sections repeat, so most notes recur exactly: each distinct note is synthesised once.
 class NoteCache {
@@ -111,6 +114,8 @@ Stereo Render(const Score& score) {
   AddInto(wet, echo, 1.0f);
   AddInto(dry, wet, 1.0f);
   if (loopStart >= 0) {
+    FadeOut(dry.l, kTailFade);
+    FadeOut(dry.r, kTailFade);
     FoldTail(dry, end, loopStart);
     dry.Resize(size_t(end));
   }
