@@ -89,7 +89,7 @@ void PlaySe(double x, int id) {
   plat::Sound copy = plat::DuplicateSound(choice.source);
   plat::SetSoundPan(copy, PanForX(x));
   plat::SetSoundVolume(copy, choice.volume);
-  snd.playingSe.push_back({false, copy});
+  snd.playingSe.push_back({false, copy, id});
   snd.sePlayedThisFrame[id] = true;
 }
 

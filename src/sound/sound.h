@@ -21,6 +21,7 @@ enum MusicFade : int { kFadeNone = 0, kFadeUp = 1, kFadeOut = 2 };
 struct PlayingSe {
   bool started = false;
   plat::Sound copy;
+  int effect = -1;  // which effect it is a copy of, for whoever listens to a game's sounds
 };
 
 struct SoundState {

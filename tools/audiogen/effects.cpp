@@ -212,7 +212,9 @@ Mono ExplosionLarge() {
   MixAt(m, NoiseSweep(0.08, 4000, 1200, 0.6, 0.05, 29), 0.0, 1.2f);
   MixAt(m, Rumble(1.4, 800, 120, 0.9, 30), 0.12, 0.6f);
   for (float& v : m) v = std::tanh(v * 1.6f);
-  return Finish(m, 0.95f, 0.5);
+  // A boss's defeat starts five of these within a third of a second: each stays near the
+  // music's level.
+  return Finish(m, 0.72f, 0.35);
 }
 
 Mono Charge(double seconds, double from, double to) {
@@ -331,7 +333,7 @@ Mono Release() {
   MixAt(m, Glide(0.6, 90, 40, Wave::Sine, 0.4), 0.3, 1.3f);
   MixAt(m, RenderNote(Inst::Crash, 49, 1.0, 1.0f), 0.3, 0.6f);
   for (float& v : m) v = std::tanh(v * 1.4f);
-  return Finish(m, 0.9f, 0.35);
+  return Finish(m, 0.72f, 0.35);
 }
 
 Mono Alarm() {
