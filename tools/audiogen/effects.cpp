@@ -333,7 +333,7 @@ Mono Release() {
   MixAt(m, Glide(0.6, 90, 40, Wave::Sine, 0.4), 0.3, 1.3f);
   MixAt(m, RenderNote(Inst::Crash, 49, 1.0, 1.0f), 0.3, 0.6f);
   for (float& v : m) v = std::tanh(v * 1.4f);
-  return Finish(m, 0.72f, 0.35);
+  return Finish(m, 0.9f, 0.35);
 }
 
 Mono Alarm() {
