@@ -130,6 +130,26 @@ TEST(Capture, SwapGroupsAsThePlayerExpects) {
   EXPECT_EQ(KeyConfig.padBit[kBtnDown], 0);
 }
 
+TEST(KeyFile, IsWrittenOnlyWhenTheBindingsChangeAndNotAtAllOnAFirstStart) {
+  TempDir dir;
+  std::string path = dir.path + "/Key.zolb";
+  LoadKeyConfig(path);  // no file: the defaults, which need no file
+  plat::ClearDebugHistory();
+  EXPECT_TRUE(SaveKeyConfigIfChanged(dir.path + "/no/such/folder/Key.zolb"));
+  EXPECT_FALSE(plat::FileExists(path));
+  EXPECT_TRUE(plat::DebugHistory().empty());
+
+  KeyConfig.keyCode[kBtnPause] = 57;
+  ASSERT_TRUE(SaveKeyConfigIfChanged(path));
+  std::vector<uint8_t> file;
+  ASSERT_TRUE(plat::ReadFile(path, file));
+  EXPECT_EQ(GetI32(&file[52 + 4 * kBtnPause]), 57);
+  ASSERT_EQ(std::remove(path.c_str()), 0);
+  EXPECT_TRUE(SaveKeyConfigIfChanged(path));  // already written: no second write
+  EXPECT_FALSE(plat::FileExists(path));
+  ResetBindings();
+}
+
 TEST(KeyFile, RoundTripsAndSurvivesDamage) {
   TempDir dir;
   std::string path = dir.path + "/Key.zolb";

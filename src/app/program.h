@@ -33,8 +33,7 @@ struct ProgramOptions {
   std::function<bool(int frame)> stopAfter;
 };
 
-// Returns 0 on a normal end (also when the start-up question is cancelled), -1 when the
-// platform cannot be initialised.
+// Returns 0 on a normal end, -1 when the platform cannot be initialised.
 int RunProgram(const ProgramOptions& options);
 
 // Loads every picture, font, sound and model, in the game's order.

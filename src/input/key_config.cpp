@@ -19,6 +19,10 @@ constexpr int32_t kDefaultKey[kButtonCount] = {208, 203, 205, 200, 44, 30, 45, 4
 constexpr size_t kPadOffset = 0, kKeyOffset = 52, kSlowOffset = 104;
 constexpr int32_t kPadBits = 32, kKeyCodes = 256;
 
+// The bindings as the key file holds them: what was loaded (the defaults without a file) or
+// last written.
+std::vector<uint8_t> g_stored;
+
 // Buttons that may not share a binding: binding one takes the binding of the other.
 void SwapGroup(int button, int& first, int& last) {
   if (button == 4 || button == 5 || button == 6 || button == 8) {
@@ -84,13 +88,21 @@ void LoadKeyConfig(const std::string& path) {
   KeyConfig.slowType = 0;
   std::vector<uint8_t> file;
   if (plat::ReadFile(path, file)) DecodeKeyConfig(file.data(), file.size(), KeyConfig);
+  g_stored = EncodeKeyConfig(KeyConfig);
 }
 
 bool SaveKeyConfig(const std::string& path) {
   std::vector<uint8_t> b = EncodeKeyConfig(KeyConfig);
-  if (plat::WriteFileAtomic(path, b.data(), b.size())) return true;
+  if (plat::WriteFileAtomic(path, b.data(), b.size())) {
+    g_stored = b;
+    return true;
+  }
   plat::DebugLine("cannot save the key bindings to " + path);
   return false;
+}
+
+bool SaveKeyConfigIfChanged(const std::string& path) {
+  return EncodeKeyConfig(KeyConfig) == g_stored || SaveKeyConfig(path);
 }
 
 void CapturePad(int button, uint32_t padWord) {

@@ -25,6 +25,10 @@ std::vector<uint8_t> EncodeKeyConfig(const KeyBindings& k);
 void DecodeKeyConfig(const uint8_t* bytes, size_t size, KeyBindings& k);
 void LoadKeyConfig(const std::string& path = kKeyPath);
 bool SaveKeyConfig(const std::string& path = kKeyPath);
+// Writes the bindings only when they differ from what the file holds (as loaded or last
+// written), so a change survives a crash and an unchanged set writes nothing. True when the
+// file holds the bindings afterwards.
+bool SaveKeyConfigIfChanged(const std::string& path = kKeyPath);
 
 // Bind the pad button or key that is down now to `button` (the key-binding screen).
 void CapturePad(int button, uint32_t padWord);

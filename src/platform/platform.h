@@ -49,9 +49,9 @@ struct LocalTime {
 };
 LocalTime NowLocal();
 
-enum class Answer { Yes, No, Cancel };
-// A Yes/No/Cancel question; No where no box can be shown (null back end, no display).
-Answer AskYesNoCancel(const std::string& caption, const std::string& text);
+// A Yes/No question whose default (Return, Escape, closing the box) is No; No where no box
+// can be shown (null back end, no display).
+bool AskYesNo(const std::string& caption, const std::string& text);
 
 }  // namespace plat
 

@@ -188,19 +188,18 @@ LocalTime NowLocal() {
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-Answer AskYesNoCancel(const std::string& caption, const std::string& text) {
+bool AskYesNo(const std::string& caption, const std::string& text) {
   // The box is asked before the window exists; it needs the video subsystem alone.
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Answer::No;
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  // No is what a stray key or a closed box gives: the safe answer, never an exit.
   const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "Yes"},
-      {0, 1, "No"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "Cancel"},
+      {0, 0, "Yes"},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "No"},
   };
-  SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, nullptr, caption.c_str(), text.c_str(), 3,
+  SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, nullptr, caption.c_str(), text.c_str(), 2,
                           buttons, nullptr};
   int hit = -1;
-  if (SDL_ShowMessageBox(&data, &hit) != 0 || hit < 0) return Answer::No;
-  return hit == 0 ? Answer::Yes : hit == 1 ? Answer::No : Answer::Cancel;
+  return SDL_ShowMessageBox(&data, &hit) == 0 && hit == 0;
 }
 
 }  // namespace plat

@@ -65,6 +65,8 @@ void C_OptionConfig::Update() {
   if (row == kResetRow && Pressed(kBtnConfirm)) ResetBindings();
   if (row == kDoneRow && Pressed(kBtnConfirm))
     changer_->ChangeScene(std::make_unique<C_Option>(changer_), -1, -1, -1.0, -1, true);
+  // Written as soon as a binding changes, so a crash later loses nothing.
+  SaveKeyConfigIfChanged();
   if (typeTimer < kScreenClockCap) typeTimer += 1;
 }
 

@@ -26,7 +26,8 @@ appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
 
 # Starts $1 from folder $2 with the environment that follows; waits until the game has made
 # its Save/ folder in $3, then asks it to quit as a window manager would (SIGTERM ends SDL's
-# loop) and checks it ended well, found all its data and wrote its files there.
+# loop) and checks it ended well without a complaint, found all its data and wrote its files
+# there.
 start_and_quit() {
   local exe=$1 cwd=$2 saves=$3
   shift 3
@@ -42,7 +43,9 @@ start_and_quit() {
   wait $pid || fail "$exe exited with $? ($(cat "$work/stderr"))"
   [ ! -s "$work/stderr" ] || fail "$exe complained: $(cat "$work/stderr")"
   [ "$(stat -c %s "$saves/Save/System.zolb")" = 6617 ] || fail "no settings in $saves"
-  [ -f "$saves/Save/Key.zolb" ] && [ -d "$saves/Replay" ] || fail "no key file or replay folder in $saves"
+  [ -d "$saves/Replay" ] || fail "no replay folder in $saves"
+  # The default bindings need no file: one appears only once the player changes a binding.
+  [ ! -e "$saves/Save/Key.zolb" ] || fail "a first start wrote the unchanged key bindings in $saves"
 }
 
 # Moved after installing, the game still finds its data beside its bin/.
