@@ -92,6 +92,8 @@ bool Init(Backend backend, const WindowOptions& options) {
     return false;
   }
   SetIcon(options.iconPath);
+  // SDL starts with text input on; only the name entry wants it (and an input method's window).
+  SDL_StopTextInput();
   detail::OpenPads();
   w.initialised = true;
   return true;
@@ -123,6 +125,11 @@ bool ProcessMessages() {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) NoteFocusChange(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) NoteFocusChange(true);
+        break;
+      case SDL_TEXTINPUT:
+      case SDL_TEXTEDITING:
+      case SDL_KEYDOWN:
+        detail::NoteTypingEvent(e);
         break;
       case SDL_CONTROLLERDEVICEADDED:
       case SDL_CONTROLLERDEVICEREMOVED:
