@@ -92,7 +92,7 @@ std::string CategoryLabel(int chapter, int category) {
   if (chapter == kChapterPurpleWing) return "紫翼";
   if (category >= kSyosin && category <= kKyouki)
     return chapter == kChapterRelease ? kBattle[category] : kPlain[category];
-  if (category == kTokubetu) return "特別";
+  if (category == kTokubetu) return "特别";
   if (category >= kBattleSyosin && category <= kBattleKyouki) return kBattle[category - kBattleSyosin];
   if (category == kSiyoku) return "紫翼";
   return "";
