@@ -71,27 +71,57 @@ TEST_F(Options, DisplayModeChangesOnlyWhenTheScreenIsLeft) {
   app.WindowMode = 0;
 }
 
-TEST_F(Options, KeyRowsBindWhatIsPressedButNotTheArrowsNorTheKeyThatOpenedTheScreen) {
-  plat::SetInjectedKey(28, true);  // the confirm that opened the screen, still down
+TEST_F(Options, AKeyRowListensAfterConfirmAndCancelBacksOut) {
   C_OptionConfig c(&MenuSystem);
+  plat::SetInjectedKey(17, true);  // W on the shot row, not listening: nothing
   Step(c);
-  EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 44);  // not rebound to Enter
+  EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 44);
+  plat::ClearInjectedInput();
+  plat::SetInjectedKey(28, true);  // the key that confirms, still down as listening begins
+  Press(c, {kBtnConfirm});
+  EXPECT_TRUE(c.listening);
+  Step(c);
+  EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 44);  // not bound to it
   plat::ClearInjectedInput();
   Step(c);
-  plat::SetInjectedKey(17, true);  // W on the shot row
+  plat::SetInjectedKey(17, true);
   Step(c);
   EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 17);
+  EXPECT_FALSE(c.listening);
   plat::ClearInjectedInput();
-  plat::SetInjectedKey(208, true);  // Down arrow: moves, never binds
+
+  // Cancel backs out and binds nothing; the screen stays.
   Press(c, {kBtnDown});
   EXPECT_EQ(c.row, 1);
+  Press(c, {kBtnConfirm});
+  Step(c);
+  Press(c, {kBtnCancel});
+  EXPECT_FALSE(c.listening);
   EXPECT_EQ(KeyConfig.keyCode[kBtnBackShot], 30);
-  plat::ClearInjectedInput();
-  plat::SetInjectedPad(1u << 11);  // the slow button's pad bit on the back-shot row: they swap
+  EXPECT_EQ(MenuSystem.nextScene, nullptr);
+  EXPECT_FALSE(c.message.empty());
+
+  // A pad button another button uses: the two swap, and the screen says with which.
+  Press(c, {kBtnConfirm});
+  Step(c);
+  plat::SetInjectedPad(1u << 11);
   Step(c);
   EXPECT_EQ(KeyConfig.padBit[kBtnBackShot], 11);
   EXPECT_EQ(KeyConfig.padBit[kBtnSlow], 5);
+  EXPECT_EQ(c.message, "已与「低速移动」交换。");
   plat::ClearInjectedInput();
+
+  // The bindings are on disk as soon as they change.
+  std::vector<uint8_t> file;
+  ASSERT_TRUE(plat::ReadFile(kKeyPath, file));
+  KeyBindings onDisk;
+  DecodeKeyConfig(file.data(), file.size(), onDisk);
+  EXPECT_EQ(onDisk.padBit[kBtnBackShot], 11);
+  EXPECT_EQ(onDisk.keyCode[kBtnShot], 17);
+
+  // Not listening, cancel leaves for the options.
+  Press(c, {kBtnCancel});
+  EXPECT_NE(Next<C_Option>(), nullptr);
 }
 
 TEST_F(Options, SlowTypeResetAndDone) {

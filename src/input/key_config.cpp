@@ -23,31 +23,30 @@ constexpr int32_t kPadBits = 32, kKeyCodes = 256;
 // last written.
 std::vector<uint8_t> g_stored;
 
-// Buttons that may not share a binding: binding one takes the binding of the other.
-void SwapGroup(int button, int& first, int& last) {
-  if (button == 4 || button == 5 || button == 6 || button == 8) {
-    first = 4;
-    last = 8;
-  } else if (button >= 9 && button <= 11) {
-    first = 9;
-    last = 11;
-  } else {
-    first = last = -1;  // 7 and 12 take the binding without displacing anyone
-  }
+// Buttons that act together and so may not share a binding: those of play with pause
+// (read on the same ticks), and those of the menus. Confirm and shot share Z by default, as
+// do cancel and release X: they never act on the same screen.
+bool MayNotShare(int a, int b) {
+  auto inPlay = [](int x) { return (x >= kBtnShot && x <= kBtnSlow) || x == kBtnPause; };
+  auto inMenus = [](int x) { return x >= kBtnPause && x <= kBtnCancel; };
+  return a != b && ((inPlay(a) && inPlay(b)) || (inMenus(a) && inMenus(b)));
 }
 
-void Bind(int32_t (&table)[kButtonCount], int button, int32_t value) {
-  if (button < 4 || button >= kButtonCount) return;  // directions cannot be rebound
-  int first, last;
-  SwapGroup(button, first, last);
-  for (int j = first; first >= 0 && j <= last; ++j) {
-    if (table[j] == value) {
-      table[j] = table[button];
-      break;
-    }
+// Every button that may not share the new value takes the one `button` leaves.
+BindResult Bind(int32_t (&table)[kButtonCount], int button, int32_t value) {
+  BindResult r;
+  if (button < kBtnShot || button >= kButtonCount) return r;  // directions cannot be rebound
+  for (int j = kBtnShot; j < kButtonCount; ++j) {
+    if (table[j] != value || !MayNotShare(button, j)) continue;
+    table[j] = table[button];
+    if (r.swappedWith < 0) r.swappedWith = j;
   }
   table[button] = value;
+  r.kind = r.swappedWith >= 0 ? BindResult::kSwapped : BindResult::kBound;
+  return r;
 }
+
+bool IsArrowKey(int code) { return code == 200 || code == 203 || code == 205 || code == 208; }
 
 }  // namespace
 
@@ -105,21 +104,19 @@ bool SaveKeyConfigIfChanged(const std::string& path) {
   return EncodeKeyConfig(KeyConfig) == g_stored || SaveKeyConfig(path);
 }
 
-void CapturePad(int button, uint32_t padWord) {
-  for (int bit = 4; bit <= 27; ++bit) {
-    if ((padWord >> bit) & 1u) {
-      Bind(KeyConfig.padBit, button, bit);
-      return;
-    }
-  }
+BindResult CapturePad(int button, uint32_t padWord) {
+  for (int bit = 4; bit <= 27; ++bit)
+    if ((padWord >> bit) & 1u) return Bind(KeyConfig.padBit, button, bit);
+  return {};
 }
 
-void CaptureKey(int button, const uint8_t keys[256]) {
+BindResult CaptureKey(int button, const uint8_t keys[256]) {
   for (int code = 0; code < 256; ++code) {
-    if (!keys[code] || code == 200 || code == 203 || code == 205 || code == 208) continue;
-    Bind(KeyConfig.keyCode, button, code);
-    return;
+    if (!keys[code] || IsArrowKey(code)) continue;
+    if (code == kFullscreenKey) return {BindResult::kRefused, -1};
+    return Bind(KeyConfig.keyCode, button, code);
   }
+  return {};
 }
 
 }  // namespace qv
