@@ -40,31 +40,24 @@ TEST_F(Options, VolumesStepBy25AndWrap) {
   }
 }
 
-TEST_F(Options, DisplayModeChangesOnlyWhenTheScreenIsLeft) {
+TEST_F(Options, DisplayModeAppliesAtOnceAndTheSwitchKeysKeepTheSettingInStep) {
   app.WindowMode = 1;
   Settings.windowMode = 1;
-  {
-    C_Option o(&MenuSystem);
-    o.row = 2;
-    Press(o, {kBtnLeft});
-    EXPECT_EQ(Settings.windowMode, 0);
-    for (int f = 0; f < 10; ++f) Step(o);
-    EXPECT_EQ(app.WindowMode, 1);
-    Step(o, {kBtnCancel});
-    EXPECT_EQ(app.WindowMode, 0);  // full screen, as the player chose
-    EXPECT_NE(Next<C_Menu>(), nullptr);
-  }
-  {
-    C_Option o(&MenuSystem);  // "ask at start" changes nothing now
-    o.row = 2;
-    Press(o, {kBtnLeft});
-    EXPECT_EQ(Settings.windowMode, 2);
-    o.row = 5;
-    Press(o, {kBtnConfirm});
-    EXPECT_EQ(app.WindowMode, 0);
-    EXPECT_NE(Next<C_OptionConfig>(), nullptr);
-  }
   C_Option o(&MenuSystem);
+  o.row = 2;
+  Press(o, {kBtnLeft});
+  EXPECT_EQ(Settings.windowMode, 0);
+  EXPECT_EQ(app.WindowMode, 0);  // full screen at once
+  Press(o, {kBtnLeft});           // wraps to "ask at start": the mode in use stays
+  EXPECT_EQ(Settings.windowMode, 2);
+  EXPECT_EQ(app.WindowMode, 0);
+  ToggleFullscreen();  // Alt+Enter or F11: a window, and still asked at start
+  EXPECT_EQ(app.WindowMode, 1);
+  EXPECT_EQ(Settings.windowMode, 2);
+  Settings.windowMode = 1;
+  ToggleFullscreen();
+  EXPECT_EQ(app.WindowMode, 0);
+  EXPECT_EQ(Settings.windowMode, 0);
   o.row = 6;
   Press(o, {kBtnConfirm});
   EXPECT_NE(Next<C_NameEntry>(), nullptr);

@@ -76,7 +76,15 @@ void ChangeWindowMode(int mode) {
   LoadFonts();
 }
 
+void ToggleFullscreen() {
+  int mode = app.WindowMode == 0 ? 1 : 0;
+  ChangeWindowMode(mode);
+  // A player who chose to be asked at start is still asked next time.
+  if (Settings.windowMode != 2) Settings.windowMode = mode;
+}
+
 void RunFrame(const ProgramOptions& options) {
+  if (plat::TakeFullscreenToggle()) ToggleFullscreen();
   if (options.beforeFrame) options.beforeFrame(app.frameCount);
   PollInput();
   bool playing = game.InGame;

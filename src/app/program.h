@@ -40,6 +40,8 @@ int RunProgram(const ProgramOptions& options);
 void LoadEverything();
 // 0 full screen, 1 window; 2, or the mode already in use, changes nothing.
 void ChangeWindowMode(int mode);
+// Alt+Enter and F11: the other mode at once, kept in the settings unless they ask at start.
+void ToggleFullscreen();
 // One iteration of the frame loop.
 void RunFrame(const ProgramOptions& options);
 

@@ -35,6 +35,8 @@ bool TakeFocusLoss();
 // but callers reload them anyway, as the game expects a switch to discard them.
 void SetFullscreen(bool fullscreen);
 bool IsFullscreen();
+// Alt+Enter or F11 pressed since the last call: the player asks to switch, in any scene.
+bool TakeFullscreenToggle();
 // Shows the finished game picture in the window, then clears the picture for the next frame.
 void Present();
 

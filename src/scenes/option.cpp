@@ -63,7 +63,9 @@ void C_Option::Update() {
     case kEffectsRow:
       if (StepLeftRight(0, kVolumeMax, Settings.seVolume, kVolumeStep)) SetVolumes(Settings.musicVolume, Settings.seVolume);
       break;
-    case kDisplayRow: StepLeftRight(0, 2, Settings.windowMode); break;
+    case kDisplayRow:
+      if (StepLeftRight(0, 2, Settings.windowMode)) ChangeWindowMode(Settings.windowMode);
+      break;
     case kFrameRateRow: StepLeftRight(0, 1, Settings.showFrameRate); break;
     case kHitDotRow: StepHitDot(); break;
     case kKeysRow:
@@ -82,13 +84,11 @@ void C_Option::StepHitDot() {
   if (StepLeftRight(0, 1, always)) Settings.hitDotAlways = uint8_t(always);
 }
 
-// The display mode takes effect only as the screen is left, whichever way.
 void C_Option::Leave(TaskPtr next, bool toMenu) {
   if (toMenu)
     BackToMenu(changer_);
   else
     changer_->ChangeScene(std::move(next), -1, -1, -1.0, -1, true);
-  ChangeWindowMode(Settings.windowMode);
 }
 
 void C_Option::Draw() {
