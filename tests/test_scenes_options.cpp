@@ -58,7 +58,7 @@ TEST_F(Options, DisplayModeAppliesAtOnceAndTheSwitchKeysKeepTheSettingInStep) {
   ToggleFullscreen();
   EXPECT_EQ(app.WindowMode, 0);
   EXPECT_EQ(Settings.windowMode, 0);
-  o.row = 6;
+  o.row = 7;
   Press(o, {kBtnConfirm});
   EXPECT_NE(Next<C_NameEntry>(), nullptr);
   app.WindowMode = 0;
