@@ -116,7 +116,7 @@ void C_Option::Draw() {
   DrawText(100, RowY(kKeysRow), "按键设置", 2);
   DrawText(100, RowY(kNameRow), "姓名变更", 2);
   DrawWhiteLine(50, RowY(row) + 30, 750, RowY(row) + 30);
-  DrawTypedLines(typeTimer, 100, 500, 2, kRowHelp[row]);
+  DrawTypedLines(typeTimer, 100, 510, 2, kRowHelp[row]);
   DrawKeyHelp("设置", "返回", "↑↓：项目选择　←→：设置变更");
 }
 
