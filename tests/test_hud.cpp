@@ -56,7 +56,7 @@ TEST_F(Hud, Texts) {
   EXPECT_EQ(CategoryLabel(8, 0), "紫翼");
   EXPECT_EQ(CategoryLabel(7, 1), "解放合战 - 熟练");
   EXPECT_EQ(CategoryLabel(3, 1), "熟练");
-  EXPECT_EQ(CategoryLabel(6, 3), "特別");
+  EXPECT_EQ(CategoryLabel(6, 3), "特别");
   EXPECT_EQ(CategoryLabel(7, 6), "解放合战 - 狂气");
   EXPECT_EQ(CategoryLabel(1, 9), "");
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "input/buttons.h"
 #include "input/key_config.h"
@@ -91,43 +93,75 @@ TEST(Input, BindingsReadPadBitsAndKeys) {
   ResetBindings();
 }
 
-TEST(Capture, SwapGroupsAsThePlayerExpects) {
-  ResetBindings();
-  uint32_t pad = 1u << KeyConfig.padBit[kBtnSlow];  // the pad button slow movement uses
-  CapturePad(kBtnShot, pad);
-  EXPECT_EQ(KeyConfig.padBit[kBtnShot], 11);
-  EXPECT_EQ(KeyConfig.padBit[kBtnSlow], 4);  // the two swapped
-
-  ResetBindings();
-  CapturePad(kBtnSwitch, 1u << 11);  // polarity switch takes it without displacing slow
-  EXPECT_EQ(KeyConfig.padBit[kBtnSwitch], 11);
-  EXPECT_EQ(KeyConfig.padBit[kBtnSlow], 11);
-
-  ResetBindings();
-  uint8_t keys[256] = {};
-  keys[45] = 1;  // X, which cancel uses
-  CaptureKey(kBtnConfirm, keys);
-  EXPECT_EQ(KeyConfig.keyCode[kBtnConfirm], 45);
-  EXPECT_EQ(KeyConfig.keyCode[kBtnCancel], 44);  // confirm and cancel swapped
-  EXPECT_EQ(KeyConfig.keyCode[kBtnKaihou], 45);  // another group: untouched, shares X
-
-  ResetBindings();
-  keys[45] = 0;
-  keys[44] = 1;
-  CaptureKey(kBtnConfirm, keys);  // Z: shot forward's key, a different group
-  EXPECT_EQ(KeyConfig.keyCode[kBtnConfirm], 44);
-  EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 44);
+TEST(Capture, ButtonsThatActTogetherNeverShareABindingTheySwapInstead) {
+  // Defaults: pad shot 4, back 5, release 7, switch 9, slow 11, pause 12, confirm 4, cancel 5;
+  // keys shot Z 44, back A 30, release X 45, switch C 46, slow LShift 42, pause Esc 1,
+  // confirm Z 44, cancel X 45.
+  struct Case {
+    const char* what;
+    int button;
+    bool pad;
+    int value;
+    BindResult::Kind kind;
+    std::vector<std::pair<int, int>> after;  // button, binding
+  } cases[] = {
+      {"slow's pad button to shot", kBtnShot, true, 11, BindResult::kSwapped, {{kBtnShot, 11}, {kBtnSlow, 4}}},
+      {"slow's pad button to switch", kBtnSwitch, true, 11, BindResult::kSwapped, {{kBtnSwitch, 11}, {kBtnSlow, 9}}},
+      {"pause's Esc to switch", kBtnSwitch, false, 1, BindResult::kSwapped, {{kBtnSwitch, 1}, {kBtnPause, 46}}},
+      {"cancel's X to confirm", kBtnConfirm, false, 45, BindResult::kSwapped,
+       {{kBtnConfirm, 45}, {kBtnCancel, 44}, {kBtnKaihou, 45}}},  // release never acts in a menu: shares X
+      {"shot's Z to confirm", kBtnConfirm, false, 44, BindResult::kBound, {{kBtnConfirm, 44}, {kBtnShot, 44}}},
+      {"X to pause: release and cancel both give way", kBtnPause, false, 45, BindResult::kSwapped,
+       {{kBtnPause, 45}, {kBtnKaihou, 1}, {kBtnCancel, 1}}},
+      {"a free key", kBtnSlow, false, 57, BindResult::kBound, {{kBtnSlow, 57}, {kBtnShot, 44}}},
+      {"F11, the full-screen key", kBtnShot, false, 87, BindResult::kRefused, {{kBtnShot, 44}}},
+  };
+  for (const Case& c : cases) {
+    ResetBindings();
+    uint8_t keys[256] = {};
+    BindResult r;
+    if (c.pad) {
+      r = CapturePad(c.button, 1u << c.value);
+    } else {
+      keys[c.value] = 1;
+      r = CaptureKey(c.button, keys);
+    }
+    EXPECT_EQ(r.kind, c.kind) << c.what;
+    for (auto [button, binding] : c.after)
+      EXPECT_EQ(c.pad ? KeyConfig.padBit[button] : KeyConfig.keyCode[button], binding) << c.what << " " << button;
+  }
 
   // Arrow keys and directions never bind; pad bits below 4 are not buttons.
   ResetBindings();
   uint8_t arrows[256] = {};
   arrows[200] = arrows[203] = arrows[205] = arrows[208] = 1;
-  CaptureKey(kBtnShot, arrows);
-  CapturePad(kBtnShot, 0xF);
+  EXPECT_EQ(CaptureKey(kBtnShot, arrows).kind, BindResult::kNothing);
+  EXPECT_EQ(CapturePad(kBtnShot, 0xF).kind, BindResult::kNothing);
   EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 44);
   EXPECT_EQ(KeyConfig.padBit[kBtnShot], 4);
   CapturePad(kBtnDown, 1u << 20);
   EXPECT_EQ(KeyConfig.padBit[kBtnDown], 0);
+  ResetBindings();
+}
+
+TEST(KeyFile, IsWrittenOnlyWhenTheBindingsChangeAndNotAtAllOnAFirstStart) {
+  TempDir dir;
+  std::string path = dir.path + "/Key.zolb";
+  LoadKeyConfig(path);  // no file: the defaults, which need no file
+  plat::ClearDebugHistory();
+  EXPECT_TRUE(SaveKeyConfigIfChanged(dir.path + "/no/such/folder/Key.zolb"));
+  EXPECT_FALSE(plat::FileExists(path));
+  EXPECT_TRUE(plat::DebugHistory().empty());
+
+  KeyConfig.keyCode[kBtnPause] = 57;
+  ASSERT_TRUE(SaveKeyConfigIfChanged(path));
+  std::vector<uint8_t> file;
+  ASSERT_TRUE(plat::ReadFile(path, file));
+  EXPECT_EQ(GetI32(&file[52 + 4 * kBtnPause]), 57);
+  ASSERT_EQ(std::remove(path.c_str()), 0);
+  EXPECT_TRUE(SaveKeyConfigIfChanged(path));  // already written: no second write
+  EXPECT_FALSE(plat::FileExists(path));
+  ResetBindings();
 }
 
 TEST(KeyFile, RoundTripsAndSurvivesDamage) {

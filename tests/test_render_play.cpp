@@ -17,10 +17,12 @@
 #include "platform/model.h"
 #include "platform/platform.h"
 #include "hud/events.h"
+#include "hud/hud_state.h"
 #include "player/player.h"
 #include "scenery/bg3d.h"
 #include "shots/bullet.h"
 #include "stage/game_flow.h"
+#include "stage/hud.h"
 #include "stage/play_field.h"
 #include "world/stage_state.h"
 #include "world/world.h"
@@ -189,6 +191,33 @@ TEST_F(RenderPlay, AKillBurstHidesNoPartOfTheFieldForMoreThanAFewFrames) {
       EXPECT_GT(mostSeen, 400) << "size " << size << ": the kill still shows";
     }
   }
+}
+
+// The foot of the right-hand portrait, where its name stands, through a change of portrait:
+// every frame of the cross-fade shows there what the new portrait shows once it stands
+// alone, so neither the old name nor the frame's lettering behind ever shows through.
+TEST_F(RenderPlay, APortraitsNameNeverStandsOverAnother) {
+  auto foot = [](int fade) {
+    hud.hudSwitch[kHudPortrait] = true;
+    hud.portraitMode = kPortraitFoe;
+    hud.portraitPrevId = kPlayerPortrait;
+    hud.portraitPrevColour = kWhite;
+    hud.portraitId = kSysCutInShikigami;
+    hud.portraitColour = kWhite;
+    hud.portraitFade = fade;
+    plat::ClearDrawScreen(plat::Rgb(0, 0, 0), 255);
+    DrawHudBack();
+    std::vector<uint8_t> px;
+    EXPECT_TRUE(plat::ReadScreenPixels(px));
+    plat::Present();
+    std::vector<uint8_t> band;
+    for (int y = 555; y < 595; ++y)
+      for (int x = 560; x < 800; ++x)
+        for (int c = 0; c < 3; ++c) band.push_back(px[(size_t(y) * plat::kScreenW + size_t(x)) * 4 + size_t(c)]);
+    return band;
+  };
+  std::vector<uint8_t> alone = foot(255);
+  for (int fade : {0, 68, 136, 204}) EXPECT_EQ(foot(fade), alone) << "fade " << fade;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "scenes/game_over.h"
 #include "scenes/pause_ask.h"
 #include "scenes/pause_menu.h"
+#include "scenes/resume_grace.h"
 #include "scenes/replay.h"
 #include "scenes/result.h"
 #include "scenes/save_ask.h"
@@ -67,8 +68,42 @@ TEST_F(Dialogs, PauseMenuChoicesAndTheClosingInstance) {
   for (int f = 0; f < 15; ++f) Step(*current, {kBtnConfirm});  // a closing menu takes no input
   EXPECT_EQ(MenuSystem.nextScene, nullptr);
   Step(*current);
+  // The grace: the field frozen a second longer, then the game runs.
+  ASSERT_NE(Next<C_ResumeGrace>(), nullptr);
+  EXPECT_EQ(MenuSystem.gameState, kGamePaused);
+  current = std::move(MenuSystem.nextScene);
+  for (int f = 1; f < kResumeGraceFrames; ++f) Step(*current);
+  EXPECT_EQ(MenuSystem.nextScene, nullptr);
+  Step(*current);
   EXPECT_NE(Next<C_Dummy>(), nullptr);
   EXPECT_EQ(MenuSystem.gameState, kGameRunning);
+
+  // Pause during the grace goes back to the menu, frozen all along.
+  MenuSystem.Reset();
+  MenuSystem.gameState = kGamePaused;
+  C_ResumeGrace g(&MenuSystem);
+  Press(g, {kBtnPause});
+  ASSERT_NE(Next<C_PauseMenu>(), nullptr);
+  EXPECT_FALSE(Next<C_PauseMenu>()->closing);
+  EXPECT_EQ(MenuSystem.gameState, kGamePaused);
+
+  // No grace in a replay, nor when the player turned it off: the game runs at once.
+  struct NoGrace {
+    bool replay;
+    uint8_t off;
+  } noGrace[] = {{true, 0}, {false, 1}};
+  for (const NoGrace& c : noGrace) {
+    MenuSystem.Reset();
+    MenuSystem.gameState = kGamePaused;
+    game.replayPlayback = c.replay;
+    Settings.resumeGraceOff = c.off;
+    C_PauseMenu closingOnly(&MenuSystem, true);
+    for (int f = 0; f <= 15; ++f) Step(closingOnly);
+    EXPECT_NE(Next<C_Dummy>(), nullptr) << c.replay;
+    EXPECT_EQ(MenuSystem.gameState, kGameRunning) << c.replay;
+  }
+  game.replayPlayback = false;
+  Settings.resumeGraceOff = 0;
 
   for (int choice : {1, 2}) {
     MenuSystem.Reset();

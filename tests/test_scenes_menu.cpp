@@ -28,9 +28,10 @@ using MenuScreens = SceneTest;
 constexpr int N = -1;  // no move
 
 TEST_F(MenuScreens, CursorTableForEachDirection) {
-  // Per item: Up, Left, Right, Down.
-  const int table[kMenuItems][4] = {{N, 1, 2, 4}, {0, 3, 4, 6}, {0, 4, 5, 7}, {1, N, 4, 6}, {0, 1, 2, 8},
-                                    {2, 4, N, 7}, {1, 3, 4, 8}, {2, 4, 5, 8}, {4, 6, 7, N}};
+  // Per item: Up, Left, Right, Down; left and right stay on the line of the diamond the
+  // player sees (3 4 5, 1 2, 6 7), the lone top and bottom icons go to the line next to them.
+  const int table[kMenuItems][4] = {{N, 1, 2, 4}, {0, 3, 2, 6}, {0, 1, 5, 7}, {1, N, 4, 6}, {0, 3, 5, 8},
+                                    {2, 4, N, 7}, {1, 3, 7, 8}, {2, 6, 5, 8}, {4, 6, 7, N}};
   for (int from = 0; from < kMenuItems; ++from) {
     for (int d = 0; d < 4; ++d) {
       int to = MenuCursorMove(from, d == 0, d == 1, d == 2, d == 3);
@@ -41,8 +42,8 @@ TEST_F(MenuScreens, CursorTableForEachDirection) {
 
 TEST_F(MenuScreens, LaterDirectionWinsInTheOrderUpLeftRightDown) {
   EXPECT_EQ(MenuCursorMove(4, true, false, false, true), 8);  // Down over Up
-  EXPECT_EQ(MenuCursorMove(4, true, true, false, false), 1);  // Left over Up
-  EXPECT_EQ(MenuCursorMove(4, false, true, true, false), 2);  // Right over Left
+  EXPECT_EQ(MenuCursorMove(4, true, true, false, false), 3);  // Left over Up
+  EXPECT_EQ(MenuCursorMove(4, false, true, true, false), 5);  // Right over Left
   EXPECT_EQ(MenuCursorMove(4, true, true, true, true), 8);    // all four: Down
   EXPECT_EQ(MenuCursorMove(3, true, true, false, false), 1);  // Left leads nowhere from 3: Up stands
   EXPECT_EQ(MenuCursorMove(8, false, true, false, true), 6);  // Down leads nowhere from 8
@@ -114,10 +115,32 @@ TEST_F(MenuScreens, HiddenBattleNeedsEveryAchievementTheStoryItemAndPauseHeld) {
   }
 }
 
+TEST_F(MenuScreens, QuittingAsksOnceWithNoFirst) {
+  C_Menu m(&MenuSystem, 8);
+  Press(m, {kBtnConfirm});
+  EXPECT_TRUE(m.askingQuit);
+  EXPECT_EQ(MenuSystem.nextScene, nullptr);
+  Press(m, {kBtnConfirm});  // No is chosen first
+  EXPECT_FALSE(m.askingQuit);
+  EXPECT_EQ(transition.pendingKind, kNoTransition);
+  Press(m, {kBtnConfirm});
+  Press(m, {kBtnCancel});  // cancel backs out of the question, not to the title
+  EXPECT_FALSE(m.askingQuit);
+  EXPECT_EQ(MenuSystem.nextScene, nullptr);
+  Press(m, {kBtnConfirm});
+  Press(m, {kBtnLeft});
+  EXPECT_EQ(m.cursor, 8);  // the question holds the cursor
+  Press(m, {kBtnConfirm});
+  EXPECT_EQ(transition.pendingKind, kToQuit);
+  EXPECT_EQ(transition.pendingDelay, 60);
+}
+
 TEST_F(MenuScreens, ConfirmAndCancelTogetherGoToTheTitleButQuitStillRuns) {
   C_Menu quit(&MenuSystem, 8);
+  quit.askingQuit = true;
+  quit.quitChoice = 0;
   Press(quit, {kBtnConfirm, kBtnCancel});
-  EXPECT_NE(Next<C_Title>(), nullptr);
+  EXPECT_NE(Next<C_Dummy>(), nullptr);  // the question answered yes: the quit runs
   EXPECT_EQ(transition.pendingKind, kToQuit);
   EXPECT_EQ(transition.pendingDelay, 60);
   MenuSystem.Reset();

@@ -43,7 +43,7 @@ TEST_F(NameScreens, NameLimitsAndDeletion) {
   EXPECT_EQ(nineteen.size(), 19u);  // a wide character would pass 20 bytes
   struct Case {
     std::string before, after;
-  } cases[] = {{"", ""}, {"Calith", "Cali"}, {"あい", "あ"}, {"あa", "あ"}, {"a", ""}, {"ａｂ", "ａ"}};
+  } cases[] = {{"", ""}, {"Calith", "Calit"}, {"あい", "あ"}, {"あa", "あ"}, {"a", ""}, {"ａｂ", "ａ"}};
   for (const Case& c : cases) {
     std::string s = c.before;
     NameDeleteLast(s);
@@ -75,6 +75,53 @@ TEST_F(NameScreens, TypingDeletingAndTheCommandRow) {
   e.column = 0;
   Press(e, {kBtnConfirm});  // 切换: the next character set
   EXPECT_EQ(e.set, 1);
+}
+
+TEST_F(NameScreens, TheKeyboardTypesBesideTheGrid) {
+  struct Case {
+    std::string typed, name;
+  } cases[] = {
+      {"Alex 7", "Alex 7"},
+      {"ａｂ１", "ab1"},                     // full-width Latin as the keyboard's own
+      {"あ\t\x7f😀ア", "あア"},            // controls and what the files cannot hold are left out
+      {"abcdefghijklmnopqrstuv", "abcdefghijklmnopqrst"},  // 20 bytes at most
+  };
+  for (const Case& c : cases) {
+    std::string name;
+    NameType(name, c.typed);
+    EXPECT_EQ(name, c.name) << c.typed;
+  }
+  std::string grid;
+  NameAppend(grid, NameGridChar(2, 0, 0));
+  EXPECT_EQ(grid, "A");  // the grid's Ａ spaces as a typed A does
+
+  C_NameEntry e(&MenuSystem);
+  EXPECT_TRUE(e.selected);  // the default name goes at the first letter typed
+  // Z typed: a letter of the name, not the confirm button it is bound to.
+  plat::InjectTypedText({"Zo", 0, false, false});
+  Press(e, {kBtnConfirm});
+  EXPECT_EQ(e.text, "Zo");
+  plat::InjectTypedText({"", 1, false, false});
+  Step(e);
+  EXPECT_EQ(e.text, "Z");
+  plat::InjectTypedText({"", 0, false, true});  // an input method composing: no button acts
+  Press(e, {kBtnCancel});
+  EXPECT_EQ(e.text, "Z");
+  plat::InjectTypedText({"", 0, false, false});  // the composition given up
+  // Once a direction has moved the grid's cursor, the bound keys work the grid again.
+  Press(e, {kBtnRight});
+  EXPECT_TRUE(e.onGrid);
+  plat::InjectTypedText({"z", 0, false, false});
+  Press(e, {kBtnConfirm});
+  EXPECT_EQ(e.text, "Zか");
+  plat::InjectTypedText({"q", 0, false, false});  // any other typing types again
+  Step(e);
+  EXPECT_EQ(e.text, "Zかq");
+  EXPECT_FALSE(e.onGrid);
+  plat::InjectTypedText({"", 0, true, false});
+  Step(e);
+  EXPECT_EQ(Settings.name, "Zかq");
+  EXPECT_NE(Next<C_Option>(), nullptr);
 }
 
 TEST_F(NameScreens, AbortOnFirstStartStillMarksTheNameEntered) {

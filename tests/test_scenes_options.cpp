@@ -40,58 +40,81 @@ TEST_F(Options, VolumesStepBy25AndWrap) {
   }
 }
 
-TEST_F(Options, DisplayModeChangesOnlyWhenTheScreenIsLeft) {
+TEST_F(Options, DisplayModeAppliesAtOnceAndTheSwitchKeysKeepTheSettingInStep) {
   app.WindowMode = 1;
   Settings.windowMode = 1;
-  {
-    C_Option o(&MenuSystem);
-    o.row = 2;
-    Press(o, {kBtnLeft});
-    EXPECT_EQ(Settings.windowMode, 0);
-    for (int f = 0; f < 10; ++f) Step(o);
-    EXPECT_EQ(app.WindowMode, 1);
-    Step(o, {kBtnCancel});
-    EXPECT_EQ(app.WindowMode, 0);  // full screen, as the player chose
-    EXPECT_NE(Next<C_Menu>(), nullptr);
-  }
-  {
-    C_Option o(&MenuSystem);  // "ask at start" changes nothing now
-    o.row = 2;
-    Press(o, {kBtnLeft});
-    EXPECT_EQ(Settings.windowMode, 2);
-    o.row = 5;
-    Press(o, {kBtnConfirm});
-    EXPECT_EQ(app.WindowMode, 0);
-    EXPECT_NE(Next<C_OptionConfig>(), nullptr);
-  }
   C_Option o(&MenuSystem);
-  o.row = 6;
+  o.row = 2;
+  Press(o, {kBtnLeft});
+  EXPECT_EQ(Settings.windowMode, 0);
+  EXPECT_EQ(app.WindowMode, 0);  // full screen at once
+  Press(o, {kBtnLeft});           // wraps to "ask at start": the mode in use stays
+  EXPECT_EQ(Settings.windowMode, 2);
+  EXPECT_EQ(app.WindowMode, 0);
+  ToggleFullscreen();  // Alt+Enter or F11: a window, and still asked at start
+  EXPECT_EQ(app.WindowMode, 1);
+  EXPECT_EQ(Settings.windowMode, 2);
+  Settings.windowMode = 1;
+  ToggleFullscreen();
+  EXPECT_EQ(app.WindowMode, 0);
+  EXPECT_EQ(Settings.windowMode, 0);
+  o.row = 7;
   Press(o, {kBtnConfirm});
   EXPECT_NE(Next<C_NameEntry>(), nullptr);
   app.WindowMode = 0;
 }
 
-TEST_F(Options, KeyRowsBindWhatIsPressedButNotTheArrowsNorTheKeyThatOpenedTheScreen) {
-  plat::SetInjectedKey(28, true);  // the confirm that opened the screen, still down
+TEST_F(Options, AKeyRowListensAfterConfirmAndCancelBacksOut) {
   C_OptionConfig c(&MenuSystem);
+  plat::SetInjectedKey(17, true);  // W on the shot row, not listening: nothing
   Step(c);
-  EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 44);  // not rebound to Enter
+  EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 44);
+  plat::ClearInjectedInput();
+  plat::SetInjectedKey(28, true);  // the key that confirms, still down as listening begins
+  Press(c, {kBtnConfirm});
+  EXPECT_TRUE(c.listening);
+  Step(c);
+  EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 44);  // not bound to it
   plat::ClearInjectedInput();
   Step(c);
-  plat::SetInjectedKey(17, true);  // W on the shot row
+  plat::SetInjectedKey(17, true);
   Step(c);
   EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 17);
+  EXPECT_FALSE(c.listening);
   plat::ClearInjectedInput();
-  plat::SetInjectedKey(208, true);  // Down arrow: moves, never binds
+
+  // Cancel backs out and binds nothing; the screen stays.
   Press(c, {kBtnDown});
   EXPECT_EQ(c.row, 1);
+  Press(c, {kBtnConfirm});
+  Step(c);
+  Press(c, {kBtnCancel});
+  EXPECT_FALSE(c.listening);
   EXPECT_EQ(KeyConfig.keyCode[kBtnBackShot], 30);
-  plat::ClearInjectedInput();
-  plat::SetInjectedPad(1u << 11);  // the slow button's pad bit on the back-shot row: they swap
+  EXPECT_EQ(MenuSystem.nextScene, nullptr);
+  EXPECT_FALSE(c.message.empty());
+
+  // A pad button another button uses: the two swap, and the screen says with which.
+  Press(c, {kBtnConfirm});
+  Step(c);
+  plat::SetInjectedPad(1u << 11);
   Step(c);
   EXPECT_EQ(KeyConfig.padBit[kBtnBackShot], 11);
   EXPECT_EQ(KeyConfig.padBit[kBtnSlow], 5);
+  EXPECT_EQ(c.message, "已与「低速移动」交换。");
   plat::ClearInjectedInput();
+
+  // The bindings are on disk as soon as they change.
+  std::vector<uint8_t> file;
+  ASSERT_TRUE(plat::ReadFile(kKeyPath, file));
+  KeyBindings onDisk;
+  DecodeKeyConfig(file.data(), file.size(), onDisk);
+  EXPECT_EQ(onDisk.padBit[kBtnBackShot], 11);
+  EXPECT_EQ(onDisk.keyCode[kBtnShot], 17);
+
+  // Not listening, cancel leaves for the options.
+  Press(c, {kBtnCancel});
+  EXPECT_NE(Next<C_Option>(), nullptr);
 }
 
 TEST_F(Options, SlowTypeResetAndDone) {

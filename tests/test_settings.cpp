@@ -30,8 +30,15 @@ TEST(Settings, EncodesTheRecordAtItsOffsets) {
   EXPECT_EQ(b[25], 7);
   EXPECT_EQ(b[26], 0);  // the hit centre only while slow
   EXPECT_EQ(b[27], 1);  // the controls card was shown
-  EXPECT_EQ(b[6614], 0);
+  EXPECT_EQ(b[6614], 0);  // the resume grace on
   EXPECT_EQ(b[6615], 0);
+  s.resumeGraceOff = 1;
+  EXPECT_EQ(EncodeSettings(s)[6614], 1);
+  EXPECT_EQ(EncodeSettings(s).size(), 6616u);
+  EXPECT_EQ(DecodeSettings(EncodeSettings(s).data(), 6616).resumeGraceOff, 1);
+  std::vector<uint8_t> odd = EncodeSettings(s);
+  odd[6614] = 7;  // damage reads as "off", a plain yes or no
+  EXPECT_EQ(DecodeSettings(odd.data(), odd.size()).resumeGraceOff, 1);
   EXPECT_EQ(GetI32(&b[28]), 2);
   EXPECT_EQ(GetI32(&b[40]), 2);  // windowMode default: ask
   EXPECT_EQ(GetI32(&b[52]), 125);

@@ -1,4 +1,5 @@
-// The game takes no arguments; the key bindings live around the program itself.
+// The game takes no arguments; the key bindings live around the program itself (the
+// binding screen writes them as they change; this catches anything else).
 #include "app/program.h"
 #include "input/key_config.h"
 #include "platform/save_dir.h"
@@ -7,6 +8,6 @@ int main() {
   plat::EnterSaveDir();  // every save and replay path is relative to it
   qv::LoadKeyConfig();
   int result = qv::RunProgram(qv::ProgramOptions{});
-  qv::SaveKeyConfig();
+  qv::SaveKeyConfigIfChanged();
   return result;
 }

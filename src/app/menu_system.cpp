@@ -6,6 +6,7 @@
 #include "assets/registry.h"
 #include "platform/platform.h"
 #include "scenes/dummy.h"
+#include "scenes/replay_mark.h"
 #include "scenes/weakup.h"
 #include "sound/sound.h"
 #include "stage/game_flow.h"
@@ -186,6 +187,7 @@ void C_MenuSystem::Draw() {
   plat::SetBlend(plat::kBlendAlpha, 255);
   plat::SetBright(255, 255, 255);
   scene->Draw();
+  DrawReplayMark();
 }
 
 }  // namespace qv

@@ -34,22 +34,14 @@ struct PlatformClock final : PaceClock {
   void Sleep(int ms) override { plat::SleepMs(ms); }
 };
 
-// Start-up step 6: the display mode from the settings; false when the player cancels.
-bool ChooseDisplayMode(bool mayAsk) {
+// The display mode from the settings. The question has no way out of the game: a player
+// who only wants it gone gets the window.
+void ChooseDisplayMode(bool mayAsk) {
   switch (Settings.windowMode) {
     case 0:
-    case 1:
-      app.WindowMode = Settings.windowMode;
-      return true;
-    case 2: {
-      plat::Answer a = mayAsk ? plat::AskYesNoCancel("屏幕设置", "是否启动全屏模式？") : plat::Answer::No;
-      if (a == plat::Answer::Cancel) return false;
-      app.WindowMode = a == plat::Answer::Yes ? 0 : 1;
-      return true;
-    }
-    default:
-      app.WindowMode = 0;
-      return true;
+    case 1: app.WindowMode = Settings.windowMode; return;
+    case 2: app.WindowMode = mayAsk && plat::AskYesNo("屏幕设置", "是否启动全屏模式？") ? 0 : 1; return;
+    default: app.WindowMode = 0; return;
   }
 }
 
@@ -84,7 +76,15 @@ void ChangeWindowMode(int mode) {
   LoadFonts();
 }
 
+void ToggleFullscreen() {
+  int mode = app.WindowMode == 0 ? 1 : 0;
+  ChangeWindowMode(mode);
+  // A player who chose to be asked at start is still asked next time.
+  if (Settings.windowMode != 2) Settings.windowMode = mode;
+}
+
 void RunFrame(const ProgramOptions& options) {
+  if (plat::TakeFullscreenToggle()) ToggleFullscreen();
   if (options.beforeFrame) options.beforeFrame(app.frameCount);
   PollInput();
   bool playing = game.InGame;
@@ -118,7 +118,7 @@ int RunProgram(const ProgramOptions& options) {
   SeedRandom(plat::StartupSeed());
   LoadSettings(Settings);
   SetVolumes(Settings.musicVolume, Settings.seVolume);
-  if (!ChooseDisplayMode(options.askAtStart && options.backend == plat::Backend::GL)) return 0;
+  ChooseDisplayMode(options.askAtStart && options.backend == plat::Backend::GL);
   plat::WindowOptions window;
   window.title = kWindowTitle;
   window.fullscreen = app.WindowMode == 0;

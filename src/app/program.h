@@ -33,14 +33,15 @@ struct ProgramOptions {
   std::function<bool(int frame)> stopAfter;
 };
 
-// Returns 0 on a normal end (also when the start-up question is cancelled), -1 when the
-// platform cannot be initialised.
+// Returns 0 on a normal end, -1 when the platform cannot be initialised.
 int RunProgram(const ProgramOptions& options);
 
 // Loads every picture, font, sound and model, in the game's order.
 void LoadEverything();
 // 0 full screen, 1 window; 2, or the mode already in use, changes nothing.
 void ChangeWindowMode(int mode);
+// Alt+Enter and F11: the other mode at once, kept in the settings unless they ask at start.
+void ToggleFullscreen();
 // One iteration of the frame loop.
 void RunFrame(const ProgramOptions& options);
 

@@ -19,31 +19,34 @@ constexpr int32_t kDefaultKey[kButtonCount] = {208, 203, 205, 200, 44, 30, 45, 4
 constexpr size_t kPadOffset = 0, kKeyOffset = 52, kSlowOffset = 104;
 constexpr int32_t kPadBits = 32, kKeyCodes = 256;
 
-// Buttons that may not share a binding: binding one takes the binding of the other.
-void SwapGroup(int button, int& first, int& last) {
-  if (button == 4 || button == 5 || button == 6 || button == 8) {
-    first = 4;
-    last = 8;
-  } else if (button >= 9 && button <= 11) {
-    first = 9;
-    last = 11;
-  } else {
-    first = last = -1;  // 7 and 12 take the binding without displacing anyone
-  }
+// The bindings as the key file holds them: what was loaded (the defaults without a file) or
+// last written.
+std::vector<uint8_t> g_stored;
+
+// Buttons that act together and so may not share a binding: those of play with pause
+// (read on the same ticks), and those of the menus. Confirm and shot share Z by default, as
+// do cancel and release X: they never act on the same screen.
+bool MayNotShare(int a, int b) {
+  auto inPlay = [](int x) { return (x >= kBtnShot && x <= kBtnSlow) || x == kBtnPause; };
+  auto inMenus = [](int x) { return x >= kBtnPause && x <= kBtnCancel; };
+  return a != b && ((inPlay(a) && inPlay(b)) || (inMenus(a) && inMenus(b)));
 }
 
-void Bind(int32_t (&table)[kButtonCount], int button, int32_t value) {
-  if (button < 4 || button >= kButtonCount) return;  // directions cannot be rebound
-  int first, last;
-  SwapGroup(button, first, last);
-  for (int j = first; first >= 0 && j <= last; ++j) {
-    if (table[j] == value) {
-      table[j] = table[button];
-      break;
-    }
+// Every button that may not share the new value takes the one `button` leaves.
+BindResult Bind(int32_t (&table)[kButtonCount], int button, int32_t value) {
+  BindResult r;
+  if (button < kBtnShot || button >= kButtonCount) return r;  // directions cannot be rebound
+  for (int j = kBtnShot; j < kButtonCount; ++j) {
+    if (table[j] != value || !MayNotShare(button, j)) continue;
+    table[j] = table[button];
+    if (r.swappedWith < 0) r.swappedWith = j;
   }
   table[button] = value;
+  r.kind = r.swappedWith >= 0 ? BindResult::kSwapped : BindResult::kBound;
+  return r;
 }
+
+bool IsArrowKey(int code) { return code == 200 || code == 203 || code == 205 || code == 208; }
 
 }  // namespace
 
@@ -84,30 +87,36 @@ void LoadKeyConfig(const std::string& path) {
   KeyConfig.slowType = 0;
   std::vector<uint8_t> file;
   if (plat::ReadFile(path, file)) DecodeKeyConfig(file.data(), file.size(), KeyConfig);
+  g_stored = EncodeKeyConfig(KeyConfig);
 }
 
 bool SaveKeyConfig(const std::string& path) {
   std::vector<uint8_t> b = EncodeKeyConfig(KeyConfig);
-  if (plat::WriteFileAtomic(path, b.data(), b.size())) return true;
+  if (plat::WriteFileAtomic(path, b.data(), b.size())) {
+    g_stored = b;
+    return true;
+  }
   plat::DebugLine("cannot save the key bindings to " + path);
   return false;
 }
 
-void CapturePad(int button, uint32_t padWord) {
-  for (int bit = 4; bit <= 27; ++bit) {
-    if ((padWord >> bit) & 1u) {
-      Bind(KeyConfig.padBit, button, bit);
-      return;
-    }
-  }
+bool SaveKeyConfigIfChanged(const std::string& path) {
+  return EncodeKeyConfig(KeyConfig) == g_stored || SaveKeyConfig(path);
 }
 
-void CaptureKey(int button, const uint8_t keys[256]) {
+BindResult CapturePad(int button, uint32_t padWord) {
+  for (int bit = 4; bit <= 27; ++bit)
+    if ((padWord >> bit) & 1u) return Bind(KeyConfig.padBit, button, bit);
+  return {};
+}
+
+BindResult CaptureKey(int button, const uint8_t keys[256]) {
   for (int code = 0; code < 256; ++code) {
-    if (!keys[code] || code == 200 || code == 203 || code == 205 || code == 208) continue;
-    Bind(KeyConfig.keyCode, button, code);
-    return;
+    if (!keys[code] || IsArrowKey(code)) continue;
+    if (code == kFullscreenKey) return {BindResult::kRefused, -1};
+    return Bind(KeyConfig.keyCode, button, code);
   }
+  return {};
 }
 
 }  // namespace qv

@@ -20,7 +20,7 @@ constexpr size_t kProgress = 0, kName = 4, kNameLength = 25, kHitDotAlways = 26,
                  kCategory = 28, kLives = 32, kPracticeChapter = 36, kWindowMode = 40, kShowFrameRate = 44,
                  kMusicVolume = 48, kSeVolume = 52, kHistory = 56, kNoShotClears = 6456, kPlayTime = 6460,
                  kPlayCount = 6464, kClearCount = 6504, kContinueCount = 6544,
-                 kAchievementFlags = 6584;
+                 kAchievementFlags = 6584, kResumeGraceOff = 6614;
 constexpr size_t kEntryBytes = 64, kNameField = 21;
 
 void EncodeEntry(const HistoryEntry& e, uint8_t* p) {
@@ -63,6 +63,7 @@ void BringIntoRange(SettingsRecord& s) {
   for (uint8_t& a : s.achievements) a = a ? 1 : 0;
   s.hitDotAlways = s.hitDotAlways ? 1 : 0;
   s.controlsCardSeen = s.controlsCardSeen ? 1 : 0;
+  s.resumeGraceOff = s.resumeGraceOff ? 1 : 0;
 }
 
 }  // namespace
@@ -91,6 +92,7 @@ std::vector<uint8_t> EncodeSettings(const SettingsRecord& s) {
   PutCounts(p + kClearCount, s.clearCount);
   PutCounts(p + kContinueCount, s.continueCount);
   std::copy(s.achievements.begin(), s.achievements.end(), p + kAchievementFlags);
+  p[kResumeGraceOff] = s.resumeGraceOff;
   return b;
 }
 
@@ -120,6 +122,7 @@ SettingsRecord DecodeSettings(const uint8_t* bytes, size_t size) {
   GetCounts(p + kClearCount, s.clearCount);
   GetCounts(p + kContinueCount, s.continueCount);
   std::copy(p + kAchievementFlags, p + kAchievementFlags + s.achievements.size(), s.achievements.begin());
+  s.resumeGraceOff = p[kResumeGraceOff];
   BringIntoRange(s);
   return s;
 }

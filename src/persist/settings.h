@@ -52,6 +52,8 @@ struct SettingsRecord {
   std::array<int32_t, kCategories> clearCount{};
   std::array<int32_t, kCategories> continueCount{};
   std::array<uint8_t, kAchievements> achievements{};
+  // In the record's two spare bytes after the flags (zero in older files: the default):
+  uint8_t resumeGraceOff = 0;  // 1: resuming from the pause runs the game again at once
 };
 
 extern SettingsRecord Settings;

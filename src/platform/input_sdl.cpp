@@ -75,6 +75,12 @@ SDL_Joystick* g_joy = nullptr;  // a device without a controller mapping
 uint32_t g_injectedPad = 0;
 uint8_t g_injectedKeys[256] = {};
 
+struct TypingState {
+  bool on = false;
+  TypedText pending;
+};
+TypingState g_typing;
+
 uint32_t ControllerWord(SDL_GameController* c) {
   uint32_t word = 0;
   int ax = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
@@ -135,7 +141,54 @@ void OpenPads() {
   }
 }
 
+void NoteTypingEvent(const SDL_Event& e) {
+  if (!g_typing.on) return;
+  TypedText& t = g_typing.pending;
+  switch (e.type) {
+    case SDL_TEXTINPUT:
+      t.text += e.text.text;
+      t.composing = false;
+      break;
+    case SDL_TEXTEDITING: t.composing = e.edit.text[0] != '\0'; break;
+    case SDL_KEYDOWN: {
+      // While an input method composes, these keys edit its text, not the name; Alt+Enter
+      // is the full-screen switch.
+      if (t.composing || (e.key.keysym.mod & KMOD_ALT)) break;
+      SDL_Scancode sc = e.key.keysym.scancode;
+      if (sc == SDL_SCANCODE_BACKSPACE) t.backspaces += 1;
+      if ((sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) && !e.key.repeat) t.enter = true;
+      break;
+    }
+    default: break;
+  }
+}
+
 }  // namespace detail
+
+void StartTextInput() {
+  g_typing = TypingState{};
+  g_typing.on = true;
+  if (CurrentBackend() == Backend::GL) SDL_StartTextInput();
+}
+
+void StopTextInput() {
+  if (CurrentBackend() == Backend::GL) SDL_StopTextInput();
+  g_typing = TypingState{};
+}
+
+TypedText TakeTypedText() {
+  TypedText t = g_typing.pending;
+  g_typing.pending = TypedText{};
+  g_typing.pending.composing = t.composing;  // the composition goes on until committed
+  return t;
+}
+
+void InjectTypedText(const TypedText& typed) {
+  g_typing.pending.text += typed.text;
+  g_typing.pending.backspaces += typed.backspaces;
+  g_typing.pending.enter = g_typing.pending.enter || typed.enter;
+  g_typing.pending.composing = typed.composing;
+}
 
 uint32_t PadWord() {
   uint32_t word = g_injectedPad;

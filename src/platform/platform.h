@@ -35,6 +35,8 @@ bool TakeFocusLoss();
 // but callers reload them anyway, as the game expects a switch to discard them.
 void SetFullscreen(bool fullscreen);
 bool IsFullscreen();
+// Alt+Enter or F11 pressed since the last call: the player asks to switch, in any scene.
+bool TakeFullscreenToggle();
 // Shows the finished game picture in the window, then clears the picture for the next frame.
 void Present();
 
@@ -49,9 +51,9 @@ struct LocalTime {
 };
 LocalTime NowLocal();
 
-enum class Answer { Yes, No, Cancel };
-// A Yes/No/Cancel question; No where no box can be shown (null back end, no display).
-Answer AskYesNoCancel(const std::string& caption, const std::string& text);
+// A Yes/No question whose default (Return, Escape, closing the box) is No; No where no box
+// can be shown (null back end, no display).
+bool AskYesNo(const std::string& caption, const std::string& text);
 
 }  // namespace plat
 

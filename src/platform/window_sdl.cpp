@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -23,6 +24,7 @@ struct WindowState {
   SDL_GLContext context = nullptr;
   bool fullscreen = false;
   bool closing = false;
+  bool toggleAsked = false;
 };
 
 // Kept apart from the window, which Init and Shutdown replace.
@@ -54,6 +56,34 @@ void SetIcon(const std::string& dataPath) {
   stbi_image_free(px);
 }
 
+// Full screen is asked of the window manager, but first the window itself is made to cover
+// the display, borderless: without a window manager nothing would honour the request, and
+// the window would stay as it was while SDL (and so the drawable size) took it for the
+// display's. Back in a window, the size and place are set again for the same reason.
+void SwitchWindow(bool fullscreen) {
+  if (fullscreen) {
+    SDL_Rect bounds{0, 0, kScreenW, kScreenH};
+    SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(w.window), 0), &bounds);
+    SDL_SetWindowBordered(w.window, SDL_FALSE);
+    SDL_SetWindowPosition(w.window, bounds.x, bounds.y);
+    SDL_SetWindowSize(w.window, bounds.w, bounds.h);
+    SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(w.window, 0);
+    SDL_SetWindowBordered(w.window, SDL_TRUE);
+    SDL_SetWindowSize(w.window, kScreenW, kScreenH);
+    SDL_SetWindowPosition(w.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  w.fullscreen = fullscreen;
+}
+
+bool AsksFullscreenToggle(const SDL_KeyboardEvent& k) {
+  if (k.repeat) return false;
+  bool altEnter = (k.keysym.scancode == SDL_SCANCODE_RETURN || k.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
+                  (k.keysym.mod & KMOD_ALT);
+  return altEnter || k.keysym.scancode == SDL_SCANCODE_F11;
+}
+
 }  // namespace
 
 bool Init(Backend backend, const WindowOptions& options) {
@@ -70,7 +100,6 @@ bool Init(Backend backend, const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               kScreenW, kScreenH, flags);
   if (!w.window) {
@@ -84,7 +113,7 @@ bool Init(Backend backend, const WindowOptions& options) {
     return false;
   }
   SDL_GL_SetSwapInterval(1);
-  w.fullscreen = options.fullscreen;
+  if (options.fullscreen) SwitchWindow(true);
   if (!detail::StartGL(w.window)) {
     SDL_GL_DeleteContext(w.context);
     SDL_DestroyWindow(w.window);
@@ -92,6 +121,8 @@ bool Init(Backend backend, const WindowOptions& options) {
     return false;
   }
   SetIcon(options.iconPath);
+  // SDL starts with text input on; only the name entry wants it (and an input method's window).
+  SDL_StopTextInput();
   detail::OpenPads();
   w.initialised = true;
   return true;
@@ -124,6 +155,14 @@ bool ProcessMessages() {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) NoteFocusChange(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) NoteFocusChange(true);
         break;
+      case SDL_KEYDOWN:
+        if (AsksFullscreenToggle(e.key)) w.toggleAsked = true;
+        detail::NoteTypingEvent(e);
+        break;
+      case SDL_TEXTINPUT:
+      case SDL_TEXTEDITING:
+        detail::NoteTypingEvent(e);
+        break;
       case SDL_CONTROLLERDEVICEADDED:
       case SDL_CONTROLLERDEVICEREMOVED:
       case SDL_JOYDEVICEADDED:
@@ -146,12 +185,20 @@ bool TakeFocusLoss() {
 }
 
 void SetFullscreen(bool fullscreen) {
-  if (w.backend == Backend::GL && w.window)
-    SDL_SetWindowFullscreen(w.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (w.backend == Backend::GL && w.window && fullscreen != w.fullscreen) {
+    SwitchWindow(fullscreen);
+    return;
+  }
   w.fullscreen = fullscreen;
 }
 
 bool IsFullscreen() { return w.fullscreen; }
+
+bool TakeFullscreenToggle() {
+  bool asked = w.toggleAsked;
+  w.toggleAsked = false;
+  return asked;
+}
 
 void Present() {
   if (w.backend == Backend::GL && detail::GLActive()) {
@@ -188,19 +235,18 @@ LocalTime NowLocal() {
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-Answer AskYesNoCancel(const std::string& caption, const std::string& text) {
+bool AskYesNo(const std::string& caption, const std::string& text) {
   // The box is asked before the window exists; it needs the video subsystem alone.
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Answer::No;
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  // No is what a stray key or a closed box gives: the safe answer, never an exit.
   const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "Yes"},
-      {0, 1, "No"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "Cancel"},
+      {0, 0, "Yes"},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "No"},
   };
-  SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, nullptr, caption.c_str(), text.c_str(), 3,
+  SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, nullptr, caption.c_str(), text.c_str(), 2,
                           buttons, nullptr};
   int hit = -1;
-  if (SDL_ShowMessageBox(&data, &hit) != 0 || hit < 0) return Answer::No;
-  return hit == 0 ? Answer::Yes : hit == 1 ? Answer::No : Answer::Cancel;
+  return SDL_ShowMessageBox(&data, &hit) == 0 && hit == 0;
 }
 
 }  // namespace plat

@@ -21,6 +21,7 @@ void C_BadEnding::Update() {
 void C_BadEnding::Draw() {
   static const std::vector<std::string> kLine = {"春度还不够···"};
   DrawTypedLines(ch, 320, 290, 1, kLine);
+  if (ch >= kQuietFrames) DrawKeyHelp("继续", "", "");
 }
 
 TaskPtr NewBadEnding(ISceneChanger* changer) { return std::make_unique<C_BadEnding>(changer); }

@@ -64,8 +64,7 @@ void C_ExEnding::AdvancePage() {
     Finish();
     return;
   }
-  bool atStop = std::find(page.stops.begin(), page.stops.end(), ch) != page.stops.end();
-  if (!atStop || Pressed(kBtnConfirm)) ch += 1;
+  if (!WaitsForConfirm(page) || Pressed(kBtnConfirm)) ch += 1;
 }
 
 void C_ExEnding::Finish() {
@@ -81,6 +80,11 @@ void C_ExEnding::Draw() {
   }
   const EndingPage& page = ExEndingPage(phase - kFirstTextPhase);
   DrawTypedLines(ch, 100, 100, int(page.lines.size()), page.lines);
+  if (WaitsForConfirm(page)) DrawKeyHelp("继续", "", "");
+}
+
+bool C_ExEnding::WaitsForConfirm(const EndingPage& page) const {
+  return ch == page.last || std::find(page.stops.begin(), page.stops.end(), ch) != page.stops.end();
 }
 
 TaskPtr NewExEnding(ISceneChanger* changer) { return std::make_unique<C_ExEnding>(changer); }

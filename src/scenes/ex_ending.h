@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/task.h"
+#include "scenes/achievement_texts.h"
 #include "platform/gfx.h"
 #include "scenes/scene_pictures.h"
 
@@ -28,6 +29,8 @@ class C_ExEnding final : public C_BaseScene {
   void AdvancePicture(int end);
   void AdvancePage();
   void Finish();
+  // At a stop or the page's end: the reveal waits for confirm.
+  bool WaitsForConfirm(const EndingPage& page) const;
 };
 
 }  // namespace qv

@@ -46,6 +46,11 @@ void C_Game::Draw() {
   int l = startChoices.storyLives;
   DrawOutline(117 + 36 * l, 455, 141 + 36 * l, 485);
   if (row == 1) DrawOutline(112 + 36 * l, 450, 146 + 36 * l, 490);
+  // The focused row underlined, as on the other screens with rows.
+  if (row == 0)
+    DrawWhiteLine(140, 340, 670, 340);
+  else
+    DrawWhiteLine(100, 496, 480, 496);
   DrawTypedLines(counter, 500, 400, 4, DifficultyHelpLines());
   DrawKeyHelp("开始", "返回", "↑↓：项目选择　←→：难易度·残机设置");
 }

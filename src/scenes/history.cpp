@@ -18,6 +18,11 @@ constexpr int kHistoryClockCap = 9999;
 
 bool IsBattle(int category) { return category >= kBattleSyosin; }
 
+// A new table is filled with rows of no score (a record always beats the last row's score):
+// they are places still free, not records.
+bool IsFreePlace(const HistoryEntry& e) { return e.score <= 0; }
+constexpr std::string_view kFree = "－";
+
 }  // namespace
 
 int HistoryCategoryLimit() {
@@ -34,12 +39,17 @@ void C_History::Update() {
 
 void C_History::DrawEntry(int rank, int y) const {
   const HistoryEntry& e = Settings.history[size_t(category)][size_t(rank)];
-  DrawRevealedRow(
-      counter, y - 20,
-      {{50, Format("%d位", rank + 1)}, {100, e.name}, {350, FmtGrouped(e.score)}, {500, FormatDate(e.savedAt)}});
   DrawWhiteLine(30, y, 780, y);
   DrawWhiteLine(330, y + 30, 780, y + 30);
   DrawWhiteLine(330, y + 30, 300, y);
+  std::string place = Format("%d位", rank + 1);
+  if (IsFreePlace(e)) {
+    std::string free(kFree);
+    DrawRevealedRow(counter, y - 20, {{50, place}, {100, free}, {350, free}, {500, free}});
+    return;
+  }
+  DrawRevealedRow(counter, y - 20,
+                  {{50, place}, {100, e.name}, {350, FmtGrouped(e.score)}, {500, FormatDate(e.savedAt)}});
   RowText a{350, ""}, b{500, ""};
   if (IsBattle(category)) {
     a.text = FmtGrouped(e.valueB);
@@ -55,7 +65,7 @@ void C_History::Draw() {
   DrawText(50, 50, Format("■战历　～%s～", std::string(CategoryName(category)).c_str()), 2);
   DrawKeyHelp("", "返回", "←→：难易度变更　↑↓：名次移动");
   int t = Settings.playTime;
-  DrawText(500, 60, Format("总启动时间　%d时间%d分%d秒", t / 3600, t % 3600 / 60, t % 60), 1);
+  DrawText(500, 60, Format("总启动时间　%d小时%d分%d秒", t / 3600, t % 3600 / 60, t % 60), 1);
   DrawText(100, 120, "姓名", 1);
   DrawText(350, 120, "得分", 1);
   DrawText(500, 120, "时刻", 1);

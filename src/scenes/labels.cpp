@@ -13,11 +13,11 @@ std::string_view Pick(const std::array<std::string_view, N>& names, int i) {
 }
 
 constexpr std::array<std::string_view, kCategoryCount> kCategory = {
-    "初心", "熟练", "狂气", "特別", "解放合战 - 初心", "解放合战 - 熟练", "解放合战 - 狂气", "紫翼"};
+    "初心", "熟练", "狂气", "特别", "解放合战 - 初心", "解放合战 - 熟练", "解放合战 - 狂气", "紫翼"};
 constexpr std::array<std::string_view, kCategoryCount> kShortCategory = {
-    "初心", "熟练", "狂气", "特別", "解放-初", "解放-熟", "解放-狂", "紫翼"};
+    "初心", "熟练", "狂气", "特别", "解放-初", "解放-熟", "解放-狂", "紫翼"};
 constexpr std::array<std::string_view, 9> kChapter = {"",       "第一章", "第二章",   "第三章", "第四章",
-                                                      "最终章", "特別章", "解放合战", "紫翼"};
+                                                      "最终章", "特别章", "解放合战", "紫翼"};
 
 }  // namespace
 

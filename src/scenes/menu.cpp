@@ -18,6 +18,7 @@
 #include "scenes/practice.h"
 #include "scenes/replay.h"
 #include "scenes/scene_draw.h"
+#include "scenes/scene_input.h"
 #include "scenes/siyoku_game.h"
 #include "scenes/title.h"
 #include "stage/game_flow.h"
@@ -42,11 +43,17 @@ constexpr std::string_view kLockedHelp = "未满足条件";
 constexpr int kLockedIcon = 9;
 constexpr int kNone = -1;
 
-// Per item: the item reached by Up, Left, Right, Down.
+// Per item: the item reached by Up, Left, Right, Down. Left and Right go to the icon the
+// player sees beside it on the same line of the diamond (the story's neighbours are the
+// replays and the options); the top and bottom icons, alone on their lines, go to the
+// nearest ones below or above.
 constexpr int kMoves[kMenuItems][4] = {
-    {kNone, 1, 2, 4}, {0, 3, 4, 6}, {0, 4, 5, 7}, {1, kNone, 4, 6}, {0, 1, 2, 8},
-    {2, 4, kNone, 7}, {1, 3, 4, 8}, {2, 4, 5, 8}, {4, 6, 7, kNone},
+    {kNone, 1, 2, 4}, {0, 3, 2, 6}, {0, 1, 5, 7}, {1, kNone, 4, 6}, {0, 3, 5, 8},
+    {2, 4, kNone, 7}, {1, 3, 7, 8}, {2, 6, 5, 8}, {4, 6, 7, kNone},
 };
+
+constexpr int kQuitItem = 8;
+enum QuitChoice { kQuitYes = 0, kQuitNo = 1 };
 
 TaskPtr BuildItemScene(ISceneChanger* changer, int item) {
   switch (item) {
@@ -77,6 +84,10 @@ int MenuCursorMove(int from, bool up, bool left, bool right, bool down) {
 }
 
 void C_Menu::Update() {
+  if (askingQuit) {
+    AskQuit();
+    return;
+  }
   int moved = MenuCursorMove(cursor, Pressed(kBtnUp), Pressed(kBtnLeft), Pressed(kBtnRight), Pressed(kBtnDown));
   if (moved != cursor) {
     cursor = moved;
@@ -94,12 +105,39 @@ void C_Menu::Confirm() {
     changer_->ChangeScene(std::make_unique<C_SiyokuGame>(changer_), 400, 300, 1.0, -1, true);
     return;
   }
+  if (cursor == kQuitItem) {
+    askingQuit = true;
+    quitChoice = kQuitNo;
+    return;
+  }
   if (!MenuItemLocked(cursor)) Open(cursor);
+}
+
+// Quitting is asked once, No first, so a stray confirm never ends the game.
+void C_Menu::AskQuit() {
+  StepUpDown(kQuitYes, kQuitNo, quitChoice);
+  StepLeftRight(kQuitYes, kQuitNo, quitChoice);
+  if (Pressed(kBtnConfirm) && quitChoice == kQuitYes) Open(kQuitItem);
+  if (Pressed(kBtnCancel) || (Pressed(kBtnConfirm) && quitChoice == kQuitNo)) askingQuit = false;
+}
+
+void C_Menu::DrawQuitQuestion() const {
+  constexpr int kLeft = 250, kTop = 220, kRight = 550, kBottom = 380;
+  plat::SetBlend(plat::kBlendAlpha, 200);
+  plat::DrawBox(kLeft, kTop, kRight, kBottom, kBlack, true);
+  plat::SetBlend(plat::kBlendAlpha, 255);
+  DrawOutline(kLeft, kTop, kRight, kBottom);
+  DrawText(kLeft + 30, kTop + 20, "要退出游戏吗？", 2);
+  constexpr int kChoiceX[2] = {kLeft + 70, kLeft + 190};
+  DrawText(kChoiceX[kQuitYes], kTop + 90, "是", 2);
+  DrawText(kChoiceX[kQuitNo], kTop + 90, "否", 2);
+  int x = kChoiceX[quitChoice];
+  DrawOutline(x - 10, kTop + 85, x + 36, kTop + 125);
 }
 
 void C_Menu::Open(int item) {
   const MenuItem& it = kItems[size_t(item)];
-  if (item == 8) {
+  if (item == kQuitItem) {
     changer_->ChangeScene(std::make_unique<C_Dummy>(changer_), it.targetX, it.targetY, -1.0, 0, true);
     RequestTransition(kToQuit, 60, 1, -1, false);
     return;
@@ -118,6 +156,11 @@ void C_Menu::Draw() {
   bool locked = MenuItemLocked(cursor);
   DrawText(850 - SlideOffset(itemTimer, 60, 30), 50, locked ? kLockedLabel : it.label, 2);
   DrawTypedText(itemTimer, 100, 100, locked ? kLockedHelp : it.help);
+  if (askingQuit) {
+    DrawQuitQuestion();
+    DrawKeyHelp("确认", "返回", "←→：选择");
+    return;
+  }
   DrawKeyHelp("确认", "返回", "←→↑↓：项目选择");
 }
 

@@ -29,10 +29,14 @@ class C_Menu final : public C_BaseScene {
 
   int cursor;
   int itemTimer = 0;
+  bool askingQuit = false;  // the quit item was confirmed: yes or no
+  int quitChoice = 1;       // 0 yes, 1 no
 
  private:
   void Confirm();
   void Open(int item);
+  void AskQuit();
+  void DrawQuitQuestion() const;
 };
 
 TaskPtr NewMenu(ISceneChanger* changer, int cursor);

@@ -20,12 +20,13 @@ namespace {
 constexpr int kVolumeStep = 25;
 constexpr int kVolumeMax = 250;
 
-enum Row : int { kMusicRow, kEffectsRow, kDisplayRow, kFrameRateRow, kHitDotRow, kKeysRow, kNameRow };
+enum Row : int { kMusicRow, kEffectsRow, kDisplayRow, kFrameRateRow, kHitDotRow, kGraceRow, kKeysRow, kNameRow };
 
-const std::vector<std::string> kRowHelp[7] = {
+const std::vector<std::string> kRowHelp[8] = {
     {"设置音乐音量。"},   {"设置效果音音量。"},
     {"屏幕显示行为设置。"}, {"帧速率显示切换。"},
     {"自机判定点（中弹的中心）的显示：", "低速移动时，或常时显示。"},
+    {"从暂停返回时，先静止1秒，", "以便找到自机。"},
     {"进行按键设置。"},   {"进行姓名变更。", "进行排行榜·录像的登录。"},
 };
 
@@ -36,7 +37,8 @@ void DrawChoiceFrame(int y, int choice) {
   if (choice >= 0 && choice <= 2) DrawOutline(kChoiceFrame[choice][0], y - 2, kChoiceFrame[choice][1], y + 31);
 }
 
-int RowY(int row) { return 150 + 50 * row; }
+// Eight rows fit above the help from 150 at this pitch.
+int RowY(int row) { return 150 + 45 * row; }
 
 // The value and ten marks of a volume row: large where the volume reaches the mark.
 void DrawVolume(int y, int volume) {
@@ -63,9 +65,12 @@ void C_Option::Update() {
     case kEffectsRow:
       if (StepLeftRight(0, kVolumeMax, Settings.seVolume, kVolumeStep)) SetVolumes(Settings.musicVolume, Settings.seVolume);
       break;
-    case kDisplayRow: StepLeftRight(0, 2, Settings.windowMode); break;
+    case kDisplayRow:
+      if (StepLeftRight(0, 2, Settings.windowMode)) ChangeWindowMode(Settings.windowMode);
+      break;
     case kFrameRateRow: StepLeftRight(0, 1, Settings.showFrameRate); break;
-    case kHitDotRow: StepHitDot(); break;
+    case kHitDotRow: StepFlag(Settings.hitDotAlways); break;
+    case kGraceRow: StepFlag(Settings.resumeGraceOff); break;
     case kKeysRow:
       if (Pressed(kBtnConfirm)) Leave(std::make_unique<C_OptionConfig>(changer_), false);
       break;
@@ -77,18 +82,16 @@ void C_Option::Update() {
   if (typeTimer < kScreenClockCap) typeTimer += 1;
 }
 
-void C_Option::StepHitDot() {
-  int always = Settings.hitDotAlways;
-  if (StepLeftRight(0, 1, always)) Settings.hitDotAlways = uint8_t(always);
+void C_Option::StepFlag(uint8_t& flag) {
+  int value = flag;
+  if (StepLeftRight(0, 1, value)) flag = uint8_t(value);
 }
 
-// The display mode takes effect only as the screen is left, whichever way.
 void C_Option::Leave(TaskPtr next, bool toMenu) {
   if (toMenu)
     BackToMenu(changer_);
   else
     changer_->ChangeScene(std::move(next), -1, -1, -1.0, -1, true);
-  ChangeWindowMode(Settings.windowMode);
 }
 
 void C_Option::Draw() {
@@ -107,10 +110,13 @@ void C_Option::Draw() {
   DrawText(100, RowY(kHitDotRow), "判定点", 2);
   DrawText(320, RowY(kHitDotRow), "低速　　常时", 2);
   DrawChoiceFrame(RowY(kHitDotRow), Settings.hitDotAlways != 0 ? 1 : 0);
+  DrawText(100, RowY(kGraceRow), "恢复缓冲", 2);
+  DrawText(320, RowY(kGraceRow), "开启　　关闭", 2);
+  DrawChoiceFrame(RowY(kGraceRow), Settings.resumeGraceOff != 0 ? 1 : 0);
   DrawText(100, RowY(kKeysRow), "按键设置", 2);
   DrawText(100, RowY(kNameRow), "姓名变更", 2);
   DrawWhiteLine(50, RowY(row) + 30, 750, RowY(row) + 30);
-  DrawTypedLines(typeTimer, 100, 500, 2, kRowHelp[row]);
+  DrawTypedLines(typeTimer, 100, 510, 2, kRowHelp[row]);
   DrawKeyHelp("设置", "返回", "↑↓：项目选择　←→：设置变更");
 }
 

@@ -2,6 +2,8 @@
 // frame-rate readout, the hit centre's mark, and the ways to the key bindings and the name
 // entry.
 #pragma once
+#include <cstdint>
+
 #include "app/task.h"
 
 namespace qv {
@@ -14,12 +16,14 @@ class C_Option final : public C_BaseScene {
   void Update() override;
   void Draw() override;
 
-  int row = 0;  // 0 music, 1 effects, 2 display, 3 frame rate, 4 hit centre, 5 keys, 6 name
+  // 0 music, 1 effects, 2 display, 3 frame rate, 4 hit centre, 5 resume grace, 6 keys, 7 name
+  int row = 0;
   int typeTimer = 0;
 
  private:
   void Leave(TaskPtr next, bool toMenu);
-  void StepHitDot();
+  // A yes-or-no setting of one byte, stepped with Left and Right.
+  static void StepFlag(uint8_t& flag);
 };
 
 }  // namespace qv

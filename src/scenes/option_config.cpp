@@ -35,37 +35,79 @@ bool AnyBindableDown(uint32_t pad, const uint8_t keys[256]) {
 struct RowHelp {
   std::string_view text, confirm, prefix;
 };
-RowHelp HelpFor(int row) {
-  if (row < kBindRows) return {"进行输入的分配设置。", "", "↑↓：选择　任意键：分配"};
+RowHelp HelpFor(int row, bool listening) {
+  if (listening) return {"请按下要分配的键或手柄按钮。", "", "任意键：分配"};
+  if (row < kBindRows) return {"进行输入的分配设置。", "分配", "↑↓：选择"};
   if (row == kSlowRow) return {"进行低速移动的类型变更。", "", "↑↓：选择　←→：设置"};
   if (row == kResetRow) return {"将返回到初始状态。", "初始化", "↑↓：选择"};
   return {"将完成分配。", "完成", "↑↓：选择"};
 }
 
+void BackToOptions(ISceneChanger* changer) {
+  changer->ChangeScene(std::make_unique<C_Option>(changer), -1, -1, -1.0, -1, true);
+}
+
 }  // namespace
 
 void C_OptionConfig::Update() {
-  if (StepUpDown(0, kDoneRow, row)) typeTimer = 0;
-  if (row < kBindRows) {
-    uint32_t pad = plat::PadWord();
-    uint8_t keys[256];
-    plat::KeyState(keys);
-    if (!armed) armed = !AnyBindableDown(pad, keys);
-    if (armed) {
-      CapturePad(kFirstBound + row, pad);
-      CaptureKey(kFirstBound + row, keys);
-    }
+  if (listening) {
+    Listen();
   } else {
-    armed = true;
+    if (StepUpDown(0, kDoneRow, row)) {
+      typeTimer = 0;
+      message.clear();
+    }
+    if (row < kBindRows && Pressed(kBtnConfirm)) {
+      listening = true;
+      armed = false;
+      message.clear();
+    }
+    if (row == kSlowRow) {
+      if (Pressed(kBtnLeft)) KeyConfig.slowType = 0;
+      if (Pressed(kBtnRight)) KeyConfig.slowType = 1;
+    }
+    if (row == kResetRow && Pressed(kBtnConfirm)) ResetBindings();
+    bool done = (row == kDoneRow && Pressed(kBtnConfirm)) || Pressed(kBtnCancel);
+    if (done) BackToOptions(changer_);
   }
-  if (row == kSlowRow) {
-    if (Pressed(kBtnLeft)) KeyConfig.slowType = 0;
-    if (Pressed(kBtnRight)) KeyConfig.slowType = 1;
-  }
-  if (row == kResetRow && Pressed(kBtnConfirm)) ResetBindings();
-  if (row == kDoneRow && Pressed(kBtnConfirm))
-    changer_->ChangeScene(std::make_unique<C_Option>(changer_), -1, -1, -1.0, -1, true);
+  // Written as soon as a binding changes, so a crash later loses nothing.
+  SaveKeyConfigIfChanged();
   if (typeTimer < kScreenClockCap) typeTimer += 1;
+}
+
+// The next pad button or key pressed is bound to the row's button; cancel backs out (on
+// cancel's own row it is a key like any other: binding it again changes nothing).
+void C_OptionConfig::Listen() {
+  int button = kFirstBound + row;
+  if (Pressed(kBtnCancel) && button != kBtnCancel) {
+    listening = false;
+    message = "已取消。";
+    return;
+  }
+  uint32_t pad = plat::PadWord();
+  uint8_t keys[256];
+  plat::KeyState(keys);
+  if (!armed) {
+    armed = !AnyBindableDown(pad, keys);
+    return;
+  }
+  BindResult r = CapturePad(button, pad);
+  if (r.kind == BindResult::kNothing) r = CaptureKey(button, keys);
+  if (r.kind != BindResult::kNothing) Report(r);
+}
+
+void C_OptionConfig::Report(const BindResult& r) {
+  switch (r.kind) {
+    case BindResult::kSwapped:
+      message = "已与「" + std::string(kLabels[size_t(r.swappedWith - kFirstBound)]) + "」交换。";
+      listening = false;
+      break;
+    case BindResult::kRefused: message = "F11用于全屏切换，不能分配。"; break;  // still listening
+    default:
+      message.clear();
+      listening = false;
+      break;
+  }
 }
 
 void C_OptionConfig::Draw() {
@@ -79,9 +121,11 @@ void C_OptionConfig::Draw() {
   DrawText(350, kRowY[kSlowRow], KeyConfig.slowType == 0 ? "按下时进入低速" : "每按一次就会切换低速·高速", 1);
   int y = kRowY[size_t(row)];
   DrawWhiteLine(90, y + 20, 650, y + 20);
-  RowHelp help = HelpFor(row);
+  if (listening) DrawOutline(340, y - 4, 650, y + 22);
+  RowHelp help = HelpFor(row, listening);
   DrawTypedText(typeTimer, 400, 500, help.text);
-  DrawKeyHelp(help.confirm, "", help.prefix);
+  if (!message.empty()) DrawText(400, 530, message, 1);
+  DrawKeyHelp(help.confirm, listening && kFirstBound + row != kBtnCancel ? "取消" : "返回", help.prefix);
 }
 
 }  // namespace qv

@@ -2,11 +2,10 @@
 
 #include "input/buttons.h"
 #include "scenes/choice_dialog.h"
-#include "scenes/dummy.h"
 #include "scenes/pause_ask.h"
+#include "scenes/resume_grace.h"
 #include "scenes/scene_factory.h"
 #include "scenes/scene_input.h"
-#include "sound/sound.h"
 
 namespace qv {
 namespace {
@@ -24,10 +23,11 @@ const DialogLayout kLayout = {
 
 void C_PauseMenu::Update() {
   if (closing) {
-    // The music plays on from where the pause stopped it as the game runs again.
     if (ch == kDialogQuietFrames) {
-      ResumeMusic();
-      changer_->ChangeOverlay(std::make_unique<C_Dummy>(changer_), 0, kGameRunning);
+      if (ResumeGraceApplies())
+        changer_->ChangeOverlay(std::make_unique<C_ResumeGrace>(changer_), 0, -1);
+      else
+        RunGameAgain(changer_);
     }
   } else if (ch >= kDialogQuietFrames) {
     StepUpDown(0, 2, choice);

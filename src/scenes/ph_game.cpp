@@ -30,7 +30,7 @@ void C_PhGame::Draw() {
   static const std::vector<std::string> kStory = {"永远的···", "给想要继续解放的你···"};
   static const std::vector<std::string> kHelp = {"难易度选择。", "初心　：　可以尽情使用BOOM的简单解放合战",
                                                  "熟练　：　增加对BOOM的限制，追加了扇形弹幕攻击的解放合战",
-                                                 "狂気　：　手加減無し、本気の解放合戦"};
+                                                 "狂气　：　手加減無し、本気の解放合戦"};
   DrawDifficultyRow(startChoices.battleDifficulty, true);
   DrawText(50, 50, "■解放", 2);
   DrawTypedLines(counter, 100, 100, int(kStory.size()), kStory);

@@ -48,11 +48,12 @@ void C_Result::Leave() {
 void C_Result::Draw() {
   plat::SetBlend(plat::kBlendAlpha, fade);
   const std::string& name = game.replayPlayback ? replayHeader.name : Settings.name;
-  DrawText(50, 50, name + "的成绩", 2);
+  DrawText(50, 50, name + "的成绩" + (game.replayPlayback ? "（回放）" : ""), 2);
   if (game.gameKind == kReleaseBattle)
     DrawBattle();
   else
     DrawChapters();
+  if (phase == 0 && fade == 255) DrawKeyHelp("继续", "", "");
 }
 
 void C_Result::DrawBattle() const {

@@ -17,8 +17,8 @@ void DrawDifficultyRow(int chosen, bool focused) {
 }
 
 const std::vector<std::string>& DifficultyHelpLines() {
-  static const std::vector<std::string> lines = {"难易度选择。", "初心　：　适合所有人", "熟練　：　慣れた方へ",
-                                                 "狂気　：　親愛なる貴方へ"};
+  static const std::vector<std::string> lines = {"难易度选择。", "初心　：　适合所有人", "熟练　：　慣れた方へ",
+                                                 "狂气　：　親愛なる貴方へ"};
   return lines;
 }
 

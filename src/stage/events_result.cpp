@@ -55,11 +55,17 @@ void DrawCover(int alpha) {
 
 // Both results end the chapter when the player confirms, once they have been shown long
 // enough; the game-side button, so that a replay confirms on the same tick.
+constexpr int kConfirmFrom = 501;
 void ConfirmEndsChapter(int count) {
-  if (count >= 501 && input.GameHold[kBtnConfirm] >= 1) {
+  if (count >= kConfirmFrom && input.GameHold[kBtnConfirm] >= 1) {
     EndChapter();
     StopMusic();
   }
+}
+
+// Which button goes on, once it does.
+void DrawConfirmPrompt(int count) {
+  if (count >= kConfirmFrom) DrawKeyHelp("继续", "", "");
 }
 
 }  // namespace
@@ -103,6 +109,7 @@ void C_EventResult::Draw() {
     if (count > 350) Text(410, 490, ResultName(ResultCode()), SmallFont());
   }
   EventClipOff();
+  if (!keepMusic) DrawConfirmPrompt(count);
 }
 
 bool C_EventBloom::Update() {
@@ -150,6 +157,7 @@ void C_EventSiyokuResult::Draw() {
     if (count > 250) Text(440, 290, ResultName(ResultCode()), SmallFont());
   }
   EventClipOff();
+  DrawConfirmPrompt(count);
 }
 
 }  // namespace qv

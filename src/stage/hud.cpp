@@ -12,6 +12,7 @@
 #include "persist/settings.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
+#include "platform/platform.h"
 #include "player/player.h"
 #include "stage/game_flow.h"
 #include "stage/hud_panels.h"
@@ -27,12 +28,30 @@ void DrawPortraitFrame(int id, int frame, double x, double y, int alpha) {
   plat::DrawImage(x, y, SysHandle(id, frame), true);
 }
 
-// One portrait cross-fading from the previous id and colour, 15 frames a change.
+// A portrait's name stands at its foot, from this far below its top.
+constexpr int kPortraitNameTop = 450;
+
+// One portrait cross-fading from the previous id and colour, 15 frames a change: the new
+// one fades in over the old one, which stays opaque so that the frame's own lettering
+// behind never shows through. At the foot the new name stands at once, alone: two names
+// never stand over each other.
+constexpr double kPortraitX = 550, kPortraitY = 100;
+
+void DrawPortraitCrossFade() {
+  int nameTop = int(kPortraitY) + kPortraitNameTop;
+  plat::SetClip(0, 0, plat::kScreenW, nameTop);
+  DrawPortraitFrame(hud.portraitPrevId, hud.portraitPrevColour, kPortraitX, kPortraitY, 255);
+  if (hud.portraitId != 0) DrawPortraitFrame(hud.portraitId, hud.portraitColour, kPortraitX, kPortraitY, hud.portraitFade);
+  plat::SetClip(0, nameTop, plat::kScreenW, plat::kScreenH);
+  if (hud.portraitId != 0) DrawPortraitFrame(hud.portraitId, hud.portraitColour, kPortraitX, kPortraitY, 255);
+  plat::ResetClip();
+}
+
 void DrawSinglePortrait() {
-  if (hud.portraitId != 0) DrawPortraitFrame(hud.portraitId, hud.portraitColour, 550, 100, hud.portraitFade);
-  if (hud.portraitFade >= 255) return;
-  if (hud.portraitPrevId != 0)
-    DrawPortraitFrame(hud.portraitPrevId, hud.portraitPrevColour, 550, 100, 255 - hud.portraitFade);
+  if (hud.portraitFade < 255 && hud.portraitPrevId != 0)
+    DrawPortraitCrossFade();
+  else if (hud.portraitId != 0)
+    DrawPortraitFrame(hud.portraitId, hud.portraitColour, kPortraitX, kPortraitY, hud.portraitFade);
   hud.portraitFade = std::min(hud.portraitFade + 17, 255);
 }
 
@@ -92,7 +111,7 @@ std::string CategoryLabel(int chapter, int category) {
   if (chapter == kChapterPurpleWing) return "紫翼";
   if (category >= kSyosin && category <= kKyouki)
     return chapter == kChapterRelease ? kBattle[category] : kPlain[category];
-  if (category == kTokubetu) return "特別";
+  if (category == kTokubetu) return "特别";
   if (category >= kBattleSyosin && category <= kBattleKyouki) return kBattle[category - kBattleSyosin];
   if (category == kSiyoku) return "紫翼";
   return "";
