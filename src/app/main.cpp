@@ -6,7 +6,7 @@
 int main() {
   plat::EnterSaveDir();  // every save and replay path is relative to it
   qv::LoadKeyConfig();
-  int result = qv::RunProgram(qv::ProgramOptions{});
-  qv::SaveKeyConfig();
-  return result;
+  qv::ProgramOptions options;
+  options.atEnd = [] { qv::SaveKeyConfig(); };
+  return qv::RunProgram(options);
 }

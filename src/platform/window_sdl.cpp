@@ -4,12 +4,12 @@
 
 #include <chrono>
 #include <ctime>
-#include <thread>
 
 #include "platform/backend.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
+#include "platform/host.h"
 #include "platform/input_internal.h"
 #include "platform/platform.h"
 
@@ -65,9 +65,7 @@ bool Init(Backend backend, const WindowOptions& options) {
     return true;
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK) != 0) return false;
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  detail::RequestGLContext();
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -146,8 +144,7 @@ bool TakeFocusLoss() {
 }
 
 void SetFullscreen(bool fullscreen) {
-  if (w.backend == Backend::GL && w.window)
-    SDL_SetWindowFullscreen(w.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (w.backend == Backend::GL && w.window) detail::ShowFullscreen(w.window, fullscreen);
   w.fullscreen = fullscreen;
 }
 
@@ -173,7 +170,7 @@ void SleepMs(int ms) {
     clk.virtualMs += ms;
     return;
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  detail::WaitMs(ms);
 }
 
 void UseVirtualClock(bool on) {
@@ -186,21 +183,6 @@ LocalTime NowLocal() {
   std::tm tm{};
   localtime_r(&t, &tm);
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
-
-Answer AskYesNoCancel(const std::string& caption, const std::string& text) {
-  // The box is asked before the window exists; it needs the video subsystem alone.
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Answer::No;
-  const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "Yes"},
-      {0, 1, "No"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "Cancel"},
-  };
-  SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, nullptr, caption.c_str(), text.c_str(), 3,
-                          buttons, nullptr};
-  int hit = -1;
-  if (SDL_ShowMessageBox(&data, &hit) != 0 || hit < 0) return Answer::No;
-  return hit == 0 ? Answer::Yes : hit == 1 ? Answer::No : Answer::Cancel;
 }
 
 }  // namespace plat
