@@ -3,6 +3,8 @@
 #pragma once
 #ifdef __EMSCRIPTEN__
 #include <GLES3/gl3.h>
+// ES clears depth with a float.
+inline void glClearDepth(double depth) { glClearDepthf(float(depth)); }
 #else
 #include <epoxy/gl.h>
 #endif
