@@ -22,6 +22,8 @@ void ShowFullscreen(SDL_Window* window, bool fullscreen) {
   SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+bool FixedStartupSeed(uint32_t&) { return false; }
+
 void WaitMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 }  // namespace detail

@@ -2,6 +2,7 @@
 // SDL window (host.cpp, host_web.cpp).
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <future>
 
 struct SDL_Window;
@@ -11,6 +12,9 @@ namespace plat::detail {
 // Sets SDL's GL attributes for the context this host draws with, before the window is made.
 void RequestGLContext();
 void ShowFullscreen(SDL_Window* window, bool fullscreen);
+// A start-up seed the host fixes instead of the clock's (the page's tests, which replay a
+// scripted run of the simulator and so need its seed); false on the desktop.
+bool FixedStartupSeed(uint32_t& seed);
 // A real wait; the browser never blocks its page, so there it returns at once.
 void WaitMs(int ms);
 

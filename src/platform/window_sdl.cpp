@@ -190,6 +190,7 @@ LocalTime NowLocal() {
 namespace plat {
 uint32_t StartupSeed() {
   if (clk.virtualClock) return uint32_t(clk.virtualMs);
+  if (uint32_t fixed; detail::FixedStartupSeed(fixed)) return fixed;
   auto now = std::chrono::system_clock::now().time_since_epoch();
   return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
