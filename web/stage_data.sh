@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
 # Stages the page's data from the desktop build's data folder:
-#   web/stage_data.sh NATIVE_DATA PAGE_DATA MUSIC_OUT SOURCES
-# PAGE_DATA gets everything but the music, with the font cut down to the characters the
-# game's sources print (the whole CJK face is most of the download); MUSIC_OUT gets the
-# music, which the page fetches when a piece is first played.
+#   web/stage_data.sh NATIVE_DATA PAGE_DATA SOURCES
+# The font is cut down to the characters the game's sources print: the whole CJK face would
+# be a third of the download.
 set -euo pipefail
-native=$1 out=$2 music=$3 sources=$4
+native=$1 out=$2 sources=$3
 font=data2.zolb
 if [ ! -f "$native/$font" ]; then echo "stage_data.sh: no data in $native (build the desktop game first)" >&2; exit 1; fi
-rm -rf "$out" "$music"
-mkdir -p "$out" "$music"
+rm -rf "$out"
+mkdir -p "$out"
 cp -a "$native"/. "$out"/
-mv "$out"/BGM/* "$music"/
-rm -rf "$out/BGM" "$out/$font"
+rm "$out/$font"
 # Every character in the sources, and the whole of printable ASCII for names and numbers.
 chars=$(mktemp)
 trap 'rm -f "$chars"' EXIT

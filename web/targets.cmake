@@ -2,7 +2,7 @@
 # web/index.html) and the simulator for node (quorvane-sim.js, run by quorvane-sim-node).
 set(QV_WEB_SOURCE ${CMAKE_SOURCE_DIR}/web)
 # The data the desktop build generated; the page ships it with the font cut to the
-# characters the game prints and without the music, which the page fetches when it plays.
+# characters the game prints.
 set(QV_NATIVE_DATA "${CMAKE_SOURCE_DIR}/build/data" CACHE PATH "The desktop build's generated data folder")
 set(QV_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 
@@ -13,11 +13,12 @@ set_source_files_properties(src/platform/mqo_reader.cpp PROPERTIES COMPILE_OPTIO
 set(QV_WEB_LINK_COMMON -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=268435456 -sTOTAL_STACK=16777216
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${QV_WEB_SOURCE}/library_funcs.json)
 
+file(GLOB_RECURSE QV_NATIVE_DATA_FILES CONFIGURE_DEPENDS ${QV_NATIVE_DATA}/*)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page-data.stamp
-  COMMAND ${QV_WEB_SOURCE}/stage_data.sh ${QV_NATIVE_DATA} ${CMAKE_BINARY_DIR}/page-data ${QV_PAGE_DIR}/music
+  COMMAND ${QV_WEB_SOURCE}/stage_data.sh ${QV_NATIVE_DATA} ${CMAKE_BINARY_DIR}/page-data
           ${CMAKE_SOURCE_DIR}/src
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/page-data.stamp
-  DEPENDS ${QV_WEB_SOURCE}/stage_data.sh
+  DEPENDS ${QV_WEB_SOURCE}/stage_data.sh ${QV_NATIVE_DATA_FILES}
   COMMENT "Staging the page's data")
 add_custom_target(qv_page_data DEPENDS ${CMAKE_BINARY_DIR}/page-data.stamp)
 
@@ -27,9 +28,9 @@ add_dependencies(quorvane qv_page_data)
 set_target_properties(quorvane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QV_PAGE_DIR})
 target_link_options(quorvane PRIVATE ${QV_WEB_LINK_COMMON} -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2
   -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=['FS']"
-  "SHELL:--pre-js ${QV_WEB_SOURCE}/pre.js" "SHELL:--preload-file ${CMAKE_BINARY_DIR}/page-data@/data"
-  "SHELL:--preload-file ${QV_PAGE_DIR}/music@/data/BGM")
-set_property(TARGET quorvane APPEND PROPERTY LINK_DEPENDS ${QV_WEB_SOURCE}/pre.js ${CMAKE_BINARY_DIR}/page-data.stamp)
+  "SHELL:--pre-js ${QV_WEB_SOURCE}/pre.js" "SHELL:--preload-file ${CMAKE_BINARY_DIR}/page-data@/data")
+set_property(TARGET quorvane APPEND PROPERTY LINK_DEPENDS ${QV_WEB_SOURCE}/pre.js ${QV_WEB_SOURCE}/index.html
+             ${CMAKE_BINARY_DIR}/page-data.stamp)
 add_custom_command(TARGET quorvane POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${QV_WEB_SOURCE}/index.html ${QV_PAGE_DIR}/index.html)
 

@@ -57,13 +57,6 @@ export async function step(page, ticks) {
   await page.waitForFunction(() => Module._qv_pending() === 0, {timeout: 120000, polling: 'raf'});
 }
 
-// A key held for `ticks` ticks, then released and `after` ticks run.
-export async function press(page, key, ticks = 2, after = 10) {
-  await page.keyboard.down(key);
-  await step(page, ticks);
-  await page.keyboard.up(key);
-  await step(page, after);
-}
 
 // The game's picture as the page shows it: the canvas, at its 800 x 600 size.
 export async function shot(page, file) {
