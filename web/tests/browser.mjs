@@ -144,6 +144,9 @@ try {
   check('sound starts with the first key and plays', stateBefore !== 'running' && stateAfter === 'running' && heard > 0.001,
         `context ${stateBefore} before the first key, ${stateAfter} at the title, peak ${heard.toFixed(3)}`);
 
+  // Each save the game made was written back to the browser's storage by itself.
+  const writeBacks = await page.evaluate(() => Module.savesWritten || 0);
+  check('the game writes its saves back to the browser storage', writeBacks > 0, `${writeBacks} write-backs`);
   const saved = await readFs(page, kReplay);
   check('the tour saved a replay in the page', saved !== null);
   if (saved) {
