@@ -19,7 +19,14 @@ PREFIX ?= /usr/local
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test build deps fuzz-deps clean bench fuzz install uninstall package package-deps
+# The browser build (web/): emscripten and the C libraries it compiles from Debian's sources,
+# chromium and puppeteer-core for its tests, fonttools to cut the font down for the page.
+WEB_BUILD ?= build-web
+WEB_PACKAGES = emscripten chromium dpkg-dev fonttools
+WEB_PORT ?= 8080
+
+.PHONY: play test build deps fuzz-deps clean bench fuzz install uninstall package package-deps \
+        web web-deps web-serve web-test
 
 fuzz-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
@@ -70,5 +77,25 @@ fuzz: build fuzz-deps
 bench: build
 	./$(BUILD)/bench/qv_bench
 
+web-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_PACKAGES)"
+	cd web && npm install --no-audit --no-fund --silent
+
+# The page in $(WEB_BUILD)/page, and the simulator for node beside it. The libraries are built
+# once into the web cache folder (web/env.sh), the data comes from the desktop build.
+web: build web-deps
+	JOBS=$(JOBS) web/build_libs.sh
+	. web/env.sh && emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DQV_WEB_SYSROOT="$$WEB_SYSROOT" -DQV_NATIVE_DATA="$(CURDIR)/$(BUILD)/data" > /dev/null && \
+	  cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Serves the page on this machine only: http://127.0.0.1:$(WEB_PORT)/
+web-serve: web
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/page
+
+# The page in headless chromium, and every golden game under the wasm simulator.
+web-test: web
+	web/tests/run.sh $(WEB_BUILD) $(BUILD)
+
 clean:
-	rm -rf $(BUILD) build-fuzz
+	rm -rf $(BUILD) build-fuzz $(WEB_BUILD)

@@ -1,9 +1,16 @@
 // Bezier easing as the game writes its eases: control values with binomial weights.
 #pragma once
-#include <cmath>
 #include <initializer_list>
 
 namespace qv {
+
+// A whole power by plain multiplication: the mathematics library's pow rounds differently
+// on other C libraries.
+inline double WholePower(double x, int k) {
+  double p = 1.0;
+  for (int j = 0; j < k; ++j) p *= x;
+  return p;
+}
 
 // Sum over i of C(n, i) t^i (1 - t)^(n - i) c_i, n = controls - 1, summed in order.
 inline double BezierCurve(double t, std::initializer_list<double> controls) {
@@ -11,7 +18,7 @@ inline double BezierCurve(double t, std::initializer_list<double> controls) {
   double sum = 0.0, weight = 1.0;
   int i = 0;
   for (double c : controls) {
-    sum += weight * std::pow(t, i) * std::pow(1.0 - t, n - i) * c;
+    sum += weight * WholePower(t, i) * WholePower(1.0 - t, n - i) * c;
     weight = weight * (n - i) / (i + 1);
     ++i;
   }

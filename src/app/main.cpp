@@ -7,7 +7,7 @@
 int main() {
   plat::EnterSaveDir();  // every save and replay path is relative to it
   qv::LoadKeyConfig();
-  int result = qv::RunProgram(qv::ProgramOptions{});
-  qv::SaveKeyConfigIfChanged();
-  return result;
+  qv::ProgramOptions options;
+  options.atEnd = [] { qv::SaveKeyConfigIfChanged(); };
+  return qv::RunProgram(options);
 }

@@ -118,12 +118,16 @@ int RunProgram(const ProgramOptions& options) {
   SeedRandom(plat::StartupSeed());
   LoadSettings(Settings);
   SetVolumes(Settings.musicVolume, Settings.seVolume);
+  auto endEarly = [&](int result) {
+    if (options.atEnd) options.atEnd();
+    return result;
+  };
   ChooseDisplayMode(options.askAtStart && options.backend == plat::Backend::GL);
   plat::WindowOptions window;
   window.title = kWindowTitle;
   window.fullscreen = app.WindowMode == 0;
   window.iconPath = kWindowIcon;
-  if (!plat::Init(options.backend, window)) return -1;
+  if (!plat::Init(options.backend, window)) return endEarly(-1);
   plat::InitAudio(options.silent || options.backend == plat::Backend::Null);
   plat::MakeDir("Save");
   plat::MakeDir("Replay");
@@ -131,16 +135,23 @@ int RunProgram(const ProgramOptions& options) {
   MenuSystem.settings = &Settings;
   MenuSystem.Initialize();
   LoadEverything();
-  while (plat::ProcessMessages() && !app.QuitRequested) {
-    RunFrame(options);
-    if (options.stopAfter && options.stopAfter(app.frameCount - 1)) break;
-  }
-  SaveSettings(Settings);
-  MenuSystem.Reset();
-  plat::DeleteAllFonts();
-  plat::ReleaseAllImages();
-  plat::ShutdownAudio();
-  plat::Shutdown();
+  // The loop may outlive this call (a page's loop runs from its display's frames): both
+  // steps hold copies, not references.
+  plat::RunFrameLoop(
+      [options] {
+        if (!plat::ProcessMessages() || app.QuitRequested) return false;
+        RunFrame(options);
+        return !(options.stopAfter && options.stopAfter(app.frameCount - 1));
+      },
+      [atEnd = options.atEnd] {
+        SaveSettings(Settings);
+        MenuSystem.Reset();
+        plat::DeleteAllFonts();
+        plat::ReleaseAllImages();
+        plat::ShutdownAudio();
+        plat::Shutdown();
+        if (atEnd) atEnd();
+      });
   return 0;
 }
 

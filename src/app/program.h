@@ -31,6 +31,8 @@ struct ProgramOptions {
   std::function<void(int frame)> afterDraw;
   // Ends the loop after the iteration when it returns true.
   std::function<bool(int frame)> stopAfter;
+  // Called once the loop has ended and the platform is shut down.
+  std::function<void()> atEnd;
 };
 
 // Returns 0 on a normal end, -1 when the platform cannot be initialised.

@@ -186,7 +186,7 @@ void DollSpiralAway(C_ZakoObj& e) {
     e.untargetable = true;
     e.noContact = false;
     e.Stop();
-    e.workReal = std::hypot(e.x - c.x, e.y - c.y);
+    e.workReal = std::sqrt((e.x - c.x) * (e.x - c.x) + (e.y - c.y) * (e.y - c.y));
     e.angle = Atan2(e.y - c.y, e.x - c.x) * kRadToDeg;
   }
   e.workReal += 5;

@@ -1,6 +1,7 @@
 // Ordinary enemies: the object, its pool, the spawn call, damage and death.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "assets/registry.h"
@@ -69,8 +70,8 @@ class C_ZakoObj : public C_ObjBase {
     v("routineNo", routineNo);
     v("workFlag", workFlag);
     v("workInt", workInt);
-    v("leaders", leaders.size());
-    v("followers", followers.size());
+    v("leaders", uint64_t(leaders.size()));
+    v("followers", uint64_t(followers.size()));
     v("spawnQuadrant", spawnQuadrant);
     v("easeStart", easeStart);
     v("easeEnd", easeEnd);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace qv {
 
@@ -49,6 +49,12 @@ double Curve(double p1, double p2, int n, double t) {
 // The effects of one burst share their age and life, so they ask for the same curve at the
 // same point one after another (two or three curves each): the last answer of each degree
 // is kept. The curve is pure and the inputs are compared bit for bit, so no bit changes.
+uint64_t BitsOf(double x) {
+  uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
 struct CurvePoint {
   uint64_t p1 = 0, p2 = 0, t = 0;
   double value = 0;
@@ -61,7 +67,7 @@ struct CurvePoint {
 double EaseBezier(double p1, double p2, int n, double t) {
   n = std::clamp(n, 0, kMaxDegree);
   static std::array<CurvePoint, kMaxDegree + 1> last;
-  CurvePoint asked{std::bit_cast<uint64_t>(p1), std::bit_cast<uint64_t>(p2), std::bit_cast<uint64_t>(t)};
+  CurvePoint asked{BitsOf(p1), BitsOf(p2), BitsOf(t)};
   CurvePoint& kept = last[size_t(n)];
   if (kept.Same(asked)) return kept.value;
   asked.value = Curve(p1, p2, n, t);

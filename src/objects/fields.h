@@ -7,6 +7,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <type_traits>
 #include <vector>
@@ -62,7 +63,7 @@ class FieldWalker {
       self().Close();
     } else if constexpr (IsVector<T>::value) {
       self().Open(name);
-      self().Leaf("size", value.size(), use_);
+      self().Leaf("size", uint64_t(value.size()), use_);  // one width on every target
       for (size_t i = 0; i < value.size(); ++i) Element(i, value[i]);
       self().Close();
     } else if constexpr (IsMap<T>::value) {

@@ -11,6 +11,8 @@
 #include <map>
 #include <strings.h>
 
+#include "platform/files_host.h"
+
 namespace plat {
 namespace {
 
@@ -119,22 +121,6 @@ bool ReadDataFile(std::string_view dataPath, std::vector<uint8_t>& out) {
   return ReadFile(real, out);
 }
 
-namespace {
-
-// The rename is on disk only once the folder holding it is: without this a power cut can
-// still lose the new file.
-bool SyncFolderOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return false;
-  bool ok = fsync(fd) == 0;
-  close(fd);
-  return ok;
-}
-
-}  // namespace
-
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
   std::string tmp = path + ".tmp";
   FILE* f = std::fopen(tmp.c_str(), "wb");
@@ -147,7 +133,7 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
     std::remove(tmp.c_str());
     return false;
   }
-  return SyncFolderOf(path);
+  return detail::MakeWriteDurable(path);
 }
 
 bool MakeDir(const std::string& path) {
@@ -166,14 +152,5 @@ bool MakeDirs(const std::string& path, unsigned mode) {
 }
 
 bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
-
-std::string ExecutableDir() {
-  char buf[4096];
-  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  std::string p(buf, size_t(n));
-  size_t slash = p.rfind('/');
-  return slash == std::string::npos ? "." : p.substr(0, slash);
-}
 
 }  // namespace plat

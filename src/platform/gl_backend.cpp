@@ -1,6 +1,6 @@
 // OpenGL 3.3 core: the texture table, the sprite batch and the final scaled blit.
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/gl_api.h"
 
 #include <cstdio>
 #include <cstring>
@@ -20,7 +20,7 @@ using Index = uint16_t;
 constexpr GLenum kIndexType = GL_UNSIGNED_SHORT;
 static_assert(kMaxQuads * 4 <= 65536);
 
-const char* kVertexShader = R"(#version 330 core
+const char* kVertexShader = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aCol;
@@ -37,7 +37,7 @@ void main() {
 // uMode: 0 straight colour, 1 premultiplied (the vertex colour comes premultiplied, the
 // texel is premultiplied here), 2 petal darkening, 3 no blending (transparent texels are
 // cut out).
-const char* kFragmentShader = R"(#version 330 core
+const char* kFragmentShader = R"(
 uniform sampler2D uTex;
 uniform int uMode;
 in vec2 vUV;
@@ -87,7 +87,8 @@ void UploadVertices(const Vertex* v, size_t n) {
 
 GLuint Compile(GLenum type, const char* text, const char* label) {
   GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &text, nullptr);
+  const char* parts[] = {kShaderPrelude, text};
+  glShaderSource(s, 2, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/glyph_host.h"
+#include "platform/host.h"
 #include "platform/memory_use.h"
 #include "platform/picture_batch.h"
 
@@ -171,7 +172,7 @@ struct Decoding {
 std::future<Decoding> StartDecoding(const std::string& dataPath) {
   std::vector<uint8_t> bytes;
   bool read = ReadDataFile(dataPath, bytes) && !bytes.empty();
-  return std::async(std::launch::async, [read, bytes = std::move(bytes)] {
+  return std::async(detail::kDecodeLaunch, [read, bytes = std::move(bytes)] {
     Decoding d;
     d.read = read;
     d.ok = read && detail::DecodePicture(bytes.data(), bytes.size(), true, d.w, d.h, d.rgba) && d.w > 0 && d.h > 0;

@@ -1,5 +1,5 @@
 // Loaded models (one vertex buffer each, drawn per material) and their instances.
-#include <epoxy/gl.h>
+#include "platform/gl_api.h"
 #include <stb_image.h>
 
 #include <algorithm>

@@ -2,7 +2,11 @@
 // Material and Object chunks (vertex and face lists) and step over every other chunk.
 #include "platform/mqo_reader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstdlib>
+#include <cstring>
 
 namespace plat::detail {
 namespace {
@@ -43,9 +47,29 @@ void SkipSpaces(std::string_view s, size_t& i) {
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
 }
 
+// A standard library without floating-point from_chars (the browser build's libc++) reads
+// the number with strtof, from a terminated copy, which takes the same decimal text.
+std::from_chars_result FloatFromChars(const char* first, const char* last, float& v) {
+#if __cpp_lib_to_chars >= 201611L
+  return std::from_chars(first, last, v);
+#else
+  char text[64];
+  size_t n = std::min(size_t(last - first), sizeof text - 1);
+  std::memcpy(text, first, n);
+  text[n] = 0;
+  if (n == 0 || text[0] == '+' || std::isspace(static_cast<unsigned char>(text[0])))
+    return {first, std::errc::invalid_argument};
+  char* end = nullptr;
+  float read = std::strtof(text, &end);
+  if (end == text) return {first, std::errc::invalid_argument};
+  v = read;
+  return {first + (end - text), std::errc()};
+#endif
+}
+
 bool ReadFloat(std::string_view s, size_t& i, float& v) {
   SkipSpaces(s, i);
-  auto [p, ec] = std::from_chars(s.data() + i, s.data() + s.size(), v);
+  auto [p, ec] = FloatFromChars(s.data() + i, s.data() + s.size(), v);
   if (ec != std::errc()) return false;
   i = size_t(p - s.data());
   return true;

@@ -2,6 +2,7 @@
 // The game sees SDL and GL only through this folder's headers.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace plat {
@@ -39,6 +40,11 @@ bool IsFullscreen();
 bool TakeFullscreenToggle();
 // Shows the finished game picture in the window, then clears the picture for the next frame.
 void Present();
+
+// Runs `frame` once per 60 Hz tick until it returns false, then `finish`. The desktop loops
+// here and returns after `finish`; a browser page calls back from its display's frames, so
+// the caller must do nothing after this call that `finish` does not.
+void RunFrameLoop(const std::function<bool()>& frame, const std::function<void()>& finish);
 
 // Millisecond clock and sleep. With the virtual clock (the simulator) sleeping advances
 // the clock at once, so paced code runs as fast as it can with the same arithmetic.

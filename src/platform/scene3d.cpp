@@ -1,6 +1,6 @@
 // The 3D scene state and program: perspective camera, depth, linear fog, one point light,
 // and camera-facing sprites. Drawing goes into the current 2D target under its clip.
-#include <epoxy/gl.h>
+#include "platform/gl_api.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,7 @@ namespace {
 
 // Shading: the texture times the material colour, lit by its emissive part, a fixed
 // ambient part and the point light; then linear fog by view depth.
-const char* kVertex3D = R"(#version 330 core
+const char* kVertex3D = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
@@ -40,7 +40,7 @@ void main() {
 }
 )";
 
-const char* kFragment3D = R"(#version 330 core
+const char* kFragment3D = R"(
 uniform sampler2D uTex;
 uniform int uTextured, uLit, uFog;
 uniform vec4 uColour;

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <thread>
 
 #include "platform/backend.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
+#include "platform/host.h"
 #include "platform/input_internal.h"
 #include "platform/platform.h"
 
@@ -56,27 +56,6 @@ void SetIcon(const std::string& dataPath) {
   stbi_image_free(px);
 }
 
-// Full screen is asked of the window manager, but first the window itself is made to cover
-// the display, borderless: without a window manager nothing would honour the request, and
-// the window would stay as it was while SDL (and so the drawable size) took it for the
-// display's. Back in a window, the size and place are set again for the same reason.
-void SwitchWindow(bool fullscreen) {
-  if (fullscreen) {
-    SDL_Rect bounds{0, 0, kScreenW, kScreenH};
-    SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(w.window), 0), &bounds);
-    SDL_SetWindowBordered(w.window, SDL_FALSE);
-    SDL_SetWindowPosition(w.window, bounds.x, bounds.y);
-    SDL_SetWindowSize(w.window, bounds.w, bounds.h);
-    SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-  } else {
-    SDL_SetWindowFullscreen(w.window, 0);
-    SDL_SetWindowBordered(w.window, SDL_TRUE);
-    SDL_SetWindowSize(w.window, kScreenW, kScreenH);
-    SDL_SetWindowPosition(w.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-  }
-  w.fullscreen = fullscreen;
-}
-
 bool AsksFullscreenToggle(const SDL_KeyboardEvent& k) {
   if (k.repeat) return false;
   bool altEnter = (k.keysym.scancode == SDL_SCANCODE_RETURN || k.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
@@ -95,9 +74,7 @@ bool Init(Backend backend, const WindowOptions& options) {
     return true;
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK) != 0) return false;
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  detail::RequestGLContext();
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
   w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -113,7 +90,10 @@ bool Init(Backend backend, const WindowOptions& options) {
     return false;
   }
   SDL_GL_SetSwapInterval(1);
-  if (options.fullscreen) SwitchWindow(true);
+  if (options.fullscreen) {
+    detail::ShowFullscreen(w.window, true);
+    w.fullscreen = true;
+  }
   if (!detail::StartGL(w.window)) {
     SDL_GL_DeleteContext(w.context);
     SDL_DestroyWindow(w.window);
@@ -185,10 +165,7 @@ bool TakeFocusLoss() {
 }
 
 void SetFullscreen(bool fullscreen) {
-  if (w.backend == Backend::GL && w.window && fullscreen != w.fullscreen) {
-    SwitchWindow(fullscreen);
-    return;
-  }
+  if (w.backend == Backend::GL && w.window && fullscreen != w.fullscreen) detail::ShowFullscreen(w.window, fullscreen);
   w.fullscreen = fullscreen;
 }
 
@@ -220,7 +197,7 @@ void SleepMs(int ms) {
     clk.virtualMs += ms;
     return;
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  detail::WaitMs(ms);
 }
 
 void UseVirtualClock(bool on) {
@@ -235,25 +212,12 @@ LocalTime NowLocal() {
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-bool AskYesNo(const std::string& caption, const std::string& text) {
-  // The box is asked before the window exists; it needs the video subsystem alone.
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  // No is what a stray key or a closed box gives: the safe answer, never an exit.
-  const SDL_MessageBoxButtonData buttons[] = {
-      {0, 0, "Yes"},
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "No"},
-  };
-  SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, nullptr, caption.c_str(), text.c_str(), 2,
-                          buttons, nullptr};
-  int hit = -1;
-  return SDL_ShowMessageBox(&data, &hit) == 0 && hit == 0;
-}
-
 }  // namespace plat
 
 namespace plat {
 uint32_t StartupSeed() {
   if (clk.virtualClock) return uint32_t(clk.virtualMs);
+  if (uint32_t fixed; detail::FixedStartupSeed(fixed)) return fixed;
   auto now = std::chrono::system_clock::now().time_since_epoch();
   return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }

@@ -5,6 +5,7 @@
 #include "assets/asset_ids.h"
 #include "bosses/boss_phase.h"
 #include "bosses/cali/cali_fire.h"
+#include "objects/game_math.h"
 #include "effects/effects.h"
 #include "enemies/zako.h"
 #include "objects/obj_routines.h"
@@ -42,7 +43,7 @@ void AimedFives(const C_CaliObj& b) {
   for (int k = -1; k <= 1; ++k) ShotFrom(b.x + 10 * k, b.y, kImgRice, aim - kAimedTurn * k, kAimedSpeed, b.polarity);
   for (int side : {-1, 1}) {
     double gx = b.x + kGhostOffset * side;
-    double a = std::atan2(player.y - b.y, player.x - gx) * kRadToDeg;
+    double a = Atan2(player.y - b.y, player.x - gx) * kRadToDeg;
     ShotFrom(gx, b.y, kImgEllipse, a, kAimedSpeed, Other(b));
   }
 }

@@ -6,6 +6,7 @@
 #include "assets/asset_ids.h"
 #include "bosses/boss_phase.h"
 #include "bosses/cali/cali_fire.h"
+#include "objects/game_math.h"
 #include "enemies/routine_kit.h"
 #include "player/player.h"
 #include "shots/laser.h"
@@ -75,7 +76,7 @@ void Crossfire(C_CaliObj& b, int t) {
     int polarity = side == 0 ? kWhite : kBlack;
     double gx = b.x + (side == 0 ? -b.ghostSpread : b.ghostSpread);
     bool near = (player.x < b.x) == (side == 0);
-    double aim = std::atan2(player.y - b.y, player.x - gx) * kRadToDeg;
+    double aim = Atan2(player.y - b.y, player.x - gx) * kRadToDeg;
     if (near && t % 10 == 0) FireSpread(kImgRice, 30, 15, gx, b.y, 3, aim, 9, 3.4, polarity);
     if (!near && t % 45 == 0) FireSpread(kImgEllipse, 30, 15, gx, b.y, 3, aim, 20, 2.6, polarity);
   }

@@ -96,7 +96,8 @@ void Blossom(const C_BossObj& b, int t) {
     for (int step = 2; step < 16; ++step) {
       double d = 30.0 * step;
       double x = b.x + Cos(a) * d, y = b.y + Sin(a) * d;
-      FireBullet(kImgRice, kGrace, kFadeIn, x, y, RandAngle(), RandReal(0.6, 1.4), k % 2 == 0 ? kBlack : kWhite);
+      double speed = RandReal(0.6, 1.4), angle = RandAngle();  // speed drawn first, as recorded
+      FireBullet(kImgRice, kGrace, kFadeIn, x, y, angle, speed, k % 2 == 0 ? kBlack : kWhite);
     }
   }
   PlaySe(b.x, kSeShatter);

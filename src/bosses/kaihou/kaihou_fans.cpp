@@ -39,7 +39,7 @@ T ByTier(T a, T b, T c) {
 
 int FanColour(const C_KaihouObj& b, int fan) { return fan % 2 == 0 ? b.polarity : 1 - b.polarity; }
 
-double AimFrom(double x, double y) { return std::atan2(player.y - y, player.x - x) * kRadToDeg; }
+double AimFrom(double x, double y) { return Atan2(player.y - y, player.x - x) * kRadToDeg; }
 
 void Announce(C_KaihouObj& b) {
   PlaySe(b.x, kSeChargeShort);

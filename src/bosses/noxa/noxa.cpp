@@ -128,7 +128,10 @@ void Attacks(C_BossObj& b) {
   }
   if (EndOfAttacks(b)) return;
   int t = b.age;
-  if (t == 0 && b.work3 > 0) b.EaseMove(60, RandReal(300, 500), RandReal(120, 170));
+  if (t == 0 && b.work3 > 0) {
+    double ty = RandReal(120, 170), tx = RandReal(300, 500);  // y drawn first, as recorded
+    b.EaseMove(60, tx, ty);
+  }
   switch (b.work3 % 3) {
     case 0: noxa::DuskFans(b, t); break;
     case 1: noxa::TwinLanes(b, t); break;

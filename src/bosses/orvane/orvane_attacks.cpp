@@ -181,8 +181,10 @@ void Judgement(C_BossObj& b, int t) {
   int inCycle = beat % (kMeasureBeats + kBreathBeats);
   if (inCycle >= kMeasureBeats) {
     // A breath: she moves to another post before the next measure.
-    if (phase == 0 && inCycle == kMeasureBeats)
-      b.EaseMove(kBreathBeats * beatTicks - 10, RandReal(320, 480), RandReal(100, 150));
+    if (phase == 0 && inCycle == kMeasureBeats) {
+      double ty = RandReal(100, 150), tx = RandReal(320, 480);  // y drawn first, as recorded
+      b.EaseMove(kBreathBeats * beatTicks - 10, tx, ty);
+    }
     return;
   }
   // Kyouki: a faster layer of one colour between the beats, a killer to whoever is Black.
@@ -217,7 +219,10 @@ void Mirror(C_BossObj& b, int t) {
   if (phase >= round - 2 * grace - 60 || phase < 10) return;
   int volley = ByCategory(40, 30, 24);
   if (phase % volley == 0) MirroredFans(b, phase / volley);
-  if (phase == 120) b.EaseMove(60, RandReal(340, 460), RandReal(100, 140));
+  if (phase == 120) {
+    double ty = RandReal(100, 140), tx = RandReal(340, 460);  // y drawn first, as recorded
+    b.EaseMove(60, tx, ty);
+  }
 }
 
 }  // namespace qv::orvane

@@ -141,7 +141,10 @@ void BeginRound(C_BossObj& b, int t) {
   b.work2 += 1;
   b.work3 = RoundLength(b);
   b.workReal = routines::Aim(b);
-  if (b.work2 > 1) b.EaseMove(60, RandReal(330, 470), RandReal(100, 140));
+  if (b.work2 > 1) {
+    double ty = RandReal(100, 140), tx = RandReal(330, 470);  // y drawn first, as recorded
+    b.EaseMove(60, tx, ty);
+  }
 }
 
 }  // namespace

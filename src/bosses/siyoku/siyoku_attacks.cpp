@@ -33,7 +33,7 @@ Point Tip(const C_SiyokuObj& b, int side) { return {b.x + kTipDx * side, b.y + k
 int WingColour(const C_SiyokuObj& b, int side) { return side < 0 ? b.leftWing : 1 - b.leftWing; }
 
 double AimFrom(Point p) {
-  return std::atan2(player.y - p.y, player.x - p.x) * kRadToDeg;
+  return Atan2(player.y - p.y, player.x - p.x) * kRadToDeg;
 }
 
 }  // namespace

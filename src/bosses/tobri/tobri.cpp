@@ -129,7 +129,10 @@ void Satellites(C_BossObj& b) {
   }
   if (EndOfFirstPhase(b)) return;
   int t = b.age;
-  if (t == 0 && b.work3 > 0) b.EaseMove(60, RandReal(300, 500), RandReal(100, 140));
+  if (t == 0 && b.work3 > 0) {
+    double ty = RandReal(100, 140), tx = RandReal(300, 500);  // y drawn first, as recorded
+    b.EaseMove(60, tx, ty);
+  }
   tobri::CometLasers(b, t, b.work3);
   if (t < tobri::kCycleTicks - 1) {
     b.age += 1;
