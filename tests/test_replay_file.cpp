@@ -8,6 +8,7 @@
 
 #include "input/buttons.h"
 #include "persist/game_kinds.h"
+#include "persist/play_rules.h"
 #include "persist/replay_file.h"
 #include "persist/replay_lists.h"
 #include "persist/scramble.h"
@@ -161,7 +162,7 @@ TEST_F(ReplayFile, DamagedFilesLoadSafely) {
       {24, 8},  {24, -1}, {28, 5},  {32, 0},  {32, 9},  {36, 10}, {36, -1}, {96 + 56 * 4, 10},
       {40, -1}, {60, 100000}, {60, -5},
       {kRecord1 + 40, INT32_MIN}, {kRecord1 + 40, 100}, {kRecord1 + 20, -1}, {kRecord1 + 32, INT32_MAX},
-      {kRecord1 + 48, INT32_MAX}, {kRecord1 + 12, 0x7FFFFFFF}, {96 + 56 * 9 + 28, 200'000'000},
+      {kRecord1 + 48, INT32_MAX}, {kRecord1 + 12, 0x7FFFFFFF}, {96 + 56 * 9 + 28, kMostChapterCount + 1},
   };
   for (auto [offset, v] : bad) {
     Write(4, withField(offset, v));
@@ -189,6 +190,49 @@ TEST_F(ReplayFile, DamagedFilesLoadSafely) {
     EXPECT_EQ(replay.recordedCount[1], 0) << slot;
     EXPECT_TRUE(replay.replayFrames[1].empty()) << slot;
   }
+}
+
+TEST_F(ReplayFile, EveryChapterAtTheMostLivesPlayCanHoldLoads) {
+  // 9 lives given and every chapter before cleared without a miss: each chapter starts with
+  // a life more than the one before. One more than that is no game's.
+  ReplayHeader h = Sample();
+  for (int c = 1; c < kChapterSlots; ++c) {
+    h.chapters[size_t(c)].chapterNo = c;
+    h.chapters[size_t(c)].livesAtStart = kMostLivesGiven + (c - 1);
+  }
+  ASSERT_TRUE(SaveReplay(h, 3));
+  ASSERT_TRUE(LoadReplay(3));
+  EXPECT_EQ(replayHeader.chapters[5].livesAtStart, 13);
+  EXPECT_EQ(replayHeader.chapters[9].livesAtStart, 17);
+  for (int c = 1; c < kChapterSlots; ++c) {
+    ReplayHeader over = h;
+    over.chapters[size_t(c)].livesAtStart += 1;
+    EXPECT_FALSE(HeaderInRange(over)) << c;
+  }
+  // Each mode's own start: its categories and chapters, as the mode sets them.
+  struct Start {
+    int kind, category, chapter;
+    bool ok;
+  };
+  const Start starts[] = {
+      {kMainStory, kKyouki, kChapterFinal, true},  {kMainStory, kTokubetu, 1, false},
+      {kMainStory, kSyosin, kChapterSpecial, false}, {kPractice, kSyosin, 4, true},
+      {kSpecialChapter, kTokubetu, kChapterSpecial, true}, {kSpecialChapter, kKyouki, kChapterSpecial, false},
+      {kReleaseBattle, kBattleKyouki, kChapterRelease, true}, {kReleaseBattle, kKyouki, kChapterRelease, false},
+      {kReleaseBattle, kBattleSyosin, kChapter1, false}, {kPurpleWing, kSiyoku, kChapterPurpleWing, true},
+      {kPurpleWing, kSiyoku, kChapterRelease, false},
+  };
+  for (const Start& s : starts) {
+    ReplayHeader m = Sample();
+    m.gameKind = s.kind;
+    m.category = s.category;
+    m.startChapter = s.chapter;
+    EXPECT_EQ(HeaderInRange(m), s.ok) << s.kind << " " << s.category << " " << s.chapter;
+  }
+  // A record is the chapter of its own number, or empty.
+  ReplayHeader moved = Sample();
+  moved.chapters[2] = moved.chapters[1];
+  EXPECT_FALSE(HeaderInRange(moved));
 }
 
 TEST_F(ReplayFile, SlotsOfOneHundredOrMoreAreRefused) {

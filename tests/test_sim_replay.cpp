@@ -149,6 +149,20 @@ TEST_F(SimReplay, AStoryReplayIsWatchedFromEachRecordedChapterOnly) {
   EXPECT_NE(from3.out.find("chapter 3 was not recorded"), std::string::npos) << from3.out;
 }
 
+TEST_F(SimReplay, NineLivesAndAClearedChapterWithoutAMissSaveAReplayThatLoads) {
+  // The most lives given, chapter 1 cleared without a miss: chapter 2 starts with one life
+  // more than a start screen gives, and the replay holding it must load and play back.
+  SimRun ver;
+  SimRun rec = RecordAndVerify("--mode 0 --chapter 1 --difficulty 1 --lives 9", 20000, ver);
+  ASSERT_EQ(rec.code, 0) << rec.out;
+  ASSERT_EQ(Field(rec.out, "chapter 1 recorded .* hits=(\\d+)"), "0") << rec.out;
+  EXPECT_EQ(Field(rec.out, "chapter 2 recorded .* lives=(\\d+)"), "10") << rec.out;
+  ExpectSameReplay(rec, ver);
+  SimRun from2 = Sim("--verify " + File(1) + " --chapter 2");
+  EXPECT_EQ(from2.code, 0) << from2.out;
+  EXPECT_NE(from2.out.find("verify ok"), std::string::npos) << from2.out;
+}
+
 TEST_F(SimReplay, AlteredFilesNameWhatDiffers) {
   // Played to its game over (no lives to spare), as the game saves replays: every chapter in it
   // closed.

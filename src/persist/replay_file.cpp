@@ -6,6 +6,7 @@
 #include "input/key_config.h"
 #include "persist/game_kinds.h"
 #include "persist/name_codec.h"
+#include "persist/play_rules.h"
 #include "persist/replay_lists.h"
 #include "persist/scramble.h"
 #include "persist/settings.h"
@@ -109,31 +110,36 @@ ReplayHeader DecodeReplayHeader(const uint8_t* p) {
 
 namespace {
 
-// Bounds of what a game can write, far beyond any real play and low enough that the sums
-// over ten chapters (the total score, the summed counters of the spring rate) cannot
-// overflow.
+// The score has no rule of its own to bound it: far beyond any real play, and low enough
+// that the sum over ten chapters cannot overflow.
 constexpr int64_t kMaxScore = 1'000'000'000'000'000;
-constexpr int32_t kMaxCount = 100'000'000;
-constexpr int32_t kMaxSeed = 99999;
-bool LivesInRange(int32_t lives) { return (lives >= 0 && lives <= 9) || lives == kInfiniteLives; }
-bool CountInRange(int32_t n) { return n >= 0 && n <= kMaxCount; }
+bool CountInRange(int32_t n) { return n >= 0 && n <= kMostChapterCount; }
 
-bool RecordInRange(const ChapterRecord& r) {
+// Record `index` is the chapter of that number, or empty; its lives at start are what play
+// can hold when that chapter starts.
+bool RecordInRange(const ChapterRecord& r, int index) {
   bool counts = CountInRange(r.hits) && CountInRange(r.springCount) && CountInRange(r.absorbCount) &&
                 CountInRange(r.killCount) && CountInRange(r.kaihouCount) && CountInRange(r.battleReleases) &&
                 CountInRange(r.battleFrames);
-  return r.chapterNo >= 0 && r.chapterNo <= 9 && r.score >= 0 && r.score <= kMaxScore && r.rank < kResultCount &&
-         counts && LivesInRange(r.livesAtStart);
+  return (r.chapterNo == 0 || r.chapterNo == index) && r.score >= 0 && r.score <= kMaxScore &&
+         r.rank < kResultCount && counts && LivesAtChapterStartInRange(index, r.livesAtStart);
+}
+
+// The start values as the mode sets them: its categories, its chapters, the lives given.
+bool StartInRange(const ReplayHeader& h) {
+  if (h.gameKind < 0 || h.gameKind >= kGameKindCount) return false;
+  ModeStart m = ModeStartRules(h.gameKind);
+  return h.category >= m.firstCategory && h.category <= m.lastCategory && h.startChapter >= m.firstChapter &&
+         h.startChapter <= m.lastChapter && LivesGivenInRange(h.startLives);
 }
 
 }  // namespace
 
 bool HeaderInRange(const ReplayHeader& h) {
-  bool chapters = std::all_of(h.chapters.begin(), h.chapters.end(), RecordInRange);
-  return h.category >= 0 && h.category < kCategoryCount && h.gameKind >= 0 && h.gameKind < kGameKindCount &&
-         h.startChapter >= kChapter1 && h.startChapter <= kChapterPurpleWing && LivesInRange(h.startLives) &&
-         h.continues >= 0 && h.totalScore >= 0 && h.seedBase >= 0 && h.seedBase <= kMaxSeed &&
-         (h.slowType == 0 || h.slowType == 1) && chapters;
+  for (int c = 0; c < kChapterSlots; ++c)
+    if (!RecordInRange(h.chapters[size_t(c)], c)) return false;
+  return StartInRange(h) && h.continues >= 0 && h.totalScore >= 0 && h.seedBase >= 0 && h.seedBase <= kSeedRange &&
+         (h.slowType == 0 || h.slowType == 1);
 }
 
 bool SaveReplay(const ReplayHeader& header, int slot, const std::vector<uint8_t>& trailer) {

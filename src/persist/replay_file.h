@@ -36,8 +36,8 @@ std::string ReplayPath(int slot);
 
 std::vector<uint8_t> EncodeReplayHeader(const ReplayHeader& h);
 ReplayHeader DecodeReplayHeader(const uint8_t* bytes);
-// A header whose fields could send the game down a wrong path or past a table: category
-// 0..7, mode 0..4, start chapter 1..8, start lives 0..9 or 99, chapter numbers 0..9.
+// Whether every field is one play can write (persist/play_rules.h): a header outside them
+// could send the game down a wrong path or past a table.
 bool HeaderInRange(const ReplayHeader& h);
 
 // Writes the header and the recorded chapters of the replay lists, then `trailer` (bytes a

@@ -4,6 +4,7 @@
 
 #include "persist/game_kinds.h"
 #include "persist/name_codec.h"
+#include "persist/play_rules.h"
 #include "persist/scramble.h"
 #include "platform/bytes.h"
 #include "platform/debug_text.h"
@@ -54,7 +55,7 @@ void BringIntoRange(SettingsRecord& s) {
   const SettingsRecord d;
   s.progress = std::clamp(s.progress, int32_t(kProgressNoName), int32_t(kProgressBattleOpen));
   s.category = std::clamp(s.category, int(kSyosin), int(kKyouki));
-  if (!((s.lives >= 0 && s.lives <= 9) || s.lives == kInfiniteLives)) s.lives = d.lives;
+  if (!LivesGivenInRange(s.lives)) s.lives = d.lives;
   s.practiceChapter = std::clamp(s.practiceChapter, 1, 5);
   if (s.windowMode < 0 || s.windowMode > 2) s.windowMode = d.windowMode;
   s.showFrameRate = std::clamp(s.showFrameRate, 0, 1);
