@@ -7,10 +7,10 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 shift || true
-targets=${*:-fuzz_settings fuzz_keys fuzz_replay fuzz_model fuzz_picture fuzz_input_script}
+targets=${*:-fuzz_settings fuzz_keys fuzz_replay fuzz_model fuzz_picture fuzz_music fuzz_input_script}
 game=$top/build
 out=$top/build-fuzz
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 mkdir -p "$out"
 CC=clang CXX=clang++ cmake -S "$top" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_FUZZ=ON -DQV_SANITIZE=ON \
@@ -33,6 +33,11 @@ seed_into fuzz_keys "$seed/run/Save/Key.zolb"
 seed_into fuzz_replay "$top"/tests/golden/*.zolb
 seed_into fuzz_model $(ls -S "$game"/data/model/*.mqo | tail -n 4)
 seed_into fuzz_picture $(ls -S $(find "$game/data/img" -name '*.png') | tail -n 12)
+# Music: the start of the shortest pieces (headers and first pages), small enough to mutate.
+mkdir -p "$out/corpus/fuzz_music"
+ls -S "$game"/data/BGM/*.ogg | tail -n 3 | while IFS= read -r f; do
+  head -c 16384 "$f" > "$out/corpus/fuzz_music/$(basename "$f")"
+done
 seed_into fuzz_input_script "$top"/tools/sim/*.input "$top"/tests/golden/*.input
 
 mkdir -p "$out/findings"
