@@ -12,6 +12,7 @@
 #include "persist/settings.h"
 #include "platform/bytes.h"
 #include "platform/debug_text.h"
+#include "platform/file_notices.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 
@@ -64,6 +65,52 @@ bool ReadHeader(const std::vector<uint8_t>& f, ReplayHeader& h) {
   ApplyKeystream(f[0], body.data(), body.size());
   h = DecodeReplayHeader(body.data());
   return true;
+}
+
+// A game records at most one button change a frame. A day of play, far past any game, with
+// a change every frame: its chapter blocks, and a verification block with a hash every
+// interval of it.
+constexpr size_t kMostFrames = size_t(60) * 60 * 60 * 24;
+constexpr size_t kBlockFixed = 8, kEntryBytes = 8, kTrailerChapterFixed = 24, kHashBytes = 8;
+constexpr size_t kMostReplayBytes = 1 + ReplayHeader::kBytes +
+                                    (kChapterSlots - 1) * (kBlockFixed + 2 * kEntryBytes) + kMostFrames * kEntryBytes +
+                                    8 + (kChapterSlots - 1) * kTrailerChapterFixed +
+                                    (kMostFrames / kHashInterval + kChapterSlots) * kHashBytes;
+constexpr const char* kDamagedNotice = "录像文件已损坏，无法播放";
+constexpr const char* kFailedSaveNotice = "录像保存失败";
+
+// Why a slot's file is not a replay as the game writes it ("" when it is one, or there is
+// none): too long, cut short, a header no game writes, the last recorded chapter without its
+// buttons, or bytes after the chapters that are no verification block.
+std::string DamageOf(plat::ReadOutcome outcome, const std::vector<uint8_t>& f, ReplayHeader& h) {
+  if (outcome == plat::ReadOutcome::kMissing) return {};
+  if (outcome == plat::ReadOutcome::kTooLarge) return "longer than a replay";
+  if (outcome != plat::ReadOutcome::kRead) return "cannot be read";
+  if (!ReadHeader(f, h)) return "shorter than its header";
+  if (!HeaderInRange(h)) return "a header field out of range";
+  ReplayLists lists;
+  size_t end = ReadBlocks(f, 1 + ReplayHeader::kBytes, &lists);
+  // The chapter a game ended in was played from its first frame, so its buttons were saved;
+  // a file cut between chapter blocks loses the last ones first.
+  int last = kChapterSlots - 1;
+  while (last > 0 && h.chapters[size_t(last)].chapterNo == 0) --last;
+  if (last > 0 && lists.replayFrames[size_t(last)].empty())
+    return "the buttons of chapter " + std::to_string(last) + " are missing";
+  ReplayTrailer trailer;
+  if (end != f.size() && !DecodeTrailer(std::vector<uint8_t>(f.begin() + std::ptrdiff_t(end), f.end()), trailer))
+    return "cut short, or bytes after the chapters";
+  return {};
+}
+
+// Reads a slot's file and its header; false when there is no whole replay there (a damaged
+// one is reported, and told to the player once).
+bool ReadReplay(int slot, std::vector<uint8_t>& f, ReplayHeader& h) {
+  std::string path = ReplayPath(slot);
+  plat::ReadOutcome outcome = plat::ReadFileUpTo(path, f, kMostReplayBytes);
+  std::string why = DamageOf(outcome, f, h);
+  if (why.empty()) return outcome == plat::ReadOutcome::kRead;
+  plat::NoteDamagedFile("replay " + path + " damaged (" + why + "): not played", kDamagedNotice);
+  return false;
 }
 
 }  // namespace
@@ -168,17 +215,19 @@ bool SaveReplay(const ReplayHeader& header, int slot, const std::vector<uint8_t>
     put(masks[size_t(n) - 1]);
   }
   f.insert(f.end(), trailer.begin(), trailer.end());
-  return plat::WriteFileAtomic(ReplayPath(slot), f.data(), f.size());
+  if (plat::WriteFileAtomic(ReplayPath(slot), f.data(), f.size())) return true;
+  plat::NoteFailedSave("cannot save the replay " + ReplayPath(slot), kFailedSaveNotice);
+  return false;
 }
 
 bool LoadReplay(int slot) {
   if (!SlotOk(slot)) return false;
-  // A missing, short or out-of-range file plays as an empty slot: defaults and no input.
+  // A missing or damaged file plays as an empty slot: defaults and no input.
   replayHeader = ReplayHeader{};
   ClearReplayLists();
   std::vector<uint8_t> f;
   ReplayHeader h;
-  if (!plat::ReadFile(ReplayPath(slot), f) || !ReadHeader(f, h) || !HeaderInRange(h)) return false;
+  if (!ReadReplay(slot, f, h)) return false;
   replayHeader = h;
   ReadBlocks(f, 1 + ReplayHeader::kBytes, &replay);
   return true;
@@ -189,14 +238,13 @@ void ReadReplayHeader(ReplayHeader& header, int slot) {
   if (!SlotOk(slot)) return;
   std::vector<uint8_t> f;
   ReplayHeader h;
-  if (!plat::ReadFile(ReplayPath(slot), f) || !ReadHeader(f, h)) return;
-  if (HeaderInRange(h)) header = h;
+  if (ReadReplay(slot, f, h)) header = h;
 }
 
 std::vector<uint8_t> ReadReplayTrailer(int slot) {
   std::vector<uint8_t> f;
-  if (slot < 0 || slot >= kReplaySlots || !plat::ReadFile(ReplayPath(slot), f) || f.size() < 1 + ReplayHeader::kBytes)
-    return {};
+  ReplayHeader h;
+  if (slot < 0 || slot >= kReplaySlots || !ReadReplay(slot, f, h)) return {};
   size_t end = ReadBlocks(f, 1 + ReplayHeader::kBytes, nullptr);
   return std::vector<uint8_t>(f.begin() + std::ptrdiff_t(end), f.end());
 }

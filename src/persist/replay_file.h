@@ -42,16 +42,17 @@ bool HeaderInRange(const ReplayHeader& h);
 
 // Writes the header and the recorded chapters of the replay lists, then `trailer` (bytes a
 // reader of the chapter blocks never reaches). Through a temporary file: an interrupted save
-// leaves the old replay. False when nothing was written.
+// leaves the old replay. False (and the player told) when nothing was written.
 bool SaveReplay(const ReplayHeader& header, int slot, const std::vector<uint8_t>& trailer = {});
-// Reads a slot for playback into `replayHeader` and the replay lists. A missing, short or
-// out-of-range file leaves the default header and empty lists (false); a damaged chapter
-// block ends the loading there, earlier blocks stay.
+// Reads a slot for playback into `replayHeader` and the replay lists. A missing or damaged
+// file (cut short or too long, a header no game writes, the last recorded chapter without
+// its buttons, bytes after the chapters that are no verification block) leaves the default
+// header and empty lists (false); a damaged one is reported, and told to the player once.
 bool LoadReplay(int slot);
 // The header alone, for the replay screens; the defaults (an empty slot) when the file is
-// missing or its header is out of range.
+// missing or damaged, as LoadReplay sees it.
 void ReadReplayHeader(ReplayHeader& header, int slot);
-// The bytes after the last chapter block of a slot's file (empty when there are none).
+// The bytes after the last chapter block of a slot's whole file (empty when there are none).
 std::vector<uint8_t> ReadReplayTrailer(int slot);
 
 }  // namespace qv

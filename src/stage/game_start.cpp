@@ -47,7 +47,7 @@ void ClearRecords(int from) {
 }
 
 void CountPlay(std::array<int32_t, SettingsRecord::kCategories>& counts) {
-  if (game.category >= 0 && game.category < SettingsRecord::kCategories) counts[size_t(game.category)] += 1;
+  if (game.category >= 0 && game.category < SettingsRecord::kCategories) CountUp(counts[size_t(game.category)]);
 }
 
 // A replay names the chapter to watch from; one past the records is watched from chapter 1.
