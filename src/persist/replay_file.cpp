@@ -67,15 +67,6 @@ bool ReadHeader(const std::vector<uint8_t>& f, ReplayHeader& h) {
   return true;
 }
 
-// A game records at most one button change a frame. A day of play, far past any game, with
-// a change every frame: its chapter blocks, and a verification block with a hash every
-// interval of it.
-constexpr size_t kMostFrames = size_t(60) * 60 * 60 * 24;
-constexpr size_t kBlockFixed = 8, kEntryBytes = 8, kTrailerChapterFixed = 24, kHashBytes = 8;
-constexpr size_t kMostReplayBytes = 1 + ReplayHeader::kBytes +
-                                    (kChapterSlots - 1) * (kBlockFixed + 2 * kEntryBytes) + kMostFrames * kEntryBytes +
-                                    8 + (kChapterSlots - 1) * kTrailerChapterFixed +
-                                    (kMostFrames / kHashInterval + kChapterSlots) * kHashBytes;
 constexpr const char* kDamagedNotice = "录像文件已损坏，无法播放";
 constexpr const char* kFailedSaveNotice = "录像保存失败";
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "persist/chapter_record.h"
+#include "persist/play_rules.h"
+#include "persist/replay_trailer.h"
 
 namespace qv {
 
@@ -32,6 +34,17 @@ struct ReplayHeader {
 extern ReplayHeader replayHeader;  // the header of the replay last loaded
 
 constexpr int kReplaySlots = 100;
+
+// A game records at most one button change a frame. A day of play, far past any game, with a
+// change every frame: its chapter blocks (each with its trailing entry) and a verification
+// block with a hash every interval of it. No replay file is longer.
+constexpr size_t kMostReplayFrames = size_t(60) * 60 * 60 * 24;
+constexpr size_t kBlockHeadBytes = 8, kEntryBytes = 8;                 // chapter, count; frame, mask
+constexpr size_t kTrailerHeadBytes = 8, kTrailerChapterBytes = 24, kHashBytes = 8;
+constexpr size_t kMostReplayBytes =
+    1 + ReplayHeader::kBytes + (kChapterSlots - 1) * (kBlockHeadBytes + 2 * kEntryBytes) +
+    kMostReplayFrames * kEntryBytes + kTrailerHeadBytes + (kChapterSlots - 1) * kTrailerChapterBytes +
+    (kMostReplayFrames / kHashInterval + kChapterSlots) * kHashBytes;
 std::string ReplayPath(int slot);
 
 std::vector<uint8_t> EncodeReplayHeader(const ReplayHeader& h);

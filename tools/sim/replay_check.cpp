@@ -109,6 +109,12 @@ int GameRecorder::Save(int slot) {
     std::fprintf(stderr, "--record: no game was played\n");
     return 1;
   }
+  // The game state is the watched replay's now: saving it would write its header with none
+  // of the buttons of the game played before it.
+  if (game.replayPlayback) {
+    std::fprintf(stderr, "--record: the run's last game was a replay watched from the menus, not a game played\n");
+    return 1;
+  }
   ReplayHeader h;
   FillReplayHeader(h);
   ReplayTrailer& t = replay.verifyHashes;
@@ -143,9 +149,14 @@ int GameRecorder::Save(int slot) {
 }
 
 bool ReplayVerifier::Load(const std::string& path, std::string& error) {
-  if (plat::ReadFile(path, bytes_)) return true;
-  error = "--verify: cannot read " + path;
-  return false;
+  switch (plat::ReadFileUpTo(path, bytes_, kMostReplayBytes)) {
+    case plat::ReadOutcome::kRead:
+      if (!bytes_.empty()) return true;
+      error = "--verify: " + path + " is empty";
+      return false;
+    case plat::ReadOutcome::kTooLarge: error = "--verify: " + path + " is longer than a replay can be"; return false;
+    default: error = "--verify: cannot read " + path; return false;
+  }
 }
 
 bool ReplayVerifier::Prepare(int chapterArg, std::string& error) {
