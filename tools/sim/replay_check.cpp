@@ -6,6 +6,7 @@
 
 #include "app/menu_system.h"
 #include "input/buttons.h"
+#include "input/key_config.h"
 #include "persist/replay_lists.h"
 #include "platform/files.h"
 #include "stage/game_flow.h"
@@ -95,6 +96,7 @@ void GameRecorder::AfterFrame() {
     return;
   }
   started_ = true;
+  slowType_ = KeyConfig.slowType;
   bool still = stage.stageFrame == lastStageFrame_;
   if (still && !frozen_ && ChapterOpen(game.chapter)) {
     paused_ = {true, game.chapter, replay.verifyHashes, game.current};
@@ -117,6 +119,8 @@ int GameRecorder::Save(int slot) {
   }
   ReplayHeader h;
   FillReplayHeader(h);
+  // The slow type the game was played with: the run may have gone on to the key bindings.
+  h.slowType = int8_t(slowType_);
   ReplayTrailer& t = replay.verifyHashes;
   int c = game.chapter;
   if (ChapterOpen(c)) {
