@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, ASan, UBSan) into build-fuzz/, seeds each corpus with files
-# the game itself writes or reads, and runs every target for SECONDS (default 60) in turn.
-# Exits non-zero on the first finding; the crashing input is left in build-fuzz/findings/.
-#   fuzz/run.sh [SECONDS [TARGET...]]
+# the game itself writes or reads, and runs every target for SECONDS (default 60), FUZZ_JOBS
+# of them at once (default 1).
+# Exits non-zero on a finding; the crashing input is left in build-fuzz/findings/.
+#   [FUZZ_JOBS=N] fuzz/run.sh [SECONDS [TARGET...]]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -43,10 +44,35 @@ seed_into fuzz_input_script "$top"/tools/sim/*.input "$top"/tests/golden/*.input
 mkdir -p "$out/findings"
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# A piece of music that takes seconds to open stalls the game's start: a finding too.
+timeout_of() { [ "$1" = fuzz_music ] && echo 5 || echo 20; }
+fuzz_one() {
+  local t=$1
+  "$out/fuzz/$t" -max_total_time="$seconds" -timeout="$(timeout_of "$t")" -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$out/findings/$t-" "$out/corpus/$t" 2> "$out/$t.log"
+}
+# FUZZ_JOBS targets at once (default one after another).
+parallel=${FUZZ_JOBS:-1}
+running=0
 for t in $targets; do
   echo "fuzz $t for ${seconds}s"
-  "$out/fuzz/$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$out/findings/$t-" "$out/corpus/$t" 2> "$out/$t.log" ||
-    { tail -40 "$out/$t.log"; echo "fuzz $t: a finding, see $out/findings"; exit 1; }
+  fuzz_one "$t" &
+  running=$((running + 1))
+  if [ "$running" -ge "$parallel" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+done
+wait
+found=0
+for t in $targets; do
+  if ls "$out/findings/$t-"* > /dev/null 2>&1 || ! grep -q "stat::number_of_executed_units" "$out/$t.log"; then
+    tail -40 "$out/$t.log"
+    echo "fuzz $t: a finding, see $out/findings"
+    found=1
+    continue
+  fi
+  echo "$t:"
   grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$out/$t.log" | sed "s/^/  /"
 done
+exit "$found"
