@@ -128,7 +128,7 @@ uint32_t OggCrc(const uint8_t* p, size_t n) {
 void ResealPageAt(std::vector<uint8_t>& f, size_t page) {
   size_t segments = f[page + 26], body = 0;
   for (size_t i = 0; i < segments; ++i) body += f[page + 27 + i];
-  size_t length = 27 + segments + body;
+  size_t length = std::min(27 + segments + body, f.size() - page);  // a cut file ends inside it
   std::fill(f.begin() + std::ptrdiff_t(page + 22), f.begin() + std::ptrdiff_t(page + 26), 0);
   uint32_t crc = OggCrc(&f[page], length);
   for (int i = 0; i < 4; ++i) f[page + 22 + size_t(i)] = uint8_t(crc >> (8 * i));
