@@ -4,9 +4,10 @@
 # watch must reproduce its records and hashes. The games cover every mode, every difficulty,
 # lives 0, 2, 9 and 99 (9 most often: the most a start screen gives, and a chapter cleared
 # without a miss adds one), the bot and random button scripts, pauses, continues and quits to
-# the title, and runs that watch a replay from the menus in the middle: a game given up,
-# a replay watched from the replay browser, then either the run ends while it plays (the
-# recording must refuse, naming why) or a new game is started from the menu and recorded.
+# the title, long story games through several chapters, and runs that watch a replay from
+# the menus in the middle: a game given up, a replay watched from the replay browser, then
+# either the run ends while it plays (the recording must refuse, naming why) or a new game
+# is started from the menu and recorded.
 # SEED picks the games (the same seed, the same games); CAMPAIGN_JOBS games run at once
 # (default 1). Prints one line per game and "N passed, M failed".
 #   [CAMPAIGN_JOBS=N] tools/campaign/campaign.sh BUILD [COUNT [SEED [MAXFRAMES]]]
@@ -99,12 +100,18 @@ for i in $(seq 1 "$count"); do
   pick 0 2 9 9 9 99; lives=$PICKED
   pick 1 1 2 3 4 5; chapter=$PICKED
   next; frames=$((2000 + R % (maxframes - 1999)))
-  pick bot bot random random watch; player=$PICKED
+  pick bot bot random random watch deep; player=$PICKED
   args="--mode $mode --difficulty $difficulty --lives $lives --frames $frames"
   [ "$mode" -le 1 ] && args="$args --chapter $chapter"
   script=$work/game$i.input
   watched=
-  if [ "$player" = bot ]; then
+  if [ "$player" = deep ]; then
+    # The bot with lives to spare, for long: through chapters, each watched from in turn.
+    pick 9 9 99; lives=$PICKED
+    pick 1 1 2; chapter=$PICKED
+    next; frames=$((2 * maxframes + R % (2 * maxframes)))
+    args="--mode 0 --difficulty $difficulty --lives $lives --chapter $chapter --frames $frames --bot"
+  elif [ "$player" = bot ]; then
     args="$args --bot"
     next
     if [ $((R % 2)) -eq 0 ]; then confirm_taps "$frames" > "$script"; args="$args --input $script"; fi
