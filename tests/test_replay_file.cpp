@@ -257,8 +257,11 @@ TEST_F(ReplayFile, TemporariesOfInterruptedSavesNeverBlockAndStaleOnesAreCleared
   // The kill was long ago for one of them; the other may be a save still being written.
   auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
   std::filesystem::last_write_time(ReplayPath(8) + ".tmp.Ab3dE9", old);
+  std::ofstream(ReplayPath(7) + ".tmp") << "an older build's";
+  std::filesystem::last_write_time(ReplayPath(7) + ".tmp", old);
   plat::ClearStaleTemporaries("Replay");
   EXPECT_FALSE(std::filesystem::exists(ReplayPath(8) + ".tmp.Ab3dE9"));
+  EXPECT_FALSE(std::filesystem::exists(ReplayPath(7) + ".tmp"));
   EXPECT_TRUE(std::filesystem::exists(ReplayPath(8) + ".tmp.zzzzzz"));
   EXPECT_TRUE(std::filesystem::is_directory(ReplayPath(8) + ".tmp.folder"));
   EXPECT_TRUE(std::filesystem::exists(ReplayPath(8)));

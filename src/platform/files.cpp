@@ -158,6 +158,8 @@ bool SyncFolderOf(const std::string& path) {
 namespace {
 
 constexpr const char* kTempMark = ".tmp.";
+constexpr size_t kTempSuffixLength = 6;  // mkostemp's XXXXXX
+constexpr std::string_view kOldTempMark = ".tmp";
 // Temporaries a running save may still be writing are younger than this.
 constexpr int kStaleTempSeconds = 60;
 
@@ -178,7 +180,7 @@ bool WriteAll(int fd, const void* data, size_t size) {
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
   // A name of its own for every save: a leftover of an interrupted one (even a folder of
   // that name) never stands in the way.
-  std::string tmp = path + kTempMark + "XXXXXX";
+  std::string tmp = path + kTempMark + std::string(kTempSuffixLength, 'X');
   int fd = mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, data, size) && fchmod(fd, 0644) == 0;
@@ -198,7 +200,9 @@ void ClearStaleTemporaries(const std::string& folder) {
   while (dirent* e = readdir(d)) {
     std::string name = e->d_name;
     size_t mark = name.rfind(kTempMark);
-    if (mark == std::string::npos || name.size() != mark + std::strlen(kTempMark) + 6) continue;
+    bool ours = mark != std::string::npos && name.size() == mark + std::strlen(kTempMark) + kTempSuffixLength;
+    bool older = name.size() > kOldTempMark.size() && name.ends_with(kOldTempMark);  // an earlier build's name
+    if (!ours && !older) continue;
     std::string path = folder + "/" + name;
     struct stat st{};
     if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime > kStaleTempSeconds)
