@@ -94,8 +94,8 @@ std::string DecodeKeyConfig(const uint8_t* bytes, size_t size, KeyBindings& k) {
     k.padBit[i] = padOk ? pad : kDefaultPad[i];
     k.keyCode[i] = keyOk ? key : kDefaultKey[i];
   }
-  bool slowOk = b[kSlowOffset] <= 1 && std::all_of(b.begin() + kSlowOffset + 1, b.end(), [](uint8_t v) { return v == 0; });
-  if (!slowOk) damage += " slow type";
+  if (b[kSlowOffset] > 1) damage += " slow type";
+  if (!std::all_of(b.begin() + kSlowOffset + 1, b.end(), [](uint8_t v) { return v == 0; })) damage += " spare bytes";
   k.slowType = b[kSlowOffset] == 1 ? 1 : 0;
   if (size != KeyBindings::kBytes) damage += " size " + std::to_string(size);
   return damage;

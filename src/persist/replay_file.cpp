@@ -100,7 +100,9 @@ bool ReadReplay(int slot, std::vector<uint8_t>& f, ReplayHeader& h) {
   plat::ReadOutcome outcome = plat::ReadFileUpTo(path, f, kMostReplayBytes);
   std::string why = DamageOf(outcome, f, h);
   if (why.empty()) return outcome == plat::ReadOutcome::kRead;
-  plat::NoteDamagedFile("replay " + path + " damaged (" + why + "): not played", kDamagedNotice);
+  // The replay browser reads its page again at every visit: each damage is told once.
+  plat::DebugLineOnce("replay " + path + " damaged (" + why + "): not played");
+  plat::ShowNoticeOnce(kDamagedNotice);
   return false;
 }
 

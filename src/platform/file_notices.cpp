@@ -19,9 +19,13 @@ Notices g_notices;
 
 }  // namespace
 
+void ShowNoticeOnce(const std::string& shown) {
+  if (g_notices.told.insert(shown).second) g_notices.waiting.push_back(shown);
+}
+
 void NoteDamagedFile(const std::string& debug, const std::string& shown) {
   DebugLine(debug);
-  if (g_notices.told.insert(shown).second) g_notices.waiting.push_back(shown);
+  ShowNoticeOnce(shown);
 }
 
 void NoteFailedSave(const std::string& debug, const std::string& shown) {

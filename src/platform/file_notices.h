@@ -9,8 +9,9 @@ namespace plat {
 // How long a notice stays on screen, in frames.
 constexpr int kNoticeFrames = 6 * 60;
 
-// Damage found in a file: `debug` goes to the debug text, `shown` to the player once for the
-// run, however often the same file is read.
+// Shown to the player once for the run, however often the same fault is met.
+void ShowNoticeOnce(const std::string& shown);
+// Damage found in a file: `debug` goes to the debug text, `shown` to the player once.
 void NoteDamagedFile(const std::string& debug, const std::string& shown);
 // A save that failed: shown every time it happens (a player who tries again must see that
 // it failed again), though never twice in a row.
