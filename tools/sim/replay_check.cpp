@@ -170,7 +170,7 @@ bool ReplayVerifier::Prepare(int chapterArg, std::string& error) {
   if (slot_ < 0 || !plat::WriteFileAtomic(ReplayPath(slot_), bytes_.data(), bytes_.size()))
     return error = "--verify: no free replay slot in the work folder", false;
   ReadReplayHeader(header_, slot_);
-  if (!header_.IsReplay()) return error = "--verify: not a replay, or its header is damaged", false;
+  if (!header_.IsReplay()) return error = "--verify: not a replay, or a damaged one (the debug line above says where)", false;
   std::vector<uint8_t> trailer = ReadReplayTrailer(slot_);
   hasTrailer_ = DecodeTrailer(trailer, recorded_);
   if (!hasTrailer_) std::printf("no verification block: comparing the records only\n");
