@@ -72,7 +72,7 @@ package: build package-deps
 
 # Every fuzz target for FUZZ_SECONDS each, under ASan and UBSan (fuzz/run.sh).
 fuzz: build fuzz-deps
-	fuzz/run.sh $(FUZZ_SECONDS)
+	JOBS=$(JOBS) fuzz/run.sh $(FUZZ_SECONDS)
 
 bench: build
 	./$(BUILD)/bench/qv_bench

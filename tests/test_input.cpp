@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "input/step_cursor.h"
 #include "platform/bytes.h"
 #include "platform/debug_text.h"
+#include "platform/file_notices.h"
 #include "platform/files.h"
 #include "platform/input_dev.h"
 #include "test_support.h"
@@ -176,40 +179,72 @@ TEST(KeyFile, RoundTripsAndSurvivesDamage) {
   ASSERT_EQ(file.size(), 108u);
   EXPECT_EQ(GetI32(&file[52 + 4 * kBtnShot]), 57);
   EXPECT_EQ(file[104], 1);
+  plat::ClearDebugHistory();
   LoadKeyConfig(path);
   EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 57);
   EXPECT_EQ(KeyConfig.slowType, 1);
+  EXPECT_TRUE(plat::DebugHistory().empty()) << "a file the game wrote is whole";
 
-  // Short: only the bytes it holds change (the first pad bit here).
-  std::vector<uint8_t> shortFile(4, 0);
-  PutI32(shortFile.data(), 9);
+
+  // Damage the binding screen could never make, each reported; what the file holds beyond
+  // it is kept. Offsets: pad bits from 0, keys from 52, the slow type at 104.
+  struct Case {
+    const char* what;
+    size_t offset;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {"a direction's pad moved", 4 * kBtnUp, 9},     {"a direction's key moved", 52 + 4 * kBtnLeft, 57},
+      {"pad bit below the captured", 4 * kBtnShot, 3}, {"pad bit above the captured", 4 * kBtnSlow, 28},
+      {"the pad bit that once overflowed", 4 * kBtnKaihou, INT32_MIN},
+      {"a key past the table", 52 + 4 * kBtnSwitch, 256}, {"a direction's key on a button", 52 + 4 * kBtnPause, 200},
+      {"a slow type of 2", 104, 2},                     {"a mark in the spare bytes", 104, 1 << 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetBindings();
+    KeyConfig.keyCode[kBtnShot] = 57;
+    KeyConfig.slowType = 0;
+    std::vector<uint8_t> bad = EncodeKeyConfig(KeyConfig);
+    PutI32(&bad[c.offset], c.value);
+    plat::WriteFileAtomic(path, bad.data(), bad.size());
+    plat::ClearDebugHistory();
+    plat::ClearNotices();
+    LoadKeyConfig(path);
+    EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 57);
+    EXPECT_EQ(KeyConfig.padBit[kBtnUp], 3);
+    EXPECT_EQ(KeyConfig.keyCode[kBtnLeft], 203);
+    EXPECT_EQ(KeyConfig.padBit[kBtnKaihou], 7);
+    EXPECT_EQ(KeyConfig.keyCode[kBtnSwitch], 46);
+    EXPECT_EQ(KeyConfig.keyCode[kBtnPause], 1);
+    EXPECT_EQ(KeyConfig.slowType, 0);
+    ASSERT_EQ(plat::DebugHistory().size(), 1u);
+    EXPECT_NE(plat::DebugHistory()[0].find("key file " + path + " damaged"), std::string::npos);
+    EXPECT_NE(plat::CurrentNotice(), "");
+  }
+
+  // Short, long, or a device that never ends: reported; a short file changes only the bytes
+  // it holds (the shot's pad bit here), a long one nothing.
+  std::vector<uint8_t> shortFile = EncodeKeyConfig(KeyConfig);
+  PutI32(&shortFile[4 * kBtnShot], 9);
+  shortFile.resize(24);
   plat::WriteFileAtomic(path, shortFile.data(), shortFile.size());
-  LoadKeyConfig(path);
-  EXPECT_EQ(KeyConfig.padBit[kBtnDown], 9);
-  EXPECT_EQ(KeyConfig.padBit[kBtnLeft], 1);
-  EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 44);
-  EXPECT_EQ(KeyConfig.slowType, 0);
-
-  // Long or garbage: 108 bytes are read, the rest ignored; a nonsense slow type reads as 0,
-  // and a binding the binding screen could never capture is damage: the default stays, and
-  // the debug text says which.
-  std::vector<uint8_t> junk(300, 0xC3);
-  plat::WriteFileAtomic(path, junk.data(), junk.size());
   plat::ClearDebugHistory();
   LoadKeyConfig(path);
-  EXPECT_EQ(KeyConfig.slowType, 0);
+  EXPECT_EQ(KeyConfig.padBit[kBtnShot], 9);
   EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 44);
-  EXPECT_EQ(KeyConfig.padBit[kBtnShot], 4);
-  EXPECT_EQ(plat::DebugHistory().size(), size_t(kButtonCount));
-
-  // The pad bit the key help once overflowed on, and a key code just past the table.
-  std::vector<uint8_t> crafted = EncodeKeyConfig(KeyConfig);
-  PutI32(&crafted[4 * kBtnKaihou], INT32_MIN);
-  PutI32(&crafted[52 + 4 * kBtnSwitch], 256);
-  plat::WriteFileAtomic(path, crafted.data(), crafted.size());
+  std::vector<uint8_t> junk(300, 0xC3);
+  plat::WriteFileAtomic(path, junk.data(), junk.size());
   LoadKeyConfig(path);
-  EXPECT_EQ(KeyConfig.padBit[kBtnKaihou], 7);
-  EXPECT_EQ(KeyConfig.keyCode[kBtnSwitch], 46);
+  EXPECT_EQ(KeyConfig.padBit[kBtnShot], 4);
+  std::filesystem::remove(path);
+  std::filesystem::create_symlink("/dev/zero", path);
+  LoadKeyConfig(path);
+  EXPECT_EQ(KeyConfig.padBit[kBtnShot], 4);
+  ASSERT_EQ(plat::DebugHistory().size(), 3u);
+  EXPECT_NE(plat::DebugHistory()[0].find("size 24"), std::string::npos) << plat::DebugHistory()[0];
+  EXPECT_NE(plat::DebugHistory()[2].find("longer than a key file"), std::string::npos) << plat::DebugHistory()[2];
+  plat::ClearNotices();
 
   LoadKeyConfig(dir.path + "/missing.zolb");
   EXPECT_EQ(KeyConfig.keyCode[kBtnShot], 44);

@@ -16,6 +16,7 @@
 #include "input/buttons.h"
 #include "input/key_config.h"
 #include "persist/replay_file.h"
+#include "persist/replay_lists.h"
 #include "persist/settings.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
@@ -125,6 +126,9 @@ void PlayedStory() {
     r.kaihouCount = 4 + c;
     r.springCount = 210;
     r.hits = c - 1;
+    replay.replayFrames[size_t(c)] = {0};
+    replay.replayMasks[size_t(c)] = {0};
+    replay.replayCursor[size_t(c)] = 1;
   }
 }
 

@@ -4,10 +4,13 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "input/buttons.h"
 #include "persist/game_kinds.h"
+#include "persist/play_rules.h"
 #include "persist/replay_file.h"
 #include "persist/replay_lists.h"
 #include "persist/scramble.h"
@@ -104,13 +107,16 @@ TEST_F(ReplayFile, SecondSaveReplacesAndTrailerIsIgnoredByTheReader) {
   ASSERT_TRUE(SaveReplay(Sample(), 3));
   ReplayHeader h = Sample();
   h.totalScore = 5;
-  std::vector<uint8_t> trailer = {0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3, 4};
+  ReplayTrailer hashes;
+  NoteChapterFrame(hashes, 1, 1300, [] { return uint64_t(77); });
+  std::vector<uint8_t> trailer = EncodeTrailer(hashes);
   ASSERT_TRUE(SaveReplay(h, 3, trailer));
   ASSERT_TRUE(LoadReplay(3));
   EXPECT_EQ(replayHeader.totalScore, 5);
   EXPECT_EQ(replay.recordedCount[1], 3);
   EXPECT_EQ(ReadReplayTrailer(3), trailer);
-  EXPECT_FALSE(std::filesystem::exists(ReplayPath(3) + ".tmp"));
+  for (const auto& e : std::filesystem::directory_iterator("Replay"))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 TEST_F(ReplayFile, DamagedFilesLoadSafely) {
@@ -126,18 +132,22 @@ TEST_F(ReplayFile, DamagedFilesLoadSafely) {
   EXPECT_FALSE(shown.IsReplay());
   EXPECT_EQ(shown.startLives, 2);
 
-  // Truncated second block: the first block stays.
-  Write(2, std::vector<uint8_t>(good.begin(), good.end() - 6));
-  EXPECT_TRUE(LoadReplay(2));
-  EXPECT_EQ(replay.recordedCount[1], 3);
-  EXPECT_EQ(replay.recordedCount[3], 0);
+  // Cut inside a chapter block: refused whole, so that no part of a replay plays as if it
+  // were all of it.
+  for (size_t cut : {good.size() - 6, good.size() - 20, size_t(1 + 656 + 3)}) {
+    Write(2, std::vector<uint8_t>(good.begin(), good.begin() + std::ptrdiff_t(cut)));
+    EXPECT_FALSE(LoadReplay(2)) << cut;
+    EXPECT_EQ(replay.recordedCount[1], 0) << cut;
+    ReadReplayHeader(shown, 2);
+    EXPECT_FALSE(shown.IsReplay()) << cut;
+  }
 
-  // A huge or negative N: nothing allocated or read past the file.
+  // A huge or negative N: nothing allocated or read past the file, and the file refused.
   for (int32_t n : {0x7FFFFFFE, 0x7FFFFFFF, -1, -7}) {
     std::vector<uint8_t> bad = good;
     PutI32(&bad[661], n);
     Write(2, bad);
-    EXPECT_TRUE(LoadReplay(2)) << n;
+    EXPECT_FALSE(LoadReplay(2)) << n;
     EXPECT_EQ(replay.recordedCount[1], 0) << n;
     EXPECT_TRUE(replay.replayFrames[1].empty()) << n;
   }
@@ -161,7 +171,7 @@ TEST_F(ReplayFile, DamagedFilesLoadSafely) {
       {24, 8},  {24, -1}, {28, 5},  {32, 0},  {32, 9},  {36, 10}, {36, -1}, {96 + 56 * 4, 10},
       {40, -1}, {60, 100000}, {60, -5},
       {kRecord1 + 40, INT32_MIN}, {kRecord1 + 40, 100}, {kRecord1 + 20, -1}, {kRecord1 + 32, INT32_MAX},
-      {kRecord1 + 48, INT32_MAX}, {kRecord1 + 12, 0x7FFFFFFF}, {96 + 56 * 9 + 28, 200'000'000},
+      {kRecord1 + 48, INT32_MAX}, {kRecord1 + 12, 0x7FFFFFFF}, {96 + 56 * 9 + 28, kMostChapterCount + 1},
   };
   for (auto [offset, v] : bad) {
     Write(4, withField(offset, v));
@@ -189,6 +199,78 @@ TEST_F(ReplayFile, DamagedFilesLoadSafely) {
     EXPECT_EQ(replay.recordedCount[1], 0) << slot;
     EXPECT_TRUE(replay.replayFrames[1].empty()) << slot;
   }
+}
+
+TEST_F(ReplayFile, EveryChapterAtTheMostLivesPlayCanHoldLoads) {
+  // 9 lives given and every chapter before cleared without a miss: each chapter starts with
+  // a life more than the one before. One more than that is no game's.
+  ReplayHeader h = Sample();
+  for (int c = 1; c < kChapterSlots; ++c) {
+    h.chapters[size_t(c)].chapterNo = c;
+    h.chapters[size_t(c)].livesAtStart = kMostLivesGiven + (c - 1);
+    replay.replayFrames[size_t(c)] = {0};
+    replay.replayMasks[size_t(c)] = {0};
+    replay.replayCursor[size_t(c)] = 1;
+  }
+  ASSERT_TRUE(SaveReplay(h, 3));
+  ASSERT_TRUE(LoadReplay(3));
+  EXPECT_EQ(replayHeader.chapters[5].livesAtStart, 13);
+  EXPECT_EQ(replayHeader.chapters[9].livesAtStart, 17);
+  for (int c = 1; c < kChapterSlots; ++c) {
+    ReplayHeader over = h;
+    over.chapters[size_t(c)].livesAtStart += 1;
+    EXPECT_FALSE(HeaderInRange(over)) << c;
+  }
+  // Each mode's own start: its categories and chapters, as the mode sets them.
+  struct Start {
+    int kind, category, chapter;
+    bool ok;
+  };
+  const Start starts[] = {
+      {kMainStory, kKyouki, kChapterFinal, true},  {kMainStory, kTokubetu, 1, false},
+      {kMainStory, kSyosin, kChapterSpecial, false}, {kPractice, kSyosin, 4, true},
+      {kSpecialChapter, kTokubetu, kChapterSpecial, true}, {kSpecialChapter, kKyouki, kChapterSpecial, false},
+      {kReleaseBattle, kBattleKyouki, kChapterRelease, true}, {kReleaseBattle, kKyouki, kChapterRelease, false},
+      {kReleaseBattle, kBattleSyosin, kChapter1, false}, {kPurpleWing, kSiyoku, kChapterPurpleWing, true},
+      {kPurpleWing, kSiyoku, kChapterRelease, false},
+  };
+  for (const Start& s : starts) {
+    ReplayHeader m = Sample();
+    m.gameKind = s.kind;
+    m.category = s.category;
+    m.startChapter = s.chapter;
+    EXPECT_EQ(HeaderInRange(m), s.ok) << s.kind << " " << s.category << " " << s.chapter;
+  }
+  // A record is the chapter of its own number, or empty.
+  ReplayHeader moved = Sample();
+  moved.chapters[2] = moved.chapters[1];
+  EXPECT_FALSE(HeaderInRange(moved));
+}
+
+TEST_F(ReplayFile, TemporariesOfInterruptedSavesNeverBlockAndStaleOnesAreCleared) {
+  Record();
+  std::filesystem::create_directories(ReplayPath(8) + ".tmp");  // an older build's name
+  for (const char* name : {".tmp.Ab3dE9", ".tmp.zzzzzz"}) std::ofstream(ReplayPath(8) + name) << "half";
+  std::filesystem::create_directories(ReplayPath(8) + ".tmp.folder");
+  ASSERT_TRUE(SaveReplay(Sample(), 8));
+  EXPECT_TRUE(LoadReplay(8));
+  // The kill was long ago for one of them; the other may be a save still being written.
+  auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  std::filesystem::last_write_time(ReplayPath(8) + ".tmp.Ab3dE9", old);
+  std::ofstream(ReplayPath(7) + ".tmp") << "an older build's";
+  std::filesystem::last_write_time(ReplayPath(7) + ".tmp", old);
+  plat::ClearStaleTemporaries("Replay");
+  EXPECT_FALSE(std::filesystem::exists(ReplayPath(8) + ".tmp.Ab3dE9"));
+  EXPECT_FALSE(std::filesystem::exists(ReplayPath(7) + ".tmp"));
+  EXPECT_TRUE(std::filesystem::exists(ReplayPath(8) + ".tmp.zzzzzz"));
+  EXPECT_TRUE(std::filesystem::is_directory(ReplayPath(8) + ".tmp.folder"));
+  EXPECT_TRUE(std::filesystem::exists(ReplayPath(8)));
+  // An empty file is written too (no bytes to hand to the system).
+  ASSERT_TRUE(plat::WriteFileAtomic("Replay/empty", nullptr, 0));
+  EXPECT_EQ(std::filesystem::file_size("Replay/empty"), 0u);
+  // A slot that never ends is read no further than a replay can go, and refused.
+  std::filesystem::create_symlink("/dev/zero", ReplayPath(9));
+  EXPECT_FALSE(LoadReplay(9));
 }
 
 TEST_F(ReplayFile, SlotsOfOneHundredOrMoreAreRefused) {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "platform/file_notices.h"
 #include "scene_support.h"
 #include "scenes/dummy.h"
 #include "scenes/menu.h"
@@ -30,6 +32,9 @@ void FinishedStoryGame() {
   replay.replayFrames[1] = {0, 40};
   replay.replayMasks[1] = {0, 16};
   replay.replayCursor[1] = 2;
+  replay.replayFrames[2] = {0};
+  replay.replayMasks[2] = {0};
+  replay.replayCursor[2] = 1;
 }
 
 TEST_F(ReplayScreens, SavingFillsTheSlotAndReplacesWithoutAsking) {
@@ -51,6 +56,28 @@ TEST_F(ReplayScreens, SavingFillsTheSlotAndReplacesWithoutAsking) {
   EXPECT_FALSE(MenuSystem.backdropOn);
   EXPECT_EQ(transition.pendingKind, kToTitleScreen);
   EXPECT_EQ(transition.pendingDelay, 90);
+}
+
+TEST_F(ReplayScreens, ALeftoverTemporaryNeverBlocksASaveAndAFailedSaveIsShown) {
+  FinishedStoryGame();
+  replayBrowse = {1, 4};
+  // What an interrupted save of an older build left: a folder where its temporary went.
+  std::filesystem::create_directories("Replay/ZOLB02_Rep_14.zolb.tmp/inside");
+  C_Replay r(&MenuSystem, kReplaySaveThenTitle);
+  plat::ClearNotices();
+  Press(r, {kBtnConfirm});
+  EXPECT_TRUE(r.headers[4].IsReplay());
+  EXPECT_EQ(plat::CurrentNotice(), "");
+  // No folder to save into: the row shows what the slot holds (nothing that can be read),
+  // and the screen says the save failed.
+  std::filesystem::remove_all("Replay");
+  std::ofstream("Replay") << "not a folder";
+  Press(r, {kBtnConfirm});
+  EXPECT_FALSE(r.headers[4].IsReplay());
+  EXPECT_EQ(plat::CurrentNotice(), "录像保存失败");
+  plat::ClearNotices();
+  std::filesystem::remove("Replay");
+  std::filesystem::create_directories("Replay");
 }
 
 TEST_F(ReplayScreens, SaveThenContinueAndThePlaceKeptBetweenVisits) {
@@ -110,6 +137,9 @@ TEST_F(ReplayScreens, OtherReplaysStartWithTheirOwnModeAndChapter) {
   game.category = kTokubetu;
   game.startChapter = 6;
   game.chapterRecords[6].chapterNo = 6;
+  replay.replayFrames[6] = {0};
+  replay.replayMasks[6] = {0};
+  replay.replayCursor[6] = 1;
   ReplayHeader h;
   FillReplayHeader(h);
   ASSERT_TRUE(SaveReplay(h, 7));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 
@@ -7,6 +8,8 @@
 #include "persist/scramble.h"
 #include "persist/settings.h"
 #include "platform/bytes.h"
+#include "platform/debug_text.h"
+#include "platform/file_notices.h"
 #include "platform/files.h"
 #include "test_support.h"
 
@@ -93,26 +96,18 @@ std::string WriteDamaged(const TempDir& dir, std::vector<uint8_t> body, size_t k
   return path;
 }
 
-TEST(Settings, DamagedFilesLoadSafely) {
-  TempDir dir;
+TEST(Settings, OutOfRangeFieldsComeBackIntoRange) {
   SettingsRecord good;
   good.progress = 2;
   good.category = kSyosin;
   std::vector<uint8_t> body = EncodeSettings(good);
+  bool inRange = false;
+  EXPECT_EQ(EncodeSettings(DecodeSettings(body.data(), body.size(), &inRange)), body);
+  EXPECT_TRUE(inRange);
 
-  // Short: the bytes it holds, defaults for the rest.
-  SettingsRecord s;
-  LoadSettings(s, WriteDamaged(dir, body, 1 + 28));
-  EXPECT_EQ(s.progress, 2);
-  EXPECT_EQ(s.name, "Calith");
-  EXPECT_EQ(s.category, 1);  // offset 28 onwards missing: the default stays
-  EXPECT_EQ(s.seVolume, 200);
-
-  // Long: the extra bytes are ignored.
-  LoadSettings(s, WriteDamaged(dir, body, 1 + 6616 + 500));
-  EXPECT_EQ(EncodeSettings(s), body);
-
-  // Out of range fields come back into range; an unterminated name ends in its field.
+  // Every field that indexes a table or counts something; an unterminated name ends in its
+  // field. Counters only count up, so a negative one is damage (offsets: play time 6460,
+  // play counts from 6464, the first history score 56, its values 112 and 116).
   struct Case {
     size_t offset;
     int32_t value;
@@ -121,39 +116,111 @@ TEST(Settings, DamagedFilesLoadSafely) {
   };
   const Case cases[] = {
       {28, 7, &SettingsRecord::category, 2},          {28, -3, &SettingsRecord::category, 0},
-      {32, 55, &SettingsRecord::lives, 2},            {32, 99, &SettingsRecord::lives, 99},
-      {36, 0, &SettingsRecord::practiceChapter, 1},   {36, 9, &SettingsRecord::practiceChapter, 5},
-      {40, 17, &SettingsRecord::windowMode, 2},       {44, 5, &SettingsRecord::showFrameRate, 1},
-      {48, 9999, &SettingsRecord::musicVolume, 250},  {52, -1, &SettingsRecord::seVolume, 0},
-      {0, 1000, &SettingsRecord::progress, 7},
+      {32, 55, &SettingsRecord::lives, 2},            {36, 0, &SettingsRecord::practiceChapter, 1},
+      {36, 9, &SettingsRecord::practiceChapter, 5},   {40, 17, &SettingsRecord::windowMode, 2},
+      {44, 5, &SettingsRecord::showFrameRate, 1},     {48, 9999, &SettingsRecord::musicVolume, 250},
+      {52, -1, &SettingsRecord::seVolume, 0},         {0, 1000, &SettingsRecord::progress, 7},
+      {6460, -5, &SettingsRecord::playTime, 0},       {6456, 0x7FF, &SettingsRecord::noShotClears, 0x3F},
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> bad = body;
     PutI32(&bad[c.offset], c.value);
-    LoadSettings(s, WriteDamaged(dir, bad, 1 + bad.size()));
+    SettingsRecord s = DecodeSettings(bad.data(), bad.size(), &inRange);
     EXPECT_EQ(s.*(c.field), c.expected) << "offset " << c.offset << " value " << c.value;
+    EXPECT_FALSE(inRange) << "offset " << c.offset;
   }
   std::vector<uint8_t> bad = body;
+  PutI32(&bad[6464 + 4 * 3], INT32_MIN);
+  PutI64(&bad[56], -1);
+  PutI32(&bad[116], -9);
+  SettingsRecord s = DecodeSettings(bad.data(), bad.size(), &inRange);
+  EXPECT_EQ(s.playCount[3], 0);
+  EXPECT_EQ(s.history[0][0].score, 0);
+  EXPECT_EQ(s.history[0][0].valueB, 0);
+  EXPECT_FALSE(inRange);
+  bad = body;
   std::fill(bad.begin() + 4, bad.begin() + 25, 'A');
-  LoadSettings(s, WriteDamaged(dir, bad, 1 + bad.size()));
-  EXPECT_EQ(s.name, std::string(20, 'A'));
+  EXPECT_EQ(DecodeSettings(bad.data(), bad.size()).name, std::string(20, 'A'));
   bad = body;
   bad[26] = 0x80;
   bad[27] = 0xFF;
-  LoadSettings(s, WriteDamaged(dir, bad, 1 + bad.size()));
+  s = DecodeSettings(bad.data(), bad.size(), &inRange);
   EXPECT_EQ(s.hitDotAlways, 1);  // any mark reads as set; a file saves 0 or 1
   EXPECT_EQ(s.controlsCardSeen, 1);
+  EXPECT_FALSE(inRange);
 
-  // Garbage: anything at all loads into range.
-  std::vector<uint8_t> junk(6617);
+  // The largest values play can reach are in range; counting on from them stops there.
+  SettingsRecord full;
+  full.playTime = INT32_MAX;
+  full.clearCount[2] = INT32_MAX;
+  full.lives = 99;
+  std::vector<uint8_t> most = EncodeSettings(full);
+  s = DecodeSettings(most.data(), most.size(), &inRange);
+  EXPECT_TRUE(inRange);
+  CountUp(s.playTime);
+  CountUp(s.clearCount[2]);
+  EXPECT_EQ(s.playTime, INT32_MAX);
+  EXPECT_EQ(s.clearCount[2], INT32_MAX);
+}
+
+TEST(Settings, ADamagedFileIsKeptAsideReportedAndReplacedByTheDefaults) {
+  TempDir dir;
+  SettingsRecord good;
+  good.progress = 5;
+  good.achievements[4] = 1;
+  good.playTime = 3600;
+  std::vector<uint8_t> body = EncodeSettings(good);
+  std::vector<uint8_t> outOfRange = body;
+  PutI32(&outOfRange[28], 7);
+  std::vector<uint8_t> junk(6616);
   for (size_t i = 0; i < junk.size(); ++i) junk[i] = uint8_t(i * 131 + 7);
-  std::string path = dir.path + "/System.zolb";
-  plat::WriteFileAtomic(path, junk.data(), junk.size());
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> body;
+    size_t keep;
+  };
+  const Case cases[] = {
+      {"cut to 3000 bytes", body, 3000}, {"cut to 29 bytes", body, 29},     {"empty", body, 0},
+      {"500 bytes too long", body, 1 + 6616 + 500}, {"a field out of range", outOfRange, 6617},
+      {"garbage", junk, 6617},
+  };
+  std::string path = dir.path + "/System.zolb", aside = path + ".damaged";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plat::ClearNotices();
+    plat::ClearDebugHistory();
+    WriteDamaged(dir, c.body, c.keep);
+    std::vector<uint8_t> damaged;
+    ASSERT_TRUE(plat::ReadFile(path, damaged));
+    SettingsRecord s = good;
+    LoadSettings(s, path);
+    EXPECT_EQ(s, SettingsRecord{});
+    EXPECT_FALSE(std::filesystem::exists(path));
+    std::vector<uint8_t> kept;
+    EXPECT_TRUE(plat::ReadFile(aside, kept));
+    EXPECT_EQ(kept, damaged);
+    ASSERT_EQ(plat::DebugHistory().size(), 1u);
+    EXPECT_NE(plat::DebugHistory()[0].find("kept as " + aside), std::string::npos) << plat::DebugHistory()[0];
+    EXPECT_NE(plat::CurrentNotice().find("System.zolb.damaged"), std::string::npos);
+  }
+
+  // A file the game wrote loads as it was, and nothing is reported.
+  plat::ClearNotices();
+  plat::ClearDebugHistory();
+  ASSERT_TRUE(SaveSettings(good, path));
+  SettingsRecord s;
   LoadSettings(s, path);
-  EXPECT_GE(s.category, 0);
-  EXPECT_LE(s.category, 2);
-  EXPECT_GE(s.windowMode, 0);
-  EXPECT_LE(s.windowMode, 2);
+  EXPECT_EQ(s, good);
+  EXPECT_TRUE(plat::DebugHistory().empty());
+  EXPECT_EQ(plat::CurrentNotice(), "");
+
+  // A file that never ends is read no further than a settings file goes.
+  std::filesystem::remove(path);
+  std::filesystem::create_symlink("/dev/zero", path);
+  LoadSettings(s, path);
+  EXPECT_EQ(s, SettingsRecord{});
+  EXPECT_TRUE(std::filesystem::is_symlink(aside));
+  plat::ClearNotices();
 }
 
 TEST(Settings, SaveReplacesTheFileWhole) {
@@ -167,9 +234,12 @@ TEST(Settings, SaveReplacesTheFileWhole) {
   SettingsRecord back;
   LoadSettings(back, path);
   EXPECT_EQ(back.progress, 6);
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
-  // A folder that cannot be written leaves the old file and reports the failure.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1) << "no temporary left";
+  // A folder that cannot be written leaves the old file and tells the player.
+  plat::ClearNotices();
   EXPECT_FALSE(SaveSettings(s, dir.path + "/missing/System.zolb"));
+  EXPECT_EQ(plat::CurrentNotice(), "存档保存失败");
+  plat::ClearNotices();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -147,6 +148,45 @@ TEST_F(SimReplay, AStoryReplayIsWatchedFromEachRecordedChapterOnly) {
   SimRun from3 = Sim("--verify " + File(1) + " --chapter 3");
   EXPECT_EQ(from3.code, 2);
   EXPECT_NE(from3.out.find("chapter 3 was not recorded"), std::string::npos) << from3.out;
+}
+
+TEST_F(SimReplay, NineLivesAndAClearedChapterWithoutAMissSaveAReplayThatLoads) {
+  // The most lives given, chapter 1 cleared without a miss: chapter 2 starts with one life
+  // more than a start screen gives, and the replay holding it must load and play back.
+  SimRun ver;
+  SimRun rec = RecordAndVerify("--mode 0 --chapter 1 --difficulty 1 --lives 9", 20000, ver);
+  ASSERT_EQ(rec.code, 0) << rec.out;
+  ASSERT_EQ(Field(rec.out, "chapter 1 recorded .* hits=(\\d+)"), "0") << rec.out;
+  EXPECT_EQ(Field(rec.out, "chapter 2 recorded .* lives=(\\d+)"), "10") << rec.out;
+  ExpectSameReplay(rec, ver);
+  SimRun from2 = Sim("--verify " + File(1) + " --chapter 2");
+  EXPECT_EQ(from2.code, 0) << from2.out;
+  EXPECT_NE(from2.out.find("verify ok"), std::string::npos) << from2.out;
+}
+
+TEST_F(SimReplay, ARunEndingInAWatchedReplayRecordsNothingAndAnEmptyFileIsNoReplay) {
+  // A game, given up from the pause; then, from the title, the replay browser's slot 00
+  // watched, and the run ends while it plays.
+  SimRun first;
+  SimRun rec = RecordAndVerify("--mode 0 --difficulty 1 --lives 9", 2000, first);
+  ASSERT_EQ(rec.code, 0) << rec.out;
+  std::filesystem::rename(File(1), File(0));
+  std::string script = dir.path + "/watch.input";
+  std::ofstream in(script);
+  in << "0 shot\n1000 pause\n1001 -\n1030 down\n1031 -\n1035 down\n1036 -\n1050 confirm\n1051 -\n"
+     << "1080 confirm\n1081 -\n1400 confirm\n1403 -\n1449 left\n1452 -\n1458 left\n1461 -\n"
+     << "1467 confirm\n1470 -\n1536 confirm\n1539 -\n1605 confirm\n1608 -\n";
+  in.close();
+  SimRun watched = Sim("--mode 0 --difficulty 0 --lives 2 --frames 2400 --input " + script + " --record 1 --workdir " + Work());
+  EXPECT_EQ(watched.code, 1) << watched.out;
+  EXPECT_NE(watched.out.find("last game was a replay watched from the menus"), std::string::npos) << watched.out;
+  EXPECT_FALSE(std::filesystem::exists(File(1)));
+
+  std::string empty = dir.path + "/empty.zolb";
+  std::ofstream{empty};
+  SimRun ver = Sim("--verify " + empty);
+  EXPECT_EQ(ver.code, 2);
+  EXPECT_NE(ver.out.find("is empty"), std::string::npos) << ver.out;
 }
 
 TEST_F(SimReplay, AlteredFilesNameWhatDiffers) {

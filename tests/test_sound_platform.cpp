@@ -2,6 +2,7 @@
 // a device, handles, and the mixer channels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "platform/audio.h"
 #include "platform/audio_stream.h"
+#include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
@@ -112,6 +114,74 @@ TEST(MusicStream, RejectsWhatIsNoOggVorbis) {
   }
 }
 
+// The Ogg page checksum (polynomial 0x04C11DB7, no reflection), so that a damaged field
+// reaches the decoder rather than being dropped with its page.
+uint32_t OggCrc(const uint8_t* p, size_t n) {
+  uint32_t crc = 0;
+  for (size_t i = 0; i < n; ++i) {
+    crc ^= uint32_t(p[i]) << 24;
+    for (int b = 0; b < 8; ++b) crc = crc & 0x80000000u ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+  }
+  return crc;
+}
+
+void ResealPageAt(std::vector<uint8_t>& f, size_t page) {
+  size_t segments = f[page + 26], body = 0;
+  for (size_t i = 0; i < segments; ++i) body += f[page + 27 + i];
+  size_t length = std::min(27 + segments + body, f.size() - page);  // a cut file ends inside it
+  std::fill(f.begin() + std::ptrdiff_t(page + 22), f.begin() + std::ptrdiff_t(page + 26), 0);
+  uint32_t crc = OggCrc(&f[page], length);
+  for (int i = 0; i < 4; ++i) f[page + 22 + size_t(i)] = uint8_t(crc >> (8 * i));
+}
+
+size_t Find(const std::vector<uint8_t>& f, const std::string& what, size_t from = 0) {
+  auto at = std::search(f.begin() + std::ptrdiff_t(from), f.end(), what.begin(), what.end());
+  return at == f.end() ? std::string::npos : size_t(at - f.begin());
+}
+
+// The start of a generated piece with its comment list claiming `count` entries.
+std::vector<uint8_t> WithCommentCount(std::vector<uint8_t> f, uint32_t count) {
+  size_t comments = Find(f, "\x03vorbis");
+  size_t page = comments;
+  while (page > 0 && Find(f, "OggS", page) != page) --page;
+  size_t vendor = comments + 7;
+  size_t list = vendor + 4 + (f[vendor] | f[vendor + 1] << 8 | f[vendor + 2] << 16 | size_t(f[vendor + 3]) << 24);
+  for (int i = 0; i < 4; ++i) f[list + size_t(i)] = uint8_t(count >> (8 * i));
+  ResealPageAt(f, page);
+  return f;
+}
+
+// Plays a stream to its end, as a looping piece would once round: never more than the
+// length it claims.
+int64_t PlayThrough(MusicStream& s) {
+  std::vector<float> out(2 * 4096);
+  int64_t played = 0;
+  while (played <= s.Length() && s.MixInto(out.data(), 4096, s.Rate(), 1.0f, false, 0)) played += 4096;
+  return played;
+}
+
+TEST(MusicStream, DamagedFilesOpenAsNothingOrPlayToTheirEnd) {
+  std::vector<uint8_t> whole;
+  ASSERT_TRUE(plat::ReadFile(test::GeneratedDataDir() + "/BGM/title.ogg", whole));
+  std::vector<uint8_t> head(whole.begin(), whole.begin() + 64 * 1024);
+  std::vector<std::vector<uint8_t>> damaged = {
+      WithCommentCount(head, 0xFFFFFFFFu), WithCommentCount(head, 0x40000000u), WithCommentCount(head, 7),
+  };
+  for (size_t cut : {28u, 60u, 200u, 3103u, 4000u, 9000u}) damaged.emplace_back(head.begin(), head.begin() + cut);
+  for (size_t at = 0; at < 6000; at += 97) {
+    std::vector<uint8_t> flipped = head;
+    flipped[at] ^= 0x5A;
+    damaged.push_back(flipped);
+  }
+  for (size_t i = 0; i < damaged.size(); ++i) {
+    auto s = MusicStream::Open(plat::detail::MusicFile::Hold(damaged[i]));
+    if (!s) continue;
+    EXPECT_LE(PlayThrough(*s), s->Length() + 4096) << i;
+    s->Seek(s->Length() / 2);
+    PlayThrough(*s);
+  }
+}
+
 TEST(SoundScales, VolumeAndPanFollowTheKitsDecibelScales) {
   using plat::detail::GainForVolume;
   EXPECT_FLOAT_EQ(GainForVolume(255), 1.0f);
@@ -148,6 +218,19 @@ class SilentSound : public ::testing::Test {
   }
   test::TempDir dir;
 };
+
+TEST_F(SilentSound, DamagedMusicIsReportedOnceAndStaysSilent) {
+  std::vector<uint8_t> title;
+  ASSERT_TRUE(plat::ReadFile(test::GeneratedDataDir() + "/BGM/title.ogg", title));
+  title.resize(3103);
+  dir.Write("BGM/title.ogg", WithCommentCount(title, 0xFFFFFFFFu));
+  plat::ClearDebugHistory();
+  plat::Sound music = plat::LoadSound("data\\BGM\\title.ogg", plat::SoundKind::Music, 3);
+  EXPECT_FALSE(music.valid());
+  plat::PlaySound(music, true, true);
+  EXPECT_FALSE(plat::IsSoundPlaying(music));
+  EXPECT_EQ(plat::DebugHistory(), std::vector<std::string>{"sound: data\\BGM\\title.ogg is no Ogg Vorbis music"});
+}
 
 TEST_F(SilentSound, AnEffectPlaysForItsLength) {
   plat::Sound tick = plat::LoadSound("data/SE/tick.wav", plat::SoundKind::Effect, 3);

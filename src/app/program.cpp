@@ -14,6 +14,7 @@
 #include "platform/font.h"
 #include "platform/gfx.h"
 #include "scenery/bg3d.h"
+#include "scenes/file_notice.h"
 #include "shots/laser.h"
 #include "sound/sound.h"
 #include "stage/game_flow.h"
@@ -103,8 +104,9 @@ void RunFrame(const ProgramOptions& options) {
   PendingTransitionStep();
   NoteRecordedFrame(playing);
   PlatformClock clock;
-  if (PaceFrame(app.frameWindow, app.AverageFrameMs, clock)) Settings.playTime += 1;
+  if (PaceFrame(app.frameWindow, app.AverageFrameMs, clock)) CountUp(Settings.playTime);
   DrawFrameRate();
+  DrawFileNotice();
   plat::DrawDebugText();
   if (options.afterDraw) options.afterDraw(app.frameCount);
   plat::Present();
@@ -131,6 +133,7 @@ int RunProgram(const ProgramOptions& options) {
   plat::InitAudio(options.silent || options.backend == plat::Backend::Null);
   plat::MakeDir("Save");
   plat::MakeDir("Replay");
+  for (const char* folder : {"Save", "Replay"}) plat::ClearStaleTemporaries(folder);
   MenuSystem.Reset();
   MenuSystem.settings = &Settings;
   MenuSystem.Initialize();

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "platform/file_notices.h"
 #include "platform/bytes.h"
-#include "platform/debug_text.h"
 #include "platform/files.h"
 
 namespace qv {
@@ -17,7 +17,25 @@ namespace {
 constexpr int32_t kDefaultPad[kButtonCount] = {0, 1, 2, 3, 4, 5, 7, 9, 11, 12, 4, 5, 13};
 constexpr int32_t kDefaultKey[kButtonCount] = {208, 203, 205, 200, 44, 30, 45, 46, 42, 1, 44, 45, 16};
 constexpr size_t kPadOffset = 0, kKeyOffset = 52, kSlowOffset = 104;
-constexpr int32_t kPadBits = 32, kKeyCodes = 256;
+constexpr int32_t kKeyCodes = 256;
+// The pad buttons the binding screen captures.
+constexpr int32_t kFirstCapturedPad = 4, kLastCapturedPad = 27;
+constexpr const char* kDamagedNotice = "按键设置文件已损坏：损坏的按键恢复为默认";
+constexpr const char* kFailedSaveNotice = "按键设置保存失败";
+
+bool IsDirection(int button) { return button < kBtnShot; }
+bool IsDirectionKey(int32_t code) {
+  return std::find(kDefaultKey, kDefaultKey + kBtnShot, code) != kDefaultKey + kBtnShot;
+}
+
+// Only what the binding screen can bind: the directions never move, the other buttons take
+// a captured pad button and any key but a direction's.
+bool PadInRange(int button, int32_t pad) {
+  return IsDirection(button) ? pad == kDefaultPad[button] : pad >= kFirstCapturedPad && pad <= kLastCapturedPad;
+}
+bool KeyInRange(int button, int32_t key) {
+  return IsDirection(button) ? key == kDefaultKey[button] : key >= 0 && key < kKeyCodes && !IsDirectionKey(key);
+}
 
 // The bindings as the key file holds them: what was loaded (the defaults without a file) or
 // last written.
@@ -46,8 +64,6 @@ BindResult Bind(int32_t (&table)[kButtonCount], int button, int32_t value) {
   return r;
 }
 
-bool IsArrowKey(int code) { return code == 200 || code == 203 || code == 205 || code == 208; }
-
 }  // namespace
 
 void ResetBindings() {
@@ -66,28 +82,39 @@ std::vector<uint8_t> EncodeKeyConfig(const KeyBindings& k) {
   return b;
 }
 
-void DecodeKeyConfig(const uint8_t* bytes, size_t size, KeyBindings& k) {
+std::string DecodeKeyConfig(const uint8_t* bytes, size_t size, KeyBindings& k) {
   std::vector<uint8_t> b = EncodeKeyConfig(k);
   std::copy(bytes, bytes + std::min(size, b.size()), b.begin());
+  std::string damage;
   for (int i = 0; i < kButtonCount; ++i) {
     int32_t pad = GetI32(&b[kPadOffset + 4 * size_t(i)]);
     int32_t key = GetI32(&b[kKeyOffset + 4 * size_t(i)]);
-    // Only what the binding screen can capture is taken: a value beyond it is damage, and
-    // the button keeps its default binding.
-    bool padOk = pad >= 0 && pad < kPadBits, keyOk = key >= 0 && key < kKeyCodes;
-    if (!padOk || !keyOk) plat::DebugLine("key file: button " + std::to_string(i) + " has a damaged binding, default kept");
+    // A binding the binding screen could not have made is damage: the button keeps its default.
+    bool padOk = PadInRange(i, pad), keyOk = KeyInRange(i, key);
+    if (!padOk || !keyOk) damage += " button " + std::to_string(i);
     k.padBit[i] = padOk ? pad : kDefaultPad[i];
     k.keyCode[i] = keyOk ? key : kDefaultKey[i];
   }
+  if (b[kSlowOffset] > 1) damage += " slow type";
+  if (!std::all_of(b.begin() + kSlowOffset + 1, b.end(), [](uint8_t v) { return v == 0; })) damage += " spare bytes";
   k.slowType = b[kSlowOffset] == 1 ? 1 : 0;
+  if (size != KeyBindings::kBytes) damage += " size " + std::to_string(size);
+  return damage;
 }
 
 void LoadKeyConfig(const std::string& path) {
   ResetBindings();
   KeyConfig.slowType = 0;
   std::vector<uint8_t> file;
-  if (plat::ReadFile(path, file)) DecodeKeyConfig(file.data(), file.size(), KeyConfig);
-  g_stored = EncodeKeyConfig(KeyConfig);
+  plat::ReadOutcome outcome = plat::ReadFileUpTo(path, file, KeyBindings::kBytes);
+  std::string damage;
+  if (outcome != plat::ReadOutcome::kMissing)
+    damage = outcome == plat::ReadOutcome::kTooLarge ? " longer than a key file"
+             : outcome == plat::ReadOutcome::kFailed ? " cannot be read"
+                                                     : DecodeKeyConfig(file.data(), file.size(), KeyConfig);
+  if (!damage.empty()) plat::NoteDamagedFile("key file " + path + " damaged:" + damage + "; defaults kept there", kDamagedNotice);
+  // A damaged file counts as changed, so the mended bindings replace it at the end.
+  g_stored = damage.empty() ? EncodeKeyConfig(KeyConfig) : file;
 }
 
 bool SaveKeyConfig(const std::string& path) {
@@ -96,7 +123,7 @@ bool SaveKeyConfig(const std::string& path) {
     g_stored = b;
     return true;
   }
-  plat::DebugLine("cannot save the key bindings to " + path);
+  plat::NoteFailedSave("cannot save the key bindings to " + path, kFailedSaveNotice);
   return false;
 }
 
@@ -105,14 +132,14 @@ bool SaveKeyConfigIfChanged(const std::string& path) {
 }
 
 BindResult CapturePad(int button, uint32_t padWord) {
-  for (int bit = 4; bit <= 27; ++bit)
+  for (int bit = kFirstCapturedPad; bit <= kLastCapturedPad; ++bit)
     if ((padWord >> bit) & 1u) return Bind(KeyConfig.padBit, button, bit);
   return {};
 }
 
 BindResult CaptureKey(int button, const uint8_t keys[256]) {
   for (int code = 0; code < 256; ++code) {
-    if (!keys[code] || IsArrowKey(code)) continue;
+    if (!keys[code] || IsDirectionKey(code)) continue;
     if (code == kFullscreenKey) return {BindResult::kRefused, -1};
     return Bind(KeyConfig.keyCode, button, code);
   }

@@ -21,8 +21,11 @@ inline constexpr const char* kKeyPath = "Save/Key.zolb";
 
 void ResetBindings();
 std::vector<uint8_t> EncodeKeyConfig(const KeyBindings& k);
-// Overlays the bytes given onto `k`; a short file changes only the bytes it holds.
-void DecodeKeyConfig(const uint8_t* bytes, size_t size, KeyBindings& k);
+// Overlays the bytes given onto `k`; a short file changes only the bytes it holds. A binding
+// the binding screen could not make keeps its default. Returns what was damaged ("" for
+// a file as the game writes it).
+std::string DecodeKeyConfig(const uint8_t* bytes, size_t size, KeyBindings& k);
+// A damaged file is reported (the debug text, and once to the player).
 void LoadKeyConfig(const std::string& path = kKeyPath);
 bool SaveKeyConfig(const std::string& path = kKeyPath);
 // Writes the bindings only when they differ from what the file holds (as loaded or last

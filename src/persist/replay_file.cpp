@@ -6,11 +6,13 @@
 #include "input/key_config.h"
 #include "persist/game_kinds.h"
 #include "persist/name_codec.h"
+#include "persist/play_rules.h"
 #include "persist/replay_lists.h"
 #include "persist/scramble.h"
 #include "persist/settings.h"
 #include "platform/bytes.h"
 #include "platform/debug_text.h"
+#include "platform/file_notices.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 
@@ -65,6 +67,45 @@ bool ReadHeader(const std::vector<uint8_t>& f, ReplayHeader& h) {
   return true;
 }
 
+constexpr const char* kDamagedNotice = "录像文件已损坏，无法播放";
+constexpr const char* kFailedSaveNotice = "录像保存失败";
+
+// Why a slot's file is not a replay as the game writes it ("" when it is one, or there is
+// none): too long, cut short, a header no game writes, the last recorded chapter without its
+// buttons, or bytes after the chapters that are no verification block.
+std::string DamageOf(plat::ReadOutcome outcome, const std::vector<uint8_t>& f, ReplayHeader& h) {
+  if (outcome == plat::ReadOutcome::kMissing) return {};
+  if (outcome == plat::ReadOutcome::kTooLarge) return "longer than a replay";
+  if (outcome != plat::ReadOutcome::kRead) return "cannot be read";
+  if (!ReadHeader(f, h)) return "shorter than its header";
+  if (!HeaderInRange(h)) return "a header field out of range";
+  ReplayLists lists;
+  size_t end = ReadBlocks(f, 1 + ReplayHeader::kBytes, &lists);
+  // The chapter a game ended in was played from its first frame, so its buttons were saved;
+  // a file cut between chapter blocks loses the last ones first.
+  int last = kChapterSlots - 1;
+  while (last > 0 && h.chapters[size_t(last)].chapterNo == 0) --last;
+  if (last > 0 && lists.replayFrames[size_t(last)].empty())
+    return "the buttons of chapter " + std::to_string(last) + " are missing";
+  ReplayTrailer trailer;
+  if (end != f.size() && !DecodeTrailer(std::vector<uint8_t>(f.begin() + std::ptrdiff_t(end), f.end()), trailer))
+    return "cut short, or bytes after the chapters";
+  return {};
+}
+
+// Reads a slot's file and its header; false when there is no whole replay there (a damaged
+// one is reported, and told to the player once).
+bool ReadReplay(int slot, std::vector<uint8_t>& f, ReplayHeader& h) {
+  std::string path = ReplayPath(slot);
+  plat::ReadOutcome outcome = plat::ReadFileUpTo(path, f, kMostReplayBytes);
+  std::string why = DamageOf(outcome, f, h);
+  if (why.empty()) return outcome == plat::ReadOutcome::kRead;
+  // The replay browser reads its page again at every visit: each damage is told once.
+  plat::DebugLineOnce("replay " + path + " damaged (" + why + "): not played");
+  plat::ShowNoticeOnce(kDamagedNotice);
+  return false;
+}
+
 }  // namespace
 
 std::string ReplayPath(int slot) {
@@ -109,31 +150,36 @@ ReplayHeader DecodeReplayHeader(const uint8_t* p) {
 
 namespace {
 
-// Bounds of what a game can write, far beyond any real play and low enough that the sums
-// over ten chapters (the total score, the summed counters of the spring rate) cannot
-// overflow.
+// The score has no rule of its own to bound it: far beyond any real play, and low enough
+// that the sum over ten chapters cannot overflow.
 constexpr int64_t kMaxScore = 1'000'000'000'000'000;
-constexpr int32_t kMaxCount = 100'000'000;
-constexpr int32_t kMaxSeed = 99999;
-bool LivesInRange(int32_t lives) { return (lives >= 0 && lives <= 9) || lives == kInfiniteLives; }
-bool CountInRange(int32_t n) { return n >= 0 && n <= kMaxCount; }
+bool CountInRange(int32_t n) { return n >= 0 && n <= kMostChapterCount; }
 
-bool RecordInRange(const ChapterRecord& r) {
+// Record `index` is the chapter of that number, or empty; its lives at start are what play
+// can hold when that chapter starts.
+bool RecordInRange(const ChapterRecord& r, int index) {
   bool counts = CountInRange(r.hits) && CountInRange(r.springCount) && CountInRange(r.absorbCount) &&
                 CountInRange(r.killCount) && CountInRange(r.kaihouCount) && CountInRange(r.battleReleases) &&
                 CountInRange(r.battleFrames);
-  return r.chapterNo >= 0 && r.chapterNo <= 9 && r.score >= 0 && r.score <= kMaxScore && r.rank < kResultCount &&
-         counts && LivesInRange(r.livesAtStart);
+  return (r.chapterNo == 0 || r.chapterNo == index) && r.score >= 0 && r.score <= kMaxScore &&
+         r.rank < kResultCount && counts && LivesAtChapterStartInRange(index, r.livesAtStart);
+}
+
+// The start values as the mode sets them: its categories, its chapters, the lives given.
+bool StartInRange(const ReplayHeader& h) {
+  if (h.gameKind < 0 || h.gameKind >= kGameKindCount) return false;
+  ModeStart m = ModeStartRules(h.gameKind);
+  return h.category >= m.firstCategory && h.category <= m.lastCategory && h.startChapter >= m.firstChapter &&
+         h.startChapter <= m.lastChapter && LivesGivenInRange(h.startLives);
 }
 
 }  // namespace
 
 bool HeaderInRange(const ReplayHeader& h) {
-  bool chapters = std::all_of(h.chapters.begin(), h.chapters.end(), RecordInRange);
-  return h.category >= 0 && h.category < kCategoryCount && h.gameKind >= 0 && h.gameKind < kGameKindCount &&
-         h.startChapter >= kChapter1 && h.startChapter <= kChapterPurpleWing && LivesInRange(h.startLives) &&
-         h.continues >= 0 && h.totalScore >= 0 && h.seedBase >= 0 && h.seedBase <= kMaxSeed &&
-         (h.slowType == 0 || h.slowType == 1) && chapters;
+  for (int c = 0; c < kChapterSlots; ++c)
+    if (!RecordInRange(h.chapters[size_t(c)], c)) return false;
+  return StartInRange(h) && h.continues >= 0 && h.totalScore >= 0 && h.seedBase >= 0 && h.seedBase <= kSeedRange &&
+         (h.slowType == 0 || h.slowType == 1);
 }
 
 bool SaveReplay(const ReplayHeader& header, int slot, const std::vector<uint8_t>& trailer) {
@@ -162,17 +208,19 @@ bool SaveReplay(const ReplayHeader& header, int slot, const std::vector<uint8_t>
     put(masks[size_t(n) - 1]);
   }
   f.insert(f.end(), trailer.begin(), trailer.end());
-  return plat::WriteFileAtomic(ReplayPath(slot), f.data(), f.size());
+  if (plat::WriteFileAtomic(ReplayPath(slot), f.data(), f.size())) return true;
+  plat::NoteFailedSave("cannot save the replay " + ReplayPath(slot), kFailedSaveNotice);
+  return false;
 }
 
 bool LoadReplay(int slot) {
   if (!SlotOk(slot)) return false;
-  // A missing, short or out-of-range file plays as an empty slot: defaults and no input.
+  // A missing or damaged file plays as an empty slot: defaults and no input.
   replayHeader = ReplayHeader{};
   ClearReplayLists();
   std::vector<uint8_t> f;
   ReplayHeader h;
-  if (!plat::ReadFile(ReplayPath(slot), f) || !ReadHeader(f, h) || !HeaderInRange(h)) return false;
+  if (!ReadReplay(slot, f, h)) return false;
   replayHeader = h;
   ReadBlocks(f, 1 + ReplayHeader::kBytes, &replay);
   return true;
@@ -183,14 +231,13 @@ void ReadReplayHeader(ReplayHeader& header, int slot) {
   if (!SlotOk(slot)) return;
   std::vector<uint8_t> f;
   ReplayHeader h;
-  if (!plat::ReadFile(ReplayPath(slot), f) || !ReadHeader(f, h)) return;
-  if (HeaderInRange(h)) header = h;
+  if (ReadReplay(slot, f, h)) header = h;
 }
 
 std::vector<uint8_t> ReadReplayTrailer(int slot) {
   std::vector<uint8_t> f;
-  if (slot < 0 || slot >= kReplaySlots || !plat::ReadFile(ReplayPath(slot), f) || f.size() < 1 + ReplayHeader::kBytes)
-    return {};
+  ReplayHeader h;
+  if (slot < 0 || slot >= kReplaySlots || !ReadReplay(slot, f, h)) return {};
   size_t end = ReadBlocks(f, 1 + ReplayHeader::kBytes, nullptr);
   return std::vector<uint8_t>(f.begin() + std::ptrdiff_t(end), f.end());
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "persist/chapter_record.h"
+#include "persist/play_rules.h"
+#include "persist/replay_trailer.h"
 
 namespace qv {
 
@@ -32,26 +34,38 @@ struct ReplayHeader {
 extern ReplayHeader replayHeader;  // the header of the replay last loaded
 
 constexpr int kReplaySlots = 100;
+
+// A game records at most one button change a frame. A day of play, far past any game, with a
+// change every frame: its chapter blocks (each with its trailing entry) and a verification
+// block with a hash every interval of it. No replay file is longer.
+constexpr size_t kMostReplayFrames = size_t(60) * 60 * 60 * 24;
+constexpr size_t kBlockHeadBytes = 8, kEntryBytes = 8;                 // chapter, count; frame, mask
+constexpr size_t kTrailerHeadBytes = 8, kTrailerChapterBytes = 24, kHashBytes = 8;
+constexpr size_t kMostReplayBytes =
+    1 + ReplayHeader::kBytes + (kChapterSlots - 1) * (kBlockHeadBytes + 2 * kEntryBytes) +
+    kMostReplayFrames * kEntryBytes + kTrailerHeadBytes + (kChapterSlots - 1) * kTrailerChapterBytes +
+    (kMostReplayFrames / kHashInterval + kChapterSlots) * kHashBytes;
 std::string ReplayPath(int slot);
 
 std::vector<uint8_t> EncodeReplayHeader(const ReplayHeader& h);
 ReplayHeader DecodeReplayHeader(const uint8_t* bytes);
-// A header whose fields could send the game down a wrong path or past a table: category
-// 0..7, mode 0..4, start chapter 1..8, start lives 0..9 or 99, chapter numbers 0..9.
+// Whether every field is one play can write (persist/play_rules.h): a header outside them
+// could send the game down a wrong path or past a table.
 bool HeaderInRange(const ReplayHeader& h);
 
 // Writes the header and the recorded chapters of the replay lists, then `trailer` (bytes a
 // reader of the chapter blocks never reaches). Through a temporary file: an interrupted save
-// leaves the old replay. False when nothing was written.
+// leaves the old replay. False (and the player told) when nothing was written.
 bool SaveReplay(const ReplayHeader& header, int slot, const std::vector<uint8_t>& trailer = {});
-// Reads a slot for playback into `replayHeader` and the replay lists. A missing, short or
-// out-of-range file leaves the default header and empty lists (false); a damaged chapter
-// block ends the loading there, earlier blocks stay.
+// Reads a slot for playback into `replayHeader` and the replay lists. A missing or damaged
+// file (cut short or too long, a header no game writes, the last recorded chapter without
+// its buttons, bytes after the chapters that are no verification block) leaves the default
+// header and empty lists (false); a damaged one is reported, and told to the player once.
 bool LoadReplay(int slot);
 // The header alone, for the replay screens; the defaults (an empty slot) when the file is
-// missing or its header is out of range.
+// missing or damaged, as LoadReplay sees it.
 void ReadReplayHeader(ReplayHeader& header, int slot);
-// The bytes after the last chapter block of a slot's file (empty when there are none).
+// The bytes after the last chapter block of a slot's whole file (empty when there are none).
 std::vector<uint8_t> ReadReplayTrailer(int slot);
 
 }  // namespace qv

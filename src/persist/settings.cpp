@@ -1,12 +1,16 @@
 #include "persist/settings.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <string>
 
+#include "platform/file_notices.h"
 #include "persist/game_kinds.h"
 #include "persist/name_codec.h"
+#include "persist/play_rules.h"
 #include "persist/scramble.h"
 #include "platform/bytes.h"
-#include "platform/debug_text.h"
 #include "platform/files.h"
 
 namespace qv {
@@ -22,6 +26,8 @@ constexpr size_t kProgress = 0, kName = 4, kNameLength = 25, kHitDotAlways = 26,
                  kPlayCount = 6464, kClearCount = 6504, kContinueCount = 6544,
                  kAchievementFlags = 6584, kResumeGraceOff = 6614;
 constexpr size_t kEntryBytes = 64, kNameField = 21;
+// One bit for each chapter a no-shot clear is kept for: chapter 1 to the special chapter.
+constexpr int32_t kNoShotClearBits = (1 << (kChapterSpecial - kChapter1 + 1)) - 1;
 
 void EncodeEntry(const HistoryEntry& e, uint8_t* p) {
   PutI64(p, e.score);
@@ -54,7 +60,7 @@ void BringIntoRange(SettingsRecord& s) {
   const SettingsRecord d;
   s.progress = std::clamp(s.progress, int32_t(kProgressNoName), int32_t(kProgressBattleOpen));
   s.category = std::clamp(s.category, int(kSyosin), int(kKyouki));
-  if (!((s.lives >= 0 && s.lives <= 9) || s.lives == kInfiniteLives)) s.lives = d.lives;
+  if (!LivesGivenInRange(s.lives)) s.lives = d.lives;
   s.practiceChapter = std::clamp(s.practiceChapter, 1, 5);
   if (s.windowMode < 0 || s.windowMode > 2) s.windowMode = d.windowMode;
   s.showFrameRate = std::clamp(s.showFrameRate, 0, 1);
@@ -64,6 +70,42 @@ void BringIntoRange(SettingsRecord& s) {
   s.hitDotAlways = s.hitDotAlways ? 1 : 0;
   s.controlsCardSeen = s.controlsCardSeen ? 1 : 0;
   s.resumeGraceOff = s.resumeGraceOff ? 1 : 0;
+  // Counters only ever count up from zero, and the no-shot clears are one bit a chapter.
+  s.noShotClears &= kNoShotClearBits;
+  s.playTime = std::max(s.playTime, 0);
+  for (auto* counts : {&s.playCount, &s.clearCount, &s.continueCount})
+    for (int32_t& n : *counts) n = std::max(n, 0);
+  for (auto& rows : s.history)
+    for (HistoryEntry& e : rows) {
+      e.score = std::max<int64_t>(e.score, 0);
+      e.valueA = std::max(e.valueA, 0);
+      e.valueB = std::max(e.valueB, 0);
+    }
+}
+
+constexpr size_t kFileBytes = 1 + SettingsRecord::kBytes;  // the seed byte, then the record
+constexpr const char* kDamagedNotice = "存档文件已损坏：已另存为 System.zolb.damaged，设置恢复为默认";
+constexpr const char* kFailedSaveNotice = "存档保存失败";
+
+// Why the bytes read are not a settings file as the game writes it; empty when they are.
+std::string DamageOf(plat::ReadOutcome outcome, const std::vector<uint8_t>& file) {
+  switch (outcome) {
+    case plat::ReadOutcome::kRead: break;
+    case plat::ReadOutcome::kTooLarge: return "longer than a settings file";
+    default: return "cannot be read";
+  }
+  if (file.size() != kFileBytes) return "cut short at " + std::to_string(file.size()) + " bytes";
+  return {};
+}
+
+// The damaged file is kept for the player (or whoever mends it) under its own name, so the
+// defaults written later never take its place silently.
+void SetAside(const std::string& path, const std::string& why) {
+  std::string aside = path + kDamagedSuffix;
+  bool kept = std::rename(path.c_str(), aside.c_str()) == 0;
+  plat::NoteDamagedFile("settings file " + path + " damaged (" + why + "): " +
+                      (kept ? "kept as " + aside : "could not be kept aside") + ", defaults used",
+                  kDamagedNotice);
 }
 
 }  // namespace
@@ -96,7 +138,7 @@ std::vector<uint8_t> EncodeSettings(const SettingsRecord& s) {
   return b;
 }
 
-SettingsRecord DecodeSettings(const uint8_t* bytes, size_t size) {
+SettingsRecord DecodeSettings(const uint8_t* bytes, size_t size, bool* inRange) {
   std::vector<uint8_t> b = EncodeSettings(SettingsRecord{});
   std::copy(bytes, bytes + std::min(size, b.size()), b.begin());
   const uint8_t* p = b.data();
@@ -123,19 +165,30 @@ SettingsRecord DecodeSettings(const uint8_t* bytes, size_t size) {
   GetCounts(p + kContinueCount, s.continueCount);
   std::copy(p + kAchievementFlags, p + kAchievementFlags + s.achievements.size(), s.achievements.begin());
   s.resumeGraceOff = p[kResumeGraceOff];
+  SettingsRecord read = s;
   BringIntoRange(s);
+  if (inRange) *inRange = s == read;
   return s;
 }
 
 void LoadSettings(SettingsRecord& s, const std::string& path) {
+  s = SettingsRecord{};
   std::vector<uint8_t> file;
-  if (!plat::ReadFile(path, file) || file.empty()) {
-    s = SettingsRecord{};
-    return;
+  plat::ReadOutcome outcome = plat::ReadFileUpTo(path, file, kFileBytes);
+  if (outcome == plat::ReadOutcome::kMissing) return;  // a first start
+  std::string why = DamageOf(outcome, file);
+  if (why.empty()) {
+    std::vector<uint8_t> body(file.begin() + 1, file.end());
+    ApplyKeystream(file[0], body.data(), body.size());
+    bool inRange = false;
+    SettingsRecord read = DecodeSettings(body.data(), body.size(), &inRange);
+    if (inRange) {
+      s = read;
+      return;
+    }
+    why = "a field out of range";
   }
-  std::vector<uint8_t> body(file.begin() + 1, file.begin() + std::min(file.size(), SettingsRecord::kBytes + 1));
-  ApplyKeystream(file[0], body.data(), body.size());
-  s = DecodeSettings(body.data(), body.size());
+  SetAside(path, why);
 }
 
 bool SaveSettings(const SettingsRecord& s, const std::string& path) {
@@ -145,8 +198,12 @@ bool SaveSettings(const SettingsRecord& s, const std::string& path) {
   ApplyKeystream(file[0], body.data(), body.size());
   std::copy(body.begin(), body.end(), file.begin() + 1);
   if (plat::WriteFileAtomic(path, file.data(), file.size())) return true;
-  plat::DebugLine("cannot save the settings to " + path);
+  plat::NoteFailedSave("cannot save the settings to " + path, kFailedSaveNotice);
   return false;
+}
+
+void CountUp(int32_t& counter) {
+  if (counter < INT32_MAX) counter += 1;
 }
 
 }  // namespace qv

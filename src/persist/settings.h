@@ -14,6 +14,7 @@ struct HistoryEntry {
   std::array<int32_t, 6> savedAt = {2014, 8, 15, 0, 0, 0};  // year, month, day, hour, min, sec
   int32_t valueA = 0;
   int32_t valueB = 0;
+  bool operator==(const HistoryEntry&) const = default;
 };
 
 // How far the player has come: no name entered yet, then the story chapter reached (1..5),
@@ -54,21 +55,31 @@ struct SettingsRecord {
   std::array<uint8_t, kAchievements> achievements{};
   // In the record's two spare bytes after the flags (zero in older files: the default):
   uint8_t resumeGraceOff = 0;  // 1: resuming from the pause runs the game again at once
+  bool operator==(const SettingsRecord&) const = default;
 };
 
 extern SettingsRecord Settings;
 
 inline constexpr const char* kSettingsPath = "Save/System.zolb";
+// Where a damaged settings file is kept, beside it, before the defaults replace it.
+inline constexpr const char* kDamagedSuffix = ".damaged";
 
 // The record's bytes as the file holds them (before scrambling).
 std::vector<uint8_t> EncodeSettings(const SettingsRecord& s);
 // The defaults overlaid with the bytes given (a short record keeps the defaults for the
-// rest), then every field that indexes a table or sets a count brought back into range.
-SettingsRecord DecodeSettings(const uint8_t* bytes, size_t size);
+// rest), then every field that indexes a table or counts something brought back into range.
+// `inRange`, when given, tells whether every field already was.
+SettingsRecord DecodeSettings(const uint8_t* bytes, size_t size, bool* inRange = nullptr);
 
-// Fills `s` from the file, or with the defaults when it cannot be read.
+// Fills `s` from the file, or with the defaults when there is none. A damaged file (cut
+// short, too long, unreadable, or a field no game writes) is reported, moved aside to
+// `path` + kDamagedSuffix and replaced by the defaults.
 void LoadSettings(SettingsRecord& s, const std::string& path = kSettingsPath);
-// Writes the file through a temporary file; false (and nothing changed) on failure.
+// Writes the file through a temporary file; false (and nothing changed, and the player
+// told) on failure.
 bool SaveSettings(const SettingsRecord& s, const std::string& path = kSettingsPath);
+
+// One more play, clear or second of play time: a counter stops at the most it can hold.
+void CountUp(int32_t& counter);
 
 }  // namespace qv

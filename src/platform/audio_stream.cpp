@@ -1,40 +1,72 @@
-// Music decoding with stb_vorbis (its implementation lives in the stb library we link).
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+// Music decoding with libvorbisfile, over the file's bytes in memory.
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/audio_stream.h"
 
 namespace plat::detail {
 
-struct MusicStream::Decoder {
-  stb_vorbis* vorbis = nullptr;
+namespace {
+
+constexpr int kBlock = 1024;  // samples decoded at a time
+// The highest rate a sound device plays; a file claiming more is damaged, and resampling it
+// would take that many file samples for every one played.
+constexpr long kHighestRate = 384000;
+// A stream may report a hole (a lost page) now and then; this many in a row end the piece.
+constexpr int kHolesInARow = 16;
+
+// The decoder reads the bytes through these, as if from a file.
+struct MemoryReader {
+  const uint8_t* data;
+  size_t size;
+  size_t at = 0;
 };
 
-namespace {
-constexpr int kBlock = 1024;  // samples decoded at a time
+size_t ReadBytes(void* out, size_t size, size_t count, void* source) {
+  auto* r = static_cast<MemoryReader*>(source);
+  if (size == 0) return 0;
+  size_t items = std::min(count, (r->size - r->at) / size);
+  std::memcpy(out, r->data + r->at, items * size);
+  r->at += items * size;
+  return items;
 }
 
+int SeekBytes(void* source, ogg_int64_t offset, int whence) {
+  auto* r = static_cast<MemoryReader*>(source);
+  ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(r->at) : ogg_int64_t(r->size);
+  if (whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) return -1;
+  if (offset < -base || offset > ogg_int64_t(r->size) - base) return -1;
+  r->at = size_t(base + offset);
+  return 0;
+}
+
+long TellBytes(void* source) { return long(static_cast<MemoryReader*>(source)->at); }
+
+constexpr ov_callbacks kMemoryCallbacks = {ReadBytes, SeekBytes, nullptr, TellBytes};
+
+}  // namespace
+
+struct MusicStream::Decoder {
+  MemoryReader reader;
+  OggVorbis_File vorbis{};
+};
+
 std::unique_ptr<MusicStream> MusicStream::Open(std::shared_ptr<const MusicFile> file) {
-  if (!file || file->size() == 0 || file->size() > size_t(INT_MAX)) return nullptr;
-  int error = 0;
-  stb_vorbis* v = stb_vorbis_open_memory(file->data(), int(file->size()), &error, nullptr);
-  if (!v) return nullptr;
-  stb_vorbis_info info = stb_vorbis_get_info(v);
-  unsigned length = stb_vorbis_stream_length_in_samples(v);
-  // A saturated length means the last page could not be read: treat the file as damaged.
-  if (info.channels < 1 || info.sample_rate == 0 || length == 0 || length >= 0xfffffffeu) {
-    stb_vorbis_close(v);
-    return nullptr;
-  }
+  if (!file || file->size() == 0) return nullptr;
+  auto dec = std::make_unique<Decoder>();
+  dec->reader = {file->data(), file->size()};
+  if (ov_open_callbacks(&dec->reader, &dec->vorbis, nullptr, 0, kMemoryCallbacks) != 0) return nullptr;
   std::unique_ptr<MusicStream> s(new MusicStream);
+  s->dec_ = dec.release();  // from here the stream clears the decoder
+  vorbis_info* info = ov_info(&s->dec_->vorbis, -1);
+  ogg_int64_t length = ov_pcm_total(&s->dec_->vorbis, -1);
+  if (!info || info->channels < 1 || info->rate < 1 || info->rate > kHighestRate || length <= 0) return nullptr;
   s->file_ = std::move(file);
-  s->dec_ = new Decoder{v};
-  s->rate_ = int(info.sample_rate);
-  s->channels_ = info.channels;
+  s->rate_ = int(info->rate);
   s->length_ = length;
   s->left_.resize(kBlock);
   s->right_.resize(kBlock);
@@ -42,7 +74,7 @@ std::unique_ptr<MusicStream> MusicStream::Open(std::shared_ptr<const MusicFile> 
 }
 
 MusicStream::~MusicStream() {
-  if (dec_) stb_vorbis_close(dec_->vorbis);
+  if (dec_) ov_clear(&dec_->vorbis);
   delete dec_;
 }
 
@@ -53,20 +85,28 @@ void MusicStream::Seek(int64_t sample) {
   phase_ = 0;
   position_ = sample;
   if (sample == length_) return;  // at the end: nothing left to decode
-  int ok = sample == 0 ? stb_vorbis_seek_start(dec_->vorbis)
-                       : stb_vorbis_seek(dec_->vorbis, unsigned(sample));
-  if (!ok) position_ = length_;  // a damaged stream ends here rather than playing noise
+  if (ov_pcm_seek(&dec_->vorbis, sample) != 0) position_ = length_;  // a damaged stream ends here
 }
 
 bool MusicStream::Refill() {
   int want = int(std::min<int64_t>(kBlock, length_ - position_));
   if (want <= 0) return false;
-  float* outs[2] = {left_.data(), right_.data()};
-  int got = stb_vorbis_get_samples_float(dec_->vorbis, std::min(channels_, 2), outs, want);
+  float** pcm = nullptr;
+  long got = 0;
+  int link = 0;
+  for (int holes = 0; holes < kHolesInARow; ++holes) {
+    got = ov_read_float(&dec_->vorbis, &pcm, want, &link);
+    if (got != OV_HOLE) break;
+  }
   if (got <= 0) return false;
-  if (channels_ == 1) std::copy(left_.begin(), left_.begin() + got, right_.begin());
+  // A chained file may change its channels between links: the first two, or the one twice.
+  vorbis_info* info = ov_info(&dec_->vorbis, link);
+  int channels = info ? info->channels : 0;
+  if (channels < 1) return false;
+  std::copy(pcm[0], pcm[0] + got, left_.begin());
+  std::copy(pcm[channels > 1 ? 1 : 0], pcm[channels > 1 ? 1 : 0] + got, right_.begin());
   bufPos_ = 0;
-  bufLen_ = got;
+  bufLen_ = int(got);
   return true;
 }
 

@@ -37,7 +37,6 @@ class MusicStream {
   struct Decoder;
   Decoder* dec_ = nullptr;
   int rate_ = 0;
-  int channels_ = 0;
   int64_t length_ = 0;
   int64_t position_ = 0;
   // Decoded samples not yet played.

@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <map>
 #include <strings.h>
 
@@ -100,16 +103,33 @@ std::string ResolveDataPath(std::string_view dataPath) {
   return real;
 }
 
-bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
+ReadOutcome ReadFileUpTo(const std::string& path, std::vector<uint8_t>& out, size_t most) {
   out.clear();
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadOutcome::kMissing : ReadOutcome::kFailed;
+  struct stat st{};
+  bool sized = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  ReadOutcome outcome = ReadOutcome::kRead;
+  if (sized && uint64_t(st.st_size) > most) outcome = ReadOutcome::kTooLarge;
+  // What is not a plain file (a pipe, a device) is read only as far as the bound, and one
+  // byte more to tell that it goes on.
   uint8_t buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-  bool ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
+  while (outcome == ReadOutcome::kRead) {
+    size_t room = most - out.size() + 1;
+    ssize_t n = read(fd, buf, std::min(sizeof buf, room));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) outcome = ReadOutcome::kFailed;
+    if (n <= 0) break;
+    out.insert(out.end(), buf, buf + n);
+    if (out.size() > most) outcome = ReadOutcome::kTooLarge;
+  }
+  close(fd);
+  if (outcome != ReadOutcome::kRead) out.clear();
+  return outcome;
+}
+
+bool ReadFile(const std::string& path, std::vector<uint8_t>& out, size_t most) {
+  return ReadFileUpTo(path, out, most) == ReadOutcome::kRead;
 }
 
 bool ReadDataFile(std::string_view dataPath, std::vector<uint8_t>& out) {
@@ -118,22 +138,63 @@ bool ReadDataFile(std::string_view dataPath, std::vector<uint8_t>& out) {
     out.clear();
     return false;
   }
-  return ReadFile(real, out);
+  return ReadFile(real, out, kMostDataFileBytes);
 }
 
+namespace {
+
+constexpr const char* kTempMark = ".tmp.";
+constexpr size_t kTempSuffixLength = 6;  // mkostemp's XXXXXX
+constexpr std::string_view kOldTempMark = ".tmp";
+// Temporaries a running save may still be writing are younger than this.
+constexpr int kStaleTempSeconds = 60;
+
+bool WriteAll(int fd, const void* data, size_t size) {
+  const auto* p = static_cast<const uint8_t*>(data);
+  while (size > 0) {
+    ssize_t n = write(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    size -= size_t(n);
+  }
+  return true;
+}
+
+}  // namespace
+
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
-  std::string tmp = path + ".tmp";
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(data, 1, size, f) == size;
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (fsync(fileno(f)) == 0) && ok;
-  ok = (std::fclose(f) == 0) && ok;
+  // A name of its own for every save: a leftover of an interrupted one (even a folder of
+  // that name) never stands in the way.
+  std::string tmp = path + kTempMark + std::string(kTempSuffixLength, 'X');
+  int fd = mkostemp(tmp.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, data, size) && fchmod(fd, 0644) == 0;
+  ok = fsync(fd) == 0 && ok;
+  ok = close(fd) == 0 && ok;
   if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
     std::remove(tmp.c_str());
     return false;
   }
   return detail::MakeWriteDurable(path);
+}
+
+void ClearStaleTemporaries(const std::string& folder) {
+  DIR* d = opendir(folder.c_str());
+  if (!d) return;
+  time_t now = time(nullptr);
+  while (dirent* e = readdir(d)) {
+    std::string name = e->d_name;
+    size_t mark = name.rfind(kTempMark);
+    bool ours = mark != std::string::npos && name.size() == mark + std::strlen(kTempMark) + kTempSuffixLength;
+    bool older = name.size() > kOldTempMark.size() && name.ends_with(kOldTempMark);  // an earlier build's name
+    if (!ours && !older) continue;
+    std::string path = folder + "/" + name;
+    struct stat st{};
+    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime > kStaleTempSeconds)
+      std::remove(path.c_str());
+  }
+  closedir(d);
 }
 
 bool MakeDir(const std::string& path) {

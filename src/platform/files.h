@@ -3,6 +3,7 @@
 // next to the executable (a build tree), then in the installed one, share/quorvane beside the
 // executable's bin/ (found from the executable, so a moved install still finds it).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,10 +17,20 @@ bool ReadDataFile(std::string_view dataPath, std::vector<uint8_t>& out);
 // Overrides the folders searched (tests); empty restores the defaults.
 void SetDataRoots(const std::vector<std::string>& roots);
 
-bool ReadFile(const std::string& path, std::vector<uint8_t>& out);
-// Writes a temporary file beside `path` and renames it over `path`, so an interrupted
-// write leaves the old file whole.
+// More than any data file the game ships or a player puts in its place (the longest piece of
+// music is a few megabytes): the bound of a read that names none.
+constexpr size_t kMostDataFileBytes = size_t(256) << 20;
+
+enum class ReadOutcome { kRead, kMissing, kTooLarge, kFailed };
+// Reads the whole file, never more than `most` bytes: a longer one (or a device that never
+// ends) is kTooLarge and `out` stays empty, as on every outcome but kRead.
+ReadOutcome ReadFileUpTo(const std::string& path, std::vector<uint8_t>& out, size_t most);
+bool ReadFile(const std::string& path, std::vector<uint8_t>& out, size_t most = kMostDataFileBytes);
+// Writes a temporary file of its own name beside `path` and renames it over `path`, so an
+// interrupted write leaves the old file whole.
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size);
+// Removes the temporaries that interrupted saves left in `folder` (none a save is writing).
+void ClearStaleTemporaries(const std::string& folder);
 bool MakeDir(const std::string& path);  // an existing folder is not an error
 // Makes `path` and any missing parents, new ones with `mode`.
 bool MakeDirs(const std::string& path, unsigned mode);

@@ -60,7 +60,7 @@ void C_ExEnding::AdvancePage() {
     }
     Settings.progress = kProgressBattleOpen;
     if (game.category >= 0 && game.category < SettingsRecord::kCategories)
-      Settings.clearCount[size_t(game.category)] += 1;
+      CountUp(Settings.clearCount[size_t(game.category)]);
     Finish();
     return;
   }

@@ -6,6 +6,7 @@
 #include "assets/text.h"
 #include "input/buttons.h"
 #include "persist/game_kinds.h"
+#include "persist/play_rules.h"
 #include "persist/settings.h"
 #include "scenes/controls_card.h"
 #include "scenes/menu.h"
@@ -27,7 +28,7 @@ void C_Game::Update() {
   if (row == 0)
     StepLeftRight(0, 2, startChoices.storyDifficulty);
   else
-    StepLeftRight(0, 9, startChoices.storyLives);
+    StepLeftRight(0, kMostLivesGiven, startChoices.storyLives);
   if (Pressed(kBtnConfirm)) {
     Settings.category = startChoices.storyDifficulty;
     Settings.lives = startChoices.storyLives;

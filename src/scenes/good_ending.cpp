@@ -132,7 +132,7 @@ void C_GoodEnding::AdvanceClosing() {
   // The special chapter opens the first time the tree blooms.
   if (Settings.progress == kProgressFinal) Settings.progress = kProgressSpecialOpen;
   if (game.category >= 0 && game.category < SettingsRecord::kCategories)
-    Settings.clearCount[size_t(game.category)] += 1;
+    CountUp(Settings.clearCount[size_t(game.category)]);
   Finish();
 }
 

@@ -5,7 +5,6 @@
 
 #include "assets/text.h"
 #include "input/buttons.h"
-#include "platform/debug_text.h"
 #include "scenes/dummy.h"
 #include "scenes/labels.h"
 #include "scenes/menu.h"
@@ -61,7 +60,7 @@ void C_Replay::Confirm() {
   // An occupied slot is replaced without asking; the player may save into several.
   PlaySe(400, kSeReward);
   FillReplayHeader(row);
-  if (!SaveReplay(row, slot, RecordedTrailer())) plat::DebugLine("录像保存失败 " + ReplayPath(slot));
+  SaveReplay(row, slot, RecordedTrailer());  // a failure is told to the player there
   ReadReplayHeader(row, slot);
 }
 

@@ -6,6 +6,7 @@
 #include "assets/registry.h"
 #include "assets/text.h"
 #include "input/buttons.h"
+#include "persist/play_rules.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
 #include "platform/platform.h"
@@ -80,7 +81,7 @@ bool C_EventResult::Update() {
   if (count > 250 && coverAlpha < 255) coverAlpha += 1;
   if (count == 350) {
     game.current.score += bonus;
-    if (game.lives != kInfiniteLives) game.lives += 1;
+    if (game.lives != kInfiniteLives) game.lives += kLivesPerClearedChapter;
     PlaySe(400, kSeReward);
   }
   if (keepMusic && count >= 595) {

@@ -15,6 +15,7 @@
 #include "input/key_config.h"
 #include "items/items.h"
 #include "objects/obj_list.h"
+#include "persist/play_rules.h"
 #include "persist/random.h"
 #include "persist/records.h"
 #include "persist/replay_file.h"
@@ -38,7 +39,6 @@ namespace qv {
 namespace {
 
 constexpr int kContinueDigitCap = 9;
-constexpr int kSeedRange = 99999;  // a game's seed is drawn from 0..kSeedRange
 
 bool CountsInRecords() { return !game.replayPlayback && game.gameKind != kPractice; }
 
@@ -47,7 +47,7 @@ void ClearRecords(int from) {
 }
 
 void CountPlay(std::array<int32_t, SettingsRecord::kCategories>& counts) {
-  if (game.category >= 0 && game.category < SettingsRecord::kCategories) counts[size_t(game.category)] += 1;
+  if (game.category >= 0 && game.category < SettingsRecord::kCategories) CountUp(counts[size_t(game.category)]);
 }
 
 // A replay names the chapter to watch from; one past the records is watched from chapter 1.

@@ -6,6 +6,7 @@
 
 #include "app/menu_system.h"
 #include "input/buttons.h"
+#include "input/key_config.h"
 #include "persist/replay_lists.h"
 #include "platform/files.h"
 #include "stage/game_flow.h"
@@ -95,6 +96,7 @@ void GameRecorder::AfterFrame() {
     return;
   }
   started_ = true;
+  slowType_ = KeyConfig.slowType;
   bool still = stage.stageFrame == lastStageFrame_;
   if (still && !frozen_ && ChapterOpen(game.chapter)) {
     paused_ = {true, game.chapter, replay.verifyHashes, game.current};
@@ -109,8 +111,16 @@ int GameRecorder::Save(int slot) {
     std::fprintf(stderr, "--record: no game was played\n");
     return 1;
   }
+  // The game state is the watched replay's now: saving it would write its header with none
+  // of the buttons of the game played before it.
+  if (game.replayPlayback) {
+    std::fprintf(stderr, "--record: the run's last game was a replay watched from the menus, not a game played\n");
+    return 1;
+  }
   ReplayHeader h;
   FillReplayHeader(h);
+  // The slow type the game was played with: the run may have gone on to the key bindings.
+  h.slowType = int8_t(slowType_);
   ReplayTrailer& t = replay.verifyHashes;
   int c = game.chapter;
   if (ChapterOpen(c)) {
@@ -143,9 +153,14 @@ int GameRecorder::Save(int slot) {
 }
 
 bool ReplayVerifier::Load(const std::string& path, std::string& error) {
-  if (plat::ReadFile(path, bytes_)) return true;
-  error = "--verify: cannot read " + path;
-  return false;
+  switch (plat::ReadFileUpTo(path, bytes_, kMostReplayBytes)) {
+    case plat::ReadOutcome::kRead:
+      if (!bytes_.empty()) return true;
+      error = "--verify: " + path + " is empty";
+      return false;
+    case plat::ReadOutcome::kTooLarge: error = "--verify: " + path + " is longer than a replay can be"; return false;
+    default: error = "--verify: cannot read " + path; return false;
+  }
 }
 
 bool ReplayVerifier::Prepare(int chapterArg, std::string& error) {
@@ -155,7 +170,7 @@ bool ReplayVerifier::Prepare(int chapterArg, std::string& error) {
   if (slot_ < 0 || !plat::WriteFileAtomic(ReplayPath(slot_), bytes_.data(), bytes_.size()))
     return error = "--verify: no free replay slot in the work folder", false;
   ReadReplayHeader(header_, slot_);
-  if (!header_.IsReplay()) return error = "--verify: not a replay, or its header is damaged", false;
+  if (!header_.IsReplay()) return error = "--verify: not a replay, or a damaged one (the debug line above says where)", false;
   std::vector<uint8_t> trailer = ReadReplayTrailer(slot_);
   hasTrailer_ = DecodeTrailer(trailer, recorded_);
   if (!hasTrailer_) std::printf("no verification block: comparing the records only\n");

@@ -43,6 +43,8 @@ class GameRecorder {
   Paused ended_;
   int lastStageFrame_ = -1;
   bool frozen_ = false;
+  // The key bindings' slow type as the game was played (it cannot change during play).
+  int slowType_ = 0;
 };
 
 class ReplayVerifier {

@@ -107,7 +107,7 @@ void Ended(C_SiyokuObj& b) {
   b.age = 0;
   UnlockAchievement(kFlagEnded);
   bool counts = !game.replayPlayback && game.category >= 0 && game.category < SettingsRecord::kCategories;
-  if (counts) Settings.clearCount[size_t(game.category)] += 1;
+  if (counts) CountUp(Settings.clearCount[size_t(game.category)]);
   game.current.killCount += 1;
   b.alive = false;
   NewSiyokuResult();
