@@ -211,21 +211,21 @@ class DefeatAndBonus : public Bosses {
     return b;
   }
   void Defeat(C_BossObj& b) {
-    for (int t = 0; t < kDefeatTicks; ++t) DefeatStep(b, {0});
+    for (int t = 0; t < kDefeatTicks; ++t) DefeatStep(b, {AchievementId::kChapter1Cleared});
   }
 };
 
 TEST_F(DefeatAndBonus, WithoutTheSpringConditionTheDefeatOpensTheResult) {
   C_BossObj& b = Beaten();
-  DefeatStep(b, {0});
+  DefeatStep(b, {AchievementId::kChapter1Cleared});
   EXPECT_EQ(game.remainingTimeTotal, 30);
   EXPECT_TRUE(game.bossBeaten);
   EXPECT_FALSE(bossState.bossTimerOn);
   EXPECT_TRUE(b.noContact);
-  for (int t = 1; t < kDefeatTicks - 1; ++t) DefeatStep(b, {0});
+  for (int t = 1; t < kDefeatTicks - 1; ++t) DefeatStep(b, {AchievementId::kChapter1Cleared});
   EXPECT_TRUE(b.alive);
   EXPECT_EQ(currentEvent, nullptr);
-  DefeatStep(b, {0});
+  DefeatStep(b, {AchievementId::kChapter1Cleared});
   EXPECT_FALSE(b.alive);
   EXPECT_NE(dynamic_cast<C_EventResult*>(currentEvent.get()), nullptr);
   EXPECT_EQ(player.chapterCleared, 1);
@@ -262,15 +262,15 @@ TEST_F(DefeatAndBonus, TheBonusScoresItsCyclesWhenTimeRunsOut) {
   EXPECT_EQ(b.polarity, kWhite);
   for (int cycle = 0; cycle < 2; ++cycle) {
     b.hp = 0;
-    BonusStep(b, 1080, 2, NoFire);
+    BonusStep(b, 1080, AchievementId::kNoxaBloom, NoFire);
   }
   EXPECT_EQ(b.work0, 2);
   EXPECT_EQ(b.hp, 1080);
   EXPECT_EQ(b.polarity, kWhite);  // switched twice
   bossState.bossTimer = 0;
-  BonusStep(b, 1080, 2, NoFire);
+  BonusStep(b, 1080, AchievementId::kNoxaBloom, NoFire);
   EXPECT_EQ(game.bloomPoints, 2);
-  EXPECT_EQ(Settings.achievements[2], 1);
+  EXPECT_EQ(Settings.achievements[size_t(AchievementId::kNoxaBloom)], 1);
   EXPECT_FALSE(b.alive);
   EXPECT_NE(dynamic_cast<C_EventResult*>(currentEvent.get()), nullptr);
   EXPECT_EQ(player.missFree, 0);
@@ -282,12 +282,12 @@ TEST_F(DefeatAndBonus, AHitOnThePlayerEndsTheBonusWithoutPoints) {
   b.routineNo = 8;
   b.hp = 0;
   bossState.bossTimer = 1000;
-  BonusStep(b, 1080, 2, NoFire);
+  BonusStep(b, 1080, AchievementId::kNoxaBloom, NoFire);
   EXPECT_EQ(b.work0, 1);
   player.invincible = 150;
-  BonusStep(b, 1080, 2, NoFire);
+  BonusStep(b, 1080, AchievementId::kNoxaBloom, NoFire);
   EXPECT_EQ(game.bloomPoints, 0);
-  EXPECT_EQ(Settings.achievements[2], 0);
+  EXPECT_EQ(Settings.achievements[size_t(AchievementId::kNoxaBloom)], 0);
   EXPECT_FALSE(b.alive);
   EXPECT_NE(dynamic_cast<C_EventResult*>(currentEvent.get()), nullptr);
 }

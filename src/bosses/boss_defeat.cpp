@@ -29,8 +29,8 @@ void CloseFight(C_BossObj& b) {
   player.chapterCleared = 1;
 }
 
-void DefeatEnd(C_BossObj& b, std::initializer_list<int> flags) {
-  for (int flag : flags) UnlockAchievement(flag);
+void DefeatEnd(C_BossObj& b, std::initializer_list<AchievementId> flags) {
+  for (AchievementId flag : flags) UnlockAchievement(flag);
   if (!SpringCondition()) {
     CloseFight(b);
   } else {
@@ -77,7 +77,7 @@ void DefeatShow(C_BossObj& b, int t) {
   if (t >= kExplosionsEnd && t <= kLastBang && t % 5 == 0) PlaySe(b.x, kSeExplosion);
 }
 
-void DefeatStep(C_BossObj& b, std::initializer_list<int> flags) {
+void DefeatStep(C_BossObj& b, std::initializer_list<AchievementId> flags) {
   int t = b.age;
   if (t == 0) DefeatBegins(b);
   DefeatShow(b, t);
@@ -88,7 +88,7 @@ void DefeatStep(C_BossObj& b, std::initializer_list<int> flags) {
   b.age += 1;
 }
 
-void CountBeaten(int flag) {
+void CountBeaten(AchievementId flag) {
   bossState.bossesBeaten += 1;
   UnlockAchievement(flag);
 }
@@ -140,7 +140,7 @@ void BonusEntranceStep(C_BossObj& b, const BonusEntrance& e) {
   b.age += 1;
 }
 
-void BonusStep(C_BossObj& b, int refillHp, int flag, BonusFire fire) {
+void BonusStep(C_BossObj& b, int refillHp, AchievementId flag, BonusFire fire) {
   bool timeUp = bossState.bossTimer <= 0;
   bool playerHit = !timeUp && player.invincible > 0;
   if (timeUp || playerHit) {

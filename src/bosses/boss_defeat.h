@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "bosses/boss.h"
+#include "game/achievement_ids.h"
 
 namespace qv {
 
@@ -22,11 +23,11 @@ void DefeatShow(C_BossObj& b, int t);
 // One tick of the defeat routine. `flags` are the achievements its end records (never in a
 // replay or practice). At its last tick the result opens, or, when the chapter's spring
 // condition holds, the boss hands over to its next routine (the bonus entrance).
-void DefeatStep(C_BossObj& b, std::initializer_list<int> flags);
+void DefeatStep(C_BossObj& b, std::initializer_list<AchievementId> flags);
 
 // One of several bosses a chapter fights in a row is beaten: counted in bossesBeaten, with
 // its achievement `flag` recorded (never in a replay or practice).
-void CountBeaten(int flag);
+void CountBeaten(AchievementId flag);
 // One tick of such a boss's fall: the defeat's explosions with its time left scored, then
 // the boss leaves and the player's portrait returns. The chapter goes on; its script, not
 // the boss, ends it.
@@ -54,6 +55,6 @@ using BonusFire = void (*)(C_BossObj& b, int cycle);
 // the boss switches colour and refills to `refillHp`, and the cycle count rises. Time out
 // scores the cycles as bloom points and records `flag`; a hit on the player ends it at once
 // without points. Either way the chapter's result opens.
-void BonusStep(C_BossObj& b, int refillHp, int flag, BonusFire fire);
+void BonusStep(C_BossObj& b, int refillHp, AchievementId flag, BonusFire fire);
 
 }  // namespace qv

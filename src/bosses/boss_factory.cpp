@@ -4,7 +4,6 @@
 #include "assets/registry.h"
 #include "bosses/boss_pool.h"
 #include "bosses/cali/cali.h"
-#include "bosses/default_fight/default_fight.h"
 #include "bosses/dravel/dravel.h"
 #include "bosses/gessa/gessa.h"
 #include "bosses/kaihou/kaihou.h"
@@ -41,7 +40,7 @@ constexpr TypeRow kTypes[kBossTypes] = {
     {400, 100, kBlack, kAnimCalith},  {400, 0, kWhite, kAnimOrvane},
 };
 
-std::unique_ptr<C_BossObj> Make(int type, int slot) {
+std::unique_ptr<C_BossObj> Make(int type) {
   if (type == kBossNoxa) return std::make_unique<C_NoxaObj>();
   if (type == kBossCali) return std::make_unique<C_CaliObj>();
   if (type == kBossSiyoku) return std::make_unique<C_SiyokuObj>();
@@ -52,8 +51,7 @@ std::unique_ptr<C_BossObj> Make(int type, int slot) {
   if (type == kBossDravel) return std::make_unique<C_DravelObj>();
   if (type == kBossTobri) return std::make_unique<C_TobriObj>();
   if (type == kBossGessa) return std::make_unique<C_GessaObj>();
-  if (type == kBossWendle) return std::make_unique<C_WendleObj>();
-  return MakeDefaultFight(type, slot);
+  return std::make_unique<C_WendleObj>();
 }
 
 void TakeAnimSet(C_BossObj& b, int set) {
@@ -115,7 +113,7 @@ C_BossObj* CreateBoss(int slot, int type, int group, int startArg) {
     plat::DebugLine("BOSS指定ミス");
     return nullptr;
   }
-  C_BossObj* b = bossPool.Place(slot, Make(type, slot));
+  C_BossObj* b = bossPool.Place(slot, Make(type));
   SetUp(*b, type, slot, startArg);
   if (group >= 0 && group < 100) {
     b->group = group;

@@ -34,7 +34,6 @@ enum Routine : int {
   kFarewell = 5,
   kLeaving = 6,
 };
-constexpr int kFlagEncounter = 21, kFlagCleared = 22;
 
 constexpr Phase kPhases[] = {
     {kPass, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "passing"},
@@ -65,7 +64,7 @@ void Pass(C_CaliObj& b) {
 void Arrival(C_CaliObj& b) {
   int t = b.age;
   if (t == 0) {
-    UnlockAchievement(kFlagEncounter);
+    UnlockAchievement(AchievementId::kCaliMet);
     b.x = cali::kPostX;
     b.y = -60;
     b.alpha = 255;
@@ -159,7 +158,7 @@ void Farewell(C_CaliObj& b) {
 void LeaveStart(C_CaliObj& b) {
   DefeatBegins(b);
   player.chapterCleared = 1;
-  UnlockAchievement(kFlagCleared);
+  UnlockAchievement(AchievementId::kCaliCleared);
   NewChExText(kTextLeaving);
   HudReset();
 }

@@ -26,7 +26,6 @@ enum Routine : int {
 };
 constexpr int kTitle = 4, kTitleSub = 1;
 constexpr int kCutIn = kSysCutInGessa;
-constexpr int kFlagBeaten = 12;
 
 constexpr Phase kPhases[] = {
     {kEntrance, PhaseRole::kEntrance, 7200, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
@@ -95,7 +94,7 @@ void Spell(C_BossObj& b, void (*pattern)(C_BossObj&, int), int next) {
   if (PhaseOver(b, p)) {
     BreakSpell(b);
     gessa::CallOffMakers(b);
-    if (b.routineNo == kCollapse) CountBeaten(kFlagBeaten);
+    if (b.routineNo == kCollapse) CountBeaten(AchievementId::kGessaBeaten);
     HandOver(b, p, next == kFall ? kFall : b.routineNo, kForever);
     b.workFlag = next != kFall;
     return;

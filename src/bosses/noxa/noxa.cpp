@@ -31,7 +31,6 @@ enum Routine : int {
 };
 constexpr int kTitle = 1;
 constexpr int kCutIn = 59, kBonusCutIn = 60;
-constexpr int kFlagCleared = 0, kFlagEverySpring = 1, kFlagBloom = 2;
 
 constexpr Phase kPhases[] = {
     {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
@@ -188,13 +187,13 @@ void C_NoxaObj::Routine(int n) {
     case kBells: SmallSpell(*this, noxa::TwoBells, true); break;
     case kLanterns: SmallSpell(*this, noxa::SeedLanterns, true); break;
     case kNightfall: NightfallSpell(*this); break;
-    case kDefeat: DefeatStep(*this, {kFlagCleared, kFlagEverySpring}); break;
+    case kDefeat: DefeatStep(*this, {AchievementId::kChapter1Cleared, AchievementId::kChapter1EverySpring}); break;
     case kBonusEntrance: {
       const Phase& bonus = PhaseOf(kPhases, kBonus);
       BonusEntranceStep(*this, {kPostX, kPostY, kBonusCutIn, kTitle, bonus.spell, bonus.hp, bonus.time});
       break;
     }
-    case kBonus: BonusStep(*this, PhaseOf(kPhases, kBonus).hp, kFlagBloom, noxa::BloomFlowers); break;
+    case kBonus: BonusStep(*this, PhaseOf(kPhases, kBonus).hp, AchievementId::kNoxaBloom, noxa::BloomFlowers); break;
     default: break;
   }
 }

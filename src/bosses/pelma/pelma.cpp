@@ -33,7 +33,6 @@ enum Routine : int {
 };
 constexpr int kTitle = 2;
 constexpr int kCutIn = 61, kBonusCutIn = 62;
-constexpr int kFlagCleared = 3, kFlagBloom = 5;
 
 constexpr Phase kPhases[] = {
     {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
@@ -230,9 +229,9 @@ void C_PelmaObj::Routine(int n) {
     case kSmallSpell: SmallSpell(*this); break;
     case kIntoTheSpell: IntoTheSpell(*this); break;
     case kSixStrings: SixStrings(*this); break;
-    case kDefeat: DefeatStep(*this, {kFlagCleared}); break;
+    case kDefeat: DefeatStep(*this, {AchievementId::kChapter2Cleared}); break;
     case kBonusEntrance: ReturnForTheBloom(*this); break;
-    case kBloom: BonusStep(*this, PhaseOf(kPhases, kBloom).hp, kFlagBloom, pelma::SendBloomFormations); break;
+    case kBloom: BonusStep(*this, PhaseOf(kPhases, kBloom).hp, AchievementId::kPelmaBloom, pelma::SendBloomFormations); break;
     default: break;
   }
 }

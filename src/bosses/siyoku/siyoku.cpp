@@ -29,7 +29,6 @@ enum Routine : int {
   kDawn = 5,
   kEnd = 6,
 };
-constexpr int kFlagMet = 28, kFlagEnded = 29;
 
 // The battle's one timer runs through every movement: each ends at its hit points or when
 // the seconds left fall to its share's end.
@@ -54,7 +53,7 @@ const char* const kWingFiles[2] = {"data\\img\\Enemy\\Siyoku.png", "data\\img\\E
 void Entrance(C_SiyokuObj& b) {
   int t = b.age;
   if (t == 0) {
-    UnlockAchievement(kFlagMet);
+    UnlockAchievement(AchievementId::kSiyokuMet);
     siyoku::BuildTimelines();
     b.alpha = 0;
     b.auraOn = true;
@@ -105,7 +104,7 @@ void Movement(C_SiyokuObj& b, void (*pattern)(C_SiyokuObj&, int)) {
 // practice either.
 void Ended(C_SiyokuObj& b) {
   b.age = 0;
-  UnlockAchievement(kFlagEnded);
+  UnlockAchievement(AchievementId::kSiyokuEnded);
   bool counts = !game.replayPlayback && game.category >= 0 && game.category < SettingsRecord::kCategories;
   if (counts) Settings.clearCount[size_t(game.category)] += 1;
   game.current.killCount += 1;

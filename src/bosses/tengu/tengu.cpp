@@ -21,7 +21,6 @@ using namespace tengu;
 
 constexpr int kTitle = 3;
 constexpr int kCutIn = 65, kSpellCutIn = 66, kBonusCutIn = 67;
-constexpr int kFlagCleared = 6, kFlagBloom = 9;
 
 // The phase table; rows by what they are, since routines 1 and 6 run two phases each.
 enum Row : int {
@@ -212,7 +211,7 @@ void LastSpells(C_BossObj& s) {
 void FinalStand(C_BossObj& s) {
   if (s.workFlag) {
     bool first = s.age == 0;
-    DefeatStep(s, {kFlagCleared});
+    DefeatStep(s, {AchievementId::kChapter3Cleared});
     if (first) s.MoveTo(kRestMove, 400 - kRestOffset, kRestY);
     return;
   }
@@ -267,7 +266,7 @@ void C_TenguObj::Routine(int n) {
     case kLastSpells: LastSpells(*this); break;
     case kFinalStand: FinalStand(*this); break;
     case kBonusEntrance: BonusEntranceRoutine(*this); break;
-    case kBonus: BonusStep(*this, kPhases[kRowBonus].hp, kFlagBloom, BloomFlowers); break;
+    case kBonus: BonusStep(*this, kPhases[kRowBonus].hp, AchievementId::kTenguBloom, BloomFlowers); break;
     default: break;
   }
   bossState.sharedBossHp = alive && FightsOnPool(*this) ? hp : 0;

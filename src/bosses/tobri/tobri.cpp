@@ -25,7 +25,6 @@ enum Routine : int {
 };
 constexpr int kTitle = 4, kTitleSub = 0;
 constexpr int kCutIn = kSysCutInTobri;
-constexpr int kFlagBeaten = 11;
 
 constexpr Phase kPhases[] = {
     {kEntrance, PhaseRole::kEntrance, 7200, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
@@ -177,7 +176,7 @@ void Spell(C_BossObj& b, void (*pattern)(C_BossObj&, int), int next) {
 }
 
 void Fall(C_BossObj& b) {
-  if (b.age == 0) CountBeaten(kFlagBeaten);
+  if (b.age == 0) CountBeaten(AchievementId::kTobriBeaten);
   FallStep(b);
 }
 

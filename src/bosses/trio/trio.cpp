@@ -14,7 +14,7 @@ namespace qv::trio {
 
 namespace {
 
-constexpr int kTitle = 4, kCutIn = kSysCutInHeroine, kFlagBloom = 14;
+constexpr int kTitle = 4, kCutIn = kSysCutInHeroine;
 constexpr int kArrivalTicks = 90;
 
 struct Post {
@@ -70,7 +70,7 @@ void Arrive(C_BossObj& b, Body body) {
 void LeadStep(C_BossObj& b) {
   b.hp = bossState.sharedBossHp;
   int cycle = b.work0;
-  BonusStep(b, kPoolHp, kFlagBloom, WendlePart);
+  BonusStep(b, kPoolHp, AchievementId::kTrioBloom, WendlePart);
   if (!b.alive) {
     bossState.sharedBossHp = 0;
     return;

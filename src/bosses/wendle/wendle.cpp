@@ -23,7 +23,6 @@ enum Routine : int {
 };
 constexpr int kTitle = 4, kTitleSub = 2;
 constexpr int kCutIn = kSysCutInWendle;
-constexpr int kFlagBeaten = 13;
 constexpr int kBeatsPerTrick = 3;
 
 constexpr int kReboundSpell = 9, kPaperTrailSpell = 10;
@@ -130,7 +129,7 @@ void Encore(C_BossObj& b) {
 }
 
 void Fall(C_BossObj& b) {
-  if (b.age == 0) CountBeaten(kFlagBeaten);
+  if (b.age == 0) CountBeaten(AchievementId::kWendleBeaten);
   FallStep(b);
 }
 
