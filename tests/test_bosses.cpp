@@ -2,6 +2,10 @@
 // defeat and bonus phase, and the spell background.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+#include <typeinfo>
+
 #include "assets/asset_ids.h"
 #include "bosses/boss_defeat.h"
 #include "bosses/boss_factory.h"
@@ -78,6 +82,33 @@ TEST_F(Bosses, TheFactorySetsUpEachTypeAsItsTableSays) {
   EXPECT_EQ(CreateBoss(0, kBossNoxa, 7, 0)->scale, 0.5);
   EXPECT_EQ(CreateBoss(0, kBossSiyoku, 7, 0)->hitW, 20);
   EXPECT_EQ(CreateBoss(0, kBossDravel, 7, 0)->hitW, 0);
+}
+
+// What the factory, the cards and the gallery read from the registry must hold together: a
+// boss made where its descriptor says, of a class of its own, with a phase table whose rows
+// are told apart by routine, role and spell, and no achievement given by two bosses.
+TEST_F(Bosses, EveryRegisteredBossIsMadeAsItsDescriptorSays) {
+  std::set<std::string> classes;
+  std::set<AchievementId> given;
+  for (int type = 0; type < kBossTypes; ++type) {
+    const BossDescriptor& d = BossOf(type);
+    SCOPED_TRACE(d.name);
+    C_BossObj* b = CreateBoss(0, type, 7, 0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->x, d.x);
+    EXPECT_EQ(b->y, d.y);
+    EXPECT_EQ(b->polarity, d.polarity);
+    EXPECT_EQ(b->noContact, d.noContact);
+    EXPECT_EQ(b->animSet != nullptr, d.body != kAnimNone);
+    EXPECT_TRUE(classes.insert(typeid(*b).name()).second) << "a class of its own";
+    EXPECT_FALSE(d.phases.empty());
+    std::set<std::tuple<int, PhaseRole, int>> rows;
+    for (const Phase& p : d.phases) EXPECT_TRUE(rows.insert({p.routine, p.role, p.spell}).second) << p.name;
+    for (AchievementId id : d.achievements) EXPECT_TRUE(given.insert(id).second) << int(id);
+    if (d.title != BossTitle::kNone) {
+      EXPECT_NE(d.spells.names, kNoPicture) << "a title with no spell names";
+    }
+  }
 }
 
 TEST_F(Bosses, ABadTypeEmptiesTheSlotAndABadGroupCountsNowhere) {
@@ -251,7 +282,7 @@ void NoFire(C_BossObj&, int) {}
 
 TEST_F(DefeatAndBonus, TheBonusScoresItsCyclesWhenTimeRunsOut) {
   C_BossObj& b = Beaten();
-  BonusEntrance e{400, 150, 60, 1, 4, 1080, 1860};
+  BonusEntrance e{400, 150, kSysCutInNoxa3, BossTitle::kNoxa, 4, 1080, 1860};
   b.routineNo = 7;
   for (int t = 0; t < kBonusEntranceTicks; ++t) BonusEntranceStep(b, e);
   EXPECT_EQ(b.routineNo, 8);

@@ -21,8 +21,6 @@ void C_BossObj::Init() {
   work0 = work1 = work2 = work3 = 0;
 }
 
-std::span<const Phase> C_BossObj::Phases() const { return {}; }
-
 void C_BossObj::AnimateBody() { Animate(); }
 
 void C_BossObj::EaseMove(int frames, double tx, double ty) {

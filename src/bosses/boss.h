@@ -34,8 +34,6 @@ class C_BossObj : public C_ZakoObj {
   // The rule of the bosses colour cannot out-damage: the same hit from either colour, no
   // kill counted, the shared pool untouched; nothing while invincible is not 0.
   int DamageUndoubled(int amount, int shotPolarity, int kind);
-  // The fight's phase table (empty for a boss without one), for tools that show a fight.
-  virtual std::span<const Phase> Phases() const;
   // An eased scripted move onto (tx, ty) in `frames` updates with the boss's selectors.
   void EaseMove(int frames, double tx, double ty);
   // The body's animation, once an update after the routine; a boss with a frame state of

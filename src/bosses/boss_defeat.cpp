@@ -126,7 +126,7 @@ void BonusEntranceStep(C_BossObj& b, const BonusEntrance& e) {
     b.noContact = false;
     Rings(b, 3);
     routines::ShowPortrait(2, e.portraitId, b.polarity);
-    if (e.titleNo > 0) NewSpell(e.titleNo, e.spellNo, &b);
+    if (e.title != BossTitle::kNone) NewSpell(int(e.title), e.spellNo, &b);
     b.routineNo += 1;
     b.age = 0;
     b.invincible = 0;

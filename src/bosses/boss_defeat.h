@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "bosses/boss.h"
+#include "bosses/boss_descriptor.h"
 #include "game/achievement_ids.h"
 
 namespace qv {
@@ -36,7 +37,8 @@ void FallStep(C_BossObj& b);
 struct BonusEntrance {
   double x, y;     // where the boss waits, unseen, before it returns
   int portraitId;  // its cut-in for the bonus
-  int titleNo, spellNo;
+  BossTitle title;
+  int spellNo;
   int hp;    // the hit points of every cycle
   int time;  // the phase's frames
 };

@@ -43,8 +43,8 @@ void HandOver(C_BossObj& b, const Phase& ended, int next, int invincible) {
   b.hp = ended.endHp;
 }
 
-void DeclareSpell(C_BossObj& b, int titleNo, int spellNo, double turn) {
-  NewSpell(titleNo, spellNo, &b);
+void DeclareSpell(C_BossObj& b, BossTitle title, int spellNo, double turn) {
+  NewSpell(int(title), spellNo, &b);
   ShowSpellBack(turn, b.polarity);
 }
 
@@ -71,12 +71,12 @@ bool IntoSpellStep(C_BossObj& b, double x, double y, int ticks, int chargeAt) {
   return false;
 }
 
-void BossArrives(C_BossObj& b, int titleNo, int subNo) {
+void BossArrives(C_BossObj& b, BossTitle title, int subNo) {
   b.noContact = false;
   b.invincible = kArrivalInvincible;
   hud.portraitMode = hud.portraitId = hud.portraitPrevId = 0;
   HudForBoss();
-  if (titleNo > 0) NewBossText(titleNo, subNo);
+  if (title != BossTitle::kNone) NewBossText(int(title), subNo);
 }
 
 void ShowCutIn(const C_BossObj& b, int portraitId) { routines::ShowPortrait(2, portraitId, b.polarity); }

@@ -3,6 +3,7 @@
 // starts a phase, tests its end, hands over, declares and ends a spell, and shows itself.
 #pragma once
 #include "bosses/boss.h"
+#include "bosses/boss_descriptor.h"
 
 namespace qv {
 
@@ -52,7 +53,7 @@ void HandOver(C_BossObj& b, const Phase& ended, int next, int invincible);
 
 // The spell name opens (title number, spell number) with the spell background in the boss's
 // colour turning `turn` degrees a tick.
-void DeclareSpell(C_BossObj& b, int titleNo, int spellNo, double turn);
+void DeclareSpell(C_BossObj& b, BossTitle title, int spellNo, double turn);
 // The spell name fades out and so does the background.
 void EndSpell();
 // A spell broken or timed out: its name and background fade, the shots go, and a shock wave
@@ -65,8 +66,8 @@ void BreakSpell(const C_BossObj& b);
 bool IntoSpellStep(C_BossObj& b, double x, double y, int ticks, int chargeAt);
 
 // The entrance's fixed frame: contact on, invincible 999, the portraits cleared, the boss's
-// display on and its title card (none for title number 0).
-void BossArrives(C_BossObj& b, int titleNo, int subNo);
+// display on and its title card (none for BossTitle::kNone).
+void BossArrives(C_BossObj& b, BossTitle title, int subNo);
 // The boss's cut-in in its colour, cross-fading from what was shown.
 void ShowCutIn(const C_BossObj& b, int portraitId);
 

@@ -17,6 +17,7 @@
 #include "hud/events.h"
 #include "hud/hud_state.h"
 #include "objects/obj_routines.h"
+#include "persist/game_kinds.h"
 #include "player/player.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
@@ -34,6 +35,8 @@ enum Routine : int {
   kFarewell = 5,
   kLeaving = 6,
 };
+
+constexpr int kStartHp = 3600;
 
 constexpr Phase kPhases[] = {
     {kPass, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "passing"},
@@ -73,7 +76,7 @@ void Arrival(C_CaliObj& b) {
     b.EaseMove(kArrivesAt, cali::kPostX, cali::kPostY);
   }
   if (t == kArrivesAt) {
-    BossArrives(b, 0, 0);
+    BossArrives(b, BossTitle::kNone, 0);
     Rings(b, 3);
     PlaySe(b.x, kSeChargeLong);
   }
@@ -184,8 +187,6 @@ C_CaliObj* CaliIn(int slot) {
   return dynamic_cast<C_CaliObj*>(bossPool.objects[size_t(slot)].get());
 }
 
-std::span<const Phase> C_CaliObj::Phases() const { return kPhases; }
-
 int C_CaliObj::Damage(int amount, int shotPolarity, int kind) { return DamageUndoubled(amount, shotPolarity, kind); }
 
 void C_CaliObj::Routine(int n) {
@@ -200,5 +201,28 @@ void C_CaliObj::Routine(int n) {
     default: break;
   }
 }
+
+namespace {
+
+constexpr AchievementId kAchievements[] = {AchievementId::kCaliMet, AchievementId::kCaliCleared};
+constexpr GalleryFight kFights[] = {{.name = "Cali", .startArg = 1, .categoryBase = kTokubetu, .oneCategory = true}};
+
+// The stage names the routine she starts at.
+void SetUp(C_BossObj& b, int, int startArg) {
+  b.hp = kStartHp;
+  b.routineNo = startArg;
+}
+
+}  // namespace
+
+constinit const BossDescriptor kCaliBoss = {
+    .name = "Cali",
+    .x = 400, .y = 150, .polarity = kBlack, .body = kAnimCalith, .noContact = true,
+    .achievements = kAchievements,
+    .phases = kPhases,
+    .make = MakeBoss<C_CaliObj>,
+    .setUp = SetUp,
+    .fights = kFights,
+};
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 // under her shows it, and colour cannot out-damage her.
 #pragma once
 #include "bosses/boss.h"
+#include "bosses/boss_descriptor.h"
 
 namespace qv {
 
@@ -11,7 +12,6 @@ class C_CaliObj final : public BossClass<C_CaliObj> {
   void Routine(int n) override;
   void Draw() override;
   int Damage(int amount, int shotPolarity, int kind) override;
-  std::span<const Phase> Phases() const override;
 
   // Which pass a boss started at routine 0 flies (0 the first, 1 the second); the stage
   // script chooses it after creating her.
@@ -25,5 +25,7 @@ class C_CaliObj final : public BossClass<C_CaliObj> {
 
 // The special chapter's boss in `slot`, or null when the slot holds another boss.
 C_CaliObj* CaliIn(int slot);
+
+extern const BossDescriptor kCaliBoss;
 
 }  // namespace qv

@@ -131,8 +131,6 @@ double HeartScale(const C_BossObj& b) {
 
 }  // namespace
 
-std::span<const Phase> C_DravelObj::Phases() const { return kPhases; }
-
 void C_DravelObj::Routine(int n) {
   switch (n) {
     case kPageant: Pageant(*this); break;
@@ -149,5 +147,20 @@ void C_DravelObj::Draw() {
   plat::SetBlend(plat::kBlendAdd, 160);
   plat::DrawRota(x, y, HeartScale(*this) * 0.5, -auraAngle * kDegToRad, AnimHandle(kAnimCircle, 0, kWhite, 0), true);
 }
+
+namespace {
+
+// The great tree is a scene, not a target: no hit size, though it can be touched.
+void SetUp(C_BossObj& b, int, int) { b.hitW = b.hitH = 0; }
+
+}  // namespace
+
+constinit const BossDescriptor kDravelBoss = {
+    .name = "Dravel",
+    .x = 400, .y = 0, .polarity = kBlack, .body = kAnimNone,
+    .phases = kPhases,
+    .make = MakeBoss<C_DravelObj>,
+    .setUp = SetUp,
+};
 
 }  // namespace qv

@@ -24,7 +24,8 @@ enum Routine : int {
   kCastle = 5,
   kFall = 6,
 };
-constexpr int kTitle = 4, kTitleSub = 1;
+constexpr BossTitle kTitle = BossTitle::kHeroines;
+constexpr int kTitleSub = 1;
 constexpr int kCutIn = kSysCutInGessa;
 
 constexpr Phase kPhases[] = {
@@ -105,8 +106,6 @@ void Spell(C_BossObj& b, void (*pattern)(C_BossObj&, int), int next) {
 
 }  // namespace
 
-std::span<const Phase> C_GessaObj::Phases() const { return kPhases; }
-
 void C_GessaObj::Routine(int n) {
   switch (n) {
     case kEntrance: Entrance(*this); break;
@@ -120,5 +119,27 @@ void C_GessaObj::Routine(int n) {
     default: break;
   }
 }
+
+namespace {
+
+constexpr AchievementId kAchievements[] = {AchievementId::kGessaBeaten};
+constexpr GalleryFight kFights[] = {{.name = "Gessa"}};
+
+}  // namespace
+
+constinit const BossDescriptor kGessaBoss = {
+    .name = "Gessa",
+    .x = 400, .y = 0, .polarity = kWhite, .body = kAnimGessa,
+    .portrait = kCutIn,
+    .title = kTitle,
+    .titleSub = kTitleSub,
+    .card = {.name = kSysGessaName, .cutIn = kSysCutInGessa},
+    .spells = {.names = kSysHeroineSpell, .overlay = kSysHeroineSpellOverlay},
+    .achievements = kAchievements,
+    .phases = kPhases,
+    .make = MakeBoss<C_GessaObj>,
+    .setUp = trio::SetUpForTrio,
+    .fights = kFights,
+};
 
 }  // namespace qv

@@ -2,13 +2,15 @@
 // cover, wall her in, swell and shrink, and collapse into aimed fans.
 #pragma once
 #include "bosses/boss.h"
+#include "bosses/boss_descriptor.h"
 
 namespace qv {
 
 class C_GessaObj final : public BossClass<C_GessaObj> {
  public:
   void Routine(int n) override;
-  std::span<const Phase> Phases() const override;
 };
+
+extern const BossDescriptor kGessaBoss;
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 // ship does; her hit points refill whenever they run out. Orvane's routines follow from 2.
 #include "bosses/kaihou/kaihou.h"
 
+#include "assets/asset_ids.h"
 #include "bosses/boss_effects.h"
 #include "bosses/boss_phase.h"
 #include "bosses/kaihou/kaihou_fans.h"
@@ -11,6 +12,7 @@
 #include "hud/events.h"
 #include "hud/hud_state.h"
 #include "objects/obj_routines.h"
+#include "persist/game_kinds.h"
 #include "player/player.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
@@ -21,7 +23,8 @@ namespace {
 
 enum Routine : int { kOpening = 0, kBattle = 1 };
 constexpr int kBattleHp = 7200;
-constexpr int kTitle = 7, kSpell = 0;
+constexpr BossTitle kTitle = BossTitle::kKaihou;
+constexpr int kSpell = 0;
 
 constexpr Phase kPhases[] = {
     {kOpening, PhaseRole::kEntrance, kBattleHp, 0, 0, kNoTimeTest, kNoSpell, "opening"},
@@ -107,8 +110,6 @@ void Battle(C_KaihouObj& b) {
 
 C_KaihouObj::C_KaihouObj() : seals_({kSealFiles[0], kSealFiles[1]}) {}
 
-std::span<const Phase> C_KaihouObj::Phases() const { return kPhases; }
-
 void C_KaihouObj::Routine(int n) {
   switch (n) {
     case kOpening: Opening(*this); break;
@@ -116,5 +117,26 @@ void C_KaihouObj::Routine(int n) {
     default: C_OrvaneObj::Routine(n); break;  // her routines from the first hand-over on
   }
 }
+
+namespace {
+
+// The battle has no end but the player's: the gallery shows a stretch of it.
+constexpr GalleryFight kFights[] = {{.name = "Kaihou", .categoryBase = kBattleSyosin, .endsAfter = 15000}};
+
+// Open to shots from the start.
+void SetUp(C_BossObj& b, int, int) { b.invincible = 0; }
+
+}  // namespace
+
+constinit const BossDescriptor kKaihouBoss = {
+    .name = "Kaihou",
+    .x = 400, .y = 0, .polarity = kWhite, .body = kAnimOrvane, .noContact = true,
+    .title = kTitle,
+    .spells = {.names = kSysKaihouSpell, .overlay = kSysKaihouSpellOverlay},
+    .phases = kPhases,
+    .make = MakeBoss<C_KaihouObj>,
+    .setUp = SetUp,
+    .fights = kFights,
+};
 
 }  // namespace qv

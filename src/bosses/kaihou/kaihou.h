@@ -3,6 +3,7 @@
 // lives through counts. She is Orvane, with her body and her routines from the first
 // hand-over on; the opening and the battle are her own, and the ring is drawn behind her.
 #pragma once
+#include "bosses/boss_descriptor.h"
 #include "bosses/boss_pictures.h"
 #include "bosses/orvane/orvane.h"
 
@@ -14,7 +15,6 @@ class C_KaihouObj final : public C_OrvaneObj {
   std::unique_ptr<C_BossObj> Clone() const override { return std::make_unique<C_KaihouObj>(*this); }
   void Routine(int n) override;
   void Draw() override;
-  std::span<const Phase> Phases() const override;
 
   // She opens her wings for `ticks`, then raises her arms again to fire.
   void OpenWingsFor(int ticks);
@@ -32,5 +32,7 @@ class C_KaihouObj final : public C_OrvaneObj {
  private:
   BossPictures seals_;  // the ring in White, then in Black
 };
+
+extern const BossDescriptor kKaihouBoss;
 
 }  // namespace qv

@@ -29,8 +29,8 @@ enum Routine : int {
   kBonusEntrance = 7,
   kBonus = 8,
 };
-constexpr int kTitle = 1;
-constexpr int kCutIn = 59, kBonusCutIn = 60;
+constexpr BossTitle kTitle = BossTitle::kNoxa;
+constexpr int kCutIn = kSysCutInNoxa2, kBonusCutIn = kSysCutInNoxa3;
 
 constexpr Phase kPhases[] = {
     {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
@@ -177,8 +177,6 @@ void NightfallSpell(C_BossObj& b) {
 
 }  // namespace
 
-std::span<const Phase> C_NoxaObj::Phases() const { return kPhases; }
-
 void C_NoxaObj::Routine(int n) {
   switch (n) {
     case kEntrance: Entrance(*this); break;
@@ -197,5 +195,34 @@ void C_NoxaObj::Routine(int n) {
     default: break;
   }
 }
+
+namespace {
+
+constexpr AchievementId kAchievements[] = {AchievementId::kChapter1Cleared, AchievementId::kChapter1EverySpring,
+                                           AchievementId::kNoxaBloom};
+constexpr GalleryFight kFights[] = {{.name = "Noxa"}};
+
+// She arrives unseen and small, in the first body's place whatever the slot.
+void SetUp(C_BossObj& b, int, int) {
+  b.index = 0;
+  b.scale = 0.5;
+  b.alpha = 0;
+}
+
+}  // namespace
+
+constinit const BossDescriptor kNoxaBoss = {
+    .name = "Noxa",
+    .x = 400, .y = 150, .polarity = kBlack, .body = kAnimNoxa, .noContact = true,
+    .portrait = kCutIn,
+    .title = kTitle,
+    .card = {.name = kSysNoxaName, .cutIn = kSysCutInNoxa2, .cutInFrame = 1},
+    .spells = {.names = kSysNoxaSpell, .overlay = kSysNoxaSpellOverlay},
+    .achievements = kAchievements,
+    .phases = kPhases,
+    .make = MakeBoss<C_NoxaObj>,
+    .setUp = SetUp,
+    .fights = kFights,
+};
 
 }  // namespace qv

@@ -31,7 +31,7 @@ enum Routine : int {
   kZero = 7,
   kEnd = 8,
 };
-constexpr int kTitle = 5;
+constexpr BossTitle kTitle = BossTitle::kOrvane;
 constexpr int kCutIn = kSysCutInOrvane1, kLastCutIn = kSysCutInOrvane2;
 
 constexpr Phase kPhases[] = {
@@ -79,7 +79,7 @@ void Entrance(C_BossObj& b) {
     Rings(b, 2);
     PlaySe(b.x, kSeChargeLong);
   }
-  if (t == kArriveAt) BossArrives(b, 0, 0);
+  if (t == kArriveAt) BossArrives(b, BossTitle::kNone, 0);
   if (t == kEntranceTicks - 1) {
     const Phase& first = PhaseOf(kPhases, kJudgement);
     StartPhase(b, first);
@@ -176,8 +176,6 @@ void End(C_BossObj& b) {
 
 }  // namespace
 
-std::span<const Phase> C_OrvaneObj::Phases() const { return kPhases; }
-
 void C_OrvaneObj::Routine(int n) {
   switch (n) {
     case kEntrance: Entrance(*this); break;
@@ -192,5 +190,23 @@ void C_OrvaneObj::Routine(int n) {
     default: break;
   }
 }
+
+namespace {
+
+constexpr GalleryFight kFights[] = {{.name = "Orvane"}};
+
+}  // namespace
+
+constinit const BossDescriptor kOrvaneBoss = {
+    .name = "Orvane",
+    .x = 400, .y = 0, .polarity = kWhite, .body = kAnimOrvane,
+    .portrait = kCutIn,
+    .title = kTitle,
+    .card = {.name = kSysCh5Title, .cutIn = kSysCutInOrvane1, .cutInFrame = 1},
+    .spells = {.names = kSysOrvaneSpell, .overlay = kSysOrvaneSpellOverlay},
+    .phases = kPhases,
+    .make = MakeBoss<C_OrvaneObj>,
+    .fights = kFights,
+};
 
 }  // namespace qv

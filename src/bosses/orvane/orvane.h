@@ -4,6 +4,7 @@
 // her body and her routines from the first hand-over on.
 #pragma once
 #include "bosses/boss.h"
+#include "bosses/boss_descriptor.h"
 
 namespace qv {
 
@@ -13,7 +14,6 @@ enum OrvaneAnimMode : int { kOrvaneIdle = 0, kOrvaneArms = 1, kOrvaneWings = 2, 
 class C_OrvaneObj : public BossClass<C_OrvaneObj> {
  public:
   void Routine(int n) override;
-  std::span<const Phase> Phases() const override;
   // One step every five updates: the idle loop (a frame above it steps back down, fading
   // in), the requested mode taken on reaching the first frame of its row, the arms and
   // wings looping their last frames, the dissolve running out to the last frame.
@@ -34,5 +34,7 @@ class C_OrvaneObj : public BossClass<C_OrvaneObj> {
   void StepDissolve();
   void TakeRequest();
 };
+
+extern const BossDescriptor kOrvaneBoss;
 
 }  // namespace qv

@@ -4,18 +4,19 @@
 // her bloom.
 #include "bosses/pelma/pelma.h"
 
+#include "assets/asset_ids.h"
 #include "bosses/boss_defeat.h"
 #include "bosses/boss_effects.h"
 #include "bosses/boss_phase.h"
 #include "bosses/pelma/pelma_dolls.h"
 #include "bosses/pelma/pelma_scenery.h"
+#include "effects/effects.h"
 #include "enemies/routine_kit.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
 #include "platform/gfx.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "effects/effects.h"
 
 namespace qv {
 
@@ -31,8 +32,8 @@ enum Routine : int {
   kBonusEntrance = 6,
   kBloom = 7,
 };
-constexpr int kTitle = 2;
-constexpr int kCutIn = 61, kBonusCutIn = 62;
+constexpr BossTitle kTitle = BossTitle::kPelma;
+constexpr int kCutIn = kSysCutInPelma1, kBonusCutIn = kSysCutInPelma2;
 
 constexpr Phase kPhases[] = {
     {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
@@ -220,8 +221,6 @@ void ReturnForTheBloom(C_BossObj& b) {
 
 }  // namespace
 
-std::span<const Phase> C_PelmaObj::Phases() const { return kPhases; }
-
 void C_PelmaObj::Routine(int n) {
   switch (n) {
     case kEntrance: Entrance(*this); break;
@@ -235,5 +234,29 @@ void C_PelmaObj::Routine(int n) {
     default: break;
   }
 }
+
+namespace {
+
+constexpr AchievementId kAchievements[] = {AchievementId::kChapter2Cleared, AchievementId::kPelmaBloom};
+constexpr GalleryFight kFights[] = {{.name = "Pelma"}};
+
+// Her dolls find her as the first body whatever the slot.
+void SetUp(C_BossObj& b, int, int) { b.index = 0; }
+
+}  // namespace
+
+constinit const BossDescriptor kPelmaBoss = {
+    .name = "Pelma",
+    .x = 400, .y = 150, .polarity = kWhite, .body = kAnimPelma,
+    .portrait = kCutIn,
+    .title = kTitle,
+    .card = {.name = kSysPelmaName, .cutIn = kSysCutInPelma1},
+    .spells = {.names = kSysPelmaSpell, .overlay = kSysPelmaSpellOverlay},
+    .achievements = kAchievements,
+    .phases = kPhases,
+    .make = MakeBoss<C_PelmaObj>,
+    .setUp = SetUp,
+    .fights = kFights,
+};
 
 }  // namespace qv

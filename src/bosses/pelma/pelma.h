@@ -3,13 +3,15 @@
 // round her for her spell and sends them spiralling out in her bloom.
 #pragma once
 #include "bosses/boss.h"
+#include "bosses/boss_descriptor.h"
 
 namespace qv {
 
 class C_PelmaObj final : public BossClass<C_PelmaObj> {
  public:
   void Routine(int n) override;
-  std::span<const Phase> Phases() const override;
 };
+
+extern const BossDescriptor kPelmaBoss;
 
 }  // namespace qv

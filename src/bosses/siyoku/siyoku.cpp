@@ -3,6 +3,7 @@
 // and her end, by her hit points or by the battle's 300 seconds, into the result.
 #include "bosses/siyoku/siyoku.h"
 
+#include "assets/asset_ids.h"
 #include "bosses/boss_defeat.h"
 #include "bosses/boss_effects.h"
 #include "bosses/boss_phase.h"
@@ -11,6 +12,7 @@
 #include "game/game_state.h"
 #include "hud/events.h"
 #include "hud/hud_state.h"
+#include "persist/game_kinds.h"
 #include "persist/settings.h"
 #include "player/player.h"
 #include "sound/sound.h"
@@ -19,6 +21,8 @@
 namespace qv {
 
 namespace {
+
+constexpr int kHitRadius = 20;  // her heart
 
 enum Routine : int {
   kEntrance = 0,
@@ -66,7 +70,7 @@ void Entrance(C_SiyokuObj& b) {
   }
   if (b.alpha < 255) b.alpha += 1;
   if (t == kArrivesAt) {
-    BossArrives(b, 0, 0);
+    BossArrives(b, BossTitle::kNone, 0);
     b.alpha = 255;
     ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
   }
@@ -133,8 +137,6 @@ void End(C_SiyokuObj& b) {
 
 C_SiyokuObj::C_SiyokuObj() : wings_({kWingFiles[0], kWingFiles[1]}) {}
 
-std::span<const Phase> C_SiyokuObj::Phases() const { return kPhases; }
-
 int C_SiyokuObj::Damage(int amount, int shotPolarity, int kind) {
   return DamageUndoubled(amount, shotPolarity, kind);
 }
@@ -152,5 +154,29 @@ void C_SiyokuObj::Routine(int n) {
     default: break;
   }
 }
+
+namespace {
+
+constexpr AchievementId kAchievements[] = {AchievementId::kSiyokuMet, AchievementId::kSiyokuEnded};
+constexpr GalleryFight kFights[] = {{.name = "Siyoku", .categoryBase = kSiyoku, .oneCategory = true}};
+
+// Open to shots from the start, hit only at her heart.
+void SetUp(C_BossObj& b, int, int) {
+  b.invincible = 0;
+  b.hitW = kHitRadius;
+  b.hitH = 0;
+}
+
+}  // namespace
+
+constinit const BossDescriptor kSiyokuBoss = {
+    .name = "Siyoku",
+    .x = 400, .y = 100, .polarity = kBlack, .body = kAnimCalith, .noContact = true,
+    .achievements = kAchievements,
+    .phases = kPhases,
+    .make = MakeBoss<C_SiyokuObj>,
+    .setUp = SetUp,
+    .fights = kFights,
+};
 
 }  // namespace qv

@@ -4,14 +4,17 @@
 // Sorel's; Brisk's is FollowSorel (tengu_duet.h).
 #include "bosses/tengu/tengu.h"
 
+#include "assets/asset_ids.h"
 #include "bosses/boss_defeat.h"
 #include "bosses/boss_effects.h"
+#include "bosses/boss_factory.h"
 #include "bosses/boss_phase.h"
+#include "bosses/boss_registry.h"
 #include "bosses/tengu/tengu_attacks.h"
 #include "bosses/tengu/tengu_duet.h"
+#include "effects/effects.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "effects/effects.h"
 
 namespace qv {
 
@@ -19,8 +22,8 @@ namespace {
 
 using namespace tengu;
 
-constexpr int kTitle = 3;
-constexpr int kCutIn = 65, kSpellCutIn = 66, kBonusCutIn = 67;
+constexpr BossTitle kTitle = BossTitle::kPair;
+constexpr int kCutIn = kSysCutInSorelBrisk1, kSpellCutIn = kSysCutInSorelBrisk2, kBonusCutIn = kSysCutInSorelBrisk3;
 
 // The phase table; rows by what they are, since routines 1 and 6 run two phases each.
 enum Row : int {
@@ -245,8 +248,6 @@ void BonusEntranceRoutine(C_BossObj& s) {
 
 }  // namespace
 
-std::span<const Phase> C_TenguObj::Phases() const { return kPhases; }
-
 void C_TenguObj::Routine(int n) {
   if (BodyOf(*this) != kSorel) {
     FollowSorel(*this);
@@ -271,5 +272,33 @@ void C_TenguObj::Routine(int n) {
   }
   bossState.sharedBossHp = alive && FightsOnPool(*this) ? hp : 0;
 }
+
+namespace {
+
+constexpr AchievementId kAchievements[] = {AchievementId::kChapter3Cleared, AchievementId::kTenguBloom};
+constexpr GalleryFight kFights[] = {{.name = "Tengu", .partners = {kBossTengu, -1}, .partnersLed = true}};
+
+// The pair is one type: the body in a later slot is Brisk, in the other colour.
+void SetUp(C_BossObj& b, int slot, int) {
+  if (slot == 0) return;
+  b.polarity = b.colour = kBlack;
+  TakeAnimSet(b, kAnimBrisk);
+}
+
+}  // namespace
+
+constinit const BossDescriptor kTenguBoss = {
+    .name = "Tengu",
+    .x = 400, .y = 300, .polarity = kWhite, .body = kAnimSorel,
+    .portrait = kCutIn,
+    .title = kTitle,
+    .card = {.name = kSysPairName, .cutIn = kSysCutInSorelBrisk1, .tall = true},
+    .spells = {.names = kSysPairSpell, .overlay = kSysPairSpellOverlay},
+    .achievements = kAchievements,
+    .phases = kPhases,
+    .make = MakeBoss<C_TenguObj>,
+    .setUp = SetUp,
+    .fights = kFights,
+};
 
 }  // namespace qv

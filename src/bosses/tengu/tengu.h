@@ -3,13 +3,15 @@
 // the duet for both; Brisk follows her phase, her hit points (one shared pool) and her fall.
 #pragma once
 #include "bosses/boss.h"
+#include "bosses/boss_descriptor.h"
 
 namespace qv {
 
 class C_TenguObj final : public BossClass<C_TenguObj> {
  public:
   void Routine(int n) override;
-  std::span<const Phase> Phases() const override;
 };
+
+extern const BossDescriptor kTenguBoss;
 
 }  // namespace qv

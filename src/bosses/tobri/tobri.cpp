@@ -23,7 +23,8 @@ enum Routine : int {
   kOrrery = 5,
   kFall = 6,
 };
-constexpr int kTitle = 4, kTitleSub = 0;
+constexpr BossTitle kTitle = BossTitle::kHeroines;
+constexpr int kTitleSub = 0;
 constexpr int kCutIn = kSysCutInTobri;
 
 constexpr Phase kPhases[] = {
@@ -182,8 +183,6 @@ void Fall(C_BossObj& b) {
 
 }  // namespace
 
-std::span<const Phase> C_TobriObj::Phases() const { return kPhases; }
-
 void C_TobriObj::Routine(int n) {
   switch (n) {
     case kEntrance: Entrance(*this); break;
@@ -197,5 +196,27 @@ void C_TobriObj::Routine(int n) {
     default: break;
   }
 }
+
+namespace {
+
+constexpr AchievementId kAchievements[] = {AchievementId::kTobriBeaten};
+constexpr GalleryFight kFights[] = {{.name = "Tobri"}};
+
+}  // namespace
+
+constinit const BossDescriptor kTobriBoss = {
+    .name = "Tobri",
+    .x = 400, .y = 0, .polarity = kBlack, .body = kAnimTobri,
+    .portrait = kCutIn,
+    .title = kTitle,
+    .titleSub = kTitleSub,
+    .card = {.name = kSysTobriName, .cutIn = kSysCutInTobri, .cutInFrame = 1},
+    .spells = {.names = kSysHeroineSpell, .overlay = kSysHeroineSpellOverlay},
+    .achievements = kAchievements,
+    .phases = kPhases,
+    .make = MakeBoss<C_TobriObj>,
+    .setUp = trio::SetUpForTrio,
+    .fights = kFights,
+};
 
 }  // namespace qv

@@ -2,13 +2,15 @@
 // that the player's hits reshape.
 #pragma once
 #include "bosses/boss.h"
+#include "bosses/boss_descriptor.h"
 
 namespace qv {
 
 class C_TobriObj final : public BossClass<C_TobriObj> {
  public:
   void Routine(int n) override;
-  std::span<const Phase> Phases() const override;
 };
+
+extern const BossDescriptor kTobriBoss;
 
 }  // namespace qv

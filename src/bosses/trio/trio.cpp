@@ -6,15 +6,16 @@
 #include "bosses/boss_pool.h"
 #include "bosses/trio/trio_attacks.h"
 #include "enemies/routine_kit.h"
-#include "player/player.h"
 #include "hud/events.h"
 #include "hud/hud_state.h"
+#include "player/player.h"
 
 namespace qv::trio {
 
 namespace {
 
-constexpr int kTitle = 4, kCutIn = kSysCutInHeroine;
+constexpr BossTitle kTitle = BossTitle::kHeroines;
+constexpr int kCutIn = kSysCutInHeroine;
 constexpr int kArrivalTicks = 90;
 
 struct Post {
@@ -35,7 +36,7 @@ void StartFight(C_BossObj& lead) {
   bossState.sharedBossHp = kPoolHp;
   bossState.bossTimer = kTime;
   bossState.bossTimerOn = true;
-  NewSpell(kTitle, kSpell, &lead);
+  NewSpell(int(kTitle), kSpell, &lead);
   routines::ShowPortrait(2, kCutIn, lead.polarity);
   player.missFree = 1;
   HudForBoss();
@@ -110,6 +111,10 @@ void Step(C_BossObj& b, Body body) {
   }
   if (body == Body::kWendle) LeadStep(b);
   else FollowerStep(b, body);
+}
+
+void SetUpForTrio(C_BossObj& b, int, int startArg) {
+  if (startArg != 0) b.routineNo = kRoutine;
 }
 
 }  // namespace qv::trio

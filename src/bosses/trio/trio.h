@@ -18,4 +18,7 @@ constexpr Phase kPhase{kRoutine, PhaseRole::kBonus, kPoolHp, kTime, 0, 0, kSpell
 // leaves with it.
 void Step(C_BossObj& b, Body body);
 
+// The set-up each of the three shares: a non-zero start argument joins the combined fight.
+void SetUpForTrio(C_BossObj& b, int slot, int startArg);
+
 }  // namespace qv::trio

@@ -7,6 +7,7 @@
 #include "assets/asset_ids.h"
 #include "bosses/boss_defeat.h"
 #include "bosses/boss_phase.h"
+#include "bosses/boss_registry.h"
 #include "bosses/trio/trio.h"
 #include "bosses/wendle/wendle_tricks.h"
 
@@ -21,7 +22,8 @@ enum Routine : int {
   kEncore = 3,
   kFall = 4,
 };
-constexpr int kTitle = 4, kTitleSub = 2;
+constexpr BossTitle kTitle = BossTitle::kHeroines;
+constexpr int kTitleSub = 2;
 constexpr int kCutIn = kSysCutInWendle;
 constexpr int kBeatsPerTrick = 3;
 
@@ -135,8 +137,6 @@ void Fall(C_BossObj& b) {
 
 }  // namespace
 
-std::span<const Phase> C_WendleObj::Phases() const { return kPhases; }
-
 void C_WendleObj::Routine(int n) {
   switch (n) {
     case kEntrance: Entrance(*this); break;
@@ -148,5 +148,28 @@ void C_WendleObj::Routine(int n) {
     default: break;
   }
 }
+
+namespace {
+
+// She leads the three's combined fight, whose bloom is hers to record.
+constexpr AchievementId kAchievements[] = {AchievementId::kWendleBeaten, AchievementId::kTrioBloom};
+constexpr GalleryFight kFights[] = {{.name = "Wendle"}, {.name = "Trio", .startArg = 1, .partners = {kBossTobri, kBossGessa}}};
+
+}  // namespace
+
+constinit const BossDescriptor kWendleBoss = {
+    .name = "Wendle",
+    .x = 400, .y = 0, .polarity = kWhite, .body = kAnimWendle,
+    .portrait = kCutIn,
+    .title = kTitle,
+    .titleSub = kTitleSub,
+    .card = {.name = kSysWendleName, .cutIn = kSysCutInWendle},
+    .spells = {.names = kSysHeroineSpell, .overlay = kSysHeroineSpellOverlay},
+    .achievements = kAchievements,
+    .phases = kPhases,
+    .make = MakeBoss<C_WendleObj>,
+    .setUp = trio::SetUpForTrio,
+    .fights = kFights,
+};
 
 }  // namespace qv

@@ -2,13 +2,15 @@
 // turns with every trick, and the test is keeping up with the change.
 #pragma once
 #include "bosses/boss.h"
+#include "bosses/boss_descriptor.h"
 
 namespace qv {
 
 class C_WendleObj final : public BossClass<C_WendleObj> {
  public:
   void Routine(int n) override;
-  std::span<const Phase> Phases() const override;
 };
+
+extern const BossDescriptor kWendleBoss;
 
 }  // namespace qv
