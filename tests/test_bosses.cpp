@@ -86,7 +86,8 @@ TEST_F(Bosses, TheFactorySetsUpEachTypeAsItsTableSays) {
 
 // What the factory, the cards and the gallery read from the registry must hold together: a
 // boss made where its descriptor says, of a class of its own, with a phase table whose rows
-// are told apart by routine, role and spell, and no achievement given by two bosses.
+// are told apart by routine, role and spell and whose rows give the shared runners what they
+// call, and no achievement given by two bosses.
 TEST_F(Bosses, EveryRegisteredBossIsMadeAsItsDescriptorSays) {
   std::set<std::string> classes;
   std::set<AchievementId> given;
@@ -103,7 +104,19 @@ TEST_F(Bosses, EveryRegisteredBossIsMadeAsItsDescriptorSays) {
     EXPECT_TRUE(classes.insert(typeid(*b).name()).second) << "a class of its own";
     EXPECT_FALSE(d.phases.empty());
     std::set<std::tuple<int, PhaseRole, int>> rows;
-    for (const Phase& p : d.phases) EXPECT_TRUE(rows.insert({p.routine, p.role, p.spell}).second) << p.name;
+    for (const Phase& p : d.phases) {
+      SCOPED_TRACE(p.name);
+      EXPECT_TRUE(rows.insert({p.routine, p.role, p.spell}).second);
+      // The shared runners call what the row names.
+      if (p.step == SpellStep || p.step == SmallSpellStep) {
+        EXPECT_NE(p.attack, nullptr);
+        EXPECT_NE(p.ends, nullptr);
+      }
+      if (p.step == SmallSpellStep) {
+        EXPECT_GT(p.ticks, 0);
+        EXPECT_NE(p.next, kNoRoutine);
+      }
+    }
     for (AchievementId id : d.achievements) EXPECT_TRUE(given.insert(id).second) << int(id);
     if (d.title != BossTitle::kNone) {
       EXPECT_NE(d.spells.names, kNoPicture) << "a title with no spell names";

@@ -1,6 +1,7 @@
 #include "bosses/boss.h"
 
 #include "assets/asset_ids.h"
+#include "bosses/boss_descriptor.h"
 #include "bosses/boss_phase.h"
 
 #include "enemies/zako_ref.h"
@@ -19,6 +20,10 @@ void C_BossObj::Init() {
   C_ZakoObj::Init();
   switchFlash = 0;
   work0 = work1 = work2 = work3 = 0;
+}
+
+void C_BossObj::Routine(int n) {
+  if (descriptor) RunRoutine(*this, descriptor->phases, n);
 }
 
 void C_BossObj::AnimateBody() { Animate(); }

@@ -8,13 +8,15 @@
 
 namespace qv {
 
-struct Phase;
+struct BossDescriptor;
 
 class C_BossObj : public C_ZakoObj {
  public:
   bool Update() override;
   void Draw() override;
   void Init() override;
+  // The phase of its table that the routine number names (see RunRoutine).
+  void Routine(int n) override;
   // The enemy rule (doubled against the other colour) and the shared pool of a boss of
   // several bodies; nothing while invincible.
   int Damage(int amount, int shotPolarity, int kind) override;
@@ -41,6 +43,8 @@ class C_BossObj : public C_ZakoObj {
   virtual void AnimateBody();
 
   int work0 = 0, work1 = 0, work2 = 0, work3 = 0;
+  // What it is (null for a bare boss a test builds); not state: the factory sets it.
+  const BossDescriptor* descriptor = nullptr;
 };
 
 // A boss class's copy operation, so that each class states it in one line.

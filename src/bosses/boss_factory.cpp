@@ -47,6 +47,7 @@ C_BossObj* CreateBoss(int slot, int type, int group, int startArg) {
   }
   const BossDescriptor& d = BossOf(type);
   C_BossObj* b = bossPool.Place(slot, d.make());
+  b->descriptor = &d;
   SetUp(*b, d, slot, startArg);
   if (group >= 0 && group < 100) {
     b->group = group;

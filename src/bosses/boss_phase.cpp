@@ -1,6 +1,7 @@
 #include "bosses/boss_phase.h"
 
 #include "bosses/boss_effects.h"
+#include "bosses/boss_descriptor.h"
 #include "effects/effects.h"
 #include "enemies/routine_kit.h"
 #include "hud/events.h"
@@ -20,6 +21,34 @@ constexpr int kFramesPerSecond = 60;
 
 }  // namespace
 
+void RunRoutine(C_BossObj& b, std::span<const Phase> phases, int n) {
+  for (const Phase& p : phases)
+    if (p.routine == n && p.step) {
+      p.step(b, p);
+      return;
+    }
+}
+
+void SpellStep(C_BossObj& b, const Phase& p) {
+  if (p.ends(b, p)) return;
+  p.attack(b, b.age);
+  b.age += 1;
+}
+
+void SmallSpellStep(C_BossObj& b, const Phase& p) {
+  if (b.age == 0) DeclareSpell(b, b.descriptor->title, p.spell, 3);
+  if (p.ends(b, p)) return;
+  p.attack(b, b.age);
+  if (b.age < p.ticks - 1) {
+    b.age += 1;
+    return;
+  }
+  EndSpell();
+  if (p.turnsAtEnd) SwitchPolarity(b);
+  b.routineNo = p.next;
+  b.age = 0;
+}
+
 void StartPhase(C_BossObj& b, const Phase& p, int cycles) {
   b.routineNo = p.routine;
   b.age = 0;
@@ -34,6 +63,12 @@ void StartPhase(C_BossObj& b, const Phase& p, int cycles) {
 bool PhaseOver(const C_BossObj& b, const Phase& p) {
   if (b.hp <= p.endHp) return true;
   return p.endSeconds != kNoTimeTest && bossState.bossTimer / kFramesPerSecond <= p.endSeconds;
+}
+
+void BreathThenAttack(C_BossObj& b, const Phase& p, int breath, double x, double y) {
+  if (b.age == 0) b.EaseMove(breath - 10, x, y);
+  if (b.age >= breath) p.attack(b, b.age - breath);
+  b.age += 1;
 }
 
 void HandOver(C_BossObj& b, const Phase& ended, int next, int invincible) {

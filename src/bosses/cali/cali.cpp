@@ -38,14 +38,29 @@ enum Routine : int {
 
 constexpr int kStartHp = 3600;
 
+void Pass(C_CaliObj& b);
+void Arrival(C_CaliObj& b);
+void RunPhase(C_BossObj& b, const Phase& p);
+void Farewell(C_CaliObj& b);
+void Leaving(C_CaliObj& b);
+
+template <void (*F)(C_CaliObj&, int)>
+void AsCali(C_BossObj& b, int t) {
+  F(static_cast<C_CaliObj&>(b), t);
+}
+
 constexpr Phase kPhases[] = {
-    {kPass, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "passing"},
-    {kArrival, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "arrival"},
-    {kMirrorVolley, PhaseRole::kSpell, 1080, 3600, 0, 0, kNoSpell, "Mirror Volley"},
-    {kBorrowedRelease, PhaseRole::kSpell, 720, 3600, 0, 0, kNoSpell, "Borrowed Release"},
-    {kFallingLeaves, PhaseRole::kSpell, 720, 3600, 0, 0, kNoSpell, "Falling Leaves"},
-    {kFarewell, PhaseRole::kLastSpell, 2160, 5940, 0, 0, kNoSpell, "Farewell Tour"},
-    {kLeaving, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "leaving"},
+    {.routine = kPass, .role = PhaseRole::kEntrance, .name = "passing", .step = RunAs<C_CaliObj, Pass>},
+    {.routine = kArrival, .role = PhaseRole::kEntrance, .name = "arrival", .step = RunAs<C_CaliObj, Arrival>},
+    {.routine = kMirrorVolley, .role = PhaseRole::kSpell, .hp = 1080, .time = 3600, .endSeconds = 0,
+     .name = "Mirror Volley", .step = RunPhase, .attack = AsCali<cali::MirrorVolley>},
+    {.routine = kBorrowedRelease, .role = PhaseRole::kSpell, .hp = 720, .time = 3600, .endSeconds = 0,
+     .name = "Borrowed Release", .step = RunPhase, .attack = AsCali<cali::BorrowedRelease>},
+    {.routine = kFallingLeaves, .role = PhaseRole::kSpell, .hp = 720, .time = 3600, .endSeconds = 0,
+     .name = "Falling Leaves", .step = RunPhase, .attack = AsCali<cali::FallingLeaves>},
+    {.routine = kFarewell, .role = PhaseRole::kLastSpell, .hp = 2160, .time = 5940, .endSeconds = 0,
+     .name = "Farewell Tour", .step = RunAs<C_CaliObj, Farewell>},
+    {.routine = kLeaving, .role = PhaseRole::kDefeat, .name = "leaving", .step = RunAs<C_CaliObj, Leaving>},
 };
 
 // Her words at the start of each phase, and as she leaves.
@@ -118,15 +133,14 @@ void NextPhase(C_CaliObj& b, int next) {
   NewChExText(TextOf(next));
 }
 
-void RunPhase(C_CaliObj& b, void (*pattern)(C_CaliObj&, int)) {
-  if (PhaseOver(b, PhaseOf(kPhases, b.routineNo))) {
+// A phase opens with a breath back to her post; then its attack, until its end.
+void RunPhase(C_BossObj& boss, const Phase& p) {
+  C_CaliObj& b = static_cast<C_CaliObj&>(boss);
+  if (PhaseOver(b, p)) {
     NextPhase(b, b.routineNo + 1);
     return;
   }
-  int t = b.age - cali::kBreathTicks;
-  if (t == -cali::kBreathTicks) b.EaseMove(cali::kBreathTicks - 10, cali::kPostX, cali::kPostY);
-  if (t >= 0) pattern(b, t);
-  b.age += 1;
+  BreathThenAttack(b, p, cali::kBreathTicks, cali::kPostX, cali::kPostY);
 }
 
 // The last phase: her hit points choose the movement; crossing into the next one cancels
@@ -188,19 +202,6 @@ C_CaliObj* CaliIn(int slot) {
 }
 
 int C_CaliObj::Damage(int amount, int shotPolarity, int kind) { return DamageUndoubled(amount, shotPolarity, kind); }
-
-void C_CaliObj::Routine(int n) {
-  switch (n) {
-    case kPass: Pass(*this); break;
-    case kArrival: Arrival(*this); break;
-    case kMirrorVolley: RunPhase(*this, cali::MirrorVolley); break;
-    case kBorrowedRelease: RunPhase(*this, cali::BorrowedRelease); break;
-    case kFallingLeaves: RunPhase(*this, cali::FallingLeaves); break;
-    case kFarewell: Farewell(*this); break;
-    case kLeaving: Leaving(*this); break;
-    default: break;
-  }
-}
 
 namespace {
 

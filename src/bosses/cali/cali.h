@@ -9,7 +9,6 @@ namespace qv {
 
 class C_CaliObj final : public BossClass<C_CaliObj> {
  public:
-  void Routine(int n) override;
   void Draw() override;
   int Damage(int amount, int shotPolarity, int kind) override;
 

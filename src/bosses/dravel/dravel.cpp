@@ -24,9 +24,12 @@ namespace {
 
 enum Routine : int { kPageant = 0, kBloom = 1 };
 
+void Pageant(C_BossObj& b);
+void Bloom(C_BossObj& b);
+
 constexpr Phase kPhases[] = {
-    {kPageant, PhaseRole::kAttacks, 99999, 0, 0, kNoTimeTest, kNoSpell, "pageant"},
-    {kBloom, PhaseRole::kLastSpell, 3600, 0, 0, kNoTimeTest, kNoSpell, "bloom"},
+    {.routine = kPageant, .role = PhaseRole::kAttacks, .hp = 99999, .name = "pageant", .step = Run<Pageant>},
+    {.routine = kBloom, .role = PhaseRole::kLastSpell, .hp = 3600, .name = "bloom", .step = Run<Bloom>},
 };
 
 constexpr double kHeartX = 400, kHeartY = 140;
@@ -130,14 +133,6 @@ double HeartScale(const C_BossObj& b) {
 }
 
 }  // namespace
-
-void C_DravelObj::Routine(int n) {
-  switch (n) {
-    case kPageant: Pageant(*this); break;
-    case kBloom: Bloom(*this); break;
-    default: break;
-  }
-}
 
 void C_DravelObj::Draw() {
   int row = hit != 0 ? kAttrDamage : polarity;

@@ -14,7 +14,6 @@ constexpr int kGreatTreeSlot = 12;
 
 class C_DravelObj final : public BossClass<C_DravelObj> {
  public:
-  void Routine(int n) override;
   // Its heart: a turning circle of light that swells as the tree gathers spring.
   void Draw() override;
 };

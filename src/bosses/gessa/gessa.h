@@ -6,10 +6,7 @@
 
 namespace qv {
 
-class C_GessaObj final : public BossClass<C_GessaObj> {
- public:
-  void Routine(int n) override;
-};
+class C_GessaObj final : public BossClass<C_GessaObj> {};
 
 extern const BossDescriptor kGessaBoss;
 

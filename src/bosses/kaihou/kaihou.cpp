@@ -26,9 +26,14 @@ constexpr int kBattleHp = 7200;
 constexpr BossTitle kTitle = BossTitle::kKaihou;
 constexpr int kSpell = 0;
 
+void Opening(C_KaihouObj& b);
+void Battle(C_KaihouObj& b);
+
 constexpr Phase kPhases[] = {
-    {kOpening, PhaseRole::kEntrance, kBattleHp, 0, 0, kNoTimeTest, kNoSpell, "opening"},
-    {kBattle, PhaseRole::kLastSpell, kBattleHp, 0, 0, kNoTimeTest, kSpell, "解放「カリ＝オルヴェイン解放合戦」"},
+    {.routine = kOpening, .role = PhaseRole::kEntrance, .hp = kBattleHp, .name = "opening",
+     .step = RunAs<C_KaihouObj, Opening>},
+    {.routine = kBattle, .role = PhaseRole::kLastSpell, .hp = kBattleHp, .spell = kSpell, .name = "解放「カリ＝オルヴェイン解放合戦」",
+     .step = RunAs<C_KaihouObj, Battle>},
 };
 
 constexpr double kPostX = 400, kPostY = 130;
@@ -111,11 +116,8 @@ void Battle(C_KaihouObj& b) {
 C_KaihouObj::C_KaihouObj() : seals_({kSealFiles[0], kSealFiles[1]}) {}
 
 void C_KaihouObj::Routine(int n) {
-  switch (n) {
-    case kOpening: Opening(*this); break;
-    case kBattle: Battle(*this); break;
-    default: C_OrvaneObj::Routine(n); break;  // her routines from the first hand-over on
-  }
+  // Her routines from the first hand-over on are Orvane's.
+  RunRoutine(*this, n <= kBattle ? descriptor->phases : kOrvaneBoss.phases, n);
 }
 
 namespace {

@@ -32,16 +32,37 @@ enum Routine : int {
 constexpr BossTitle kTitle = BossTitle::kNoxa;
 constexpr int kCutIn = kSysCutInNoxa2, kBonusCutIn = kSysCutInNoxa3;
 
+void Entrance(C_BossObj& b);
+void Attacks(C_BossObj& b);
+bool EndOfAttacks(C_BossObj& b, const Phase&);
+bool NightfallEnds(C_BossObj& b, const Phase& p);
+void EnterNightfall(C_BossObj& b, const Phase& p);
+void Defeat(C_BossObj& b);
+void BonusEntrance(C_BossObj& b);
+void Bonus(C_BossObj& b);
+
 constexpr Phase kPhases[] = {
-    {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
-    {kAttacks, PhaseRole::kAttacks, 2160, 6060, 360, 24, kNoSpell, "attack cycles"},  // to 25 s
-    {kGate, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, 0, "宵符「黄昏の門」"},
-    {kBells, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, 1, "鐘符「二つの晩鐘」"},
-    {kLanterns, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, 2, "灯符「種火の提灯」"},
-    {kNightfall, PhaseRole::kLastSpell, 360, kKeepTimer, 0, 0, 3, "夜符「ナイトフォール」"},
-    {kDefeat, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "defeat"},
-    {kBonusEntrance, PhaseRole::kBonusEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "bonus entrance"},
-    {kBonus, PhaseRole::kBonus, 1080, 1860, 0, 0, 4, "開花「宵暗に咲く百花」"},
+    {.routine = kEntrance, .role = PhaseRole::kEntrance, .name = "entrance", .step = Run<Entrance>},
+    // to 25 s
+    {.routine = kAttacks, .role = PhaseRole::kAttacks, .hp = 2160, .time = 6060, .endHp = 360, .endSeconds = 24,
+     .name = "attack cycles", .step = Run<Attacks>},
+    {.routine = kGate, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .spell = 0, .name = "宵符「黄昏の門」",
+     .step = SmallSpellStep, .attack = noxa::DuskGate, .ends = EndOfAttacks, .next = kAttacks,
+     .ticks = noxa::kSmallSpellTicks},
+    {.routine = kBells, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .spell = 1, .name = "鐘符「二つの晩鐘」",
+     .step = SmallSpellStep, .attack = noxa::TwoBells, .ends = EndOfAttacks, .next = kAttacks,
+     .ticks = noxa::kSmallSpellTicks, .turnsAtEnd = true},
+    {.routine = kLanterns, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .spell = 2, .name = "灯符「種火の提灯」",
+     .step = SmallSpellStep, .attack = noxa::SeedLanterns, .ends = EndOfAttacks, .next = kAttacks,
+     .ticks = noxa::kSmallSpellTicks, .turnsAtEnd = true},
+    {.routine = kNightfall, .role = PhaseRole::kLastSpell, .hp = 360, .time = kKeepTimer, .endSeconds = 0, .spell = 3,
+     .name = "夜符「ナイトフォール」", .step = SpellStep, .attack = noxa::Nightfall, .ends = NightfallEnds,
+     .enter = EnterNightfall},
+    {.routine = kDefeat, .role = PhaseRole::kDefeat, .name = "defeat", .step = Run<Defeat>},
+    {.routine = kBonusEntrance, .role = PhaseRole::kBonusEntrance, .name = "bonus entrance",
+     .step = Run<BonusEntrance>},
+    {.routine = kBonus, .role = PhaseRole::kBonus, .hp = 1080, .time = 1860, .endSeconds = 0, .spell = 4,
+     .name = "開花「宵暗に咲く百花」", .step = Run<Bonus>},
 };
 const Phase& AttackPhase() { return PhaseOf(kPhases, kAttacks); }
 
@@ -92,7 +113,7 @@ void Entrance(C_BossObj& b) {
 
 // The phase's end: the small spell running is cut short on the same tick, the shots go, and
 // the hand-over into the spell begins.
-bool EndOfAttacks(C_BossObj& b) {
+bool EndOfAttacks(C_BossObj& b, const Phase&) {
   if (!PhaseOver(b, AttackPhase())) return false;
   if (b.routineNo != kAttacks) EndSpell();
   CancelShots();
@@ -101,14 +122,18 @@ bool EndOfAttacks(C_BossObj& b) {
   return true;
 }
 
+void EnterNightfall(C_BossObj& b, const Phase& p) {
+  StartPhase(b, p);
+  DeclareSpell(b, kTitle, p.spell, 1.5);
+  ShowCutIn(b, kCutIn);
+}
+
 // 225 ticks back to her post with the field cleared, then the spell.
 void IntoTheSpell(C_BossObj& b) {
   if (!IntoSpellStep(b, kPostX, kPostY, kTransitionTicks, 120)) return;
   b.workFlag = false;
   const Phase& spell = PhaseOf(kPhases, kNightfall);
-  StartPhase(b, spell);
-  DeclareSpell(b, kTitle, spell.spell, 1.5);
-  ShowCutIn(b, kCutIn);
+  spell.enter(b, spell);
 }
 
 void NextSmallSpell(C_BossObj& b) {
@@ -125,7 +150,7 @@ void Attacks(C_BossObj& b) {
     IntoTheSpell(b);
     return;
   }
-  if (EndOfAttacks(b)) return;
+  if (EndOfAttacks(b, AttackPhase())) return;
   int t = b.age;
   if (t == 0 && b.work3 > 0) b.EaseMove(60, RandReal(300, 500), RandReal(120, 170));
   switch (b.work3 % 3) {
@@ -143,60 +168,32 @@ void Attacks(C_BossObj& b) {
   if (b.work0 >= b.work1) NextSmallSpell(b);
 }
 
-void SmallSpell(C_BossObj& b, void (*pattern)(C_BossObj&, int), bool switchesAtEnd) {
-  const Phase& p = PhaseOf(kPhases, b.routineNo);
-  if (b.age == 0) DeclareSpell(b, kTitle, p.spell, 3);
-  if (EndOfAttacks(b)) return;
-  pattern(b, b.age);
-  if (b.age < noxa::kSmallSpellTicks - 1) {
-    b.age += 1;
-    return;
-  }
-  EndSpell();
-  if (switchesAtEnd) SwitchPolarity(b);
-  b.routineNo = kAttacks;
-  b.age = 0;
-}
-
 // ---- the spell -------------------------------------------------------------------------
 
-void NightfallSpell(C_BossObj& b) {
-  if (PhaseOver(b, PhaseOf(kPhases, kNightfall))) {
-    EndSpell();
-    CancelShots();
-    ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
-    b.hp = 0;
-    b.routineNo = kDefeat;
-    b.invincible = kForever;
-    b.age = 0;
-    return;
-  }
-  noxa::Nightfall(b, b.age);
-  b.age += 1;
+bool NightfallEnds(C_BossObj& b, const Phase& p) {
+  if (!PhaseOver(b, p)) return false;
+  EndSpell();
+  CancelShots();
+  ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
+  b.hp = 0;
+  b.routineNo = kDefeat;
+  b.invincible = kForever;
+  b.age = 0;
+  return true;
 }
 
-}  // namespace
+// ---- the end and the bonus -------------------------------------------------------------
 
-void C_NoxaObj::Routine(int n) {
-  switch (n) {
-    case kEntrance: Entrance(*this); break;
-    case kAttacks: Attacks(*this); break;
-    case kGate: SmallSpell(*this, noxa::DuskGate, false); break;
-    case kBells: SmallSpell(*this, noxa::TwoBells, true); break;
-    case kLanterns: SmallSpell(*this, noxa::SeedLanterns, true); break;
-    case kNightfall: NightfallSpell(*this); break;
-    case kDefeat: DefeatStep(*this, {AchievementId::kChapter1Cleared, AchievementId::kChapter1EverySpring}); break;
-    case kBonusEntrance: {
-      const Phase& bonus = PhaseOf(kPhases, kBonus);
-      BonusEntranceStep(*this, {kPostX, kPostY, kBonusCutIn, kTitle, bonus.spell, bonus.hp, bonus.time});
-      break;
-    }
-    case kBonus: BonusStep(*this, PhaseOf(kPhases, kBonus).hp, AchievementId::kNoxaBloom, noxa::BloomFlowers); break;
-    default: break;
-  }
+void Defeat(C_BossObj& b) { DefeatStep(b, {AchievementId::kChapter1Cleared, AchievementId::kChapter1EverySpring}); }
+
+void BonusEntrance(C_BossObj& b) {
+  const Phase& bonus = PhaseOf(kPhases, kBonus);
+  BonusEntranceStep(b, {kPostX, kPostY, kBonusCutIn, kTitle, bonus.spell, bonus.hp, bonus.time});
 }
 
-namespace {
+void Bonus(C_BossObj& b) { BonusStep(b, PhaseOf(kPhases, kBonus).hp, AchievementId::kNoxaBloom, noxa::BloomFlowers); }
+
+
 
 constexpr AchievementId kAchievements[] = {AchievementId::kChapter1Cleared, AchievementId::kChapter1EverySpring,
                                            AchievementId::kNoxaBloom};

@@ -5,10 +5,7 @@
 
 namespace qv {
 
-class C_NoxaObj final : public BossClass<C_NoxaObj> {
- public:
-  void Routine(int n) override;
-};
+class C_NoxaObj final : public BossClass<C_NoxaObj> {};
 
 extern const BossDescriptor kNoxaBoss;
 

@@ -13,7 +13,6 @@ enum OrvaneAnimMode : int { kOrvaneIdle = 0, kOrvaneArms = 1, kOrvaneWings = 2, 
 
 class C_OrvaneObj : public BossClass<C_OrvaneObj> {
  public:
-  void Routine(int n) override;
   // One step every five updates: the idle loop (a frame above it steps back down, fading
   // in), the requested mode taken on reaching the first frame of its row, the arms and
   // wings looping their last frames, the dissolve running out to the last frame.

@@ -35,18 +35,35 @@ enum Routine : int {
 constexpr BossTitle kTitle = BossTitle::kPelma;
 constexpr int kCutIn = kSysCutInPelma1, kBonusCutIn = kSysCutInPelma2;
 
+void Entrance(C_BossObj& b);
+void DollCycles(C_BossObj& b);
+void SmallSpell(C_BossObj& b);
+void IntoTheSpell(C_BossObj& b);
+void SixStrings(C_BossObj& b);
+void Defeat(C_BossObj& b);
+void ReturnForTheBloom(C_BossObj& b);
+void Bloom(C_BossObj& b);
+
 constexpr Phase kPhases[] = {
-    {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
-    {kDollCycles, PhaseRole::kAttacks, 2880, 6060, 1080, 30, kNoSpell, "doll cycles"},
+    {.routine = kEntrance, .role = PhaseRole::kEntrance, .name = "entrance", .step = Run<Entrance>},
+    {.routine = kDollCycles, .role = PhaseRole::kAttacks, .hp = 2880, .time = 6060, .endHp = 1080, .endSeconds = 30,
+     .name = "doll cycles", .step = Run<DollCycles>},
     // The three small spells share one routine; the choice of the moment picks the name.
-    {kSmallSpell, PhaseRole::kSmallSpell, 0, kKeepTimer, 1080, kNoTimeTest, 0, "輪符「人形の輪舞」"},
-    {kSmallSpell, PhaseRole::kSmallSpell, 0, kKeepTimer, 1080, kNoTimeTest, 1, "糸符「操り糸」"},
-    {kSmallSpell, PhaseRole::kSmallSpell, 0, kKeepTimer, 1080, kNoTimeTest, 2, "糸符「もつれ糸」"},
-    {kIntoTheSpell, PhaseRole::kHandOver, 1080, kKeepTimer, 0, kNoTimeTest, kNoSpell, "into the spell"},
-    {kSixStrings, PhaseRole::kLastSpell, 1080, kKeepTimer, 0, 0, 3, "人形劇「六本の糸」"},
-    {kDefeat, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "defeat"},
-    {kBonusEntrance, PhaseRole::kBonusEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "bonus entrance"},
-    {kBloom, PhaseRole::kBonus, 360, 1800, 0, 0, 4, "開花「万華鏡の人形市」"},
+    {.routine = kSmallSpell, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .endHp = 1080, .spell = 0,
+     .name = "輪符「人形の輪舞」", .step = Run<SmallSpell>},
+    {.routine = kSmallSpell, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .endHp = 1080, .spell = 1,
+     .name = "糸符「操り糸」"},
+    {.routine = kSmallSpell, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .endHp = 1080, .spell = 2,
+     .name = "糸符「もつれ糸」"},
+    {.routine = kIntoTheSpell, .role = PhaseRole::kHandOver, .hp = 1080, .time = kKeepTimer, .name = "into the spell",
+     .step = Run<IntoTheSpell>},
+    {.routine = kSixStrings, .role = PhaseRole::kLastSpell, .hp = 1080, .time = kKeepTimer, .endSeconds = 0,
+     .spell = 3, .name = "人形劇「六本の糸」", .step = Run<SixStrings>},
+    {.routine = kDefeat, .role = PhaseRole::kDefeat, .name = "defeat", .step = Run<Defeat>},
+    {.routine = kBonusEntrance, .role = PhaseRole::kBonusEntrance, .name = "bonus entrance",
+     .step = Run<ReturnForTheBloom>},
+    {.routine = kBloom, .role = PhaseRole::kBonus, .hp = 360, .time = 1800, .endSeconds = 0, .spell = 4,
+     .name = "開花「万華鏡の人形市」", .step = Run<Bloom>},
 };
 const Phase& DollPhase() { return PhaseOf(kPhases, kDollCycles); }
 
@@ -219,23 +236,13 @@ void ReturnForTheBloom(C_BossObj& b) {
   if (b.routineNo == kBloom) b.work1 = kBloomProgrammes;
 }
 
-}  // namespace
+void Defeat(C_BossObj& b) { DefeatStep(b, {AchievementId::kChapter2Cleared}); }
 
-void C_PelmaObj::Routine(int n) {
-  switch (n) {
-    case kEntrance: Entrance(*this); break;
-    case kDollCycles: DollCycles(*this); break;
-    case kSmallSpell: SmallSpell(*this); break;
-    case kIntoTheSpell: IntoTheSpell(*this); break;
-    case kSixStrings: SixStrings(*this); break;
-    case kDefeat: DefeatStep(*this, {AchievementId::kChapter2Cleared}); break;
-    case kBonusEntrance: ReturnForTheBloom(*this); break;
-    case kBloom: BonusStep(*this, PhaseOf(kPhases, kBloom).hp, AchievementId::kPelmaBloom, pelma::SendBloomFormations); break;
-    default: break;
-  }
+void Bloom(C_BossObj& b) {
+  BonusStep(b, PhaseOf(kPhases, kBloom).hp, AchievementId::kPelmaBloom, pelma::SendBloomFormations);
 }
 
-namespace {
+
 
 constexpr AchievementId kAchievements[] = {AchievementId::kChapter2Cleared, AchievementId::kPelmaBloom};
 constexpr GalleryFight kFights[] = {{.name = "Pelma"}};

@@ -7,10 +7,7 @@
 
 namespace qv {
 
-class C_PelmaObj final : public BossClass<C_PelmaObj> {
- public:
-  void Routine(int n) override;
-};
+class C_PelmaObj final : public BossClass<C_PelmaObj> {};
 
 extern const BossDescriptor kPelmaBoss;
 

@@ -36,14 +36,28 @@ enum Routine : int {
 
 // The battle's one timer runs through every movement: each ends at its hit points or when
 // the seconds left fall to its share's end.
+void Entrance(C_SiyokuObj& b);
+void Movement(C_BossObj& b, const Phase& p);
+void End(C_SiyokuObj& b);
+
+template <void (*F)(C_SiyokuObj&, int)>
+void AsSiyoku(C_BossObj& b, int t) {
+  F(static_cast<C_SiyokuObj&>(b), t);
+}
+
 constexpr Phase kPhases[] = {
-    {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
-    {kUnfolding, PhaseRole::kSpell, 2880, 18000, 2160, 240, kNoSpell, "Unfolding"},
-    {kMoult, PhaseRole::kSpell, 2160, kKeepTimer, 1440, 180, kNoSpell, "Moult"},
-    {kNocturne, PhaseRole::kSpell, 1440, kKeepTimer, 1080, 120, kNoSpell, "Nocturne"},
-    {kWingstorm, PhaseRole::kSpell, 1080, kKeepTimer, 540, 60, kNoSpell, "Wingstorm"},
-    {kDawn, PhaseRole::kLastSpell, 540, kKeepTimer, 0, 0, kNoSpell, "Dawn"},
-    {kEnd, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "end"},
+    {.routine = kEntrance, .role = PhaseRole::kEntrance, .name = "entrance", .step = RunAs<C_SiyokuObj, Entrance>},
+    {.routine = kUnfolding, .role = PhaseRole::kSpell, .hp = 2880, .time = 18000, .endHp = 2160, .endSeconds = 240,
+     .name = "Unfolding", .step = Movement, .attack = AsSiyoku<siyoku::Unfolding>},
+    {.routine = kMoult, .role = PhaseRole::kSpell, .hp = 2160, .time = kKeepTimer, .endHp = 1440, .endSeconds = 180,
+     .name = "Moult", .step = Movement, .attack = AsSiyoku<siyoku::Moult>},
+    {.routine = kNocturne, .role = PhaseRole::kSpell, .hp = 1440, .time = kKeepTimer, .endHp = 1080,
+     .endSeconds = 120, .name = "Nocturne", .step = Movement, .attack = AsSiyoku<siyoku::Nocturne>},
+    {.routine = kWingstorm, .role = PhaseRole::kSpell, .hp = 1080, .time = kKeepTimer, .endHp = 540, .endSeconds = 60,
+     .name = "Wingstorm", .step = Movement, .attack = AsSiyoku<siyoku::Wingstorm>},
+    {.routine = kDawn, .role = PhaseRole::kLastSpell, .hp = 540, .time = kKeepTimer, .endSeconds = 0, .name = "Dawn",
+     .step = Movement, .attack = AsSiyoku<siyoku::Dawn>},
+    {.routine = kEnd, .role = PhaseRole::kDefeat, .name = "end", .step = RunAs<C_SiyokuObj, End>},
 };
 
 constexpr int kEntranceTicks = 571, kEffectEvery = 61, kArrivesAt = 450;
@@ -91,15 +105,13 @@ void HandOverTo(C_SiyokuObj& b, const Phase& ended, int next) {
   if (next == kEnd) b.invincible = kForever;
 }
 
-void Movement(C_SiyokuObj& b, void (*pattern)(C_SiyokuObj&, int)) {
-  const Phase& p = PhaseOf(kPhases, b.routineNo);
+void Movement(C_BossObj& boss, const Phase& p) {
+  C_SiyokuObj& b = static_cast<C_SiyokuObj&>(boss);
   if (PhaseOver(b, p)) {
     HandOverTo(b, p, b.routineNo + 1);
     return;
   }
-  if (b.age == 0) b.EaseMove(kBreath - 10, siyoku::kPostX, siyoku::kPostY);
-  if (b.age >= kBreath) pattern(b, b.age - kBreath);
-  b.age += 1;
+  BreathThenAttack(b, p, kBreath, siyoku::kPostX, siyoku::kPostY);
 }
 
 // ---- the end --------------------------------------------------------------------------------
@@ -143,16 +155,7 @@ int C_SiyokuObj::Damage(int amount, int shotPolarity, int kind) {
 
 void C_SiyokuObj::Routine(int n) {
   wingCount += 1;
-  switch (n) {
-    case kEntrance: Entrance(*this); break;
-    case kUnfolding: Movement(*this, siyoku::Unfolding); break;
-    case kMoult: Movement(*this, siyoku::Moult); break;
-    case kNocturne: Movement(*this, siyoku::Nocturne); break;
-    case kWingstorm: Movement(*this, siyoku::Wingstorm); break;
-    case kDawn: Movement(*this, siyoku::Dawn); break;
-    case kEnd: End(*this); break;
-    default: break;
-  }
+  C_BossObj::Routine(n);
 }
 
 namespace {

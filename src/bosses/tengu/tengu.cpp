@@ -42,19 +42,28 @@ enum Row : int {
   kRowBonus,
 };
 constexpr Phase kPhases[] = {
-    {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
-    {kTwinWinds, PhaseRole::kAttacks, 2880, 6000, 2160, 60, kNoSpell, "twin winds"},  // to 60 s left
-    {kTwinWinds, PhaseRole::kSpell, 2160, 2700, 1440, 0, 0, "風符「交差する風」"},
-    {kChangingPlaces, PhaseRole::kSpell, 1440, 2700, 720, 0, 1, "翼符「入れ替わる翼」"},
-    {kPincer, PhaseRole::kSpell, 1440, 2700, 720, 0, 2, "疾符「挟み撃ちの風」"},
-    {kFeatherFall, PhaseRole::kSpell, 1440, 2700, 720, 0, 3, "羽符「羽根落とし」"},
-    {kRegroup, PhaseRole::kHandOver, 720, 0, 0, kNoTimeTest, kNoSpell, "regroup"},
-    {kLastSpells, PhaseRole::kLastSpell, 1440, 3600, 720, 0, 4, "嵐符「双つの旋風」"},
-    {kLastSpells, PhaseRole::kLastSpell, 1440, 3600, 720, 0, 5, "天符「台風の目」"},
-    {kFinalStand, PhaseRole::kAttacks, 720, 1800, 360, 0, kNoSpell, "final stand"},
-    {kFinalStand, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "defeat"},
-    {kBonusEntrance, PhaseRole::kBonusEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "bonus entrance"},
-    {kBonus, PhaseRole::kBonus, 360, 1800, 0, 0, 6, "開花「天狗たちの花見酒」"},
+    {.routine = kEntrance, .role = PhaseRole::kEntrance, .name = "entrance"},
+    {.routine = kTwinWinds, .role = PhaseRole::kAttacks, .hp = 2880, .time = 6000, .endHp = 2160, .endSeconds = 60,
+     .name = "twin winds"},  // to 60 s left
+    {.routine = kTwinWinds, .role = PhaseRole::kSpell, .hp = 2160, .time = 2700, .endHp = 1440, .endSeconds = 0,
+     .spell = 0, .name = "風符「交差する風」"},
+    {.routine = kChangingPlaces, .role = PhaseRole::kSpell, .hp = 1440, .time = 2700, .endHp = 720, .endSeconds = 0,
+     .spell = 1, .name = "翼符「入れ替わる翼」"},
+    {.routine = kPincer, .role = PhaseRole::kSpell, .hp = 1440, .time = 2700, .endHp = 720, .endSeconds = 0,
+     .spell = 2, .name = "疾符「挟み撃ちの風」"},
+    {.routine = kFeatherFall, .role = PhaseRole::kSpell, .hp = 1440, .time = 2700, .endHp = 720, .endSeconds = 0,
+     .spell = 3, .name = "羽符「羽根落とし」"},
+    {.routine = kRegroup, .role = PhaseRole::kHandOver, .hp = 720, .name = "regroup"},
+    {.routine = kLastSpells, .role = PhaseRole::kLastSpell, .hp = 1440, .time = 3600, .endHp = 720, .endSeconds = 0,
+     .spell = 4, .name = "嵐符「双つの旋風」"},
+    {.routine = kLastSpells, .role = PhaseRole::kLastSpell, .hp = 1440, .time = 3600, .endHp = 720, .endSeconds = 0,
+     .spell = 5, .name = "天符「台風の目」"},
+    {.routine = kFinalStand, .role = PhaseRole::kAttacks, .hp = 720, .time = 1800, .endHp = 360, .endSeconds = 0,
+     .name = "final stand"},
+    {.routine = kFinalStand, .role = PhaseRole::kDefeat, .name = "defeat"},
+    {.routine = kBonusEntrance, .role = PhaseRole::kBonusEntrance, .name = "bonus entrance"},
+    {.routine = kBonus, .role = PhaseRole::kBonus, .hp = 360, .time = 1800, .endSeconds = 0, .spell = 6,
+     .name = "開花「天狗たちの花見酒」"},
 };
 
 constexpr int kEntranceTicks = 241, kEntranceMove = 150, kArrival = 60, kCutInAt = 160;

@@ -6,10 +6,7 @@
 
 namespace qv {
 
-class C_TobriObj final : public BossClass<C_TobriObj> {
- public:
-  void Routine(int n) override;
-};
+class C_TobriObj final : public BossClass<C_TobriObj> {};
 
 extern const BossDescriptor kTobriBoss;
 

@@ -6,10 +6,7 @@
 
 namespace qv {
 
-class C_WendleObj final : public BossClass<C_WendleObj> {
- public:
-  void Routine(int n) override;
-};
+class C_WendleObj final : public BossClass<C_WendleObj> {};
 
 extern const BossDescriptor kWendleBoss;
 
