@@ -225,9 +225,8 @@ TEST_F(Bosses, ASetWithoutSideRowsDrawsItsFirstRowWhileMoving) {
 TEST_F(Bosses, APhaseEndsAtItsThresholdByHitPointsOrTime) {
   C_BossObj& b = Bare();
   const Phase p{1, PhaseRole::kAttacks, 2160, 6060, 360, 24, kNoSpell};
-  StartPhase(b, p, 3);
+  StartPhase(b, p);
   EXPECT_EQ(b.hp, 2160);
-  EXPECT_EQ(b.work1, 3);
   EXPECT_EQ(bossState.bossTimer, 6060);
   EXPECT_FALSE(PhaseOver(b, p));
   bossState.bossTimer = 25 * 60;
@@ -308,7 +307,7 @@ TEST_F(DefeatAndBonus, TheBonusScoresItsCyclesWhenTimeRunsOut) {
     b.hp = 0;
     BonusStep(b, 1080, AchievementId::kNoxaBloom, NoFire);
   }
-  EXPECT_EQ(b.work0, 2);
+  EXPECT_EQ(b.bonusCycles, 2);
   EXPECT_EQ(b.hp, 1080);
   EXPECT_EQ(b.polarity, kWhite);  // switched twice
   bossState.bossTimer = 0;
@@ -327,7 +326,7 @@ TEST_F(DefeatAndBonus, AHitOnThePlayerEndsTheBonusWithoutPoints) {
   b.hp = 0;
   bossState.bossTimer = 1000;
   BonusStep(b, 1080, AchievementId::kNoxaBloom, NoFire);
-  EXPECT_EQ(b.work0, 1);
+  EXPECT_EQ(b.bonusCycles, 1);
   player.invincible = 150;
   BonusStep(b, 1080, AchievementId::kNoxaBloom, NoFire);
   EXPECT_EQ(game.bloomPoints, 0);

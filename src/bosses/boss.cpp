@@ -19,7 +19,8 @@ BossGlobals bossState;
 void C_BossObj::Init() {
   C_ZakoObj::Init();
   switchFlash = 0;
-  work0 = work1 = work2 = work3 = 0;
+  bonusCycles = 0;
+  trioArrived = false;
 }
 
 void C_BossObj::Routine(int n) {

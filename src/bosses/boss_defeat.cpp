@@ -130,7 +130,7 @@ void BonusEntranceStep(C_BossObj& b, const BonusEntrance& e) {
     b.routineNo += 1;
     b.age = 0;
     b.invincible = 0;
-    b.work0 = 0;
+    b.bonusCycles = 0;
     bossState.bossTimer = e.time;
     bossState.bossTimerOn = true;
     b.hp = e.hp;
@@ -145,7 +145,7 @@ void BonusStep(C_BossObj& b, int refillHp, AchievementId flag, BonusFire fire) {
   bool playerHit = !timeUp && player.invincible > 0;
   if (timeUp || playerHit) {
     if (timeUp) {
-      game.bloomPoints += b.work0;
+      game.bloomPoints += b.bonusCycles;
       UnlockAchievement(flag);
     }
     EndSpell();
@@ -158,10 +158,10 @@ void BonusStep(C_BossObj& b, int refillHp, AchievementId flag, BonusFire fire) {
     CancelShots();
     SwitchPolarity(b);
     b.hp = refillHp;
-    b.work0 += 1;
+    b.bonusCycles += 1;
     b.age = 0;
   }
-  fire(b, b.work0);
+  fire(b, b.bonusCycles);
   b.age += 1;
 }
 

@@ -1,7 +1,7 @@
 #include "bosses/boss_phase.h"
 
-#include "bosses/boss_effects.h"
 #include "bosses/boss_descriptor.h"
+#include "bosses/boss_effects.h"
 #include "effects/effects.h"
 #include "enemies/routine_kit.h"
 #include "hud/events.h"
@@ -49,12 +49,11 @@ void SmallSpellStep(C_BossObj& b, const Phase& p) {
   b.age = 0;
 }
 
-void StartPhase(C_BossObj& b, const Phase& p, int cycles) {
+void StartPhase(C_BossObj& b, const Phase& p) {
   b.routineNo = p.routine;
   b.age = 0;
   b.invincible = 0;
-  b.work0 = b.work2 = b.work3 = 0;
-  b.work1 = cycles;
+  b.bonusCycles = 0;
   b.hp = p.hp;
   if (p.time != kKeepTimer) bossState.bossTimer = p.time;
   bossState.bossTimerOn = true;

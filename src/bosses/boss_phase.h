@@ -81,16 +81,15 @@ void SpellStep(C_BossObj& b, const Phase& p);
 void SmallSpellStep(C_BossObj& b, const Phase& p);
 
 // The phase run by `routine` in a boss's table; the table must hold it.
-template <size_t N>
-const Phase& PhaseOf(const Phase (&table)[N], int routine) {
+inline const Phase& PhaseOf(std::span<const Phase> table, int routine) {
   for (const Phase& p : table)
     if (p.routine == routine) return p;
   return table[0];
 }
 
-// Phase start: its routine, age 0, not invincible, work values 0 but `cycles` in work1, its
-// hit points, its time (unless kept) with the timer running.
-void StartPhase(C_BossObj& b, const Phase& p, int cycles = 0);
+// Phase start: its routine, age 0, not invincible, its hit points, its time (unless kept)
+// with the timer running. What the boss counts through a phase is its own to reset.
+void StartPhase(C_BossObj& b, const Phase& p);
 // The end test of the phase: hit points at or below the threshold, or its seconds run out.
 bool PhaseOver(const C_BossObj& b, const Phase& p);
 // A phase that opens with a breath, `breath` ticks of easing back to (x, y), then fires its

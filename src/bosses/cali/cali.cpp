@@ -150,23 +150,23 @@ void Farewell(C_CaliObj& b) {
     NextPhase(b, kLeaving);
     return;
   }
-  if (b.age == 0) b.work0 = cali::kMovementBreath - cali::kBreathTicks;  // the phase's breath first
-  int m = b.work1;
+  if (b.age == 0) b.movementTick = cali::kMovementBreath - cali::kBreathTicks;  // the phase's breath first
+  int m = b.movement;
   if (cali::MovementAt(b.hp) > m) {
     m += 1;  // one movement at a time, however hard the hit
     b.hp = cali::kMovementStarts[m - 1];
-    b.work1 = m;
-    b.work0 = 0;
+    b.movement = m;
+    b.movementTick = 0;
     b.invincible = cali::kMovementBreath;
     cali::GhostsHome(b, false);
     CancelShots();
     ShockWave(b.x, b.y, 40, 60, 300, 3, b.polarity);
     PlaySe(b.x, kSeExplosion);
   }
-  int t = b.work0 - cali::kMovementBreath;
+  int t = b.movementTick - cali::kMovementBreath;
   if (b.age == 0) b.EaseMove(cali::kBreathTicks - 10, cali::kPostX, cali::kPostY);
   if (t >= 0) cali::Farewell(b, m, t);
-  b.work0 += 1;
+  b.movementTick += 1;
   b.age += 1;
 }
 

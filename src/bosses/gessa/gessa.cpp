@@ -94,7 +94,7 @@ void HandOverTo(C_BossObj& b, int next) {
   if (t == 0) b.EaseMove(50, kPostX, kPostY);
   int ticks = next == kMasonry ? kAfterGroundwork : kHandOverTicks;
   if (t == ticks - 1) {
-    b.workFlag = false;
+    Gessa(b).handingOver = false;
     StartSpell(b, next);
     return;
   }
@@ -105,7 +105,8 @@ void HandOverTo(C_BossObj& b, int next) {
 // at nothing, which sets her members off; the fourth's end counts her beaten.
 bool SpellEnds(C_BossObj& b, const Phase& p) {
   gessa::BurstingMembers(b);
-  if (b.workFlag) {
+  C_GessaObj& g = Gessa(b);
+  if (g.handingOver) {
     HandOverTo(b, p.next);
     return true;
   }
@@ -114,7 +115,7 @@ bool SpellEnds(C_BossObj& b, const Phase& p) {
   gessa::CallOffMakers(b);
   if (b.routineNo == kCollapse) CountBeaten(AchievementId::kGessaBeaten);
   HandOver(b, p, p.next == kFall ? kFall : b.routineNo, kForever);
-  b.workFlag = p.next != kFall;
+  g.handingOver = p.next != kFall;
   return true;
 }
 

@@ -6,7 +6,14 @@
 
 namespace qv {
 
-class C_GessaObj final : public BossClass<C_GessaObj> {};
+class C_GessaObj final : public BossClass<C_GessaObj> {
+ public:
+  void OwnFields(BossFields& v) const override { v("handingOver", handingOver); }
+
+  bool handingOver = false;  // between two spells
+};
+
+inline C_GessaObj& Gessa(C_BossObj& b) { return static_cast<C_GessaObj&>(b); }
 
 extern const BossDescriptor kGessaBoss;
 

@@ -53,15 +53,15 @@ void BattleDisplay(const C_KaihouObj& b) {
 // Light gathers onto her before the battle: sparks every third tick, rings every tenth,
 // no more than kMaxGathered of them.
 void Gather(C_KaihouObj& b, int t) {
-  if (b.work3 >= kMaxGathered) return;
+  if (b.gathered >= kMaxGathered) return;
   if (t % kSparkEvery == 0) {
     double a = RandAngle();
     SparkFixed(kImgLaser, b.Position(), 40, a, 200, 1.5, t / kSparkEvery % 2);
-    b.work3 += 1;
+    b.gathered += 1;
   }
-  if (t % kRingEvery == 0 && b.work3 < kMaxGathered) {
+  if (t % kRingEvery == 0 && b.gathered < kMaxGathered) {
     Ripple(12, b.x, b.y, 0.12);
-    b.work3 += 1;
+    b.gathered += 1;
   }
 }
 
@@ -86,7 +86,7 @@ void Opening(C_KaihouObj& b) {
     b.noContact = false;
     b.routineNo = kBattle;
     b.age = 0;
-    b.work0 = b.work1 = b.work2 = b.work3 = 0;
+    b.fans = b.fanStage = b.sinceFan = b.overtime = 0;
     DeclareSpell(b, kTitle, kSpell, 1.5);
     ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
     PlaySe(b.x, kSeExplosion);

@@ -103,7 +103,8 @@ void Entrance(C_BossObj& b) {
   if (t == 350) BossArrives(b, kTitle, 0);
   if (t == 450) ShowCutIn(b, kCutIn);
   if (t == kEntranceTicks - 1) {
-    StartPhase(b, AttackPhase(), kFirstCycles);
+    StartPhase(b, AttackPhase());
+    Noxa(b).cyclesBeforeSmallSpell = kFirstCycles;
     return;
   }
   b.age += 1;
@@ -118,7 +119,7 @@ bool EndOfAttacks(C_BossObj& b, const Phase&) {
   if (b.routineNo != kAttacks) EndSpell();
   CancelShots();
   HandOver(b, AttackPhase(), kAttacks, kTransitionInvincible);
-  b.workFlag = true;
+  Noxa(b).intoSpell = true;
   return true;
 }
 
@@ -131,29 +132,31 @@ void EnterNightfall(C_BossObj& b, const Phase& p) {
 // 225 ticks back to her post with the field cleared, then the spell.
 void IntoTheSpell(C_BossObj& b) {
   if (!IntoSpellStep(b, kPostX, kPostY, kTransitionTicks, 120)) return;
-  b.workFlag = false;
+  Noxa(b).intoSpell = false;
   const Phase& spell = PhaseOf(kPhases, kNightfall);
   spell.enter(b, spell);
 }
 
 void NextSmallSpell(C_BossObj& b) {
-  int next = b.work2 < 3 ? kSmallSpellOrder[b.work2] : kGate + Random(2);
-  b.work2 += 1;
-  b.work0 = 0;
-  b.work1 = Random(1) + 1;
+  C_NoxaObj& n = Noxa(b);
+  int next = n.smallSpells < 3 ? kSmallSpellOrder[n.smallSpells] : kGate + Random(2);
+  n.smallSpells += 1;
+  n.cyclesSinceSmallSpell = 0;
+  n.cyclesBeforeSmallSpell = Random(1) + 1;
   b.routineNo = next;
   b.age = 0;
 }
 
 void Attacks(C_BossObj& b) {
-  if (b.workFlag) {
+  C_NoxaObj& n = Noxa(b);
+  if (n.intoSpell) {
     IntoTheSpell(b);
     return;
   }
   if (EndOfAttacks(b, AttackPhase())) return;
   int t = b.age;
-  if (t == 0 && b.work3 > 0) b.EaseMove(60, RandReal(300, 500), RandReal(120, 170));
-  switch (b.work3 % 3) {
+  if (t == 0 && n.cycle > 0) b.EaseMove(60, RandReal(300, 500), RandReal(120, 170));
+  switch (n.cycle % 3) {
     case 0: noxa::DuskFans(b, t); break;
     case 1: noxa::TwinLanes(b, t); break;
     default: noxa::StillRings(b, t); break;
@@ -163,9 +166,9 @@ void Attacks(C_BossObj& b) {
     return;
   }
   b.age = 0;
-  b.work0 += 1;
-  b.work3 += 1;
-  if (b.work0 >= b.work1) NextSmallSpell(b);
+  n.cyclesSinceSmallSpell += 1;
+  n.cycle += 1;
+  if (n.cyclesSinceSmallSpell >= n.cyclesBeforeSmallSpell) NextSmallSpell(b);
 }
 
 // ---- the spell -------------------------------------------------------------------------

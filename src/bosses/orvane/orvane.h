@@ -17,6 +17,14 @@ class C_OrvaneObj : public BossClass<C_OrvaneObj> {
   // in), the requested mode taken on reaching the first frame of its row, the arms and
   // wings looping their last frames, the dissolve running out to the last frame.
   void AnimateBody() override;
+  void OwnFields(BossFields& v) const override {
+    v("animMode", animMode);
+    v("animRequest", animRequest);
+    v("roundStart", roundStart);
+    v("rounds", rounds);
+    v("roundLength", roundLength);
+    v("spin", spin);
+  }
 
   // Asks for a mode; the idle loop takes it on reaching the mode's first frame.
   void RequestAnimMode(int mode) { animRequest = mode; }
@@ -27,12 +35,17 @@ class C_OrvaneObj : public BossClass<C_OrvaneObj> {
 
   int animMode = kOrvaneIdle;
   int animRequest = kOrvaneIdle;
+  // Her last spell's rounds: the tick the running one began, how many have begun, its length.
+  int roundStart = 0, rounds = 0, roundLength = 0;
+  double spin = 0;  // the turn her arms and rings have reached, from her aim at a round's start
 
  private:
   void StepIdle();
   void StepDissolve();
   void TakeRequest();
 };
+
+inline C_OrvaneObj& Orvane(C_BossObj& b) { return static_cast<C_OrvaneObj&>(b); }
 
 extern const BossDescriptor kOrvaneBoss;
 

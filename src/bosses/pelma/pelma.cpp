@@ -75,7 +75,6 @@ constexpr int kHandOverInvincible = 999, kFlightInvincible = 9999, kReturnInvinc
 constexpr int kSwitchFirst = 660, kSwitchEvery = 720, kSpellAgeWrap = 9999;
 constexpr double kPostX = 400, kSpellPostY = 150;
 constexpr double kBonusX = 400, kBonusY = 300;
-constexpr int kBloomProgrammes = 5;  // work1 of the bloom: the cycles run through the dolls' programmes
 
 // ---- the entrance --------------------------------------------------------------------------
 
@@ -93,7 +92,7 @@ void Entrance(C_BossObj& b) {
   }
   if (t == 220) ShowCutIn(b, kCutIn);
   if (t == kEntranceTicks - 1) {
-    StartPhase(b, DollPhase(), kCyclesPerPass);
+    StartPhase(b, DollPhase());
     return;
   }
   b.age += 1;
@@ -120,15 +119,18 @@ void DollCycles(C_BossObj& b) {
     return;
   }
   b.age = 0;
-  b.work0 += 1;
-  if (b.work0 < b.work1) return;
-  if (b.work3 < kLastPass) b.work3 += 1;
-  b.work0 = 0;
+  C_PelmaObj& p = Pelma(b);
+  p.cyclesInPass += 1;
+  if (p.cyclesInPass < kCyclesPerPass) return;
+  if (p.pass < kLastPass) p.pass += 1;
+  p.cyclesInPass = 0;
   b.routineNo = kSmallSpell;
 }
 
 // The first three small spells come in order, later ones at random.
-int SmallSpellChoice(const C_BossObj& b) { return b.work2 < kFirstSmallSpells ? b.work2 + 1 : Random(2) + 1; }
+int SmallSpellChoice(const C_PelmaObj& p) {
+  return p.smallSpells < kFirstSmallSpells ? p.smallSpells + 1 : Random(2) + 1;
+}
 
 void SmallSpell(C_BossObj& b) {
   // Only the hit points end the phase here: a small spell is never timed out.
@@ -136,14 +138,15 @@ void SmallSpell(C_BossObj& b) {
     IntoTheSpellNow(b);
     return;
   }
+  C_PelmaObj& p = Pelma(b);
   int t = b.age;
   if (t == 0) {
-    b.workInt = SmallSpellChoice(b);
-    DeclareSpell(b, kTitle, b.workInt - 1, 3);
+    p.choice = SmallSpellChoice(p);
+    DeclareSpell(b, kTitle, p.choice - 1, 3);
   }
   if (t == kChoiceAt) {
-    b.work2 += 1;
-    b.moveParam = b.workInt;  // every doll on the field takes up the new programme
+    p.smallSpells += 1;
+    b.moveParam = p.choice;  // every doll on the field takes up the new programme
   }
   if (t < kSmallSpellTicks - 1) {
     b.age += 1;
@@ -233,7 +236,6 @@ void SixStrings(C_BossObj& b) {
 void ReturnForTheBloom(C_BossObj& b) {
   const Phase& bloom = PhaseOf(kPhases, kBloom);
   BonusEntranceStep(b, {kBonusX, kBonusY, kBonusCutIn, kTitle, bloom.spell, bloom.hp, bloom.time});
-  if (b.routineNo == kBloom) b.work1 = kBloomProgrammes;
 }
 
 void Defeat(C_BossObj& b) { DefeatStep(b, {AchievementId::kChapter2Cleared}); }

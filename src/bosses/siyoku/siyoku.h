@@ -13,6 +13,10 @@ class C_SiyokuObj final : public BossClass<C_SiyokuObj> {
   void Routine(int n) override;
   void Draw() override;
   int Damage(int amount, int shotPolarity, int kind) override;
+  void OwnFields(BossFields& v) const override {
+    v("leftWing", leftWing);
+    v("wingCount", wingCount);
+  }
 
   // The colour of her left wing (the right one has the other); the wings swap in one
   // movement.

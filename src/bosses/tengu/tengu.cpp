@@ -73,9 +73,9 @@ constexpr int kRegroupTicks = 225, kRegroupGuard = 9999, kLastSpellGuard = 30;
 constexpr int kRegroupMove = 100, kClearEvery = 15, kRingEvery = 30, kChargeAt = 120, kChargeTicks = 90;
 constexpr double kEntryX = 250, kEntryY = -60;  // off the top, this far either side of the middle
 
-// Sub-steps of a routine, in work3.
+// Sub-steps of a routine.
 enum Step : int { kAttackStep = 0, kLeadIn = 1, kInPhase = 2 };
-// Which last spell routine 6 runs, in work2.
+// Which last spell routine 6 runs.
 enum LastSpell : int { kGale = 0, kEye = 1 };
 
 using Pattern = void (*)(C_BossObj& sorel, C_BossObj* brisk, int t);
@@ -105,7 +105,8 @@ void Entrance(C_BossObj& s) {
   if (t == kArrival) BossArrives(s, kTitle, 0);
   if (t == kCutInAt) ShowCutIn(s, kCutIn);
   if (t == kEntranceTicks - 1) {
-    StartPhase(s, kPhases[kRowWinds], kWindCycles);
+    StartPhase(s, kPhases[kRowWinds]);
+    Tengu(s).windCycles = kWindCycles;
     return;
   }
   s.age += 1;
@@ -113,12 +114,12 @@ void Entrance(C_BossObj& s) {
 
 // ---- phases and their hand-overs -------------------------------------------------------
 
-// The phase begins, keeping which of a routine's phases it is.
+// The phase begins, keeping which of a routine's phases it is; only Twin Winds changes
+// heights.
 void BeginPhase(C_BossObj& s, const Phase& p) {
-  int which = s.work2;
   StartPhase(s, p);
-  s.work2 = which;
-  s.work3 = kInPhase;
+  Tengu(s).windCycles = 0;
+  Tengu(s).step = kInPhase;
 }
 
 void StartSpell(C_BossObj& s, const Phase& spell, int guard) {
@@ -130,7 +131,7 @@ void StartSpell(C_BossObj& s, const Phase& spell, int guard) {
 // The lead-in before a phase: the pair flies to its posts under guard with the field
 // clear. True while it lasts; on its last tick the phase begins.
 bool LeadIn(C_BossObj& s, const Phase& p, const Posts& posts) {
-  if (s.work3 != kLeadIn) return false;
+  if (Tengu(s).step != kLeadIn) return false;
   if (s.age == 0) ToPosts(s, kLeadInTicks - 30, posts);
   if (s.age == kLeadInTicks - 1) {
     if (p.spell == kNoSpell) BeginPhase(s, p);
@@ -147,7 +148,7 @@ void EndOfSpell(C_BossObj& s, const Phase& spell, int next, int guard) {
   CancelShots();
   BothShockWaves(s);
   HandOver(s, spell, next, guard);
-  s.work3 = kLeadIn;
+  Tengu(s).step = kLeadIn;
 }
 
 // A spell routine: its lead-in, the pattern, and the hand-over to `next` at its end.
@@ -163,8 +164,8 @@ void SpellRoutine(C_BossObj& s, const Phase& spell, const Posts& posts, Pattern 
 
 // Twin Winds, then, from its threshold on, the first spell with the pair's second cut-in.
 void TwinWindsRoutine(C_BossObj& s) {
-  if (s.work3 != kAttackStep) {
-    bool starting = s.work3 == kLeadIn && s.age == kLeadInTicks - 1;
+  if (Tengu(s).step != kAttackStep) {
+    bool starting = Tengu(s).step == kLeadIn && s.age == kLeadInTicks - 1;
     SpellRoutine(s, kPhases[kRowCrosswind], kCrosswindPosts, Crosswind, kChangingPlaces);
     if (starting) ShowCutIn(s, kSpellCutIn);
     return;
@@ -173,7 +174,7 @@ void TwinWindsRoutine(C_BossObj& s) {
   if (PhaseOver(s, attack)) {
     CancelShots();
     HandOver(s, attack, kTwinWinds, kLeadInGuard);
-    s.work3 = kLeadIn;
+    Tengu(s).step = kLeadIn;
     return;
   }
   TwinWinds(s, PartnerOf(s), s.age, 1);
@@ -195,7 +196,7 @@ void Regroup(C_BossObj& s) {
     if (brisk) Charge(kChargeTicks, brisk->Position(), 4, false, brisk->polarity);
   }
   if (t == kRegroupTicks - 1) {
-    s.work2 = kGale;
+    Tengu(s).lastSpell = kGale;
     StartSpell(s, kPhases[kRowGale], kLastSpellGuard);
     return;
   }
@@ -203,16 +204,16 @@ void Regroup(C_BossObj& s) {
 }
 
 void LastSpells(C_BossObj& s) {
-  bool gale = s.work2 == kGale;
+  bool gale = Tengu(s).lastSpell == kGale;
   const Phase& spell = kPhases[gale ? kRowGale : kRowEye];
-  bool starting = s.work3 == kLeadIn && s.age == kLeadInTicks - 1;
+  bool starting = Tengu(s).step == kLeadIn && s.age == kLeadInTicks - 1;
   if (LeadIn(s, spell, kEyePosts)) {
     if (starting) s.invincible = kLastSpellGuard;
     return;
   }
   if (PhaseOver(s, spell)) {
     EndOfSpell(s, spell, gale ? kLastSpells : kFinalStand, kRegroupGuard);
-    s.work2 = kEye;
+    Tengu(s).lastSpell = kEye;
     return;
   }
   (gale ? GaleDuet : EyeOfTheStorm)(s, PartnerOf(s), s.age);
@@ -221,7 +222,7 @@ void LastSpells(C_BossObj& s) {
 
 // The opening at double tempo down to the last threshold; then both fall.
 void FinalStand(C_BossObj& s) {
-  if (s.workFlag) {
+  if (Tengu(s).fallen) {
     bool first = s.age == 0;
     DefeatStep(s, {AchievementId::kChapter3Cleared});
     if (first) s.MoveTo(kRestMove, 400 - kRestOffset, kRestY);
@@ -233,7 +234,7 @@ void FinalStand(C_BossObj& s) {
     CancelShots();
     BothShockWaves(s);
     s.hp = 0;
-    s.workFlag = true;
+    Tengu(s).fallen = true;
     s.invincible = kForever;
     s.age = 0;
     return;
@@ -244,7 +245,7 @@ void FinalStand(C_BossObj& s) {
 
 void BonusEntranceRoutine(C_BossObj& s) {
   if (s.age == 0) {
-    s.workFlag = false;
+    Tengu(s).fallen = false;
     if (C_BossObj* brisk = PartnerOf(s)) {
       brisk->Stop();
       brisk->x = 400 + kBloomPosts.dx;

@@ -87,7 +87,7 @@ void Entrance(C_BossObj& b) {
     b.bright = 255;
     b.untargetable = false;
     b.noContact = false;
-    StartPhase(b, FirstPhase(), kCyclesBeforeSpell);
+    StartPhase(b, FirstPhase());
     tobri::SendSatellites(b);
     return;
   }
@@ -101,7 +101,7 @@ double PostY(int routine) { return routine == kOrrery ? 190 : 110; }
 void SendFamiliars(C_BossObj& b, const Phase& p) {
   if (p.routine == kHeavyStar) tobri::SendHeavyStars(b);
   if (p.routine == kOrrery) {
-    b.workReal = 0;
+    b.workReal = 0;  // the turn her familiars take their direction from
     tobri::SendOrrery(b, p.time);
   }
 }
@@ -116,7 +116,7 @@ void EnterSpell(C_BossObj& b, const Phase& p) {
 // Back to her post with the field cleared, then the spell `next` with its familiars.
 void IntoSpell(C_BossObj& b, int next) {
   if (!IntoSpellStep(b, kPostX, PostY(next), kTransitionTicks, 60)) return;
-  b.workFlag = false;
+  Tobri(b).intoSpell = false;
   const Phase& spell = PhaseOf(kPhases, next);
   spell.enter(b, spell);
 }
@@ -131,34 +131,36 @@ bool EndOfFirstPhase(C_BossObj& b, const Phase&) {
   CancelShots();
   ClearZako();
   HandOver(b, FirstPhase(), kSatellites, kForever);
-  b.workFlag = true;
+  Tobri(b).intoSpell = true;
   return true;
 }
 
 void NextSmallSpell(C_BossObj& b) {
-  b.routineNo = b.work2 % 2 == 0 ? kBeamRiders : kStarFence;
-  b.work2 += 1;
-  b.work0 = 0;
+  C_TobriObj& o = Tobri(b);
+  b.routineNo = o.smallSpells % 2 == 0 ? kBeamRiders : kStarFence;
+  o.smallSpells += 1;
+  o.cyclesSinceSmallSpell = 0;
   b.age = 0;
 }
 
 void Satellites(C_BossObj& b) {
-  if (b.workFlag) {
+  C_TobriObj& o = Tobri(b);
+  if (o.intoSpell) {
     IntoSpell(b, kHeavyStar);
     return;
   }
   if (EndOfFirstPhase(b, FirstPhase())) return;
   int t = b.age;
-  if (t == 0 && b.work3 > 0) b.EaseMove(60, RandReal(300, 500), RandReal(100, 140));
-  tobri::CometLasers(b, t, b.work3);
+  if (t == 0 && o.cycle > 0) b.EaseMove(60, RandReal(300, 500), RandReal(100, 140));
+  tobri::CometLasers(b, t, o.cycle);
   if (t < tobri::kCycleTicks - 1) {
     b.age += 1;
     return;
   }
   b.age = 0;
-  b.work0 += 1;
-  b.work3 += 1;
-  if (b.work0 >= b.work1) NextSmallSpell(b);
+  o.cyclesSinceSmallSpell += 1;
+  o.cycle += 1;
+  if (o.cyclesSinceSmallSpell >= kCyclesBeforeSpell) NextSmallSpell(b);
 }
 
 // ---- the spells ------------------------------------------------------------------------
@@ -166,14 +168,15 @@ void Satellites(C_BossObj& b) {
 // A spell's end leaves her hit points at nothing, which her familiars read as her fall;
 // then the hand-over into the next spell, or her own fall after the last.
 bool SpellEnds(C_BossObj& b, const Phase& p) {
-  if (b.workFlag) {
+  C_TobriObj& o = Tobri(b);
+  if (o.intoSpell) {
     IntoSpell(b, p.next);
     return true;
   }
   if (!PhaseOver(b, p)) return false;
   BreakSpell(b);
   HandOver(b, p, p.next == kFall ? kFall : b.routineNo, kForever);
-  b.workFlag = p.next != kFall;
+  o.intoSpell = p.next != kFall;
   return true;
 }
 

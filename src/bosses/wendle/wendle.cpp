@@ -83,7 +83,7 @@ void Entrance(C_BossObj& b) {
   if (t == 100) BossArrives(b, kTitle, kTitleSub);
   if (t == 200) ShowCutIn(b, kCutIn);
   if (t == kEntranceTicks - 1) {
-    StartPhase(b, FirstPhase(), kBeatsPerTrick);
+    StartPhase(b, FirstPhase());
     return;
   }
   b.age += 1;
@@ -92,7 +92,8 @@ void Entrance(C_BossObj& b) {
 // ---- the six tricks --------------------------------------------------------------------
 
 void Tricks(C_BossObj& b) {
-  int trick = b.work3 % wendle::kTricks;
+  C_WendleObj& w = Wendle(b);
+  int trick = w.tricksPlayed % wendle::kTricks;
   int spell = DeclaredSpell(trick);
   if (PhaseOver(b, FirstPhase())) {
     if (spell != kNoSpell) EndSpell();
@@ -100,9 +101,9 @@ void Tricks(C_BossObj& b) {
     HandOver(b, FirstPhase(), kIntoEncore, kForever);
     return;
   }
-  int t = b.age, length = b.work1 * wendle::kBeatTicks;
+  int t = b.age, length = kBeatsPerTrick * wendle::kBeatTicks;
   if (t == 0) {
-    if (b.work3 > 0) SwitchPolarity(b);
+    if (w.tricksPlayed > 0) SwitchPolarity(b);
     b.EaseMove(60, kTrickX[trick], kPostY);
     if (spell != kNoSpell) DeclareSpell(b, kTitle, spell, 3);
   }
@@ -113,7 +114,7 @@ void Tricks(C_BossObj& b) {
   }
   if (spell != kNoSpell) EndSpell();
   b.age = 0;
-  b.work3 += 1;
+  w.tricksPlayed += 1;
 }
 
 // ---- the encore ------------------------------------------------------------------------

@@ -6,7 +6,14 @@
 
 namespace qv {
 
-class C_WendleObj final : public BossClass<C_WendleObj> {};
+class C_WendleObj final : public BossClass<C_WendleObj> {
+ public:
+  void OwnFields(BossFields& v) const override { v("tricksPlayed", tricksPlayed); }
+
+  int tricksPlayed = 0;  // in her first phase: which trick comes next
+};
+
+inline C_WendleObj& Wendle(C_BossObj& b) { return static_cast<C_WendleObj&>(b); }
 
 extern const BossDescriptor kWendleBoss;
 
