@@ -41,29 +41,45 @@ enum Row : int {
   kRowBonusEntrance,
   kRowBonus,
 };
+void Entrance(C_BossObj& s);
+void TwinWindsRoutine(C_BossObj& s);
+void Regroup(C_BossObj& s);
+void LastSpells(C_BossObj& s);
+void FinalStand(C_BossObj& s);
+void BonusEntranceRoutine(C_BossObj& s);
+void Bonus(C_BossObj& s);
+using Pattern = void (*)(C_BossObj& sorel, C_BossObj* brisk, int t);
+void SpellRoutine(C_BossObj& s, const Phase& spell, const Posts& posts, Pattern pattern, int next);
+
+// A spell of the pair, flown from `kPosts`.
+template <const Posts& kPosts, Pattern kPattern>
+void DuetSpell(C_BossObj& s, const Phase& p) {
+  SpellRoutine(s, p, kPosts, kPattern, p.next);
+}
+
 constexpr Phase kPhases[] = {
-    {.routine = kEntrance, .role = PhaseRole::kEntrance, .name = "entrance"},
+    {.routine = kEntrance, .role = PhaseRole::kEntrance, .name = "entrance", .step = Run<Entrance>},
     {.routine = kTwinWinds, .role = PhaseRole::kAttacks, .hp = 2880, .time = 6000, .endHp = 2160, .endSeconds = 60,
-     .name = "twin winds"},  // to 60 s left
+     .name = "twin winds", .step = Run<TwinWindsRoutine>},  // to 60 s left
     {.routine = kTwinWinds, .role = PhaseRole::kSpell, .hp = 2160, .time = 2700, .endHp = 1440, .endSeconds = 0,
      .spell = 0, .name = "風符「交差する風」"},
     {.routine = kChangingPlaces, .role = PhaseRole::kSpell, .hp = 1440, .time = 2700, .endHp = 720, .endSeconds = 0,
-     .spell = 1, .name = "翼符「入れ替わる翼」"},
+     .spell = 1, .name = "翼符「入れ替わる翼」", .step = DuetSpell<kPlacesPosts, ChangingPlaces>, .next = kPincer},
     {.routine = kPincer, .role = PhaseRole::kSpell, .hp = 1440, .time = 2700, .endHp = 720, .endSeconds = 0,
-     .spell = 2, .name = "疾符「挟み撃ちの風」"},
+     .spell = 2, .name = "疾符「挟み撃ちの風」", .step = DuetSpell<kPincerPosts, Pincer>, .next = kFeatherFall},
     {.routine = kFeatherFall, .role = PhaseRole::kSpell, .hp = 1440, .time = 2700, .endHp = 720, .endSeconds = 0,
-     .spell = 3, .name = "羽符「羽根落とし」"},
-    {.routine = kRegroup, .role = PhaseRole::kHandOver, .hp = 720, .name = "regroup"},
+     .spell = 3, .name = "羽符「羽根落とし」", .step = DuetSpell<kFeatherPosts, FeatherFall>, .next = kRegroup},
+    {.routine = kRegroup, .role = PhaseRole::kHandOver, .hp = 720, .name = "regroup", .step = Run<Regroup>},
     {.routine = kLastSpells, .role = PhaseRole::kLastSpell, .hp = 1440, .time = 3600, .endHp = 720, .endSeconds = 0,
-     .spell = 4, .name = "嵐符「双つの旋風」"},
+     .spell = 4, .name = "嵐符「双つの旋風」", .step = Run<LastSpells>},
     {.routine = kLastSpells, .role = PhaseRole::kLastSpell, .hp = 1440, .time = 3600, .endHp = 720, .endSeconds = 0,
      .spell = 5, .name = "天符「台風の目」"},
     {.routine = kFinalStand, .role = PhaseRole::kAttacks, .hp = 720, .time = 1800, .endHp = 360, .endSeconds = 0,
-     .name = "final stand"},
+     .name = "final stand", .step = Run<FinalStand>},
     {.routine = kFinalStand, .role = PhaseRole::kDefeat, .name = "defeat"},
-    {.routine = kBonusEntrance, .role = PhaseRole::kBonusEntrance, .name = "bonus entrance"},
+    {.routine = kBonusEntrance, .role = PhaseRole::kBonusEntrance, .name = "bonus entrance", .step = Run<BonusEntranceRoutine>},
     {.routine = kBonus, .role = PhaseRole::kBonus, .hp = 360, .time = 1800, .endSeconds = 0, .spell = 6,
-     .name = "開花「天狗たちの花見酒」"},
+     .name = "開花「天狗たちの花見酒」", .step = Run<Bonus>},
 };
 
 constexpr int kEntranceTicks = 241, kEntranceMove = 150, kArrival = 60, kCutInAt = 160;
@@ -77,8 +93,6 @@ constexpr double kEntryX = 250, kEntryY = -60;  // off the top, this far either 
 enum Step : int { kAttackStep = 0, kLeadIn = 1, kInPhase = 2 };
 // Which last spell routine 6 runs.
 enum LastSpell : int { kGale = 0, kEye = 1 };
-
-using Pattern = void (*)(C_BossObj& sorel, C_BossObj* brisk, int t);
 
 void BothShockWaves(const C_BossObj& sorel) {
   ShockWave(sorel.x, sorel.y, 50, 90, 400, 3, sorel.polarity);
@@ -256,6 +270,8 @@ void BonusEntranceRoutine(C_BossObj& s) {
   BonusEntranceStep(s, {400 - kBloomPosts.dx, kBloomPosts.y, kBonusCutIn, kTitle, bonus.spell, bonus.hp, bonus.time});
 }
 
+void Bonus(C_BossObj& s) { BonusStep(s, kPhases[kRowBonus].hp, AchievementId::kTenguBloom, BloomFlowers); }
+
 }  // namespace
 
 void C_TenguObj::Routine(int n) {
@@ -265,21 +281,7 @@ void C_TenguObj::Routine(int n) {
   }
   // Either body's hits have come off the pool since the last tick.
   if (FightsOnPool(*this)) hp = bossState.sharedBossHp;
-  switch (n) {
-    case kEntrance: Entrance(*this); break;
-    case kTwinWinds: TwinWindsRoutine(*this); break;
-    case kChangingPlaces:
-      SpellRoutine(*this, kPhases[kRowPlaces], kPlacesPosts, ChangingPlaces, kPincer);
-      break;
-    case kPincer: SpellRoutine(*this, kPhases[kRowPincer], kPincerPosts, Pincer, kFeatherFall); break;
-    case kFeatherFall: SpellRoutine(*this, kPhases[kRowFeathers], kFeatherPosts, FeatherFall, kRegroup); break;
-    case kRegroup: Regroup(*this); break;
-    case kLastSpells: LastSpells(*this); break;
-    case kFinalStand: FinalStand(*this); break;
-    case kBonusEntrance: BonusEntranceRoutine(*this); break;
-    case kBonus: BonusStep(*this, kPhases[kRowBonus].hp, AchievementId::kTenguBloom, BloomFlowers); break;
-    default: break;
-  }
+  C_BossObj::Routine(n);
   bossState.sharedBossHp = alive && FightsOnPool(*this) ? hp : 0;
 }
 
