@@ -113,7 +113,11 @@ void BossArrives(C_BossObj& b, BossTitle title, int subNo) {
   if (title != BossTitle::kNone) NewBossText(int(title), subNo);
 }
 
+void BossArrives(C_BossObj& b) { BossArrives(b, b.descriptor->title, b.descriptor->titleSub); }
+
 void ShowCutIn(const C_BossObj& b, int portraitId) { routines::ShowPortrait(2, portraitId, b.polarity); }
+
+void ShowCutIn(const C_BossObj& b) { ShowCutIn(b, b.descriptor->portrait); }
 
 void SwitchPolarity(C_BossObj& b) {
   routines::SwitchZakoPolarity(b);

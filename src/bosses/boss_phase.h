@@ -116,8 +116,12 @@ bool IntoSpellStep(C_BossObj& b, double x, double y, int ticks, int chargeAt);
 // The entrance's fixed frame: contact on, invincible 999, the portraits cleared, the boss's
 // display on and its title card (none for BossTitle::kNone).
 void BossArrives(C_BossObj& b, BossTitle title, int subNo);
+// The same with the title card its descriptor names.
+void BossArrives(C_BossObj& b);
 // The boss's cut-in in its colour, cross-fading from what was shown.
 void ShowCutIn(const C_BossObj& b, int portraitId);
+// The cut-in its descriptor names.
+void ShowCutIn(const C_BossObj& b);
 
 // The boss changes colour: its body, its portrait and the spell background cross-fade.
 void SwitchPolarity(C_BossObj& b);

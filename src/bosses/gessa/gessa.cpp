@@ -79,8 +79,8 @@ void Entrance(C_BossObj& b) {
     b.hp = kPhases[0].hp;
     b.EaseMove(100, kPostX, kPostY);
   }
-  if (t == 100) BossArrives(b, kTitle, kTitleSub);
-  if (t == 200) ShowCutIn(b, kCutIn);
+  if (t == 100) BossArrives(b);
+  if (t == 200) ShowCutIn(b);
   if (t == kEntranceTicks - 1) {
     StartSpell(b, kGroundwork);
     return;

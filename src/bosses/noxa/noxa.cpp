@@ -100,8 +100,8 @@ void Entrance(C_BossObj& b) {
     b.alpha = 255;
     b.MoveTo(90, kPostX, kPostY);
   }
-  if (t == 350) BossArrives(b, kTitle, 0);
-  if (t == 450) ShowCutIn(b, kCutIn);
+  if (t == 350) BossArrives(b);
+  if (t == 450) ShowCutIn(b);
   if (t == kEntranceTicks - 1) {
     StartPhase(b, AttackPhase());
     Noxa(b).cyclesBeforeSmallSpell = kFirstCycles;
@@ -126,7 +126,7 @@ bool EndOfAttacks(C_BossObj& b, const Phase&) {
 void EnterNightfall(C_BossObj& b, const Phase& p) {
   StartPhase(b, p);
   DeclareSpell(b, kTitle, p.spell, 1.5);
-  ShowCutIn(b, kCutIn);
+  ShowCutIn(b);
 }
 
 // 225 ticks back to her post with the field cleared, then the spell.

@@ -88,9 +88,9 @@ void Entrance(C_BossObj& b) {
   }
   if (t == 120) {
     b.Stop();
-    BossArrives(b, kTitle, 0);
+    BossArrives(b);
   }
-  if (t == 220) ShowCutIn(b, kCutIn);
+  if (t == 220) ShowCutIn(b);
   if (t == kEntranceTicks - 1) {
     StartPhase(b, DollPhase());
     return;

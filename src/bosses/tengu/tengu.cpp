@@ -116,8 +116,8 @@ void Entrance(C_BossObj& s) {
     }
     ToPosts(s, kEntranceMove, kWindPosts);
   }
-  if (t == kArrival) BossArrives(s, kTitle, 0);
-  if (t == kCutInAt) ShowCutIn(s, kCutIn);
+  if (t == kArrival) BossArrives(s);
+  if (t == kCutInAt) ShowCutIn(s);
   if (t == kEntranceTicks - 1) {
     StartPhase(s, kPhases[kRowWinds]);
     Tengu(s).windCycles = kWindCycles;

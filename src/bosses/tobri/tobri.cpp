@@ -75,10 +75,10 @@ void Entrance(C_BossObj& b) {
   }
   if (t == 230) {
     b.MoveTo(60, kPostX, 100);
-    BossArrives(b, kTitle, kTitleSub);
+    BossArrives(b);
   }
   if (t == 330) {
-    ShowCutIn(b, kCutIn);
+    ShowCutIn(b);
     b.noContact = true;
     b.bright = 100;
     b.EaseMove(120, kPostX, kPostY);
@@ -109,7 +109,7 @@ void SendFamiliars(C_BossObj& b, const Phase& p) {
 void EnterSpell(C_BossObj& b, const Phase& p) {
   StartPhase(b, p);
   DeclareSpell(b, kTitle, p.spell, 1.5);
-  ShowCutIn(b, kCutIn);
+  ShowCutIn(b);
   SendFamiliars(b, p);
 }
 

@@ -80,8 +80,8 @@ void Entrance(C_BossObj& b) {
     b.y = -100;
     b.EaseMove(100, kPostX, kPostY);
   }
-  if (t == 100) BossArrives(b, kTitle, kTitleSub);
-  if (t == 200) ShowCutIn(b, kCutIn);
+  if (t == 100) BossArrives(b);
+  if (t == 200) ShowCutIn(b);
   if (t == kEntranceTicks - 1) {
     StartPhase(b, FirstPhase());
     return;
@@ -122,7 +122,7 @@ void Tricks(C_BossObj& b) {
 void EnterEncore(C_BossObj& b, const Phase& p) {
   StartPhase(b, p);
   DeclareSpell(b, kTitle, p.spell, 1.5);
-  ShowCutIn(b, kCutIn);
+  ShowCutIn(b);
 }
 
 void IntoEncore(C_BossObj& b) {
