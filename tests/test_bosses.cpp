@@ -124,6 +124,32 @@ TEST_F(Bosses, EveryRegisteredBossIsMadeAsItsDescriptorSays) {
   }
 }
 
+// A spell row's entry is where a practice of that spell starts: it must leave the boss in
+// that phase, with its hit points and the spell's name declared under the boss's title.
+TEST_F(Bosses, EverySpellEntryStartsItsPhaseAndDeclaresItsSpell) {
+  int entries = 0;
+  for (int type = 0; type < kBossTypes; ++type) {
+    const BossDescriptor& d = BossOf(type);
+    for (const Phase& p : d.phases) {
+      if (!p.enter) continue;
+      SCOPED_TRACE(std::string(d.name) + " " + p.name);
+      ResetWorld();
+      C_BossObj* b = CreateBoss(0, type, 7, 0);
+      ASSERT_NE(b, nullptr);
+      p.enter(*b, p);
+      EXPECT_EQ(b->routineNo, p.routine);
+      EXPECT_EQ(b->hp, p.hp);
+      EXPECT_EQ(b->age, 0);
+      const auto* spell = dynamic_cast<const C_EventSpell*>(currentEvent.get());
+      ASSERT_NE(spell, nullptr);
+      EXPECT_EQ(spell->titleNo, int(d.title));
+      EXPECT_EQ(spell->spellNo, p.spell);
+      ++entries;
+    }
+  }
+  EXPECT_GT(entries, 0);
+}
+
 TEST_F(Bosses, ABadTypeEmptiesTheSlotAndABadGroupCountsNowhere) {
   C_BossObj* old = CreateBoss(1, kBossPelma, 3, 0);
   ASSERT_NE(old, nullptr);
