@@ -35,6 +35,14 @@ bool Condition(AchievementId id) {
 
 }  // namespace
 
+static_assert(int(AchievementId::kSiyokuEnded) + 1 == kAchievementIds, "the hidden battle's two come last");
+
+bool AllAchievements() {
+  for (int i = 0; i < int(AchievementId::kSiyokuMet); ++i)
+    if (!Settings.achievements[size_t(i)]) return false;
+  return true;
+}
+
 void UnlockAchievement(AchievementId id) {
   if (game.replayPlayback || game.gameKind == kPractice) return;
   if (!Condition(id)) return;

@@ -7,5 +7,7 @@ namespace qv {
 // Sets an achievement flag unless the game is a replay or practice, or the flag's own
 // condition does not hold.
 void UnlockAchievement(AchievementId id);
+// Every achievement set but the hidden battle's own two, which open it.
+bool AllAchievements();
 
 }  // namespace qv
