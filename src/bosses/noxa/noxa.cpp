@@ -43,7 +43,7 @@ void Bonus(C_BossObj& b);
 
 constexpr Phase kPhases[] = {
     {.routine = kEntrance, .role = PhaseRole::kEntrance, .name = "entrance", .step = Run<Entrance>},
-    // to 25 s
+    // the attack cycles run until 25 s are left
     {.routine = kAttacks, .role = PhaseRole::kAttacks, .hp = 2160, .time = 6060, .endHp = 360, .endSeconds = 24,
      .name = "attack cycles", .step = Run<Attacks>},
     {.routine = kGate, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .spell = 0, .name = "宵符「黄昏の門」",
