@@ -3,6 +3,7 @@
 #include "assets/registry.h"
 #include "bosses/boss_factory.h"
 #include "bosses/boss_phase.h"
+#include "bosses/noxa/noxa.h"
 #include "effects/effects.h"
 #include "enemies/zako.h"
 #include "enemies/zako_ref.h"
@@ -129,7 +130,8 @@ void LoadFieldPictures() {
 void PlaceBoss() {
   C_BossObj* b = CreateBoss(0, kBossNoxa, 0, 0);
   b->Routine(0);  // the entrance's first tick builds her timelines
-  StartPhase(*b, {1, PhaseRole::kAttacks, 2160, 6060, 360, 24, kNoSpell}, 3);
+  StartPhase(*b, PhaseOf(kNoxaBoss.phases, 1));
+  Noxa(*b).cyclesBeforeSmallSpell = 3;
   b->scale = 1;
   b->alpha = 255;
   b->noContact = false;

@@ -234,7 +234,7 @@ TEST_F(Pelma, ReturnsForHerBloomUnderItsOwnNameAndSendsEachCycleItsFormation) {
   for (int cycle = 1; cycle <= 2; ++cycle) {
     boss->hp = 0;
     Tick();
-    EXPECT_EQ(boss->work0, cycle);
+    EXPECT_EQ(boss->bonusCycles, cycle);
     int sent = 0;
     for (const C_ZakoObj& e : zakoPool.objects)
       if (e.alive && e.routineNo == kMoveDollSpiralAway && e.age <= 1) sent += e.moveParam == cycle ? 1 : 100;

@@ -33,10 +33,10 @@ struct SysImage {
   int count = 0;
 };
 
-constexpr int kImageIds = 26;
-constexpr int kAnimIds = 31;
-constexpr int kSysIds = 75;
-constexpr int kModelIds = 23;  // id 0 holds no model
+constexpr int kImageIds = kImgCount;
+constexpr int kAnimIds = kAnimCount;
+constexpr int kSysIds = kSysCount;
+constexpr int kModelIds = kModelCount;  // id 0 holds no model
 
 using ModelTable = std::array<plat::ModelHandle, kModelIds>;
 inline constexpr ModelTable kNoModels = [] {

@@ -15,7 +15,6 @@ namespace qv::routines {
 
 namespace {
 
-constexpr int kMidBossFlag = 4;  // beating chapter 2's mid-boss
 
 // A follower on a circle of radius r round its centre.
 void Circle(C_ZakoObj& e, double r) {
@@ -112,7 +111,7 @@ void Shield(C_ZakoObj& e) {
 // turning with it and four shields (BeamMidBossShield), and fades away after its grace.
 // Beating it sets its achievement (not in replays or practice).
 void BeamMidBoss(C_ZakoObj& e) {
-  if (e.hp < 1) UnlockAchievement(kMidBossFlag);
+  if (e.hp < 1) UnlockAchievement(AchievementId::kChapter2MidBoss);
   if (e.age == 0) {
     e.bright = 0;
     e.scale = 3;

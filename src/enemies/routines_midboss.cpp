@@ -17,12 +17,11 @@ namespace qv::routines {
 
 namespace {
 
-constexpr int kQvdFlag = 7, kFenrikFlag = 8;  // chapter 3's first and second mid-boss
 constexpr int kShowerTimeline = kMoveMidBossQvd;  // the routine's own number
 
 // The shared frame: portrait at 0, slowing in, and the way out at grace. False once it is
 // beaten or on its way out (nothing more to fire).
-bool MidBossFrame(C_ZakoObj& e, int portrait, int flag) {
+bool MidBossFrame(C_ZakoObj& e, int portrait, AchievementId flag) {
   if (e.hp < 1) {
     PortraitToPlayer();
     UnlockAchievement(flag);
@@ -77,7 +76,7 @@ void LaserFan(C_ZakoObj& e) {
 
 // The first mid-boss.
 void MidBossQvd(C_ZakoObj& e) {
-  if (!MidBossFrame(e, kSysCutInQvd, kQvdFlag)) return;
+  if (!MidBossFrame(e, kSysCutInQvd, AchievementId::kQvdBeaten)) return;
   if (AtFrames(e, 180, e.grace, 300)) SwitchZakoPolarity(e);
   if (AtFrames(e, 210, e.grace, 300)) Wander(e, 175, 60);
   if (AtFrames(e, 270, e.grace, 300)) e.Stop();
@@ -99,7 +98,7 @@ void Scissors(C_ZakoObj& e) {
 // The second mid-boss: scissors of Bullet_M at every aim mark, and at the harder levels
 // twin rice rings curling in opposite directions, of the other polarity.
 void MidBossFenrik(C_ZakoObj& e) {
-  if (!MidBossFrame(e, kSysCutInFenrik, kFenrikFlag)) return;
+  if (!MidBossFrame(e, kSysCutInFenrik, AchievementId::kFenrikBeaten)) return;
   if (AtFrames(e, 180, e.grace, 180)) SwitchZakoPolarity(e);
   if (AtFrames(e, 210, e.grace, 300)) Wander(e, 125, 60);
   if (AtFrames(e, 60, e.grace, 90)) {

@@ -217,8 +217,8 @@ void NextChapter() {
     Settings.progress = game.chapter + 1;
   MarkNoShotClear();
   if (counts) {
-    UnlockAchievement(26);  // its own condition: no shot in this chapter
-    UnlockAchievement(27);  // every chapter of the story cleared without a shot
+    UnlockAchievement(AchievementId::kNoShotChapter);
+    UnlockAchievement(AchievementId::kNoShotStory);
   }
   game.chapter += 1;
   game.current.livesAtStart = game.lives;
@@ -277,7 +277,7 @@ void RecordResult() {
       InsertHistory(game.category, TotalScore(), TotalSpringRate(), SummedRecord().hits);
     } else {
       InsertHistory(game.category, TotalScore(), game.current.battleFrames, game.current.battleReleases);
-      if (game.category >= kBattleSyosin && game.category <= kBattleKyouki) UnlockAchievement(19 + game.category);
+      if (game.category >= kBattleSyosin && game.category <= kBattleKyouki) UnlockAchievement(BattleAchievement(game.category - kBattleSyosin));
     }
   }
   CloseChapter();

@@ -27,9 +27,9 @@ void Rings(C_CaliObj& b, int t) {
   int phase = t % kRingBeat;
   if (t > 0 && phase == 0) SwitchPolarity(b);
   if (phase >= kRingBeat - kRingGap || phase % kRingEvery != 0) return;
-  b.workReal += 4.5;
-  FireRing(kImgRice, b.x, b.y, 22, b.workReal, 2.1, b.polarity);
-  if (phase % (2 * kRingEvery) == 0) FireRing(kImgBulletS, b.x, b.y, 10, b.workReal + 9, 1.4, Other(b));
+  b.ringTurn += 4.5;
+  FireRing(kImgRice, b.x, b.y, 22, b.ringTurn, 2.1, b.polarity);
+  if (phase % (2 * kRingEvery) == 0) FireRing(kImgBulletS, b.x, b.y, 10, b.ringTurn + 9, 1.4, Other(b));
 }
 
 // ---- the puppeteer's strings: beams come down as fences between five lanes, each lane

@@ -2,6 +2,7 @@
 
 #include "assets/asset_ids.h"
 #include "bosses/boss_phase.h"
+#include "bosses/noxa/noxa.h"
 #include "enemies/routine_kit.h"
 #include "enemies/zako_support.h"
 #include "objects/game_math.h"
@@ -59,11 +60,11 @@ void DuskFans(C_BossObj& b, int t) {
 void TwinLanes(C_BossObj& b, int t) {
   if (t >= 200 || t % 5 != 0) return;
   // A slow first turn shows which way the lanes go before they tighten.
-  b.workReal += t < 40 ? 2.0 : ByCategory(4.0, 5.0, 6.0);
+  Noxa(b).spin += t < 40 ? 2.0 : ByCategory(4.0, 5.0, 6.0);
   int arms = ByCategory(2, 3, 4);
   double step = 360.0 / arms, speed = ByCategory(2.0, 2.3, 2.6);
   for (int k = 0; k < arms; ++k) {
-    double a = b.workReal + step * k;
+    double a = Noxa(b).spin + step * k;
     FireBullet(kImgBulletM, kGrace, kFadeIn, b.x, b.y, a, speed, b.polarity);
     FireBullet(kImgOrb, kGrace, kFadeIn, b.x, b.y, a + step / 2, speed, Other(b));
   }
@@ -129,9 +130,9 @@ void Nightfall(C_BossObj& b, int t) {
   if (t > 0 && phase == 0) SwitchPolarity(b);
   bool pause = phase >= beat - 20;  // the gap that shows the coming front
   if (!pause && phase % ByCategory(18, 15, 12) == 0) {
-    b.workReal += 4;
+    Noxa(b).spin += 4;
     int count = ByCategory(12, 16, 20) + 2 * (front < 4 ? front : 4);
-    FireRing(kImgBulletM, b.x, b.y, count, b.workReal, ByCategory(1.8, 2.0, 2.2), b.polarity);
+    FireRing(kImgBulletM, b.x, b.y, count, Noxa(b).spin, ByCategory(1.8, 2.0, 2.2), b.polarity);
   }
   bool behindFront = routines::Difficulty() == kKyouki && front > 0 && phase < 90 && phase % 6 == 0;
   if (behindFront) FireBullet(kImgKnife, kGrace, kFadeIn, b.x, b.y, AimOf(b), 3.6, Other(b));

@@ -1,6 +1,9 @@
 #include "bosses/pelma/pelma_dolls.h"
 
+#include <iterator>
+
 #include "assets/asset_ids.h"
+#include "bosses/pelma/pelma.h"
 #include "enemies/routine_kit.h"
 #include "objects/game_math.h"
 #include "sound/sound.h"
@@ -50,7 +53,8 @@ constexpr Shape kShapes[5] = {
 }  // namespace
 
 void SendCycleDoll(C_BossObj& b) {
-  int k = b.work0, pass = b.work3;
+  const C_PelmaObj& p = Pelma(b);
+  int k = p.cyclesInPass, pass = p.pass;
   int polarity = kPassColours[k];
   // The third pass and after: her colour decides which way round the pattern runs.
   if (pass >= 2 && b.polarity == kBlack) polarity = 1 - polarity;
@@ -81,7 +85,7 @@ void PlaceSpellDolls(C_BossObj& b) {
 void SendBloomFormations(C_BossObj& b, int cycle) {
   int t = b.age;
   if (t >= kSendTicks || t % kSendEvery != 0) return;
-  int programme = b.work1 > 0 ? cycle % b.work1 : 0;
+  int programme = cycle % int(std::size(kShapes));
   const Shape& s = kShapes[programme];
   int send = t / kSendEvery;
   if (send % s.everyNthSend != 0) return;

@@ -1,6 +1,7 @@
 #include "bosses/tengu/tengu_attacks.h"
 
 #include "assets/asset_ids.h"
+#include "bosses/tengu/tengu.h"
 #include "bosses/tengu/tengu_duet.h"
 #include "enemies/routine_kit.h"
 #include "enemies/zako_support.h"
@@ -69,12 +70,13 @@ void WindVolley(const C_BossObj& b, int body) {
              b.polarity);
 }
 
-// Each cycle the pair sways to new posts; every `work1`-th cycle one twin flies high and
+// Each cycle the pair sways to new posts; every `windCycles`-th cycle one twin flies high and
 // the other low, so the volleys come from new heights.
 void WindSway(C_BossObj& sorel, C_BossObj* brisk, int cycle) {
   double dx = RandReal(-kWindSway, kWindSway);
   double dy = RandReal(-kWindHeightSway, kWindHeightSway);
-  double highLow = sorel.work1 > 0 && cycle % sorel.work1 == 0 ? kWindHighLow : 0;
+  int every = Tengu(sorel).windCycles;
+  double highLow = every > 0 && cycle % every == 0 ? kWindHighLow : 0;
   double x = kMiddleX - kWindPosts.dx - dx, y = kWindPosts.y + dy;
   sorel.EaseMove(kWindSwayMove, x, y - highLow);
   if (brisk) brisk->EaseMove(kWindSwayMove, 2 * kMiddleX - x, y + highLow);
@@ -218,13 +220,14 @@ constexpr int kGaleTurn = 480, kGaleBreath = 45, kGaleOpening = 60;
 
 void GaleDuet(C_BossObj& sorel, C_BossObj* brisk, int t) {
   int s = t % kGaleTurn;
-  if (t == 0) Both(sorel, brisk, [](C_BossObj& b, int) { b.workReal = 90; });
+  if (t == 0) Both(sorel, brisk, [](C_BossObj& b, int) { Tengu(b).streamTurn = 90; });
   if (s >= kGaleTurn - kGaleBreath || t % ByCategory(6, 5, 4) != 0) return;
   int way = (t / kGaleTurn) % 2 == 0 ? 1 : -1;
   double step = (t < kGaleOpening ? 2.0 : ByCategory(3.0, 3.5, 4.0)) * way;  // a slow first turn
   Both(sorel, brisk, [&](C_BossObj& b, int body) {
-    b.workReal += body == kSorel ? step : -step;
-    FireRing(StreamKind(body), b.x, b.y, ByCategory(4, 5, 6), b.workReal, ByCategory(2.2, 2.5, 2.8), b.polarity);
+    double& turn = Tengu(b).streamTurn;
+    turn += body == kSorel ? step : -step;
+    FireRing(StreamKind(body), b.x, b.y, ByCategory(4, 5, 6), turn, ByCategory(2.2, 2.5, 2.8), b.polarity);
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include "assets/asset_ids.h"
 #include "bosses/boss_phase.h"
+#include "bosses/tobri/tobri.h"
 #include "enemies/routine_kit.h"
 #include "enemies/zako_moves.h"
 #include "enemies/zako_support.h"
@@ -95,21 +96,21 @@ void StarFence(C_BossObj& b, int t) {
   int warm = ByCategory(60, 45, 45);
   double gap = ByCategory(95.0, 80.0, 70.0);
   if (phase == 0) {
-    // The corridor's middle is kept in moveValue: her satellites steer by workReal.
-    b.moveValue = std::clamp(player.x, kFieldLeft + gap + 10, kFieldRight - gap - 10);
+    // The corridor's middle: her satellites steer by their own turn.
+    Tobri(b).corridorX = std::clamp(player.x, kFieldLeft + gap + 10, kFieldRight - gap - 10);
     int left = volley % 2 == 0 ? kWhite : kBlack;
-    WarnedBeam(b.moveValue - gap, kFieldTopY, 90, left, warm, 75);
-    WarnedBeam(b.moveValue + gap, kFieldTopY, 90, 1 - left, warm, 75);
+    WarnedBeam(Tobri(b).corridorX - gap, kFieldTopY, 90, left, warm, 75);
+    WarnedBeam(Tobri(b).corridorX + gap, kFieldTopY, 90, 1 - left, warm, 75);
   }
   if (phase != warm) return;
   // The wall spans the corridor: only her colour walks through it. The gentlest keeps a
   // gap in the middle, the hardest hides a few killers of another kind in it.
   int rows = ByCategory(1, 2, 2);
-  double from = b.moveValue - gap + kRowSpacing, to = b.moveValue + gap - kRowSpacing;
+  double from = Tobri(b).corridorX - gap + kRowSpacing, to = Tobri(b).corridorX + gap - kRowSpacing;
   for (int r = 0; r < rows; ++r) {
     double y = b.y + 30 + 14 * r;
     for (double x = from; x <= to; x += kRowSpacing) {
-      bool middle = std::abs(x - b.moveValue) < 20;
+      bool middle = std::abs(x - Tobri(b).corridorX) < 20;
       if (routines::Difficulty() == kSyosin && middle) continue;
       bool killer = routines::Difficulty() == kKyouki && r == 1 && middle;
       FireBulletTimed(kFenceWall, killer ? kImgStarS : kImgBulletM, kGrace, x, y, 90, 0, killer ? Other(b) : b.polarity);

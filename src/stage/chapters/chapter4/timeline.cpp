@@ -83,7 +83,7 @@ void BossInARow(StageState& s, int warning, int frame, int group, int type) {
 // The chapter's own end: its cleared flag, the result (unless the three's bloom already
 // opened it; it fades the music out), the boss beaten and the player's fire stopped.
 void EndOfChapter(bool openResult) {
-  UnlockAchievement(kFlagChapterCleared);
+  UnlockAchievement(AchievementId::kChapter4Cleared);
   if (openResult) NewResult(false);
   game.bossBeaten = true;
   player.chapterCleared = 1;

@@ -41,8 +41,6 @@ constexpr int kBurstEffects = 300;
 constexpr double kCarriedX = 400, kCarriedY = 1000;
 constexpr int kCarriedFrames = 600;
 constexpr int kBadEndingDelay = 200;
-constexpr int kFlagFinalCleared = 15, kFlagClearedEasy = 16, kFlagClearedNormal = 17, kFlagClearedHard = 18,
-              kFlagBadEnding = 19, kFlagGoodEnding = 20;
 
 // The road again, slower, under a darker sky; the camera low, looking up the road to where
 // the great tree will stand.
@@ -137,9 +135,9 @@ void CarryOff(StageState& s) {
 }
 
 void RecordFlags(bool blooms) {
-  for (int flag : {kFlagFinalCleared, kFlagClearedEasy, kFlagClearedNormal, kFlagClearedHard})
-    UnlockAchievement(flag);
-  UnlockAchievement(blooms ? kFlagGoodEnding : kFlagBadEnding);
+  using enum AchievementId;
+  for (AchievementId flag : {kFinalCleared, kClearedEasy, kClearedNormal, kClearedHard}) UnlockAchievement(flag);
+  UnlockAchievement(blooms ? kGoodEnding : kBadEnding);
 }
 
 void AtEndFrame(StageState& s) {
