@@ -30,7 +30,8 @@ double FieldY(int i) { return 30 + (i * 53) % 540; }
 
 void PlaceEnemies() {
   for (int i = 0; i < kEnemies; ++i) {
-    int slot = SpawnZako(0, 0, 5, i % 2, 9999, 0, 220 + i * 19, 60 + (i % 4) * 40, 0, 90, 0);
+    int slot = SpawnZako(0, {.kind = 5, .polarity = i % 2, .grace = 9999, .x = double(220 + i * 19),
+                             .y = double(60 + (i % 4) * 40), .angle = 90});
     zakoPool.objects[size_t(slot)].noContact = false;
     zakoPool.objects[size_t(slot)].hp = 1000000;
   }
@@ -43,7 +44,8 @@ void PlaceBehavingEnemies() {
   const int routines[] = {0, 1, 3, 5, 9, 20, 21, 25, 27, 29, 33, 44, 47, 48, 60, 62, 75, 77, 78, 83};
   const int kinds[] = {3, 4, 5, 9, 10, 11};
   for (int i = 0; Live(zakoPool) < C_Zako::capacity; ++i) {
-    int slot = SpawnZako(1, routines[i % 20], kinds[i % 6], i % 2, 9999, i % 3, FieldX(i * 3), FieldY(i * 5), 1, 90, 0);
+    int slot = SpawnZako(1, {.routine = routines[i % 20], .kind = kinds[i % 6], .polarity = i % 2, .grace = 9999,
+                             .moveParam = i % 3, .x = FieldX(i * 3), .y = FieldY(i * 5), .speed = 1, .angle = 90});
     C_ZakoObj& e = zakoPool.objects[size_t(slot)];
     e.noContact = false;
     e.hp = 1000000;

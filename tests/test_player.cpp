@@ -235,7 +235,8 @@ TEST_F(Player, AbsorbingGoesOnWhileInvincible) {
 
 TEST_F(Player, EnemyBodiesHurtWhateverTheirPolarity) {
   StartPlayer();
-  int e = SpawnZako(0, kMoveDrift, kAnimYousei, kWhite, 0, 0, player.x, player.y - 10, 0, 90, 0);
+  int e = SpawnZako(0, {.routine = kMoveDrift, .kind = kAnimYousei, .polarity = kWhite, .x = player.x,
+                        .y = player.y - 10, .angle = 90});
   zakoPool.objects[size_t(e)].noContact = false;
   Tick();
   EXPECT_EQ(game.lives, 1);

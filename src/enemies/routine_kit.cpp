@@ -90,9 +90,8 @@ void EmitterShard(const C_ZakoObj& e, double speed, double scale, bool ownRow) {
   FadeImage(15, kImgLaser, blend, e.x, e.y, RandAngle(), speed, scale, row);
 }
 
-int SpawnLinked(C_ZakoObj* leader, int group, int routine, int kind, int polarity, int grace, int param, double x,
-                double y, double speed, double angle, double value) {
-  int slot = SpawnZako(group, routine, kind, polarity, grace, param, x, y, speed, angle, value);
+int SpawnLinked(C_ZakoObj* leader, int group, const ZakoSpawn& z) {
+  int slot = SpawnZako(group, z);
   LinkToLeader(slot, leader);
   return slot;
 }

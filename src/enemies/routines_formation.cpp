@@ -80,8 +80,9 @@ void BeamGatherer(C_ZakoObj& e) {
   if (e.age == 0) {
     e.scale = 0;
     for (int i = 0; i < e.moveValue; ++i)
-      SpawnLinked(&e, e.group, kMoveCircleHost, kAnimKedama, e.polarity, e.grace, 0, 400, 300, 50,
-                  i * 360 / e.moveValue, e.index);
+      SpawnLinked(&e, e.group, {.routine = kMoveCircleHost, .kind = kAnimKedama, .polarity = e.polarity,
+                                .grace = e.grace, .x = 400, .y = 300, .speed = 50, .angle = i * 360 / e.moveValue,
+                                .moveValue = double(e.index)});
   }
   e.scale = std::min(1.0, e.scale + 0.02);
   if (e.age > e.grace) SetVelocity(e, e.angle, e.speed);
@@ -131,7 +132,8 @@ void BeamMidBoss(C_ZakoObj& e) {
       e.noContact = false;
       double turn = Difficulty() == kKyouki ? -1.5 : -0.5;
       for (int i = 0; i < 4; ++i) {
-        SpawnLinked(&e, 0, kMoveBeamMidBossShield, kAnimNone, e.polarity, e.grace, 0, e.x, e.y, 0.3, i * 90.0, 0);
+        SpawnLinked(&e, 0, {.routine = kMoveBeamMidBossShield, .kind = kAnimNone, .polarity = e.polarity,
+                            .grace = e.grace, .x = e.x, .y = e.y, .speed = 0.3, .angle = i * 90.0});
         if (C_LaserObj* beam = LaserAt(OwnBeam(e, i * 90.0, 1.0, e.grace))) beam->angVel = turn;
       }
     }
@@ -229,8 +231,10 @@ void SprayTurret(C_ZakoObj& e) {
       e.angle = RandAngle();
       e.noContact = false;
       int other = 1 - e.polarity, param = e.polarity == kBlack ? 1 : 2;
-      SpawnLinked(&e, 0, kMoveSprayTurret, kAnimNone, other, e.grace, param, e.x, e.y, 3, 30, 0);
-      SpawnLinked(&e, 0, kMoveSprayTurret, kAnimNone, other, e.grace, param, e.x, e.y, 3, 150, 0);
+      SpawnLinked(&e, 0, {.routine = kMoveSprayTurret, .kind = kAnimNone, .polarity = other, .grace = e.grace,
+                          .moveParam = param, .x = e.x, .y = e.y, .speed = 3, .angle = 30});
+      SpawnLinked(&e, 0, {.routine = kMoveSprayTurret, .kind = kAnimNone, .polarity = other, .grace = e.grace,
+                          .moveParam = param, .x = e.x, .y = e.y, .speed = 3, .angle = 150});
     }
     if (e.age == e.grace) LeaveUp(e, 3);
     if (e.age < 60) return;

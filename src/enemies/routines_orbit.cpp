@@ -127,7 +127,8 @@ void SpiralSpawner(C_ZakoObj& e) {
   if (!AtFrames(e, 0, e.grace, 40)) return;
   double turn = (e.age / 40) % 2 == 0 ? 2 : -2;
   for (int i = 0; i < 8; ++i)
-    SpawnZako(e.group, kMoveSpiralOut, kAnimKedama, i % 2, 150, 2, e.x, e.y, 1, i * 45.0, turn);
+    SpawnZako(e.group, {.routine = kMoveSpiralOut, .kind = kAnimKedama, .polarity = i % 2, .grace = 150, .moveParam = 2,
+                        .x = e.x, .y = e.y, .speed = 1, .angle = i * 45.0, .moveValue = turn});
 }
 
 // A child of SpiralSpawner spiralling out from where it was born: the distance grows by

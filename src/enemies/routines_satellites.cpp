@@ -177,7 +177,8 @@ void FormationMaker(C_ZakoObj& e) {
   if (e.age != 150) return;
   C_ZakoObj* l = Leader(e);
   for (int i = 0; i < 5; ++i) {
-    int slot = SpawnZako(0, kMoveFormationFuse, kAnimOnmyou, e.polarity, 300, 0, e.x, e.y, 200 + 100 * i, e.y, 0);
+    int slot = SpawnZako(0, {.routine = kMoveFormationFuse, .kind = kAnimOnmyou, .polarity = e.polarity, .grace = 300,
+                             .x = e.x, .y = e.y, .speed = double(200 + 100 * i), .angle = e.y});
     LinkToLeader(slot, l);
   }
   e.vanish = true;

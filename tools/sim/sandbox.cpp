@@ -58,7 +58,8 @@ WorldField field;
 
 void SpawnTarget(size_t i) {
   const TargetSpec& t = kTargets[i];
-  int slot = SpawnZako(0, kMoveDrift, t.kind, t.polarity, kForever, 0, t.x, t.y, 0, 90, 0);
+  int slot = SpawnZako(0, {.routine = kMoveDrift, .kind = t.kind, .polarity = t.polarity, .grace = kForever, .x = t.x,
+                           .y = t.y, .angle = 90});
   if (slot < 0) return;
   C_ZakoObj& e = zakoPool.objects[size_t(slot)];
   e.noContact = false;
@@ -135,7 +136,8 @@ void StartSandbox(const std::string& name) {
   player.slowToggle = KeyConfig.slowType;
   ObjList_Push(&ground);
   ObjList_Push(&player);
-  field.emitterSlot = SpawnZako(0, kMoveDrift, kAnimNone, kBlack, kForever, 0, kEmitterX, kEmitterY, 0, 90, 0);
+  field.emitterSlot = SpawnZako(0, {.routine = kMoveDrift, .kind = kAnimNone, .polarity = kBlack, .grace = kForever,
+                                    .x = kEmitterX, .y = kEmitterY, .angle = 90});
   for (size_t i = 0; i < kTargets.size(); ++i) SpawnTarget(i);
   BuildTimelines();
   stageScripts[0] = WorldScript;

@@ -112,9 +112,10 @@ void FallingLeaves(C_CaliObj& b, int t) {
   if (c == 0) b.EaseMove(60, kStrafeX[(t / kLeavesCycle) % 6], kPostY);
   if (c == kThrowAt) {
     // One core to each flank, one of each colour; they arc down and away.
-    SpawnZako(0, kMoveLeafCore, kAnimSakuraCore, b.polarity, kCoreGrace, 0, b.x - 30, b.y, kCoreSpeed, 150,
-              -kCoreCurve);
-    SpawnZako(0, kMoveLeafCore, kAnimSakuraCore, Other(b), kCoreGrace, 0, b.x + 30, b.y, kCoreSpeed, 30, kCoreCurve);
+    SpawnZako(0, {.routine = kMoveLeafCore, .kind = kAnimSakuraCore, .polarity = b.polarity, .grace = kCoreGrace,
+                  .x = b.x - 30, .y = b.y, .speed = kCoreSpeed, .angle = 150, .moveValue = -kCoreCurve});
+    SpawnZako(0, {.routine = kMoveLeafCore, .kind = kAnimSakuraCore, .polarity = Other(b), .grace = kCoreGrace,
+                  .x = b.x + 30, .y = b.y, .speed = kCoreSpeed, .angle = 30, .moveValue = kCoreCurve});
     PlaySe(b.x, kSeSummon);
   }
   if (t % kFanEvery == 20) FireSpread(kImgRice, 30, 15, b.x, b.y, 9, AimOf(b), 14, 2.6, b.polarity);

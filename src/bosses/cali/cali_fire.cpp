@@ -34,7 +34,8 @@ void Volley(const C_CaliObj& b, double angle, double turn, double ghostTurn, dou
 }
 
 void FallingLeaf(double x, double speed, double angle, int polarity) {
-  SpawnZako(0, kMoveFallingLeaf, kAnimSakuraLeaf, polarity, kLeafGrace, 0, x, kFieldTop - 20, speed, angle, 0);
+  SpawnZako(0, {.routine = kMoveFallingLeaf, .kind = kAnimSakuraLeaf, .polarity = polarity, .grace = kLeafGrace, .x = x,
+                .y = kFieldTop - 20, .speed = speed, .angle = angle});
 }
 
 }  // namespace qv::cali

@@ -70,7 +70,8 @@ void Buds(int t, int food) {
   }
   if (t % 60 == 30) {
     double x = 230 + Random(340);
-    SpawnZako(0, kHarmlessBud, kBudKind, food, 90, 0, x, -20, 1.5, 90, 0.5);
+    SpawnZako(0, {.routine = kHarmlessBud, .kind = kBudKind, .polarity = food, .grace = 90, .x = x, .y = -20,
+                  .speed = 1.5, .angle = 90, .moveValue = 0.5});
   }
 }
 

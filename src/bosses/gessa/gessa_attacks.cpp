@@ -52,7 +52,8 @@ int CountMembers(const C_BossObj& b, int routine) {
 void LayRows(C_BossObj& b, std::initializer_list<double> rows) {
   int k = 0;
   for (double y : rows) {
-    routines::SpawnLinked(&b, 0, kRowMaker, kAnimOnmyou, (k + b.polarity) % 2, kForever, 0, b.x, b.y, 400, y, 0);
+    routines::SpawnLinked(&b, 0, {.routine = kRowMaker, .kind = kAnimOnmyou, .polarity = (k + b.polarity) % 2,
+                                  .grace = kForever, .x = b.x, .y = b.y, .speed = 400, .angle = y});
     k += 1;
   }
   PlaySe(b.x, kSeSummon);
@@ -110,8 +111,9 @@ void Masonry(C_BossObj& b, int t) {
     int k = 0;
     for (double a : {10.0, 32.0, 54.0, 126.0, 148.0, 170.0}) {
       double r = a * kDegToRad;
-      routines::SpawnLinked(&b, 0, kMember, kAnimOnmyou, k % 2, kForever, 0, b.x, b.y, b.x + Cos(r) * kWallRadius,
-                            b.y + Sin(r) * kWallRadius, 0);
+      routines::SpawnLinked(&b, 0, {.routine = kMember, .kind = kAnimOnmyou, .polarity = k % 2, .grace = kForever,
+                                    .x = b.x, .y = b.y, .speed = b.x + Cos(r) * kWallRadius,
+                                    .angle = b.y + Sin(r) * kWallRadius});
       k += 1;
     }
     PlaySe(b.x, kSeSummon);
@@ -143,8 +145,9 @@ void SoftStone(C_BossObj& b, int t) {
   if (t % 300 == 0 && CountMembers(b, kSoftMember) == 0) {
     for (int row = 0; row < 2; ++row)
       for (int i = 0; i < 5; ++i)
-        routines::SpawnLinked(&b, 0, kSoftMember, kAnimOnmyou, (i + row) % 2, kForever, 0, b.x, b.y, 240 + 80.0 * i,
-                              220 + 70.0 * row, 0);
+        routines::SpawnLinked(&b, 0, {.routine = kSoftMember, .kind = kAnimOnmyou, .polarity = (i + row) % 2,
+                                      .grace = kForever, .x = b.x, .y = b.y, .speed = 240 + 80.0 * i,
+                                      .angle = 220 + 70.0 * row});
     PlaySe(b.x, kSeSummon);
   }
   if (t < 60) return;

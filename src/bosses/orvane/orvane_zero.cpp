@@ -47,7 +47,8 @@ void ForFamiliars(const C_BossObj& b, F&& f) {
 
 void Summon(C_BossObj& b) {
   for (int set : {kAnimPibb, kAnimLorn}) {
-    int slot = routines::SpawnLinked(&b, 0, kHeldFamiliar, set, 1 - b.polarity, kForever, 0, b.x, b.y, 0, 0, 0);
+    int slot = routines::SpawnLinked(&b, 0, {.routine = kHeldFamiliar, .kind = set, .polarity = 1 - b.polarity,
+                                             .grace = kForever, .x = b.x, .y = b.y});
     C_ZakoObj* f = ZakoAt(slot);
     if (!f) continue;
     // Untouchable bodies of the other colour that do not erase what they fire.

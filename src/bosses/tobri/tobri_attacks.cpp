@@ -54,7 +54,8 @@ void EntranceBeams(const C_BossObj& b) {
 void SendSatellites(C_BossObj& b) {
   int n = ByCategory(4, 6, 6);
   for (int k = 0; k < n; ++k)
-    routines::SpawnLinked(&b, 0, kMoveStarSatellite, kAnimOrrery, k % 2, kForever, 0, b.x, b.y, 0, 360.0 / n * k, 0);
+    routines::SpawnLinked(&b, 0, {.routine = kMoveStarSatellite, .kind = kAnimOrrery, .polarity = k % 2,
+                                  .grace = kForever, .x = b.x, .y = b.y, .angle = 360.0 / n * k});
   PlaySe(b.x, kSeSummon);
 }
 
@@ -79,8 +80,9 @@ void BeamRiders(C_BossObj& b, int t) {
     int turn = t == 0 ? 0 : 1;  // the second pair of waves in flipped colours
     constexpr double kPosts[4][2] = {{250, 150}, {550, 150}, {330, 230}, {470, 230}};
     for (int k = 0; k < 4; ++k)
-      routines::SpawnLinked(&b, 0, kMoveBeamRider, kAnimOrrery, (k + turn) % 2, 300, 0, b.x, b.y, kPosts[k][0],
-                            kPosts[k][1], 999);
+      routines::SpawnLinked(&b, 0, {.routine = kMoveBeamRider, .kind = kAnimOrrery, .polarity = (k + turn) % 2,
+                                    .grace = 300, .x = b.x, .y = b.y, .speed = kPosts[k][0], .angle = kPosts[k][1],
+                                    .moveValue = 999});
     PlaySe(b.x, kSeSummon);
   }
   if (t % 60 == 30 && t < 330 && routines::Difficulty() > kSyosin)
@@ -120,7 +122,8 @@ void StarFence(C_BossObj& b, int t) {
 // ---- the spells ------------------------------------------------------------------------
 
 void SendHeavyStars(C_BossObj& b) {
-  routines::SpawnLinked(&b, 0, kMoveStarSpinner, kAnimOrrery, b.polarity, kForever, 0, b.x, b.y, 0, 0, 0);
+  routines::SpawnLinked(&b, 0, {.routine = kMoveStarSpinner, .kind = kAnimOrrery, .polarity = b.polarity,
+                                .grace = kForever, .x = b.x, .y = b.y});
   PlaySe(b.x, kSeSummon);
 }
 
@@ -135,7 +138,8 @@ void SendSecondHeavyStar(C_BossObj& b) {
   for (const C_ZakoObj& e : zakoPool.objects)
     if (e.alive && e.routineNo == kMoveStarSpinner && Leader(e) == &b) first = &e;
   if (!first) return;
-  int slot = routines::SpawnLinked(&b, 0, kMoveStarSpinner, kAnimOrrery, 1 - first->polarity, kForever, 0, b.x, b.y, 0, 0, 0);
+  int slot = routines::SpawnLinked(&b, 0, {.routine = kMoveStarSpinner, .kind = kAnimOrrery,
+                                           .polarity = 1 - first->polarity, .grace = kForever, .x = b.x, .y = b.y});
   if (C_ZakoObj* second = ZakoAt(slot)) second->workReal = first->workReal + 180.0 / ByCategory(2, 3, 5) - 5.1 * 12;
   PlaySe(b.x, kSeSummon);
 }
@@ -154,8 +158,8 @@ void HeavyStar(C_BossObj& b, int t) {
 void SendOrrery(C_BossObj& b, int lifetime) {
   constexpr int kBeamDelay = 180;  // the satellite's beam lasts its grace less this
   for (int k = 0; k < 6; ++k)
-    routines::SpawnLinked(&b, 0, kMoveBeamSatellite, kAnimOrrery, k % 2, lifetime + kBeamDelay, 0, b.x, b.y, 0, 60.0 * k,
-                          0);
+    routines::SpawnLinked(&b, 0, {.routine = kMoveBeamSatellite, .kind = kAnimOrrery, .polarity = k % 2,
+                                  .grace = lifetime + kBeamDelay, .x = b.x, .y = b.y, .angle = 60.0 * k});
   PlaySe(b.x, kSeSummon);
 }
 

@@ -115,8 +115,8 @@ void GessaPart(C_BossObj& b, int cycle) {
       if (lane == open) continue;
       for (double y : {210.0, 280.0, 350.0}) {
         if (routines::Difficulty() == kSyosin && y == 280.0) continue;
-        routines::SpawnLinked(&b, 0, kMember, kAnimOnmyou, Architecture(b), kForever, 0, b.x, b.y, kLaneX[lane], y,
-                              0);
+        routines::SpawnLinked(&b, 0, {.routine = kMember, .kind = kAnimOnmyou, .polarity = Architecture(b),
+                                      .grace = kForever, .x = b.x, .y = b.y, .speed = kLaneX[lane], .angle = y});
       }
     }
     PlaySe(b.x, kSeSummon);

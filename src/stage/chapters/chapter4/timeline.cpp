@@ -68,8 +68,8 @@ void Cameo(const StageState& s) {
   double ahead = kDepth * Sin(h) / Cos(h), high = -kDepth / Cos(h) * Sin(v) / Cos(v);
   const int sets[3] = {kAnimTobri, kAnimGessa, kAnimWendle};
   for (int k = 0; k < 3; ++k)
-    SpawnZako(0, kMoveBillboardCameo, sets[k], k == 0 ? kBlack : kWhite, kCameoGrace, k, ahead + kSpacing * (k - 1), high, 0,
-              90, 0);
+    SpawnZako(0, {.routine = kMoveBillboardCameo, .kind = sets[k], .polarity = k == 0 ? kBlack : kWhite,
+                  .grace = kCameoGrace, .moveParam = k, .x = ahead + kSpacing * (k - 1), .y = high, .angle = 90});
 }
 
 void BossInARow(StageState& s, int warning, int frame, int group, int type) {

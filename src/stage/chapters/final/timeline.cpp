@@ -65,8 +65,10 @@ void Familiars(StageState& s) {
     routines::ShowPortrait(kPortraitFoe, kSysCutInShikigami, kWhite);
   }
   if (WaveStep(s, kGroupFamiliars)) {
-    SpawnInWave(s, kMoveBreathingOrbit, kAnimPibb, kWhite, kFamiliarGrace, 0, 400, 300, 0, 0, 0);
-    SpawnInWave(s, kMoveBreathingOrbit, kAnimLorn, kBlack, kFamiliarGrace, 0, 400, 300, 0, 180, 0);
+    SpawnInWave(s, {.routine = kMoveBreathingOrbit, .kind = kAnimPibb, .polarity = kWhite, .grace = kFamiliarGrace,
+                    .x = 400, .y = 300});
+    SpawnInWave(s, {.routine = kMoveBreathingOrbit, .kind = kAnimLorn, .polarity = kBlack, .grace = kFamiliarGrace,
+                    .x = 400, .y = 300, .angle = 180});
   }
   WaveRecord& w = s.waves[kGroupFamiliars];
   if (w.waveState != kHandled && WaveCleared(s, kGroupFamiliars)) {
@@ -75,8 +77,10 @@ void Familiars(StageState& s) {
     FillUpTo(s, kGroupFiller, kFillerDeadline, kFillerInterval);
   }
   if (WaveStep(s, kGroupFiller)) {
-    SpawnInWave(s, kMovePhantomCharge, kPhantom, kWhite, kFillerGrace, 0, 200, -20, 0, 90, 0);
-    SpawnInWave(s, kMovePhantomCharge, kPhantom, kBlack, kFillerGrace, 0, 600, -20, 0, 90, 0);
+    SpawnInWave(s, {.routine = kMovePhantomCharge, .kind = kPhantom, .polarity = kWhite, .grace = kFillerGrace,
+                    .x = 200, .y = -20, .angle = 90});
+    SpawnInWave(s, {.routine = kMovePhantomCharge, .kind = kPhantom, .polarity = kBlack, .grace = kFillerGrace,
+                    .x = 600, .y = -20, .angle = 90});
   }
 }
 
