@@ -94,7 +94,8 @@ void FillBullets() {
   TimelineAddBurst(kTimeline, 150, 3, 4, kOppositePolarity, true, kOwnValue, 2.0, 20);
   const int kinds[] = {4, 5, 7, 8, 9, 11};
   for (int i = 0; Live(bulletPool) < C_Bullet::capacity; ++i) {
-    FireRingTimed(kTimeline, kinds[i % 6], i % 2, 30, FieldX(i * 13), FieldY(i * 17), 20, i * 7.0, 1.5);
+    FireRingTimed(kTimeline, {.kind = kinds[i % 6], .x = FieldX(i * 13), .y = FieldY(i * 17), .count = 20,
+                              .angle = i * 7.0, .speed = 1.5, .polarity = i % 2, .grace = 30});
   }
   int i = 0;
   for (C_BulletObj& b : bulletPool.objects) b.age = i++ % 151;

@@ -52,7 +52,8 @@ TEST(HitTest, CirclesBoxesAndFlatCircles) {
 using Sweeps = WorldTest;
 
 // A still bullet already past its fade-in (small ball, radius 7).
-int FireAt(double x, double y, int polarity) { return FireBullet(kImgBulletS, 30, 0, x, y, 90, 0, polarity); }
+int FireAt(double x, double y, int polarity) { return FireBullet({.kind = kImgBulletS, .x = x, .y = y, .angle = 90,
+                                                                  .polarity = polarity, .grace = 30, .fadeIn = 0}); }
 
 TEST_F(Sweeps, SamePolarityIsAbsorbedWithinTheBarrierOtherHurtsOnce) {
   StartPlayer();

@@ -58,8 +58,8 @@ TEST_F(RenderShots, ABeamWarmingUpDrawsItsWarningLineAlongItsAngle) {
 }
 
 TEST_F(RenderShots, ABulletShowsItsColourRow) {
-  int white = FireBullet(kImgBulletM, 30, 0, 300, 300, 0, 0, kWhite);
-  int black = FireBullet(kImgBulletM, 30, 0, 500, 300, 0, 0, kBlack);
+  int white = FireBullet({.kind = kImgBulletM, .x = 300, .y = 300, .polarity = kWhite, .grace = 30, .fadeIn = 0});
+  int black = FireBullet({.kind = kImgBulletM, .x = 500, .y = 300, .polarity = kBlack, .grace = 30, .fadeIn = 0});
   BulletAt(white)->Update();  // past its (empty) fade-in: alpha blending at full alpha
   BulletAt(black)->Update();
   BulletAt(white)->Draw();

@@ -44,10 +44,13 @@ void Formation(C_ZakoObj& e) {
   if (!AtFrames(e, 30, 600, ByCategory(90, 60, 60))) return;
   double speed = Difficulty() == kSyosin ? 2.5 : 3.0;
   if (Difficulty() < kKyouki) {
-    FireBullet(kImgEllipse, 30, 10, e.x, e.y, 90, speed, e.polarity);
+    FireBullet({.kind = kImgEllipse, .x = e.x, .y = e.y, .angle = 90, .speed = speed, .polarity = e.polarity,
+                .grace = 30, .fadeIn = 10});
   } else {
-    FireBullet(kImgEllipse, 30, 10, e.x - 10, e.y, 90, speed, e.polarity);
-    FireBullet(kImgEllipse, 30, 10, e.x + 10, e.y, 90, speed, e.polarity);
+    FireBullet({.kind = kImgEllipse, .x = e.x - 10, .y = e.y, .angle = 90, .speed = speed, .polarity = e.polarity,
+                .grace = 30, .fadeIn = 10});
+    FireBullet({.kind = kImgEllipse, .x = e.x + 10, .y = e.y, .angle = 90, .speed = speed, .polarity = e.polarity,
+                .grace = 30, .fadeIn = 10});
   }
 }
 

@@ -51,7 +51,8 @@ void CurveVolleys(C_ZakoObj& e) {
   for (double o : {0.0, 120.0, 240.0}) {
     double a = e.workReal + o;
     double fx = e.x + Cos(a * kDegToRad) * 20, fy = e.y + Sin(a * kDegToRad) * 20;
-    FireCurve(kImgRice, fx, fy, volley + 1, a, 0, 8, 6, e.polarity);
+    FireCurve({.kind = kImgRice, .x = fx, .y = fy, .count = double(volley + 1), .angle = a, .spread = 8, .speed = 6,
+               .polarity = e.polarity}, 0);
   }
   e.workReal += 4;
 }
@@ -63,7 +64,8 @@ void BurstShower(C_ZakoObj& e) {
   int daen = Random(4) + 3;
   TimelineReset(kShowerTimeline);
   TimelineAddBurst(kShowerTimeline, 60, daen, kImgEllipse, kOwnValue, true, kAimAtPlayer, 3.0, 15);
-  FireSpreadTimed(kShowerTimeline, kImgBulletM, 1 - e.polarity, e.x, e.y, 10, Aim(e), 120.0 / 9, 2.5);
+  FireSpreadTimed(kShowerTimeline, {.kind = kImgBulletM, .x = e.x, .y = e.y, .count = 10, .angle = Aim(e),
+                                    .spread = 120.0 / 9, .speed = 2.5, .polarity = 1 - e.polarity});
 }
 
 // Every 300 from 210, while it starts to wander: a fan of 3 / 5 / 7 thin homing lasers 20
@@ -110,7 +112,8 @@ void MidBossFenrik(C_ZakoObj& e) {
   bool rings = (d == kZyukuren && AtFrames(e, 60, e.grace, 180)) || (d == kKyouki && AtFrames(e, 60, e.grace, 90));
   if (rings) {
     for (double turn : {0.3, -0.3})
-      FireCurve(kImgRice, e.x, e.y, ByCategory(0, 36, 40), 0, turn, ByCategory(0.0, 10.0, 9.0), 2, 1 - e.polarity);
+      FireCurve({.kind = kImgRice, .x = e.x, .y = e.y, .count = ByCategory(0.0, 36.0, 40.0),
+                 .spread = ByCategory(0.0, 10.0, 9.0), .speed = 2, .polarity = 1 - e.polarity}, turn);
   }
   Scissors(e);
 }

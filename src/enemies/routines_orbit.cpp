@@ -196,7 +196,8 @@ void BreathingOrbit(C_ZakoObj& e) {
   e.angle += a < 420 || a >= 840 ? -3 : 3;
   PlaceOnEllipse(e, kCentreX, kCentreY, r, 1.3, e.angle);
   if (a % 3 == 0 && r < 240)
-    FireSpreadTimed(kMoveAccelDropper, kImgEllipse, e.polarity, e.x, e.y, 3, e.angle + 180, 90, 0);
+    FireSpreadTimed(kMoveAccelDropper, {.kind = kImgEllipse, .x = e.x, .y = e.y, .count = 3, .angle = e.angle + 180,
+                                        .spread = 90, .polarity = e.polarity});
 }
 
 }  // namespace

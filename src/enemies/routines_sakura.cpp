@@ -132,7 +132,8 @@ void DashingCore(C_ZakoObj& e) {
   TimelineAddSpeed(kMoveDashingCore, 0, 0);
   TimelineAddSpeed(kMoveDashingCore, 90, 3.0);
   TimelineAddAngle(kMoveDashingCore, 90, Random(36000) / 100.0);
-  FireBulletTimed(kMoveDashingCore, kImgBulletS, 30, e.x, e.y, e.angle, 8.0, e.polarity);
+  FireBulletTimed(kMoveDashingCore, {.kind = kImgBulletS, .x = e.x, .y = e.y, .angle = e.angle, .speed = 8.0,
+                                     .polarity = e.polarity, .grace = 30});
 }
 
 // A core that grows in on a widening ellipse round the centre, opens six firing leaves

@@ -161,7 +161,8 @@ void StarSpinner(C_ZakoObj& e) {
   if (!RegularDifficulty() || !AtFrames(e, 60, kForever, 5)) return;
   e.workReal += 5.1;
   double n = ByCategory(2, 3, 5);
-  FireSpread(kImgStarM, 150, 15, e.x, e.y, n, e.workReal, 360 / n, 2.0, e.polarity);
+  FireSpread({.kind = kImgStarM, .x = e.x, .y = e.y, .count = n, .angle = e.workReal, .spread = 360 / n, .speed = 2.0,
+              .polarity = e.polarity, .grace = 150, .fadeIn = 15});
 }
 
 // Eases to (spawn speed, spawn angle), charges, and at 150 turns into five Onmyou

@@ -55,11 +55,14 @@ void ConvergeFans(C_ZakoObj& e) {
   }
   if (AtFrames(e, e.grace, kForever, 60)) SetVelocity(e, e.angle, 1);
   if (Difficulty() == kSyosin && AtFrames(e, e.moveParam, e.grace, 90))
-    FireConverge(e.x, e.y, 3, e.angle + 180, 15, 3, e.polarity);
+    FireConverge({.kind = kImgRice, .x = e.x, .y = e.y, .count = 3, .angle = e.angle + 180, .spread = 15, .speed = 3,
+                  .polarity = e.polarity});
   if (Difficulty() == kZyukuren && AtFrames(e, e.moveParam, e.grace, 90))
-    FireConverge(e.x, e.y, 5, e.angle + 180, 9, 3, e.polarity);
+    FireConverge({.kind = kImgRice, .x = e.x, .y = e.y, .count = 5, .angle = e.angle + 180, .spread = 9, .speed = 3,
+                  .polarity = e.polarity});
   if (Difficulty() == kKyouki && AtFrames(e, e.moveParam, e.grace, 60))
-    FireConverge(e.x, e.y, 8, Aim(e), 9, 3, e.polarity);
+    FireConverge({.kind = kImgRice, .x = e.x, .y = e.y, .count = 8, .angle = Aim(e), .spread = 9, .speed = 3,
+                  .polarity = e.polarity});
 }
 
 // A big fairy that stops every 90 frames to charge, then throws two mirrored fans of
@@ -168,9 +171,15 @@ void SweepingFans(C_ZakoObj& e) {
   if (e.moveParam == 0) {
     int t = (e.age - 60) % 60;
     if (e.age < 60 || t % 5 != 0 || t > 25) return;
-    if (d == kSyosin) for (double o : kD0) FireConverge(e.x, e.y, 3, e.workReal + o, 5, 4, e.polarity);
-    if (d == kZyukuren) for (double o : kD1) FireConverge(e.x, e.y, 3, e.workReal + o, 5, 4, e.polarity);
-    if (d == kKyouki) for (double o : kD2) FireConverge(e.x, e.y, 3, e.workReal + o, 5, 4, e.polarity);
+    if (d == kSyosin) for (double o : kD0) FireConverge({.kind = kImgRice, .x = e.x, .y = e.y, .count = 3,
+                                                         .angle = e.workReal + o, .spread = 5, .speed = 4,
+                                                         .polarity = e.polarity});
+    if (d == kZyukuren) for (double o : kD1) FireConverge({.kind = kImgRice, .x = e.x, .y = e.y, .count = 3,
+                                                           .angle = e.workReal + o, .spread = 5, .speed = 4,
+                                                           .polarity = e.polarity});
+    if (d == kKyouki) for (double o : kD2) FireConverge({.kind = kImgRice, .x = e.x, .y = e.y, .count = 3,
+                                                         .angle = e.workReal + o, .spread = 5, .speed = 4,
+                                                         .polarity = e.polarity});
     e.workReal += e.workInt;
   } else if (e.moveParam == 1 && AtFrames(e, 0, kForever, 60)) {
     double aim = Aim(e);

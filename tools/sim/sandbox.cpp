@@ -87,12 +87,15 @@ void RunEmitter(int frame) {
   C_ZakoObj& emitter = zakoPool.objects[size_t(field.emitterSlot)];
   int colour = (frame / 60) % 2;
   double aim = AngleToPlayer(emitter);
-  if (frame % 8 == 0) FireSpread(kImgBulletS, 30, 15, emitter.x, emitter.y, 3, aim, 12, 3.0, colour);
+  if (frame % 8 == 0) FireSpread({.kind = kImgBulletS, .x = emitter.x, .y = emitter.y, .count = 3, .angle = aim,
+                                  .spread = 12, .speed = 3.0, .polarity = colour, .grace = 30, .fadeIn = 15});
   int cycle = frame % 480;
   if (cycle == 120) Charge(60, emitter.Position(), 2, true, kBlack);
   if (cycle == 180) {
-    FireRingTimed(kRingTimeline, kImgBulletM, kWhite, 30, emitter.x, emitter.y, 12, aim, 2.0);
-    FireRingTimed(kRingTimeline, kImgBulletM, kBlack, 30, emitter.x, emitter.y, 12, aim + 15, 2.0);
+    FireRingTimed(kRingTimeline, {.kind = kImgBulletM, .x = emitter.x, .y = emitter.y, .count = 12, .angle = aim,
+                                  .speed = 2.0, .polarity = kWhite, .grace = 30});
+    FireRingTimed(kRingTimeline, {.kind = kImgBulletM, .x = emitter.x, .y = emitter.y, .count = 12, .angle = aim + 15,
+                                  .speed = 2.0, .polarity = kBlack, .grace = 30});
   }
   if (cycle == 240 || cycle == 270) {
     ShootLaser(colour, 60, false, emitter.x - 60, emitter.y, 150, 4.0);
@@ -107,7 +110,8 @@ void RunEmitter(int frame) {
     SetLaserWarmup(beam, 60, true);
     SetLaserOwner(beam, &emitter.alive);
   }
-  if (cycle == 420) FireConverge(emitter.x, emitter.y, 7, aim, 12, 3.0, kWhite);
+  if (cycle == 420) FireConverge({.kind = kImgRice, .x = emitter.x, .y = emitter.y, .count = 7, .angle = aim,
+                                  .spread = 12, .speed = 3.0, .polarity = kWhite});
 }
 
 void WorldScript(StageState& s) {

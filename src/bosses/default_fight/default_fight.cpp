@@ -70,15 +70,19 @@ void C_DefaultFight::Attack() {
   }
   if (age > 0 && age % kSwitchEvery == 0) SwitchPolarity(*this);
   double aim = routines::Aim(*this);
-  if (age % kFanEvery == 30) FireSpread(kImgRice, 30, 15, x, y, ByCategory(3, 5, 7), aim, 12, 3.0, polarity);
+  if (age % kFanEvery == 30) FireSpread({.kind = kImgRice, .x = x, .y = y, .count = ByCategory(3.0, 5.0, 7.0),
+                                         .angle = aim, .spread = 12, .speed = 3.0, .polarity = polarity, .grace = 30,
+                                         .fadeIn = 15});
   if (age % kRingEvery == 0)
-    FireRing(kImgBulletS, x, y, ByCategory(12, 18, 24), aim + 180.0 / 24, 2.0, 1 - polarity);
+    FireRing({.kind = kImgBulletS, .x = x, .y = y, .count = ByCategory(12.0, 18.0, 24.0), .angle = aim + 180.0 / 24,
+              .speed = 2.0, .polarity = 1 - polarity});
   if (age % 240 == 120) Wander(*this, 200, 90);
   age += 1;
 }
 
 void C_DefaultFight::BonusFire(C_BossObj& b, int cycle) {
-  if (b.age % 20 == 0) FireRing(kImgBulletM, b.x, b.y, 16, b.age * 3.0 + cycle * 11, 2.5, b.polarity);
+  if (b.age % 20 == 0) FireRing({.kind = kImgBulletM, .x = b.x, .y = b.y, .count = 16,
+                                 .angle = b.age * 3.0 + cycle * 11, .speed = 2.5, .polarity = b.polarity});
 }
 
 void C_DefaultFight::Routine(int n) {

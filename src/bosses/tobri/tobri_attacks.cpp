@@ -70,7 +70,8 @@ void CometLasers(C_BossObj& b, int t, int cycle) {
     PlaySe(b.x, kSeLaser);
   }
   if (cycle % 2 == 1 && t % 30 == 15)
-    FireRing(kImgBulletS, b.x, b.y, ByCategory(14, 18, 24), AimOf(b) + t, ByCategory(1.6, 1.8, 2.0), Other(b));
+    FireRing({.kind = kImgBulletS, .x = b.x, .y = b.y, .count = ByCategory(14.0, 18.0, 24.0), .angle = AimOf(b) + t,
+              .speed = ByCategory(1.6, 1.8, 2.0), .polarity = Other(b)});
 }
 
 // ---- small spells ----------------------------------------------------------------------
@@ -86,8 +87,9 @@ void BeamRiders(C_BossObj& b, int t) {
     PlaySe(b.x, kSeSummon);
   }
   if (t % 60 == 30 && t < 330 && routines::Difficulty() > kSyosin)
-    FireSpread(kImgRice, kGrace, kFadeIn, b.x, b.y, ByCategory(3, 5, 7), AimOf(b), 10, ByCategory(2.4, 2.8, 3.2),
-               b.polarity);
+    FireSpread({.kind = kImgRice, .x = b.x, .y = b.y, .count = ByCategory(3.0, 5.0, 7.0), .angle = AimOf(b),
+                .spread = 10, .speed = ByCategory(2.4, 2.8, 3.2), .polarity = b.polarity, .grace = kGrace,
+                .fadeIn = kFadeIn});
 }
 
 void StarFence(C_BossObj& b, int t) {
@@ -114,7 +116,8 @@ void StarFence(C_BossObj& b, int t) {
       bool middle = std::abs(x - b.moveValue) < 20;
       if (routines::Difficulty() == kSyosin && middle) continue;
       bool killer = routines::Difficulty() == kKyouki && r == 1 && middle;
-      FireBulletTimed(kFenceWall, killer ? kImgStarS : kImgBulletM, kGrace, x, y, 90, 0, killer ? Other(b) : b.polarity);
+      FireBulletTimed(kFenceWall, {.kind = killer ? kImgStarS : kImgBulletM, .x = x, .y = y, .angle = 90,
+                                   .polarity = killer ? Other(b) : b.polarity, .grace = kGrace});
     }
   }
 }
@@ -171,9 +174,11 @@ void Orrery(C_BossObj& b, int t) {
   if (phase >= kStand) b.workReal += direction * ByCategory(0.3, 0.4, 0.5);
   if (t > 0 && phase == 0) SwitchPolarity(b);
   if (t >= 120 && t % ByCategory(60, 50, 40) == 0)
-    FireRing(kImgStarS, b.x, b.y, ByCategory(16, 20, 24), b.workReal + 30, 1.5, b.polarity);
+    FireRing({.kind = kImgStarS, .x = b.x, .y = b.y, .count = ByCategory(16.0, 20.0, 24.0), .angle = b.workReal + 30,
+              .speed = 1.5, .polarity = b.polarity});
   bool stream = routines::Difficulty() == kKyouki && t >= 120 && t % 90 < 30 && t % 6 == 0;
-  if (stream) FireBullet(kImgKnife, kGrace, kFadeIn, b.x, b.y, AimOf(b), 3.2, Other(b));
+  if (stream) FireBullet({.kind = kImgKnife, .x = b.x, .y = b.y, .angle = AimOf(b), .speed = 3.2, .polarity = Other(b),
+                          .grace = kGrace, .fadeIn = kFadeIn});
 }
 
 }  // namespace qv::tobri

@@ -52,13 +52,15 @@ void LaneRain(int lane, int t, int home) {
   if (t % ByCategory(4, 3, 3) != 0) return;
   double x = kLaneX[lane] + RandReal(-kLaneHalf, kLaneHalf);
   bool killer = t % 5 == 0;
-  FireBulletTimed(kLaneRain, killer ? kImgBulletM : kImgBulletS, 30, x, kSkyY, 90, 0.5, killer ? 1 - home : home);
+  FireBulletTimed(kLaneRain, {.kind = killer ? kImgBulletM : kImgBulletS, .x = x, .y = kSkyY, .angle = 90, .speed = 0.5,
+                              .polarity = killer ? 1 - home : home, .grace = 30});
 }
 
 void LaneFans(const C_BossObj& b, int t) {
   if (t % 40 != 0) return;
   for (int side : {-1, 1})
-    FireConverge(b.x + side * 60, b.y + 20, ByCategory(5, 7, 9), routines::Aim(b), 8, 2.4, Home(b));
+    FireConverge({.kind = kImgRice, .x = b.x + side * 60, .y = b.y + 20, .count = ByCategory(5.0, 7.0, 9.0),
+                  .angle = routines::Aim(b), .spread = 8, .speed = 2.4, .polarity = Home(b)});
 }
 
 void LaneThreads(const C_BossObj& b, int t) {
@@ -123,7 +125,8 @@ void GessaPart(C_BossObj& b, int cycle) {
   }
   if (tb != kBurst) return;
   ForMembers(b, [&](C_ZakoObj& e) {
-    FireRing(kImgBulletS, e.x, e.y, ByCategory(8, 10, 12), routines::Aim(e), 1.6, e.polarity);
+    FireRing({.kind = kImgBulletS, .x = e.x, .y = e.y, .count = ByCategory(8.0, 10.0, 12.0), .angle = routines::Aim(e),
+              .speed = 1.6, .polarity = e.polarity});
     routines::Explode(e);
   });
 }
