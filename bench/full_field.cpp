@@ -91,7 +91,8 @@ void FillBullets() {
   TimelineAddAngle(kTimeline, 60, kAimAtPlayer);
   TimelineAddAngVel(kTimeline, 90, 0.5);
   TimelineAddAccel(kTimeline, 120, 0.02);
-  TimelineAddBurst(kTimeline, 150, 3, 4, kOppositePolarity, true, kOwnValue, 2.0, 20);
+  TimelineAddBurst(kTimeline, 150, {.count = 3, .kind = kImgBulletS, .polarity = kOppositePolarity, .angle = kOwnValue,
+                                    .speed = 2.0, .spread = 20});
   const int kinds[] = {4, 5, 7, 8, 9, 11};
   for (int i = 0; Live(bulletPool) < C_Bullet::capacity; ++i) {
     FireRingTimed(kTimeline, {.kind = kinds[i % 6], .x = FieldX(i * 13), .y = FieldY(i * 17), .count = 20,

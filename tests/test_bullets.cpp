@@ -144,7 +144,8 @@ TEST_F(Bullets, ABurstResolvesItsSentinelsWhenItFires) {
     // Kinds that do not spin, so that only the burst draws from the generator.
     C_BulletObj& parent = B(FireBullet({.kind = kImgRice, .x = px, .y = py, .angle = pAngle, .speed = pSpeed,
                                         .polarity = kBlack, .grace = 30, .fadeIn = 0}));
-    BulletAddBurst(parent.index, 0, 1, kImgEllipse, c.polarity, c.angle, c.speed, 20);
+    BulletAddBurst(parent.index, 0, {.count = 1, .kind = kImgEllipse, .polarity = c.polarity, .angle = c.angle,
+                                     .speed = c.speed, .spread = 20});
     SeedRandom(7);
     parent.Update();
     const C_BulletObj& child = B(parent.index + 1);

@@ -184,7 +184,7 @@ TEST_F(Patterns, CurvesTurnAndWavesAccelerateFromTheirFirstFrame) {
 TEST_F(Patterns, BuildersIgnoreSlotsOutsideThePoolAndPatternsSkipWhatAFullPoolRefuses) {
   BulletAddAngle(-1, 0, 0);
   BulletAddSpeed(2000, 0, 0);
-  BulletAddBurst(5000, 0, 1, kImgBulletS, 0, 0, 0, 0);
+  BulletAddBurst(5000, 0, {.count = 1, .kind = kImgBulletS});
   FillPool(bulletPool);
   bulletPool.objects[10].alive = false;
   bulletPool.objects[20].alive = false;

@@ -306,7 +306,8 @@ void BurstDropper(C_ZakoObj& e) {
   if (e.age == 0) {
     e.noContact = false;
     TimelineReset(kMoveBurstDropper);
-    TimelineAddBurst(kMoveBurstDropper, 60, ByCategory(1, 3, 5), kImgOrb, e.polarity, true, 1000, 5, 30);
+    TimelineAddBurst(kMoveBurstDropper, 60, {.count = ByCategory(1, 3, 5), .kind = kImgOrb, .polarity = e.polarity,
+                                             .angle = 1000, .speed = 5, .spread = 30});
   }
   if (RegularDifficulty() && e.age % 5 == 0)
     FireBulletTimed(kMoveBurstDropper, {.kind = kImgBulletM, .x = e.x, .y = e.y, .polarity = e.polarity, .grace = 30});

@@ -63,7 +63,8 @@ void BurstShower(C_ZakoObj& e) {
   if (!AtFrames(e, 90, kForever, ByCategory(120, 90, 60))) return;
   int daen = Random(4) + 3;
   TimelineReset(kShowerTimeline);
-  TimelineAddBurst(kShowerTimeline, 60, daen, kImgEllipse, kOwnValue, true, kAimAtPlayer, 3.0, 15);
+  TimelineAddBurst(kShowerTimeline, 60, {.count = daen, .kind = kImgEllipse, .polarity = kOwnValue,
+                                         .angle = kAimAtPlayer, .speed = 3.0, .spread = 15});
   FireSpreadTimed(kShowerTimeline, {.kind = kImgBulletM, .x = e.x, .y = e.y, .count = 10, .angle = Aim(e),
                                     .spread = 120.0 / 9, .speed = 2.5, .polarity = 1 - e.polarity});
 }

@@ -220,8 +220,8 @@ void ProgrammeTurret(C_ZakoObj& e) {
     RingFrom(e, kImgBulletM, ByCategory(12, 18, 24), 0, 10.0);
   } else if (e.moveParam >= 3 && AtFrames(e, 60, last, ByCategory(40, 20, 20))) {
     int slot = BulletFrom(e, kImgBulletM, Aim(e), 3.0);
-    BulletAddBurst(slot, 60, ByCategory(9, 12, 18), kImgBulletS, e.polarity, 0, ByCategory(2.0, 3.0, 4.0),
-                   ByCategory(40.0, 30.0, 20.0));
+    BulletAddBurst(slot, 60, {.count = ByCategory(9, 12, 18), .kind = kImgBulletS, .polarity = e.polarity,
+                              .speed = ByCategory(2.0, 3.0, 4.0), .spread = ByCategory(40.0, 30.0, 20.0)});
   }
 }
 

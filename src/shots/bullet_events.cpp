@@ -38,9 +38,9 @@ void Burst(const C_ObjBase& o, const BulletEvent& e) {
   double d = BurstAngle(o, e.burstAngle);
   double s = e.burstSpeed == kOwnValue ? o.speed : e.burstSpeed;
   int p = BurstPolarity(o, e.newPolarity);
-  if (e.burstGroup == -1) {
+  if (e.burstGroup == kNoTimeline) {
     FireSpread({.kind = e.burstKind, .x = o.x, .y = o.y, .count = double(e.count), .angle = d, .spread = e.burstSpread,
-                .speed = s, .polarity = p, .grace = 30, .fadeIn = 15});
+                .speed = s, .polarity = p});
   } else {
     FireSpreadTimed(e.burstGroup, {.kind = e.burstKind, .x = o.x, .y = o.y, .count = double(e.count), .angle = d,
                                    .spread = e.burstSpread, .speed = s, .polarity = p});

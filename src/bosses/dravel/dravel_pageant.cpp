@@ -138,7 +138,8 @@ int BeatsPassed(int t) {
 void BuildTimelines() {
   int children = ByCategory(12, 14, 16);
   TimelineReset(kBud);
-  TimelineAddBurst(kBud, 150, children, kImgBulletS, kOwnValue, true, kOwnValue, 1.6, 360.0 / children);
+  TimelineAddBurst(kBud, 150, {.count = children, .kind = kImgBulletS, .polarity = kOwnValue, .angle = kOwnValue,
+                               .speed = 1.6, .spread = 360.0 / children});
   TimelineReset(kLeafFall);
   TimelineAddGravity(kLeafFall, 90, 0.02);
   TimelineReset(kWind);

@@ -41,8 +41,9 @@ void BuildTimelines() {
   }
   TimelineReset(kLantern);
   int children = ByCategory(8, 12, 16);
-  TimelineAddBurst(kLantern, ByCategory(110, 95, 80), children, kImgBulletS, kOppositePolarity, true, kOwnValue,
-                   ByCategory(1.6, 1.9, 2.2), 360.0 / children);
+  TimelineAddBurst(kLantern, ByCategory(110, 95, 80), {.count = children, .kind = kImgBulletS,
+                                                       .polarity = kOppositePolarity, .angle = kOwnValue,
+                                                       .speed = ByCategory(1.6, 1.9, 2.2), .spread = 360.0 / children});
 }
 
 // ---- attack cycles ---------------------------------------------------------------------

@@ -166,8 +166,10 @@ void BuildTimelines() {
   TimelineAddSpeed(kLoyal, stop, 0);
   TimelineAddSpeed(kLoyal, stop + kTurnedLag, kPetalSpeed);
   TimelineReset(kResplit);
-  TimelineAddBurst(kResplit, 45, 1, kImgRice, kOwnValue, true, kOwnValue, 2.6, 0);
-  TimelineAddBurst(kResplit, 45, 1, kImgKnife, kOppositePolarity, true, kAimAtPlayer, 2.2, 0);
+  TimelineAddBurst(kResplit, 45, {.count = 1, .kind = kImgRice, .polarity = kOwnValue, .angle = kOwnValue,
+                                  .speed = 2.6});
+  TimelineAddBurst(kResplit, 45, {.count = 1, .kind = kImgKnife, .polarity = kOppositePolarity, .angle = kAimAtPlayer,
+                                  .speed = 2.2});
   BuildZeroTimelines();
 }
 

@@ -158,8 +158,9 @@ void BeginRound(C_BossObj& b, int t) {
 void BuildZeroTimelines() {
   int children = ByCategory(8, 12, 16);
   TimelineReset(kFuse);
-  TimelineAddBurst(kFuse, ByCategory(100, 90, 80), children, kImgBulletS, kOppositePolarity, true, kOwnValue,
-                   ByCategory(1.8, 2.0, 2.2), 360.0 / children);
+  TimelineAddBurst(kFuse, ByCategory(100, 90, 80), {.count = children, .kind = kImgBulletS,
+                                                    .polarity = kOppositePolarity, .angle = kOwnValue,
+                                                    .speed = ByCategory(1.8, 2.0, 2.2), .spread = 360.0 / children});
 }
 
 void Zero(C_BossObj& b, int t) {
