@@ -106,7 +106,8 @@ void FillBullets() {
 void FillLasers() {
   for (int i = 0; i < 20; ++i) {
     ShootLaser(i % 2, 60, i % 4 == 0, FieldX(i * 5), 40 + i % 5 * 20, 60 + i % 7 * 10, 4);
-    ShootLaserSwing(i % 2, 120, false, FieldX(i * 7), 60 + i % 3 * 30, 90, 2, 3);
+    ShootLaserSwing({.polarity = i % 2, .x = FieldX(i * 7), .y = double(60 + i % 3 * 30), .angle = 90, .swingRate = 2,
+                     .speed = 3, .trailLife = 120});
   }
   int stream = -1;
   for (int i = 0; i < 10; ++i) stream = SpawnBeam(false, FieldX(i * 9), 30, 80 + i * 2, 1.0, i % 2, 9999);

@@ -190,7 +190,8 @@ TEST_F(Lasers, ABeamWhoseOwnerDiesStopsAndFadesItsPiecesFlyOn) {
 }
 
 TEST_F(Lasers, ASwingSweepsHalfARoundAcrossItsDirectionAndBack) {
-  int slot = ShootLaserSwing(kWhite, 1, false, 400, 300, 90, 2, 3);
+  int slot = ShootLaserSwing({.polarity = kWhite, .x = 400, .y = 300, .angle = 90, .swingRate = 2, .speed = 3,
+                              .trailLife = 1});
   const C_LaserObj& h = L(slot);
   EXPECT_DOUBLE_EQ(h.angle, 0) << "starts 90 degrees to one side";
   EXPECT_EQ(h.grace, 90);
@@ -199,8 +200,10 @@ TEST_F(Lasers, ASwingSweepsHalfARoundAcrossItsDirectionAndBack) {
   EXPECT_DOUBLE_EQ(h.angle, 180) << "the other side after 90 frames";
   Step(90);
   EXPECT_DOUBLE_EQ(h.angle, 0) << "and back";
-  EXPECT_DOUBLE_EQ(L(ShootLaserSwing(kWhite, 1, false, 400, 300, 90, -2, 3)).angle, 180);
-  EXPECT_EQ(L(ShootLaserSwing(kWhite, 1, false, 400, 300, 90, 0, 3)).grace, 0) << "a rate of 0 never turns";
+  EXPECT_DOUBLE_EQ(L(ShootLaserSwing({.polarity = kWhite, .x = 400, .y = 300, .angle = 90, .swingRate = -2, .speed = 3,
+                                      .trailLife = 1})).angle, 180);
+  EXPECT_EQ(L(ShootLaserSwing({.polarity = kWhite, .x = 400, .y = 300, .angle = 90, .swingRate = 0, .speed = 3,
+                               .trailLife = 1})).grace, 0) << "a rate of 0 never turns";
 }
 
 TEST_F(Lasers, TimedAndTurningHeadsPlayTheirEventsAtTheirFrames) {

@@ -107,9 +107,16 @@ int ShootLaser(int polarity, int grace, bool thick, double x, double y, double a
 int ShootLaserCurved(double x, double y, double angle, double speed, int polarity, bool thick);
 // A thick turning head playing a copy of registry timeline `id`.
 int ShootLaserTimed(int id, double x, double y, double angle, double speed, int polarity);
-// A head sweeping 180 degrees across `angle` and back at `swingRate` degrees per frame.
-int ShootLaserSwing(int polarity, int trailLife, bool thick, double x, double y, double angle,
-                    double swingRate, double speed);
+// A head sweeping 180 degrees across `angle` and back at `swingRate` degrees per frame, its
+// trail segments lasting `trailLife` frames; a row with designated initialisers.
+struct LaserSwing {
+  int polarity = 0;
+  bool thick = false;
+  double x = 0, y = 0;
+  double angle = 0, swingRate = 0, speed = 0;
+  int trailLife = 0;
+};
+int ShootLaserSwing(const LaserSwing& swing);
 // A thin head weaving towards the player for 45 frames; no push.
 int ShootLaserWave(int polarity, bool noReward, double x, double y, double angle, double speed);
 

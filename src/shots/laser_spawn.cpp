@@ -94,10 +94,9 @@ int ShootLaserTimed(int id, double x, double y, double angle, double speed, int 
   return slot;
 }
 
-int ShootLaserSwing(int polarity, int trailLife, bool thick, double x, double y, double angle,
-                    double swingRate, double speed) {
-  double start = swingRate < 0 ? angle + 90 : angle - 90;
-  int slot = ShootLaser(polarity, 120, thick, x, y, start, speed);
+int ShootLaserSwing(const LaserSwing& swing) {
+  double start = swing.swingRate < 0 ? swing.angle + 90 : swing.angle - 90;
+  int slot = ShootLaser(swing.polarity, 120, swing.thick, swing.x, swing.y, start, swing.speed);
   if (slot < 0) return -1;
   PlaySe(400, kSeLaser);
   C_LaserObj& l = laserPool.objects[size_t(slot)];
@@ -105,9 +104,9 @@ int ShootLaserSwing(int polarity, int trailLife, bool thick, double x, double y,
   l.vy = l.vy / 2;
   l.x += l.vx;
   l.y += l.vy;
-  l.grace = SwingHalfPeriod(swingRate);
-  l.angVel = swingRate;
-  l.segmentLife = trailLife;
+  l.grace = SwingHalfPeriod(swing.swingRate);
+  l.angVel = swing.swingRate;
+  l.segmentLife = swing.trailLife;
   l.motion = LaserMotion::SwingingHead;
   return slot;
 }

@@ -100,8 +100,10 @@ void Pendulums(C_BossObj& b, int t, int length, bool light) {
   constexpr int kEvery = 60;
   if (!OnBeat(t, kEvery, light, length)) return;
   double rate = ByCategory(1.5, 2.0, 2.5);
-  ShootLaserSwing(b.polarity, 40, true, b.x, b.y, 90, rate, 3.0);
-  ShootLaserSwing(Other(b), 40, true, b.x, b.y, 90, -rate, 3.0);
+  ShootLaserSwing({.polarity = b.polarity, .thick = true, .x = b.x, .y = b.y, .angle = 90, .swingRate = rate,
+                   .speed = 3.0, .trailLife = 40});
+  ShootLaserSwing({.polarity = Other(b), .thick = true, .x = b.x, .y = b.y, .angle = 90, .swingRate = -rate,
+                   .speed = 3.0, .trailLife = 40});
 }
 
 void ClosingFans(C_BossObj& b, int t, int length, bool light) {

@@ -37,7 +37,7 @@ void SetCurrent(double down) {
 
 void OpeningFormation(StageState& s) {
   if (s.stageFrame == kOpeningFrame) ArmWave(s, kGroupOpening, 1, kOpeningFrame, 0);
-  if (WaveStep(s, kGroupOpening)) SpawnColumn(s, 400, -40, kWhite, kOpeningGrace, kOpeningShields, 9);
+  if (WaveStep(s, kGroupOpening)) SpawnColumn(s, 400, -40, kWhite, kOpeningGrace, kOpeningShields);
 }
 
 void WeavingColumn(StageState& s) {

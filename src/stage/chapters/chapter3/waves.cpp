@@ -127,7 +127,7 @@ void DuskSprayTurret(const StageState& s, int) {
 // Two small columns, four shields each, one down each bank.
 constexpr Shield kSmallColumn[4] = {{-40, 0}, {40, 0}, {0, -40}, {0, 40}};
 void BankColumns(const StageState& s, int step) {
-  SpawnColumn(s, Flank(step, 280, 520), -60, Alternate(step), 260, kSmallColumn, 4);
+  SpawnColumn(s, Flank(step, 280, 520), -60, Alternate(step), 260, kSmallColumn);
 }
 
 void RushersBoth(const StageState& s, int step) {
@@ -171,7 +171,7 @@ void BankFallers(const StageState& s, int step) {
 
 void ColumnPair(const StageState& s, int step) {
   constexpr Shield kWide[6] = {{-45, 0}, {45, 0}, {-25, -40}, {25, -40}, {-25, 40}, {25, 40}};
-  SpawnColumn(s, Flank(step, 280, 520), -60, Alternate(step), 300, kWide, 6);
+  SpawnColumn(s, Flank(step, 280, 520), -60, Alternate(step), 300, kWide);
 }
 
 void DuskRingTurrets(const StageState& s, int step) {
