@@ -62,6 +62,7 @@ void C_BulletObj::Init() {
   gravityX = gravityY = 0;
   fading = swell = noReward = false;
   owner = nullptr;
+  motion = BulletMotion::Basic;
   drawRoutine = BulletDraw::Bullet;
 }
 
