@@ -17,6 +17,7 @@
 #include "sound/sound_ids.h"
 #include "scenery/bg3d.h"
 #include "scenery/camera.h"
+#include "scenery/scene_preset.h"
 #include "stage/chapters/chapter4/constants.h"
 #include "stage/chapters/chapter4/waves.h"
 #include "hud/events.h"
@@ -41,11 +42,10 @@ constexpr float kBloomLift = 1500;
 void SetUp() {
   ResetCamera();
   PlaceBG3D(kModelSkyDome, 0, 0, 0, 0);
-  SetCameraPos(0, 0, 0);
   // Tilted a little up from the horizon: under it the dome is pale, and White would not
   // read against it.
-  SetCameraAngles(kOpeningTilt, 0, 0, 0, kSkyTurn, 0, kForever);
-  SetFog(false);
+  ApplyScenePreset({.camera = {.angles = Vec3f{kOpeningTilt, 0, 0}, .turn = {0, kSkyTurn, 0}, .turnFrames = kForever},
+                    .fog = {.on = false}});
   StartMusic(kMusicChapter4, false, true);
   bossState.bossesBeaten = 0;
   PlacePlayer(400, 450, 0, 0, 0);

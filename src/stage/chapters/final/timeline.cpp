@@ -12,6 +12,7 @@
 #include "objects/obj_base.h"
 #include "scenery/bg3d.h"
 #include "scenery/camera.h"
+#include "scenery/scene_preset.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
 #include "stage/chapters/final/constants.h"
@@ -39,15 +40,9 @@ void SetUpScenery() {
   PlaceBG3D(kModelSakuraRoad, kRoadSlot, 0, 0, -kRoadWrap);
   BG3DSlot(kRoadSlot)->vel = {0, 0, -1.5f};
   SetBG3DWrap(kRoadSlot, kRoadWrap, 0, kRoadWrap);
-  SetCameraPos(0, 260, -420);
-  SetCameraAngles(32, 0, 0, 0, 0, 0, 0);
-  SetCameraNearFar(1, 2500);
-  SetFog(true);
-  SetFogColour(90, 40, 90);
-  SetFogRange(500, 1400);
-  SetLightRange(2500);
-  SetLightPos(0, 300, -200);
-  SetLightAtten(1.0f, 0, 0);
+  ApplyScenePreset({.camera = {.pos = {0, 260, -420}, .angles = Vec3f{32, 0, 0}, .nearPlane = 1, .farPlane = 2500},
+                    .fog = {.colour = {90, 40, 90}, .start = 500, .end = 1400},
+                    .light = {.range = 2500, .pos = {0, 300, -200}, .atten = {1.0f, 0, 0}}});
 }
 
 void Opening(const StageState& s) {
