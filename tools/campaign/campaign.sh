@@ -82,7 +82,7 @@ for i in $(seq 1 "$count"); do
     passed=$((passed + 1))
     continue
   fi
-  if "$sim" --verify "$dir/Replay/ZOLB02_Rep_01.zolb" > "$dir.ver" 2>&1; then
+  if "$sim" --verify "$dir/$("$sim" --replay-path 1)" > "$dir.ver" 2>&1; then
     passed=$((passed + 1))
     echo "game $i ok: $args"
   else
