@@ -12,6 +12,7 @@
 #include "persist/settings.h"
 #include "hud/events.h"
 #include "platform/platform.h"
+#include "stage/chapters/chapters.h"
 #include "stage/game_flow.h"
 #include "world/stage_state.h"
 #include "world_support.h"

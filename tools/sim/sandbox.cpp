@@ -18,6 +18,7 @@
 #include "shots/laser.h"
 #include "shots/patterns.h"
 #include "shots/timelines.h"
+#include "stage/chapters/chapters.h"
 #include "stage/game_flow.h"
 #include "stage/scene_changes.h"
 #include "world/stage_state.h"
