@@ -77,7 +77,8 @@ if [ -n "$objdir" ]; then
   [ -d "$objdir" ] || { echo "layers: no object folder $objdir"; exit 1; }
   # NAME HEADER for every namespace-scope declaration of a header (a class by its name).
   # Only what is declared straight in namespace qv counts (the platform's own is plat::).
-  decls=$(cd "$src" && awk '
+  # shellcheck disable=SC2016  # the awk program's own $ fields
+  decls=$(cd "$src" && find . -name '*.h' | sed 's|^\./||' | sort | xargs awk '
     FNR == 1 { depth = 0 }
     /^namespace [A-Za-z_:]* *\{/ { ns[++depth] = $2; next }
     /^namespace *\{/ { ns[++depth] = "(anonymous)"; next }
@@ -87,7 +88,7 @@ if [ -n "$objdir" ]; then
     /^extern / { line = $0; sub(/[ \t]*(\[[^]]*\])?[ \t]*(=.*)?;.*$/, "", line); n = line; sub(/.*[^A-Za-z0-9_]/, "", n); print n, FILENAME; next }
     /^[A-Za-z_][^=;]*[ *&][A-Za-z_][A-Za-z0-9_]*\(/ && !/^(return|using|template|namespace|class|struct|enum|typedef)[ <]/ {
       line = $0; sub(/\(.*/, "", line); n = line; sub(/.*[^A-Za-z0-9_]/, "", n); print n, FILENAME
-    }' $(find . -name '*.h' | sed 's|^\./||' | sort))
+    }')
   # FOLDER KIND NAME for every symbol of the game's namespace an object file defines (D) or uses (U).
   # An object left from a source file since removed is not part of the game.
   syms=$(find "$objdir" -name '*.o' | sort | while read -r o; do
