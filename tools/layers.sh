@@ -9,17 +9,28 @@ set -euo pipefail
 src=${1:-$(cd "$(dirname "$0")/../src" && pwd)}
 objdir=${2:-}
 
-# Lowest first; folders on one line are one layer.
+# Lowest first; folders on one line are one layer. The object kinds are one layer in the
+# layout, in this order inside it: a kind may use the ones before it.
 layers=(
   "platform"
   "input sound assets"
   "persist"
   "objects"
   "game"
-  "player shots enemies bosses effects items scenery hud"
+  "effects" "scenery" "items" "hud" "player" "shots" "enemies" "bosses"
   "world"
   "stage"
   "app scenes"
+)
+# Uses inside the kinds' layer still against its order, FROM TO, each with what it needs;
+# any other use against the order fails.
+unordered=(
+  "items player"    # an item flies to the player and reads its colour
+  "hud player"      # the portrait shows the player's colour
+  "hud enemies"     # the hit-point bar keeps its enemy as a ZakoRef
+  "player enemies"  # player shots home on enemies: ZakoRef, the target search
+  "player bosses"   # ... and on bosses, in the boss pool
+  "enemies bosses"  # a ZakoRef and the boss emitters find the boss in its pool
 )
 
 declare -A level
@@ -47,14 +58,16 @@ for i in "${!layers[@]}"; do
 done
 # One pass over every include line: FILE:LINE:#include "FOLDER/...".
 levels=$(for f in "${!level[@]}"; do printf '%s=%s ' "$f" "${level[$f]}"; done)
+tolerated=$(printf '%s,' "${unordered[@]}" | tr ' ' ':')
 upward=$(grep -rnE '^#include "[a-z_0-9]+/' "$src" --include='*.h' --include='*.cpp' |
-  awk -v src="$src/" -v levels="$levels" '
-    BEGIN { n = split(levels, pairs, " "); for (i = 1; i <= n; i++) { split(pairs[i], kv, "="); lv[kv[1]] = kv[2] } }
+  awk -v src="$src/" -v levels="$levels" -v tolerated="$tolerated" '
+    BEGIN { n = split(levels, pairs, " "); for (i = 1; i <= n; i++) { split(pairs[i], kv, "="); lv[kv[1]] = kv[2] }
+            n = split(tolerated, t, ","); for (i = 1; i <= n; i++) ok[t[i]] = 1 }
     {
       split($0, parts, ":"); file = parts[1]; sub(src, "", file)
       from = file; sub(/\/.*/, "", from)
       to = $0; sub(/^[^"]*"/, "", to); sub(/\/.*/, "", to)
-      if ((to in lv) && lv[to] > lv[from]) { line = $0; sub(src, "", line); print "upward: src/" line }
+      if ((to in lv) && lv[to] > lv[from] && !((from ":" to) in ok)) { line = $0; sub(src, "", line); print "upward: src/" line }
     }')
 if [ -n "$upward" ]; then
   echo "$upward"
@@ -105,9 +118,10 @@ if [ -n "$objdir" ]; then
       }
       { k = "" }'
   done | sort -u)
-  links=$(awk -v levels="$levels" -v seams="${seams[*]}" '
+  links=$(awk -v levels="$levels" -v seams="${seams[*]}" -v tolerated="$tolerated" '
     BEGIN { n = split(levels, pairs, " "); for (i = 1; i <= n; i++) { split(pairs[i], kv, "="); lv[kv[1]] = kv[2] }
-            n = split(seams, s, " "); for (i = 1; i <= n; i++) seam[s[i]] = 1 }
+            n = split(seams, s, " "); for (i = 1; i <= n; i++) seam[s[i]] = 1
+            n = split(tolerated, t, ","); for (i = 1; i <= n; i++) ok[t[i]] = 1 }
     FNR == NR { h = $2; f = h; sub(/\/.*/, "", f); declared[$1] = declared[$1] " " h; next }
     $2 == "D" { if ($3 in definer) definer[$3] = definer[$3] " " $1; else definer[$3] = $1; kind[$3] = $4; next }
     { use[++u] = $1 " " $3 }
@@ -117,7 +131,7 @@ if [ -n "$objdir" ]; then
         d = ds[1]; nh = split(declared[name], hs, " ")
         for (i = 1; i <= nh; i++) {
           f = hs[i]; sub(/\/.*/, "", f)
-          if (!(hs[i] in seam && kind[name] == "fn") && (f in lv) && (d in lv) && lv[d] > lv[f])
+          if (!(hs[i] in seam && kind[name] == "fn") && (f in lv) && (d in lv) && lv[d] > lv[f] && !((f ":" d) in ok))
             print "declared low: " name " in src/" hs[i] ", defined in src/" d "/"
         }
       }
@@ -126,7 +140,7 @@ if [ -n "$objdir" ]; then
         if (!(name in definer) || split(definer[name], ds, " ") != 1) continue
         d = ds[1]; viaSeam = 0; nh = split(declared[name], hs, " ")
         for (j = 1; j <= nh; j++) if (hs[j] in seam && kind[name] == "fn") viaSeam = 1
-        if (!viaSeam && (p[1] in lv) && (d in lv) && lv[d] > lv[p[1]])
+        if (!viaSeam && (p[1] in lv) && (d in lv) && lv[d] > lv[p[1]] && !((p[1] ":" d) in ok))
           print "used low: " name " from src/" p[1] "/, defined in src/" d "/"
       }
     }' <(echo "$decls") <(echo "$syms") | sort -u)

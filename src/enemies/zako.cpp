@@ -19,7 +19,6 @@
 namespace qv {
 
 C_Zako zakoPool;
-ZakoGlobals zakoState;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "assets/registry.h"
 #include "enemies/zako_moves.h"
 #include "enemies/zako_ref.h"
+#include "game/zako_globals.h"
 #include "objects/obj_base.h"
 #include "objects/obj_pool.h"
 
@@ -177,21 +178,6 @@ class C_Zako : public C_MasterBase<C_ZakoObj, 250> {
 
 extern C_Zako zakoPool;
 
-// Values the enemies share with the stage: living members per wave group and the drift
-// added to every bullet and enemy each frame.
-struct ZakoGlobals {
-  std::array<int, 100> zakoGroupCount{};
-  double fieldDriftX = 0;
-  double fieldDriftY = 0;
-
-  template <class V>
-  void Fields(V& v) const {
-    v("zakoGroupCount", zakoGroupCount);
-    v("fieldDriftX", fieldDriftX);
-    v("fieldDriftY", fieldDriftY);
-  }
-};
-extern ZakoGlobals zakoState;
 
 // One enemy of a spawn call, written with designated initialisers so that a wave row names what
 // each number means; what a row leaves out is 0.

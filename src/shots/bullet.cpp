@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "assets/registry.h"
-#include "enemies/zako.h"
 #include "game/game_state.h"
 #include "game/score.h"
+#include "game/zako_globals.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
