@@ -69,12 +69,12 @@ void CrossingStreamers(const StageState& s, int step) {
 }
 
 constexpr TimedWave kWaves[] = {
-    {1, 110, 18, 120, 30, FairyColumn},
-    {2, 870, 16, 880, 12, SideStreamers},
-    {3, 990, 1, 1000, 0, FanTurrets},
-    {4, 1110, 14, 1120, 20, Turnabouts},
-    {20, 10690, 28, 10700, 30, Sinkers},
-    {24, 10750, 18, 10760, 40, CrossingStreamers},
+    {.group = 1, .armFrame = 110, .total = 18, .firstFrame = 120, .interval = 30, .spawn = FairyColumn},
+    {.group = 2, .armFrame = 870, .total = 16, .firstFrame = 880, .interval = 12, .spawn = SideStreamers},
+    {.group = 3, .armFrame = 990, .total = 1, .firstFrame = 1000, .interval = 0, .spawn = FanTurrets},
+    {.group = 4, .armFrame = 1110, .total = 14, .firstFrame = 1120, .interval = 20, .spawn = Turnabouts},
+    {.group = 20, .armFrame = 10690, .total = 28, .firstFrame = 10700, .interval = 30, .spawn = Sinkers},
+    {.group = 24, .armFrame = 10750, .total = 18, .firstFrame = 10760, .interval = 40, .spawn = CrossingStreamers},
 };
 
 // The fillers' steps: pairs of droppers after the first boss, droppers and sinkers after the
