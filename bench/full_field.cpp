@@ -105,14 +105,17 @@ void FillBullets() {
 // Heads and beams run outside the timing until their trails and pieces fill the pool.
 void FillLasers() {
   for (int i = 0; i < 20; ++i) {
-    ShootLaser(i % 2, 60, i % 4 == 0, FieldX(i * 5), 40 + i % 5 * 20, 60 + i % 7 * 10, 4);
+    ShootLaser({.polarity = i % 2, .thick = i % 4 == 0, .x = FieldX(i * 5), .y = double(40 + i % 5 * 20),
+                .angle = double(60 + i % 7 * 10), .speed = 4, .homing = 60});
     ShootLaserSwing({.polarity = i % 2, .x = FieldX(i * 7), .y = double(60 + i % 3 * 30), .angle = 90, .swingRate = 2,
                      .speed = 3, .trailLife = 120});
   }
   int stream = -1;
-  for (int i = 0; i < 10; ++i) stream = SpawnBeam(false, FieldX(i * 9), 30, 80 + i * 2, 1.0, i % 2, 9999);
+  for (int i = 0; i < 10; ++i) stream = SpawnBeam({.x = FieldX(i * 9), .y = 30, .angle = double(80 + i * 2),
+                                                   .width = 1.0, .polarity = i % 2, .duration = 9999});
   for (int i = 0; i < 10; ++i) {
-    int beam = SpawnBeam(false, 200 + i * 40, 40, 90, 1.0, i % 2, 9999);
+    int beam = SpawnBeam({.x = double(200 + i * 40), .y = 40, .angle = 90, .width = 1.0, .polarity = i % 2,
+                          .duration = 9999});
     SetLaserRigid(beam);
     laserPool.objects[size_t(beam)].segmentStep = 2;
   }

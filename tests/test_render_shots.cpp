@@ -50,7 +50,7 @@ TEST_F(RenderShots, AThinLaserIsLongAlongItsAngleAndNarrowAcrossIt) {
 }
 
 TEST_F(RenderShots, ABeamWarmingUpDrawsItsWarningLineAlongItsAngle) {
-  int slot = SpawnBeam(false, 300, 100, 0, 1.0, kWhite, 200);
+  int slot = SpawnBeam({.x = 300, .y = 100, .width = 1.0, .polarity = kWhite, .duration = 200});
   SetLaserWarmup(slot, 60, false);
   LaserAt(slot)->Draw();
   EXPECT_GT(Light(500, 100), 600) << "white line to the right at full warning alpha";

@@ -164,11 +164,12 @@ void DollEllipse(C_ZakoObj& e) {
   // of their trails before the next.
   bool volley = (e.age - kAttackFrom) % 60 < 30;
   if (sameColour && volley && AtFrames(e, kAttackFrom, kBeamAt, 10))
-    ShootLaser(e.polarity, 30, false, e.x, e.y, Aim(e), 8);
+    ShootLaser({.polarity = e.polarity, .x = e.x, .y = e.y, .angle = Aim(e), .speed = 8, .homing = 30});
   if (!sameColour && RegularDifficulty() && AtFrames(e, kAttackFrom, kBeamAt, ByCategory(60, 30, 30)))
     SpreadFrom(e, kImgOrb, ByCategory(3, 3, 5), Aim(e), 25, 3.0);
   if (e.age == kBeamAt) {
-    int beam = SpawnBeam(true, e.x, e.y, facing + 90, 1.0, e.polarity, kBeamFrames);
+    int beam = SpawnBeam({.x = e.x, .y = e.y, .angle = facing + 90, .width = 1.0, .polarity = e.polarity,
+                          .duration = kBeamFrames, .fireSound = true});
     SetLaserRigid(beam);
     SetLaserWarmup(beam, kBeamWarmup, true);
   }
@@ -374,7 +375,9 @@ void TurningStream(C_ZakoObj& e) {
     FireBullet({.kind = kImgRice, .x = e.x + 15, .y = e.y, .angle = direction, .speed = 10.0, .polarity = e.polarity,
                 .grace = 30, .fadeIn = 15});
   }
-  if (e.moveParam == 2 && AtFrames(e, 0, kForever, 60)) ShootLaser(e.polarity, 90, true, e.x, e.y, direction, 2.0);
+  if (e.moveParam == 2 && AtFrames(e, 0, kForever, 60)) ShootLaser({.polarity = e.polarity, .thick = true, .x = e.x,
+                                                                    .y = e.y, .angle = direction, .speed = 2.0,
+                                                                    .homing = 90});
 }
 
 }  // namespace

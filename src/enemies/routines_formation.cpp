@@ -264,7 +264,8 @@ void SprayTurret(C_ZakoObj& e) {
     if (t >= 0 && t % 60 % gap == 0 && t % 60 / gap < ByCategory(1, 5, 8))
       SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 5.0);
   } else if (AtFrames(e, 50, kForever, 60)) {
-    ShootLaser(e.polarity, ByCategory(0, 60, 60), true, e.x, e.y, Aim(e), ByCategory(5.0, 6.0, 7.0));
+    ShootLaser({.polarity = e.polarity, .thick = true, .x = e.x, .y = e.y, .angle = Aim(e),
+                .speed = ByCategory(5.0, 6.0, 7.0), .homing = ByCategory(0, 60, 60)});
   }
 }
 

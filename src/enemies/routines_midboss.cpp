@@ -75,7 +75,8 @@ void LaserFan(C_ZakoObj& e) {
   if (!AtFrames(e, 210, kForever, 300)) return;
   int n = ByCategory(3, 5, 7);
   double a = Aim(e) - (n - 1) * 10.0;
-  for (int i = 0; i < n; ++i, a += 20) ShootLaser(e.polarity, 20, false, e.x, e.y, a, 5.0);
+  for (int i = 0; i < n; ++i, a += 20) ShootLaser({.polarity = e.polarity, .x = e.x, .y = e.y, .angle = a, .speed = 5.0,
+                                                   .homing = 20});
 }
 
 // The first mid-boss.

@@ -165,7 +165,8 @@ void LaserEllipse(C_ZakoObj& e) {
   if (e.age > e.grace) e.moveValue += e.speed;
   PlaceOnEllipse(e, kCentreX, kCentreY, e.moveValue, 1.3, e.angle);
   if (RegularDifficulty() && AtFrames(e, 60, e.grace, ByCategory(120, 60, 60)))
-    ShootLaser(e.polarity, ByCategory(0, 10, 30), true, e.x, e.y, Aim(e), 4.0);
+    ShootLaser({.polarity = e.polarity, .thick = true, .x = e.x, .y = e.y, .angle = Aim(e), .speed = 4.0,
+                .homing = ByCategory(0, 10, 30)});
 }
 
 // The final chapter's two familiars, circling the whole field on a radius that breathes

@@ -139,7 +139,8 @@ void DipAndLaser(C_ZakoObj& e) {
   if (e.age == 60) e.Stop();
   if (AtFrames(e, 50, 120, 10)) BulletFrom(e, kImgBulletM, 90, 4.5);
   if (e.age != 120) return;
-  if (RegularDifficulty()) ShootLaser(e.polarity, ByCategory(0, 45, 90), true, e.x, e.y, Aim(e), 6.0);
+  if (RegularDifficulty()) ShootLaser({.polarity = e.polarity, .thick = true, .x = e.x, .y = e.y, .angle = Aim(e),
+                                       .speed = 6.0, .homing = ByCategory(0, 45, 90)});
   EaseTo(e, e.x, e.y - e.moveParam, 60);
 }
 

@@ -183,9 +183,11 @@ void SweepingFans(C_ZakoObj& e) {
     e.workReal += e.workInt;
   } else if (e.moveParam == 1 && AtFrames(e, 0, kForever, 60)) {
     double aim = Aim(e);
-    if (d == kSyosin) ShootLaser(e.polarity, 0, true, e.x, e.y, aim, 5.0);
+    if (d == kSyosin) ShootLaser({.polarity = e.polarity, .thick = true, .x = e.x, .y = e.y, .angle = aim,
+                                  .speed = 5.0});
     if (d == kZyukuren) for (double o : kFan1) ShootLaserCurved(e.x, e.y, aim + o, 6, e.polarity, false);
-    if (d == kKyouki) for (double o : kFan2) ShootLaser(e.polarity, 0, true, e.x, e.y, aim + o, 7.0);
+    if (d == kKyouki) for (double o : kFan2) ShootLaser({.polarity = e.polarity, .thick = true, .x = e.x, .y = e.y,
+                                                         .angle = aim + o, .speed = 7.0});
   }
 }
 
@@ -215,7 +217,8 @@ void ProgrammeTurret(C_ZakoObj& e) {
   } else if (e.moveParam == 1) {
     if (AtFrames(e, 60, last, 3)) SpreadFrom(e, kImgRice, 2, Aim(e), ByCategory(60.0, 45.0, 30.0), 10.0);
     if (d < kKyouki && AtFrames(e, 60, last, ByCategory(60, 30, 30))) SpreadFrom(e, kImgBulletM, 1, Aim(e), 0, 3.0);
-    if (d == kKyouki && AtFrames(e, 60, last, 30)) ShootLaser(e.polarity, 30, false, e.x, e.y, Aim(e), 5.0);
+    if (d == kKyouki && AtFrames(e, 60, last, 30)) ShootLaser({.polarity = e.polarity, .x = e.x, .y = e.y,
+                                                               .angle = Aim(e), .speed = 5.0, .homing = 30});
   } else if (e.moveParam == 2 && AtFrames(e, 60, last, 4)) {
     RingFrom(e, kImgBulletM, ByCategory(12, 18, 24), 0, 10.0);
   } else if (e.moveParam >= 3 && AtFrames(e, 60, last, ByCategory(40, 20, 20))) {

@@ -99,8 +99,8 @@ void RunEmitter(int frame) {
                                   .speed = 2.0, .polarity = kBlack, .grace = 30});
   }
   if (cycle == 240 || cycle == 270) {
-    ShootLaser(colour, 60, false, emitter.x - 60, emitter.y, 150, 4.0);
-    ShootLaser(colour, 60, false, emitter.x + 60, emitter.y, 30, 4.0);
+    ShootLaser({.polarity = colour, .x = emitter.x - 60, .y = emitter.y, .angle = 150, .speed = 4.0, .homing = 60});
+    ShootLaser({.polarity = colour, .x = emitter.x + 60, .y = emitter.y, .angle = 30, .speed = 4.0, .homing = 60});
   }
   if (cycle == 300) {
     LaserAddAngVel(ShootLaserCurved(emitter.x, emitter.y, 60, 5.0, kWhite, false), 0, -0.6);

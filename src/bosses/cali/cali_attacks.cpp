@@ -85,7 +85,8 @@ void BorrowedRelease(C_CaliObj& b, int t) {
     Charge(60, b.Position(), 3, true, b.polarity);
   }
   if (c == kLasersAt) {
-    for (double a : kReleaseAngles) ShootLaser(b.polarity, kLaserHoming, true, b.x, b.y, a, kLaserSpeed);
+    for (double a : kReleaseAngles) ShootLaser({.polarity = b.polarity, .thick = true, .x = b.x, .y = b.y, .angle = a,
+                                                .speed = kLaserSpeed, .homing = kLaserHoming});
     PlaySe(b.x, kSeLaser);
   }
   if (c >= kRowsFrom && (c - kRowsFrom) % kRowsEvery == 0) {

@@ -48,7 +48,8 @@ void Strings(C_CaliObj&, int t) {
   if (c == 0) {
     // The fences take turns in colour; the lanes keep theirs, so the rain never turns.
     for (int i = 0; i < 4; ++i) {
-      int slot = SpawnBeam(i == 0, kStringX[i], kFieldTop, 90, 1.0, (i + cycle) % 2, kStringLife);
+      int slot = SpawnBeam({.x = kStringX[i], .y = kFieldTop, .angle = 90, .width = 1.0, .polarity = (i + cycle) % 2,
+                            .duration = kStringLife, .fireSound = i == 0});
       SetLaserWarmup(slot, kStringWarmup, true);
     }
   }

@@ -54,7 +54,8 @@ void Roots(int t, int food) {
   constexpr double kPlaces[5] = {250, 550, 330, 470, 400};
   double x = kPlaces[(t / period) % 5];
   int colour = (t / period) % 2 == 0 ? food : 1 - food;
-  int beam = SpawnBeam(true, x, kBottom, -90, 1.0, colour, 150);
+  int beam = SpawnBeam({.x = x, .y = kBottom, .angle = -90, .width = 1.0, .polarity = colour, .duration = 150,
+                        .fireSound = true});
   SetLaserWarmup(beam, ByCategory(60, 50, 40), true);
   for (int k = 0; k < 8; ++k) {
     FireBullet({.kind = kImgBulletS, .x = x - 40, .y = kBottom - 6.0 * k, .angle = -90, .speed = 1.6, .polarity = food,
@@ -85,7 +86,8 @@ void Branches(const C_BossObj& b, int t) {
   constexpr double kAngles[3] = {40, 90, 140};
   constexpr double kTurns[3] = {0.35, -0.3, -0.35};
   for (int k = 0; k < 3; ++k) {
-    int beam = SpawnBeam(k == 0, b.x, b.y, kAngles[k], 1.2, k % 2 == 0 ? kBlack : kWhite, 120);
+    int beam = SpawnBeam({.x = b.x, .y = b.y, .angle = kAngles[k], .width = 1.2,
+                          .polarity = k % 2 == 0 ? kBlack : kWhite, .duration = 120, .fireSound = k == 0});
     SetLaserWarmup(beam, ByCategory(60, 50, 40), true);
     SetLaserRigid(beam);
     LaserAddAngVel(beam, ByCategory(60, 50, 40), kTurns[k] * ByCategory(0.8, 1.0, 1.2));

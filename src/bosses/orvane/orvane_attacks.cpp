@@ -101,7 +101,8 @@ void TurncoatLasers(const C_BossObj& b) {
   int lasers = ByCategory(2, 3, 5);
   double first = AimOf(b) - 20.0 * (lasers - 1);
   for (int k = 0; k < lasers; ++k) {
-    int slot = ShootLaser(b.polarity, 80, true, b.x, b.y, first + 40.0 * k, 2.0);
+    int slot = ShootLaser({.polarity = b.polarity, .thick = true, .x = b.x, .y = b.y, .angle = first + 40.0 * k,
+                           .speed = 2.0, .homing = 80});
     if (Difficulty() > 0) LaserAddPolarity(slot, Other(b));
   }
   PlaySe(b.x, kSeLaser);

@@ -32,7 +32,8 @@ double AimOf(const C_BossObj& b) { return routines::Aim(b); }
 
 // A fixed beam with its warning line and glow, firing for `fire` frames after `warm`.
 void WarnedBeam(double x, double y, double angle, int polarity, int warm, int fire) {
-  int slot = SpawnBeam(true, x, y, angle, 1.0, polarity, warm + fire);
+  int slot = SpawnBeam({.x = x, .y = y, .angle = angle, .width = 1.0, .polarity = polarity, .duration = warm + fire,
+                        .fireSound = true});
   SetLaserWarmup(slot, warm, true);
 }
 
@@ -66,7 +67,8 @@ void CometLasers(C_BossObj& b, int t, int cycle) {
     double step = ByCategory(24.0, 20.0, 16.0);
     double first = AimOf(b) - step * (n - 1) / 2;
     for (int k = 0; k < n; ++k)
-      ShootLaser(b.polarity, ByCategory(20, 30, 40), true, b.x, b.y, first + step * k, ByCategory(3.5, 4.0, 4.5));
+      ShootLaser({.polarity = b.polarity, .thick = true, .x = b.x, .y = b.y, .angle = first + step * k,
+                  .speed = ByCategory(3.5, 4.0, 4.5), .homing = ByCategory(20, 30, 40)});
     PlaySe(b.x, kSeLaser);
   }
   if (cycle % 2 == 1 && t % 30 == 15)

@@ -97,7 +97,8 @@ void TobriPart(C_BossObj& b, int cycle) {
     // long.
     int warm = t == 0 ? 60 : 20;
     for (double x : kFenceX) {
-      int slot = SpawnBeam(t == 0, x, kFieldTopY, 90, 1.0, Architecture(b), warm + kBeat + 10);
+      int slot = SpawnBeam({.x = x, .y = kFieldTopY, .angle = 90, .width = 1.0, .polarity = Architecture(b),
+                            .duration = warm + kBeat + 10, .fireSound = t == 0});
       SetLaserWarmup(slot, warm, t == 0);
     }
   }
@@ -105,7 +106,7 @@ void TobriPart(C_BossObj& b, int cycle) {
   if (t >= 60 && tb % 60 == 30) {
     double aim = routines::Aim(b);
     for (int k = 0; k < ByCategory(2, 3, 3); ++k)
-      ShootLaser(Home(b), 20, false, b.x, b.y, aim - 12 + 12 * k, 3.5);
+      ShootLaser({.polarity = Home(b), .x = b.x, .y = b.y, .angle = aim - 12 + 12 * k, .speed = 3.5, .homing = 20});
   }
 }
 
