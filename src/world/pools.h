@@ -26,6 +26,8 @@ struct PoolRow {
   EntryKind kind;    // what the hash and the dump call its objects
   const char* name;  // what they call its cursor
 };
+template <class Pool>
+PoolRow(Pool&, EntryKind, const char*) -> PoolRow<Pool>;
 
 inline auto WorldPools() {
   return std::tuple{
