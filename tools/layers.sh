@@ -23,7 +23,7 @@ layers=(
   "app scenes"
 )
 # Uses inside the kinds' layer still against its order, FROM TO, each with what it needs;
-# any other use against the order fails.
+# any other use against the order fails, and so does an entry no include needs any more.
 unordered=(
   "items player"    # an item flies to the player and reads its colour
   "hud player"      # the portrait shows the player's colour
@@ -62,13 +62,16 @@ tolerated=$(printf '%s,' "${unordered[@]}" | tr ' ' ':')
 upward=$(grep -rnE '^#include "[a-z_0-9]+/' "$src" --include='*.h' --include='*.cpp' |
   awk -v src="$src/" -v levels="$levels" -v tolerated="$tolerated" '
     BEGIN { n = split(levels, pairs, " "); for (i = 1; i <= n; i++) { split(pairs[i], kv, "="); lv[kv[1]] = kv[2] }
-            n = split(tolerated, t, ","); for (i = 1; i <= n; i++) ok[t[i]] = 1 }
+            n = split(tolerated, t, ","); for (i = 1; i <= n; i++) if (t[i] != "") ok[t[i]] = 1 }
     {
       split($0, parts, ":"); file = parts[1]; sub(src, "", file)
       from = file; sub(/\/.*/, "", from)
       to = $0; sub(/^[^"]*"/, "", to); sub(/\/.*/, "", to)
-      if ((to in lv) && lv[to] > lv[from] && !((from ":" to) in ok)) { line = $0; sub(src, "", line); print "upward: src/" line }
-    }')
+      if (!(to in lv) || lv[to] <= lv[from]) next
+      if ((from ":" to) in ok) { seen[from ":" to] = 1; next }
+      line = $0; sub(src, "", line); print "upward: src/" line
+    }
+    END { for (p in ok) if (!(p in seen)) { sub(":", " ", p); print "in order now: \"" p "\" (take it off the unordered list)" } }')
 if [ -n "$upward" ]; then
   echo "$upward"
   bad=1
@@ -121,7 +124,7 @@ if [ -n "$objdir" ]; then
   links=$(awk -v levels="$levels" -v seams="${seams[*]}" -v tolerated="$tolerated" '
     BEGIN { n = split(levels, pairs, " "); for (i = 1; i <= n; i++) { split(pairs[i], kv, "="); lv[kv[1]] = kv[2] }
             n = split(seams, s, " "); for (i = 1; i <= n; i++) seam[s[i]] = 1
-            n = split(tolerated, t, ","); for (i = 1; i <= n; i++) ok[t[i]] = 1 }
+            n = split(tolerated, t, ","); for (i = 1; i <= n; i++) if (t[i] != "") ok[t[i]] = 1 }
     FNR == NR { h = $2; f = h; sub(/\/.*/, "", f); declared[$1] = declared[$1] " " h; next }
     $2 == "D" { if ($3 in definer) definer[$3] = definer[$3] " " $1; else definer[$3] = $1; kind[$3] = $4; next }
     { use[++u] = $1 " " $3 }
