@@ -58,7 +58,11 @@ for i in "${!layers[@]}"; do
 done
 # One pass over every include line: FILE:LINE:#include "FOLDER/...".
 levels=$(for f in "${!level[@]}"; do printf '%s=%s ' "$f" "${level[$f]}"; done)
-tolerated=$(printf '%s,' "${unordered[@]}" | tr ' ' ':')
+# FROM:TO,... of the unordered pairs whose two folders are there.
+tolerated=$(for p in "${unordered[@]}"; do
+  read -r a b <<< "$p"
+  if [ -d "$src/$a" ] && [ -d "$src/$b" ]; then printf '%s:%s,' "$a" "$b"; fi
+done)
 upward=$(grep -rnE '^#include "[a-z_0-9]+/' "$src" --include='*.h' --include='*.cpp' |
   awk -v src="$src/" -v levels="$levels" -v tolerated="$tolerated" '
     BEGIN { n = split(levels, pairs, " "); for (i = 1; i <= n; i++) { split(pairs[i], kv, "="); lv[kv[1]] = kv[2] }
