@@ -31,10 +31,14 @@ PoolRow(Pool&, EntryKind, const char*) -> PoolRow<Pool>;
 
 inline auto WorldPools() {
   return std::tuple{
-      PoolRow{pshotPool, EntryKind::kPShot, "pshot"},   PoolRow{bulletPool, EntryKind::kBullet, "bullet"},
-      PoolRow{laserPool, EntryKind::kLaser, "laser"},   PoolRow{zakoPool, EntryKind::kZako, "zako"},
-      PoolRow{bossPool, EntryKind::kBoss, "boss"},      PoolRow{itemPool, EntryKind::kItem, "item"},
-      PoolRow{effectPool, EntryKind::kEffect, "effect"}, PoolRow{bg3dPool, EntryKind::kScenery, "scenery"},
+      PoolRow{pshotPool, EntryKind::kPShot, "pshot"},
+      PoolRow{bulletPool, EntryKind::kBullet, "bullet"},
+      PoolRow{laserPool, EntryKind::kLaser, "laser"},
+      PoolRow{zakoPool, EntryKind::kZako, "zako"},
+      PoolRow{bossPool, EntryKind::kBoss, "boss"},
+      PoolRow{itemPool, EntryKind::kItem, "item"},
+      PoolRow{effectPool, EntryKind::kEffect, "effect"},
+      PoolRow{bg3dPool, EntryKind::kScenery, "scenery"},
       PoolRow{bg2dPool, EntryKind::kSpellBack, "spellBack"},
   };
 }
