@@ -53,8 +53,10 @@ TEST_F(ChapterTwo, TheDriftCarriesBulletsAndEnemiesOnItsSchedule) {
   for (const Case& c : cases) {
     stage.stageFrame = c.frame;
     const double x0 = 300, y0 = 250;
-    int b = FireBullet(kImgBulletM, 30, 15, x0, y0, 90, 0, kWhite);
-    int e = SpawnZako(0, kMoveNone, kAnimKedama, kWhite, 100, 0, x0, y0, 0, 90, 0);
+    int b = FireBullet({.kind = kImgBulletM, .x = x0, .y = y0, .angle = 90, .polarity = kWhite, .grace = 30,
+                        .fadeIn = 15});
+    int e = SpawnZako(0, {.routine = kMoveNone, .kind = kAnimKedama, .polarity = kWhite, .grace = 100, .x = x0, .y = y0,
+                          .angle = 90});
     Tick();
     const C_BulletObj& bullet = bulletPool.objects[size_t(b)];
     const C_ZakoObj& enemy = zakoPool.objects[size_t(e)];

@@ -1,6 +1,5 @@
 // Starting a game, moving to the next chapter, continuing, and closing chapters and games.
 #include <algorithm>
-#include <initializer_list>
 
 #include "assets/registry.h"
 #include "bosses/boss.h"
@@ -151,15 +150,6 @@ void ResetChapterValues() {
   // The whole boss state: a phase timer a boss left running (a bonus phase ended by a hit)
   // must not tick on into the next chapter, which a replay watched from there never sees.
   bossState = BossGlobals{};
-}
-
-// The slots an object takes are part of the world a replay rebuilds (the sweeps go through
-// the pools in slot order), and a replay is watched in a world that may never have played:
-// every game, chapter and continue hands out slots from 0, as the program's start does.
-void RewindPools() {
-  for (int* cursor : {&zakoPool.cursor, &bulletPool.cursor, &laserPool.cursor, &pshotPool.cursor, &itemPool.cursor,
-                      &effectPool.cursor, &bg3dPool.cursor, &bossPool.cursor})
-    *cursor = 0;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "bosses/boss_phase.h"
 #include "bosses/boss_pool.h"
 #include "enemies/zako_support.h"
+#include "stage/chapters/chapters.h"
 #include "stage/scene_changes.h"
 #include "gallery_pages.h"
 #include "hud/events.h"

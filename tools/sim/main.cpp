@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "input/buttons.h"
 #include "input/key_config.h"
+#include "persist/replay_file.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
@@ -56,6 +57,11 @@ int main(int argc, char** argv) {
   if (!qv::sim::ParseOptions(argc, argv, opt, error)) {
     std::fprintf(stderr, "%s\n%s", error.c_str(), qv::sim::Usage().c_str());
     return 2;
+  }
+  // For the scripts, which would otherwise spell the format's file name themselves.
+  if (opt.replayPathSlot >= 0) {
+    std::printf("%s\n", qv::ReplayPath(opt.replayPathSlot).c_str());
+    return 0;
   }
   std::vector<qv::sim::InputLine> script;
   if (!opt.inputFile.empty()) {

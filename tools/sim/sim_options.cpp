@@ -59,7 +59,7 @@ std::string Usage() {
          "                    [--mode M [--chapter C] [--difficulty D] [--lives L] [--bot] [--hash-every N]\n"
          "                     [--boss-log N]]\n"
          "                    [--record SLOT] [--verify FILE [--chapter C]] [--gallery DIR [--bosses] [--difficulty D]]\n"
-         "                    [--rehash FILE] [--dump-state FRAME]\n";
+         "                    [--rehash FILE] [--dump-state FRAME] [--replay-path SLOT]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -106,6 +106,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
       if (!value(out.rehashFile)) return error = "--rehash needs a file to write", false;
     } else if (a == "--gallery") {
       if (!value(out.galleryDir)) return error = "--gallery needs a folder", false;
+    } else if (a == "--replay-path") {
+      if (!value(v) || !ToIntIn(v, 0, 99, out.replayPathSlot)) return error = "--replay-path needs a replay slot 0..99", false;
     } else if (a == "--dump-state") {
       if (!value(v) || !ToIntIn(v, 1, 100000000, out.dumpFrame)) return error = "--dump-state needs a frame count", false;
     } else if (a == "--log") {

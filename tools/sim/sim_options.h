@@ -32,6 +32,7 @@ struct Options {
   bool bossGallery = false;  // --bosses: the gallery shows the boss fights instead
   bool difficultyGiven = false;
   int dumpFrame = -1;  // --dump-state: the whole state is printed after this many frames
+  int replayPathSlot = -1;  // --replay-path: the replay file name of this slot is printed, and nothing run
 };
 
 // Parses argv; on an error returns false with a message in `error`.

@@ -55,13 +55,16 @@ void Fan(const C_KaihouObj& b, int stage, int colour) {
   double count = ByTier(5, 7, 9) + (stage >= 3 ? 2 : 0) + 2 * std::min(b.overtime / 4, kOvertimeMorePairs);
   double speed = ByTier(2.4, 2.8, 3.2) * (1 + kOvertimeSpeedUp * std::min(b.overtime, kOvertimeFastest));
   double spread = ByTier(13.0, 11.0, 9.0);
-  if (stage >= 1) FireSpreadRows(kImgRice, colour, b.x, b.y, count, 2, aim, spread, speed, 0.7);
-  else FireSpread(kImgRice, kGrace, kFadeIn, b.x, b.y, count, aim, spread, speed, colour);
+  if (stage >= 1) FireSpread({.kind = kImgRice, .x = b.x, .y = b.y, .count = count, .angle = aim, .spread = spread,
+                              .speed = speed, .rows = 2, .speedStep = 0.7, .polarity = colour});
+  else FireSpread({.kind = kImgRice, .x = b.x, .y = b.y, .count = count, .angle = aim, .spread = spread, .speed = speed,
+                   .polarity = colour, .grace = kGrace, .fadeIn = kFadeIn});
   if (stage < 2) return;
   // Two seals of the ring join in, aimed from where they stand.
   for (int side : {-1, 1}) {
     double sx = b.x + kSealRadius * side, sy = b.y;
-    FireSpread(kImgEllipse, kGrace, kFadeIn, sx, sy, 3, AimFrom(sx, sy), 12, speed + 0.4, colour);
+    FireSpread({.kind = kImgEllipse, .x = sx, .y = sy, .count = 3, .angle = AimFrom(sx, sy), .spread = 12,
+                .speed = speed + 0.4, .polarity = colour, .grace = kGrace, .fadeIn = kFadeIn});
   }
 }
 

@@ -48,7 +48,8 @@ void ForFamiliars(const C_BossObj& b, F&& f) {
 
 void Summon(C_BossObj& b) {
   for (int set : {kAnimPibb, kAnimLorn}) {
-    int slot = routines::SpawnLinked(&b, 0, kHeldFamiliar, set, 1 - b.polarity, kForever, 0, b.x, b.y, 0, 0, 0);
+    int slot = routines::SpawnLinked(&b, 0, {.routine = kHeldFamiliar, .kind = set, .polarity = 1 - b.polarity,
+                                             .grace = kForever, .x = b.x, .y = b.y});
     C_ZakoObj* f = ZakoAt(slot);
     if (!f) continue;
     // Untouchable bodies of the other colour that do not erase what they fire.
@@ -89,10 +90,13 @@ void Lanes(C_BossObj& b, int p) {
   Orvane(b).spin += turn;
   int arms = ByCategory(2, 3, 3);
   double step = 360.0 / arms, speed = ByCategory(2.0, 2.3, 2.6);
-  for (int k = 0; k < arms; ++k) FireBullet(kImgBulletM, kGrace, kFadeIn, b.x, b.y, Orvane(b).spin + step * k, speed, b.polarity);
+  for (int k = 0; k < arms; ++k) FireBullet({.kind = kImgBulletM, .x = b.x, .y = b.y, .angle = Orvane(b).spin + step * k,
+                                             .speed = speed, .polarity = b.polarity, .grace = kGrace,
+                                             .fadeIn = kFadeIn});
   ForFamiliars(b, [&](C_ZakoObj& f) {
     for (int k = 0; k < arms; ++k)
-      FireBullet(kImgOrb, kGrace, kFadeIn, f.x, f.y, -Orvane(b).spin + step * (k + 0.5), speed, f.polarity);
+      FireBullet({.kind = kImgOrb, .x = f.x, .y = f.y, .angle = -Orvane(b).spin + step * (k + 0.5), .speed = speed,
+                  .polarity = f.polarity, .grace = kGrace, .fadeIn = kFadeIn});
   });
 }
 
@@ -104,11 +108,13 @@ void Fronts(C_BossObj& b, int p, int length) {
   bool gap = p >= turnAt - 20 && p < turnAt;
   if (!gap && p % 12 == 0) {
     Orvane(b).spin += 4;
-    FireRing(kImgBulletM, b.x, b.y, ByCategory(24, 28, 32), Orvane(b).spin, ByCategory(1.8, 2.0, 2.2), b.polarity);
+    FireRing({.kind = kImgBulletM, .x = b.x, .y = b.y, .count = ByCategory(24.0, 28.0, 32.0), .angle = Orvane(b).spin,
+              .speed = ByCategory(1.8, 2.0, 2.2), .polarity = b.polarity});
   }
   if (Difficulty() == 0 || p % 30 != 15) return;
   ForFamiliars(b, [](C_ZakoObj& f) {
-    FireSpread(kImgKnife, kGrace, kFadeIn, f.x, f.y, ByCategory(1, 1, 3), AimOf(f), 12, 3.0, f.polarity);
+    FireSpread({.kind = kImgKnife, .x = f.x, .y = f.y, .count = ByCategory(1.0, 1.0, 3.0), .angle = AimOf(f),
+                .spread = 12, .speed = 3.0, .polarity = f.polarity, .grace = kGrace, .fadeIn = kFadeIn});
   });
 }
 
@@ -119,12 +125,15 @@ void Fuses(C_BossObj& b, int p) {
     int orbs = ByCategory(2, 3, 3);
     ForFamiliars(b, [&](C_ZakoObj& f) {
       double first = AimOf(f) - 18.0 * (orbs - 1);
-      for (int k = 0; k < orbs; ++k) FireBulletTimed(kFuse, kImgOrbL, kGrace, f.x, f.y, first + 36.0 * k, 1.2, f.polarity);
+      for (int k = 0; k < orbs; ++k) FireBulletTimed(kFuse, {.kind = kImgOrbL, .x = f.x, .y = f.y,
+                                                             .angle = first + 36.0 * k, .speed = 1.2,
+                                                             .polarity = f.polarity, .grace = kGrace});
     });
   }
   if (p % 20 == 10)
-    FireSpread(kImgRice, kGrace, kFadeIn, b.x, b.y, ByCategory(3, 5, 7), routines::Aim(b), 12, ByCategory(2.4, 2.8, 3.2),
-               b.polarity);
+    FireSpread({.kind = kImgRice, .x = b.x, .y = b.y, .count = ByCategory(3.0, 5.0, 7.0), .angle = routines::Aim(b),
+                .spread = 12, .speed = ByCategory(2.4, 2.8, 3.2), .polarity = b.polarity, .grace = kGrace,
+                .fadeIn = kFadeIn});
 }
 
 // ---- rounds ----------------------------------------------------------------------------
@@ -152,8 +161,9 @@ void BeginRound(C_OrvaneObj& b, int t) {
 void BuildZeroTimelines() {
   int children = ByCategory(8, 12, 16);
   TimelineReset(kFuse);
-  TimelineAddBurst(kFuse, ByCategory(100, 90, 80), children, kImgBulletS, kOppositePolarity, true, kOwnValue,
-                   ByCategory(1.8, 2.0, 2.2), 360.0 / children);
+  TimelineAddBurst(kFuse, ByCategory(100, 90, 80), {.count = children, .kind = kImgBulletS,
+                                                    .polarity = kOppositePolarity, .angle = kOwnValue,
+                                                    .speed = ByCategory(1.8, 2.0, 2.2), .spread = 360.0 / children});
 }
 
 void Zero(C_BossObj& b, int t) {

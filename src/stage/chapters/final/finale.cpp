@@ -13,6 +13,7 @@
 #include "player/player.h"
 #include "scenery/bg3d.h"
 #include "scenery/camera.h"
+#include "scenery/scene_preset.h"
 #include "sound/sound.h"
 #include "stage/chapters/final/constants.h"
 #include "stage/game_flow.h"
@@ -55,15 +56,9 @@ void RebuildScenery() {
   BG3DSlot(kRoadSlot)->vel = {0, 0, kRoadDrift};
   SetBG3DWrap(kRoadSlot, kRoadWrap, 0, kRoadWrap);
   ResetCamera();
-  SetCameraPos(0, 110, -1300);
-  SetCameraAngles(-8, 0, 0, 0, 0, 0, 0);
-  SetCameraNearFar(1, 4000);
-  SetFog(true);
-  SetFogColour(50, 0, 80);
-  SetFogRange(800, 1600);
-  SetLightRange(4000);
-  SetLightPos(0, 0, -500);
-  SetLightAtten(1, 0, 0);
+  ApplyScenePreset({.camera = {.pos = {0, 110, -1300}, .angles = Vec3f{-8, 0, 0}, .nearPlane = 1, .farPlane = 4000},
+                    .fog = {.colour = {50, 0, 80}, .start = 800, .end = 1600},
+                    .light = {.range = 4000, .pos = {0, 0, -500}, .atten = {1, 0, 0}}});
 }
 
 void RoadFades() {
