@@ -60,6 +60,7 @@ void BatchFlush();
 void WhiteUV(uint32_t tex, float& u, float& v);
 void ClearTarget(uint32_t target, float r, float g, float b, float a);
 void PresentGL(int windowW, int windowH);
+void FinishGL();
 bool ReadTarget(uint32_t target, int w, int h, uint8_t* rgbaTopFirst);
 uint32_t GameTargetTexture();
 // 3D drawing takes the GL state over between these two: Begin3D flushes the 2D batch and

@@ -286,5 +286,6 @@ DrawStats FrameDrawStats() { return Stats(detail::CountersSinceReset()); }
 DrawStats PresentedFrameDrawStats() { return Stats(detail::CountersOfPresentedFrame()); }
 void ResetDrawStats() { detail::ResetCounters(); }
 void FlushDrawing() { detail::BatchFlush(); }
+void FinishDrawing() { detail::FinishGL(); }
 
 }  // namespace plat

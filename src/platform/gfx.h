@@ -112,5 +112,8 @@ void ResetDrawStats();
 void SetBatchRecordOnly(bool on);
 // Sends what the batch holds to the GPU (tests and benchmarks; Present does it itself).
 void FlushDrawing();
+// Waits until the GPU has drawn everything sent so far, so that a benchmark's frame time
+// holds the rasteriser's work (a software rasteriser fills pixels long after the calls).
+void FinishDrawing();
 
 }  // namespace plat

@@ -407,6 +407,10 @@ void PresentGL(int windowW, int windowH) {
   ClearTarget(0, 0, 0, 0, 1);
 }
 
+void FinishGL() {
+  if (g.active) glFinish();
+}
+
 bool ReadTarget(uint32_t target, int w, int h, uint8_t* rgba) {
   if (!g.active) return false;
   BatchFlush();
