@@ -45,6 +45,9 @@ const TextureRec* Texture(uint32_t id);
 // is rgb*a, with alpha a for alpha blending and 0 for additive (the destination is then
 // kept whole and its alpha untouched), so that additive quads batch under kBlendAlpha.
 bool BlendsPremultiplied(int mode);
+// A batch blend of the back end's own: a texture whose pixels are premultiplied already
+// (an off-screen layer drawn by the back end) laid over the target.
+constexpr int kBlendOverPremultiplied = 100;
 
 // Batch state; a change of any of these flushes what is queued.
 struct BatchKey {

@@ -14,71 +14,10 @@
 #include "platform/platform.h"
 #include "platform/scene3d.h"
 #include "platform/scene3d_internal.h"
+#include "platform/shader_sources.h"
 
 namespace plat {
 namespace {
-
-// Shading: the texture times the material colour, lit by its emissive part, a fixed
-// ambient part and the point light; then linear fog by view depth.
-const char* kVertex3D = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUV;
-uniform mat4 uModel, uView, uProj;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUV;
-out float vDepth;
-void main() {
-  vec4 w = uModel * vec4(aPos, 1.0);
-  vWorld = w.xyz;
-  vNormal = mat3(uModel) * aNormal;
-  vUV = aUV;
-  vec4 v = uView * w;
-  vDepth = v.z;
-  gl_Position = uProj * v;
-}
-)";
-
-const char* kFragment3D = R"(#version 330 core
-uniform sampler2D uTex;
-uniform int uTextured, uLit, uFog;
-uniform vec4 uColour;
-uniform float uEmissive, uAmbient, uDiffuse, uPower;
-uniform vec3 uSpecular, uLightPos, uAtten, uEye, uFogColour;
-uniform float uLightRange;
-uniform vec2 uFogRange;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUV;
-in float vDepth;
-out vec4 oCol;
-void main() {
-  vec4 base = (uTextured == 1 ? texture(uTex, vUV) : vec4(1.0)) * uColour;
-  if (base.a < 0.004) discard;
-  vec3 rgb = base.rgb;
-  if (uLit == 1) {
-    float light = 0.0;
-    vec3 spec = vec3(0.0);
-    vec3 toLight = uLightPos - vWorld;
-    float d = length(toLight);
-    if (uLightRange > 0.0 && d <= uLightRange) {
-      float att = 1.0 / max(uAtten.x + uAtten.y * d + uAtten.z * d * d, 0.0001);
-      vec3 n = normalize(vNormal);
-      vec3 l = toLight / max(d, 0.0001);
-      light = att * abs(dot(n, l));
-      vec3 h = normalize(l + normalize(uEye - vWorld));
-      spec = uSpecular * att * pow(abs(dot(n, h)), max(uPower, 1.0));
-    }
-    rgb = base.rgb * min(uEmissive + uAmbient + uDiffuse * light, 1.0) + spec;
-  }
-  if (uFog == 1) {
-    float f = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
-    rgb = mix(uFogColour, rgb, f);
-  }
-  oCol = vec4(rgb, base.a);
-}
-)";
 
 constexpr float kAmbientLight = 0.25f;  // the scene's constant light, scaled by a material's amb
 constexpr float kFovY = 1.0471975512f;  // 60 degrees
@@ -108,7 +47,8 @@ Program3D prog;
 
 bool EnsureProgram() {
   if (prog.program) return true;
-  GLuint p = detail::BuildProgram(kVertex3D, kFragment3D, "3D");
+  GLuint p = detail::BuildProgram(detail::ShaderText(detail::kSceneVertex).c_str(),
+                                  detail::ShaderText(detail::kSceneFragment).c_str(), "3D");
   if (!p) return false;
   prog.program = p;
   GLint* slots[] = {&prog.uModel, &prog.uView, &prog.uProj, &prog.uTex, &prog.uTextured, &prog.uLit,
