@@ -10,6 +10,7 @@
 #include "platform/debug_text.h"
 #include "platform/gfx.h"
 #include "platform/platform.h"
+#include "platform/scene3d_internal.h"
 #include "platform/shader_sources.h"
 
 namespace plat::detail {
@@ -212,6 +213,7 @@ bool StartGL(void* sdlWindow) {
 void StopGL() {
   if (!g.active) return;
   Stop3D();
+  ForgetSceneryLayer();
   for (TextureRec& t : g_textures) {
     if (t.depth) glDeleteRenderbuffers(1, &t.depth);
     if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
@@ -335,6 +337,7 @@ void BatchFlush() {
 
 void BatchQuad(const BatchKey& key, const Vertex quad[4]) {
   if (!BatchRecording()) return;
+  if (key.target == 0) LaySceneryLayer();  // the 3D drawn so far lies under this quad
   if (!g_keyValid || !(key == g_key) || g_queue.size() >= size_t(kMaxQuads) * 4) {
     BatchFlush();
     g_key = key;
@@ -346,6 +349,7 @@ void BatchQuad(const BatchKey& key, const Vertex quad[4]) {
 
 void ClearTarget(uint32_t target, float r, float gr, float b, float a) {
   if (!g.active) return;
+  if (target == 0) DropSceneryLayer();
   BatchFlush();
   int w = 0, h = 0;
   BindTarget(target, w, h);
@@ -375,6 +379,7 @@ void End3D() {
 }
 
 void PresentGL(int windowW, int windowH) {
+  EndSceneryFrame();
   BatchFlush();
   // Letterbox: the largest 4:3 rectangle that fits, centred. A copy, not a textured quad:
   // at the game's own size it is a plain copy of rows.
@@ -406,6 +411,7 @@ void FinishGL() {
 
 bool ReadTarget(uint32_t target, int w, int h, uint8_t* rgba) {
   if (!g.active) return false;
+  if (target == 0) LaySceneryLayer();
   BatchFlush();
   const TextureRec* t = Texture(target ? target : g.gameTarget);
   if (!t) return false;

@@ -110,9 +110,11 @@ bool detail::Begin3DPass() {
   const TextureRec* t = Texture(st.target ? st.target : GameTargetTexture());
   prog.targetW = t ? float(t->w) : float(kScreenW);
   prog.targetH = t ? float(t->h) : float(kScreenH);
-  glEnable(GL_SCISSOR_TEST);
-  int x1 = st.clip[0], y1 = st.clip[1], x2 = st.clip[2], y2 = st.clip[3];
-  glScissor(x1, int(prog.targetH) - y2, std::max(x2 - x1, 0), std::max(y2 - y1, 0));
+  if (st.target != 0 || !BeginSceneryLayer(st.clip)) {
+    glEnable(GL_SCISSOR_TEST);
+    int x1 = st.clip[0], y1 = st.clip[1], x2 = st.clip[2], y2 = st.clip[3];
+    glScissor(x1, int(prog.targetH) - y2, std::max(x2 - x1, 0), std::max(y2 - y1, 0));
+  }
   if (scene.depthTest) glEnable(GL_DEPTH_TEST);
   else glDisable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
