@@ -21,6 +21,7 @@ struct TextureRec {
   bool flipV = false;     // render targets hold their top row at v = 1
   bool hasWhite = false;  // a white 4 x 4 block at the origin, for untextured shapes
   bool alive = false;
+  uint32_t serial = 0;    // unique to this texture: ids are reused once freed
 };
 
 bool GLActive();
@@ -61,7 +62,11 @@ void BatchQuad(const BatchKey& key, const Vertex quad[4]);
 void BatchFlush();
 // The white texel reserved in every texture page, for boxes, circles and lines.
 void WhiteUV(uint32_t tex, float& u, float& v);
-void ClearTarget(uint32_t target, float r, float g, float b, float a);
+// Clears the target, or only the rectangle `clip` (left, top, right, bottom) when given.
+void ClearTarget(uint32_t target, float r, float g, float b, float a, const int* clip = nullptr);
+// Copies `from` onto `to` (0 the game picture) at the same place, pixel for pixel, as far as
+// the smaller of the two reaches.
+void CopyTarget(uint32_t from, uint32_t to);
 void PresentGL(int windowW, int windowH);
 void FinishGL();
 bool ReadTarget(uint32_t target, int w, int h, uint8_t* rgbaTopFirst);

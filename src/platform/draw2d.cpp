@@ -230,7 +230,19 @@ Screen MakeScreen(int w, int h, bool /*alpha*/) {
   Screen sc;
   sc.id = detail::NewTexture(w, h, true);
   sc.image = Image{sc.id, 0, 0, uint16_t(w), uint16_t(h)};
+  const detail::TextureRec* t = detail::Texture(sc.id);
+  sc.serial = t ? t->serial : 0;
   return sc;
+}
+
+bool ScreenAlive(const Screen& screen) {
+  const detail::TextureRec* t = detail::Texture(screen.id);
+  return t && t->serial == screen.serial && t->flipV;
+}
+
+void CopyScreen(const Screen& screen) {
+  if (!Active() || !ScreenAlive(screen) || screen.id == s.target) return;
+  detail::CopyTarget(screen.id, s.target);
 }
 
 void DeleteScreen(Screen& screen) {
@@ -245,11 +257,16 @@ void SetDrawScreen(const Screen* screen) {
   ResetClip();
 }
 
-void ClearDrawScreen(uint32_t colour, int alpha) {
+namespace {
+void Clear(uint32_t colour, int alpha, const int* clip) {
   if (!detail::GLActive()) return;
   detail::ClearTarget(s.target, ((colour >> 16) & 255) / 255.0f, ((colour >> 8) & 255) / 255.0f,
-                      (colour & 255) / 255.0f, std::clamp(alpha, 0, 255) / 255.0f);
+                      (colour & 255) / 255.0f, std::clamp(alpha, 0, 255) / 255.0f, clip);
 }
+}  // namespace
+
+void ClearDrawScreen(uint32_t colour, int alpha) { Clear(colour, alpha, nullptr); }
+void ClearDrawScreenClip(uint32_t colour, int alpha) { Clear(colour, alpha, s.clip); }
 
 bool ReadScreenPixels(std::vector<uint8_t>& rgba) {
   rgba.assign(size_t(kScreenW) * kScreenH * 4, 0);

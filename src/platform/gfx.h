@@ -75,13 +75,22 @@ void DrawLine(double x1, double y1, double x2, double y2, uint32_t colour, doubl
 struct Screen {
   uint32_t id = 0;
   Image image;
+  uint32_t serial = 0;  // tells this screen from a later one given the same id
   bool valid() const { return id != 0; }
 };
 Screen MakeScreen(int w, int h, bool alpha);
 void DeleteScreen(Screen& screen);
+// Whether the screen still exists: a restart of the back end drops every screen.
+bool ScreenAlive(const Screen& screen);
+// Copies the screen onto the current draw target at its top-left corner, pixel for pixel,
+// replacing what was there: no blend, clip or brightness (a picture drawn once and shown
+// every frame, at the cost of a copy).
+void CopyScreen(const Screen& screen);
 // nullptr selects the game picture.
 void SetDrawScreen(const Screen* screen);
 void ClearDrawScreen(uint32_t colour, int alpha);
+// The same within the current clip only.
+void ClearDrawScreenClip(uint32_t colour, int alpha);
 
 // Writes the game picture as drawn so far this frame.
 bool SaveScreenPng(const std::string& path);

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -231,7 +232,9 @@ void StopGL() {
 
 uint32_t NewTexture(int w, int h, bool renderTarget) {
   BatchFlush();
+  static uint32_t serials = 0;
   TextureRec t;
+  t.serial = ++serials;
   t.w = w;
   t.h = h;
   t.flipV = renderTarget;
@@ -347,16 +350,37 @@ void BatchQuad(const BatchKey& key, const Vertex quad[4]) {
   ++g_counts.quads;
 }
 
-void ClearTarget(uint32_t target, float r, float gr, float b, float a) {
+void ClearTarget(uint32_t target, float r, float gr, float b, float a, const int* clip) {
   if (!g.active) return;
-  if (target == 0) DropSceneryLayer();
+  if (target == 0 && !clip) DropSceneryLayer();
+  if (target == 0 && clip) LaySceneryLayer();
   BatchFlush();
   int w = 0, h = 0;
   BindTarget(target, w, h);
   glDisable(GL_SCISSOR_TEST);
+  if (clip) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(clip[0], h - clip[3], std::max(clip[2] - clip[0], 0), std::max(clip[3] - clip[1], 0));
+  }
   glClearColor(r, gr, b, a);
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  g_keyValid = false;
+}
+
+void CopyTarget(uint32_t from, uint32_t to) {
+  const TextureRec* src = Texture(from);
+  const TextureRec* dst = Texture(to ? to : g.gameTarget);
+  if (!g.active || !src || !src->fbo || !dst) return;
+  if (to == 0) DropSceneryLayer();  // covered by the copy
+  BatchFlush();
+  int w = std::min(src->w, dst->w), h = std::min(src->h, dst->h);
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, src->fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, dst->fbo);
+  // Render targets hold their top row last: the top-left corner of both is at height h.
+  glBlitFramebuffer(0, src->h - h, w, src->h, 0, dst->h - h, w, dst->h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   g_keyValid = false;
 }
 
