@@ -50,6 +50,14 @@ bool BlendsPremultiplied(int mode);
 // (an off-screen layer drawn by the back end) laid over the target.
 constexpr int kBlendOverPremultiplied = 100;
 
+// The part of a cell that drawing covers (gfx.h), as fractions of the cell's width and height.
+struct CellPart {
+  float s0 = 0, t0 = 0, s1 = 1, t1 = 1;
+};
+CellPart DrawnPart(const struct ::plat::Image& image);
+// Sets the part of a cell, `stride` texels a row, that holds texels with any alpha.
+void TrimCell(struct ::plat::Image& image, const uint8_t* rgba, int stride);
+
 // Batch state; a change of any of these flushes what is queued.
 struct BatchKey {
   uint32_t tex = 0;

@@ -10,6 +10,10 @@ namespace plat {
 struct Image {
   uint32_t tex = 0;
   uint16_t x = 0, y = 0, w = 0, h = 0;
+  // The part of the cell that holds its visible texels, with a transparent texel around
+  // them for filtering: drawing covers only that part (transparent texels change nothing
+  // in any blend). partW 0: the whole cell.
+  uint16_t partX = 0, partY = 0, partW = 0, partH = 0;
   bool valid() const { return tex != 0; }
   bool operator==(const Image&) const = default;
 };

@@ -214,15 +214,17 @@ void DrawBillboard(Vec3 position, float cx, float cy, float size, float angle, I
   glm::vec3 up = glm::normalize(glm::cross(scene.forward, right));
   float w = size, h = size * float(image.h) / float(image.w);
   float c = std::cos(angle), s = std::sin(angle);
-  float u0 = image.x / float(t->w), u1 = (image.x + image.w) / float(t->w);
-  float v0 = image.y / float(t->h), v1 = (image.y + image.h) / float(t->h);
+  // Only the cell's drawn part: its corners and texels.
+  detail::CellPart part = detail::DrawnPart(image);
+  float u0 = (image.x + part.s0 * image.w) / float(t->w), u1 = (image.x + part.s1 * image.w) / float(t->w);
+  float v0 = (image.y + part.t0 * image.h) / float(t->h), v1 = (image.y + part.t1 * image.h) / float(t->h);
   if (t->flipV) {
     v0 = 1 - v0;
     v1 = 1 - v1;
   }
   // Corners in picture space (x right, y down), then turned and placed.
-  const float px[4] = {-cx * w, (1 - cx) * w, (1 - cx) * w, -cx * w};
-  const float py[4] = {-cy * h, -cy * h, (1 - cy) * h, (1 - cy) * h};
+  const float px[4] = {(part.s0 - cx) * w, (part.s1 - cx) * w, (part.s1 - cx) * w, (part.s0 - cx) * w};
+  const float py[4] = {(part.t0 - cy) * h, (part.t0 - cy) * h, (part.t1 - cy) * h, (part.t1 - cy) * h};
   const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
   detail::Vertex3D corner[4];
   glm::vec3 at = ToGlm(position), normal = -scene.forward;
