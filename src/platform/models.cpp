@@ -44,7 +44,7 @@ struct InstanceRec {
 std::vector<ModelRec> g_models;
 std::vector<InstanceRec> g_instances;
 std::map<std::string, unsigned> g_textures;  // by resolved file, shared between models
-long long g_textureBytes = 0;                // what they hold, mipmaps included
+long long g_textureBytes = 0;                // what they hold
 
 InstanceRec* Instance(int id) {
   if (id < 0 || id >= int(g_instances.size()) || !g_instances[size_t(id)].alive) return nullptr;
@@ -56,8 +56,9 @@ std::string FolderOf(const std::string& dataPath) {
   return cut == std::string::npos ? std::string() : dataPath.substr(0, cut + 1);
 }
 
-// Model textures tile, so they get a texture of their own with repeat and mipmaps rather
-// than an atlas cell.
+// Model textures tile, so they get a texture of their own with repeat rather than an atlas
+// cell. Bilinear without mipmaps: the scenery's textures are soft enough that the two look
+// the same, and a software rasteriser samples one level in place of two.
 unsigned LoadTexture(const std::string& modelPath, const std::string& file) {
   std::string dataPath = FolderOf(modelPath) + file;
   std::string real = ResolveDataPath(dataPath);
@@ -83,13 +84,12 @@ unsigned LoadTexture(const std::string& modelPath, const std::string& file) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
   stbi_image_free(px);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   g_textures[real] = tex;
-  g_textureBytes += (long long)w * h * 4 * 4 / 3;
+  g_textureBytes += (long long)w * h * 4;
   return tex;
 }
 
