@@ -8,6 +8,7 @@
 #include <deque>
 #include <future>
 #include <map>
+#include <optional>
 
 #include "platform/atlas_packer.h"
 #include "platform/backend.h"
@@ -17,6 +18,7 @@
 #include "platform/glyph_host.h"
 #include "platform/memory_use.h"
 #include "platform/picture_batch.h"
+#include "platform/read_ahead.h"
 
 namespace plat {
 namespace {
@@ -167,16 +169,26 @@ struct Decoding {
   std::vector<uint8_t> rgba;
 };
 
+Decoding Decode(const std::vector<uint8_t>& bytes, bool read) {
+  Decoding d;
+  d.read = read;
+  d.ok = read && detail::DecodePicture(bytes.data(), bytes.size(), true, d.w, d.h, d.rgba) && d.w > 0 && d.h > 0;
+  return d;
+}
+
+// Pictures decoded ahead (DecodePicturesAhead), by the file read.
+detail::ReadAhead<Decoding> g_decodedAhead;
+
 // The file is read here: only the decoder, which touches nothing shared, runs elsewhere.
 std::future<Decoding> StartDecoding(const std::string& dataPath) {
+  if (std::optional<Decoding> ahead = g_decodedAhead.Take(ResolveDataPath(dataPath))) {
+    std::promise<Decoding> done;
+    done.set_value(std::move(*ahead));
+    return done.get_future();
+  }
   std::vector<uint8_t> bytes;
   bool read = ReadDataFile(dataPath, bytes) && !bytes.empty();
-  return std::async(std::launch::async, [read, bytes = std::move(bytes)] {
-    Decoding d;
-    d.read = read;
-    d.ok = read && detail::DecodePicture(bytes.data(), bytes.size(), true, d.w, d.h, d.rgba) && d.w > 0 && d.h > 0;
-    return d;
-  });
+  return std::async(std::launch::async, [read, bytes = std::move(bytes)] { return Decode(bytes, read); });
 }
 
 // Pictures decoded a few ahead of the one being uploaded, in request order.
@@ -331,6 +343,22 @@ std::vector<PictureCells> LoadPictures(const std::vector<PictureRequest>& reques
   return out;
 }
 
+void DecodePicturesAhead(const std::vector<std::string>& dataPaths) {
+  if (!detail::GLActive()) return;  // the null back end keeps no pixels
+  // Paths are resolved here: the resolver keeps a cache of its own.
+  std::vector<std::pair<std::string, detail::ReadAhead<Decoding>::Job>> jobs;
+  for (const std::string& p : dataPaths) {
+    std::string real = ResolveDataPath(p);
+    if (real.empty()) continue;
+    jobs.emplace_back(real, [real] {
+      std::vector<uint8_t> bytes;
+      bool read = ReadFile(real, bytes) && !bytes.empty();
+      return Decode(bytes, read);
+    });
+  }
+  g_decodedAhead.Start(std::move(jobs));
+}
+
 Image LoadImage(const std::string& dataPath) {
   return LoadPictures({PictureRequest{dataPath}})[0].cells[0];
 }
@@ -354,6 +382,7 @@ Image MakeImage(int w, int h, const uint8_t* rgba) {
 }
 
 void ReleaseAllImages() {
+  g_decodedAhead.Clear();
   detail::BatchFlush();
   for (auto& [id, group] : g_groups) FreeGroup(group);
   g_groups.clear();

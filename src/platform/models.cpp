@@ -6,6 +6,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/backend.h"
@@ -14,6 +15,7 @@
 #include "platform/memory_use.h"
 #include "platform/model.h"
 #include "platform/mqo_reader.h"
+#include "platform/read_ahead.h"
 #include "platform/scene3d_internal.h"
 
 namespace plat {
@@ -145,16 +147,54 @@ glm::mat4 InstanceMatrix(const InstanceRec& in) {
 
 }  // namespace
 
-ModelHandle LoadModel(const std::string& dataPath) {
+namespace {
+
+// A model file read and parsed, which touches nothing shared: it may run on another thread.
+struct ReadModel {
+  bool found = false;
+  std::string error;  // empty when the text parsed
+  detail::MqoModel mqo;
+};
+
+ReadModel ReadModelFile(const std::string& realPath) {
+  ReadModel m;
   std::vector<uint8_t> bytes;
-  if (!ReadDataFile(dataPath, bytes)) {
+  if (realPath.empty() || !ReadFile(realPath, bytes)) return m;
+  m.found = true;
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  detail::ParseMqo(text, m.mqo, m.error);
+  return m;
+}
+
+// Models read ahead, by the file read.
+detail::ReadAhead<ReadModel> g_readAhead;
+
+ReadModel TakeReadModel(const std::string& dataPath) {
+  std::string real = ResolveDataPath(dataPath);
+  std::optional<ReadModel> ahead = g_readAhead.Take(real);
+  return ahead ? std::move(*ahead) : ReadModelFile(real);
+}
+
+}  // namespace
+
+void ReadModelsAhead(const std::vector<std::string>& dataPaths) {
+  // Paths are resolved here: the resolver keeps a cache of its own.
+  std::vector<std::pair<std::string, detail::ReadAhead<ReadModel>::Job>> jobs;
+  for (const std::string& p : dataPaths) {
+    std::string real = ResolveDataPath(p);
+    if (!real.empty()) jobs.emplace_back(real, [real] { return ReadModelFile(real); });
+  }
+  g_readAhead.Start(std::move(jobs));
+}
+
+ModelHandle LoadModel(const std::string& dataPath) {
+  ReadModel read = TakeReadModel(dataPath);
+  if (!read.found) {
     DebugLine("模型加载失败：" + dataPath);
     return -1;
   }
-  detail::MqoModel mqo;
-  std::string error;
-  if (!detail::ParseMqo(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), mqo, error))
-    DebugLine("模型格式错误：" + dataPath + ": " + error);
+  detail::MqoModel& mqo = read.mqo;
+  if (!read.error.empty()) DebugLine("模型格式错误：" + dataPath + ": " + read.error);
   ModelRec rec;
   rec.alive = true;
   rec.triangles = int(mqo.triangles.size());
@@ -177,6 +217,7 @@ void detail::StopModelsGL() {
 }
 
 void ReleaseAllModels() {
+  g_readAhead.Clear();
   if (detail::GLActive()) detail::StopModelsGL();
   g_models.clear();
   g_instances.clear();
