@@ -51,11 +51,7 @@ class PictureBatch {
     requests_.push_back(std::move(r));
     sinks_.push_back(std::move(sink));
   }
-  void DecodeAhead() const {
-    std::vector<std::string> files;
-    for (const plat::PictureRequest& r : requests_) files.push_back(r.file);
-    plat::DecodePicturesAhead(files);
-  }
+  void PrepareAhead(bool glyphRoom) const { plat::PreparePicturesAhead(requests_, glyphRoom); }
   void Load(bool glyphRoom) {
     std::vector<plat::PictureCells> loaded = plat::LoadPictures(requests_, glyphRoom);
     for (size_t i = 0; i < loaded.size(); ++i) sinks_[i](std::move(loaded[i].cells));
@@ -226,7 +222,7 @@ void LoadAllImages() {
   SetAnimRecords();
   LoadTablePictures(false);
   g_playPending = true;
-  TableBatch(true).DecodeAhead();  // while the menus run
+  TableBatch(true).PrepareAhead(true);  // while the menus run
 }
 
 plat::Image ImageHandle(int id, int frame, int colour) {

@@ -34,7 +34,7 @@ void DrawBillboard(Vec3 position, float cx, float cy, float size, float angle, I
 
 // 3D drawn into the game picture is drawn at this percentage of its width and height and
 // scaled up to it (100: at full size). 3D drawn into an off-screen picture is always full size.
-constexpr int kDefaultSceneryPercent = 50;
+constexpr int kDefaultSceneryPercent = 67;
 constexpr int kMinSceneryPercent = 25;
 void SetSceneryResolution(int percent);
 int SceneryResolution();
