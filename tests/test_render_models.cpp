@@ -10,6 +10,7 @@
 
 #include "platform/files.h"
 #include "platform/gfx.h"
+#include "platform/memory_use.h"
 #include "platform/model.h"
 #include "platform/platform.h"
 #include "platform/scene3d.h"
@@ -160,6 +161,43 @@ TEST_F(Scene3D, LinearFogAndTheClip) {
   Rgb8 full = At(600, 300);
   EXPECT_NEAR(full.r, 255, 3);
   EXPECT_LT(full.g, 5);
+}
+
+// A model read ahead on another thread, its texture decoded there too, draws as one read
+// when it is loaded.
+TEST_F(Scene3D, AModelReadAheadDrawsWithItsTexture) {
+  plat::ClearDrawScreen(plat::Rgb(200, 30, 10), 255);
+  ASSERT_TRUE(plat::SaveScreenPng(dir_.path + "/data/model/red.png"));
+  WriteFile(dir_.path + "/data/model/textured.mqo", R"(Metasequoia Document
+Format Text Ver 1.0
+Material 1 {
+	"red" col(1 1 1 1) dif(0.0) amb(0.0) emi(1.0) tex("red.png")
+}
+Object "wall" {
+	vertex 4 {
+		-100 -100 0
+		100 -100 0
+		100 100 0
+		-100 100 0
+	}
+	face 1 {
+		4 V(0 1 2 3) M(0) UV(0 0 1 0 1 1 0 1)
+	}
+}
+Eof
+)");
+  plat::ReadModelsAhead({"data\\model\\textured.mqo"});
+  plat::ModelHandle model = plat::LoadModel("data\\model\\textured.mqo");
+  ASSERT_GE(model, 0);
+  EXPECT_EQ(plat::ModelTriangleCount(model), 2);
+  plat::InstanceHandle inst = plat::MakeInstance(model);
+  plat::SetInstancePosition(inst, 0, 0, 200);
+  plat::ClearDrawScreen(plat::Rgb(0, 0, 40), 255);
+  plat::DrawInstance(inst);
+  Rgb8 centre = At(400, 300);
+  EXPECT_NEAR(centre.r, 200, 3);
+  EXPECT_NEAR(centre.g, 30, 3);
+  EXPECT_EQ(plat::ModelTextureUse().count, 1);
 }
 
 // 3D meant for the game picture is drawn into a layer of reduced resolution and laid over

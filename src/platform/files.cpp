@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <strings.h>
 
 namespace plat {
@@ -16,6 +17,8 @@ namespace {
 
 std::vector<std::string> g_roots;
 std::map<std::string, std::string> g_resolved;  // data path -> real path ("" when absent)
+// Files are read ahead on other threads too (read_ahead.h): the roots and the cache are shared.
+std::mutex g_resolving;
 
 std::vector<std::string> DefaultRoots() {
   std::string exeDir = ExecutableDir();
@@ -80,11 +83,13 @@ std::string ResolveUnder(const std::string& root, const std::vector<std::string>
 }  // namespace
 
 void SetDataRoots(const std::vector<std::string>& roots) {
+  std::lock_guard<std::mutex> hold(g_resolving);
   g_roots = roots;
   g_resolved.clear();
 }
 
 std::string ResolveDataPath(std::string_view dataPath) {
+  std::lock_guard<std::mutex> hold(g_resolving);
   std::string key(dataPath);
   if (auto it = g_resolved.find(key); it != g_resolved.end()) return it->second;
   std::vector<std::string> parts = SplitPath(dataPath);

@@ -447,7 +447,7 @@ PlanAhead PlanBatch(const std::vector<PictureRequest>& requests, const std::vect
 
 void PreparePicturesAhead(const std::vector<PictureRequest>& requests, bool glyphRoom) {
   if (!detail::GLActive()) return;  // the null back end keeps no pixels
-  // Paths are resolved here: the resolver keeps a cache of its own.
+  // Resolved now, under the roots the load will use.
   std::vector<std::string> files;
   for (const PictureRequest& r : requests) files.push_back(ResolveDataPath(r.file));
   auto planned = std::make_shared<std::promise<PlanAhead>>();
