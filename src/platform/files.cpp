@@ -15,10 +15,12 @@
 namespace plat {
 namespace {
 
-std::vector<std::string> g_roots;
-std::map<std::string, std::string> g_resolved;  // data path -> real path ("" when absent)
-// Files are read ahead on other threads too (read_ahead.h): the roots and the cache are shared.
-std::mutex g_resolving;
+// Files are read ahead on other threads too (read_ahead.h): the roots and the cache are
+// shared, and never destroyed, as such a thread may still be reading when the program ends.
+std::vector<std::string>& g_roots = *new std::vector<std::string>;
+// data path -> real path ("" when absent)
+std::map<std::string, std::string>& g_resolved = *new std::map<std::string, std::string>;
+std::mutex& g_resolving = *new std::mutex;
 
 std::vector<std::string> DefaultRoots() {
   std::string exeDir = ExecutableDir();
