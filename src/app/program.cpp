@@ -61,7 +61,7 @@ void LoadEverything() {
   LoadFonts();
   LoadAllImages();
   LoadSounds();
-  LoadModels();
+  LoadModelsWhenNeeded();
   ResetSound();
   ResetInput();
   // The pad word never carries keyboard keys on this platform, so there is no merge to undo.

@@ -73,5 +73,10 @@ void LoadPlayPictures();
 // The model table, in the game's loading order; frees the models loaded before, so every
 // instance made from them must be made again.
 void LoadModels();
+// The same, but the files are only read ahead on another thread now and the table is made at
+// the first ModelHandle that needs it: when a chapter places its first scenery.
+void LoadModelsWhenNeeded();
+// A model of the table (-1 for an id outside it or a model that did not load).
+plat::ModelHandle ModelHandle(int id);
 
 }  // namespace qv
