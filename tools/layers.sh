@@ -10,7 +10,7 @@ src=${1:-$(cd "$(dirname "$0")/../src" && pwd)}
 # Lowest first; folders on one line are one layer.
 layers=(
   "platform"
-  "input sound assets"
+  "input sound assets lang"
   "persist"
   "objects"
   "game"

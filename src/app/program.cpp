@@ -6,6 +6,7 @@
 #include "assets/fonts.h"
 #include "assets/registry.h"
 #include "input/buttons.h"
+#include "lang/translate.h"
 #include "persist/random.h"
 #include "persist/settings.h"
 #include "platform/audio.h"
@@ -42,7 +43,7 @@ bool ChooseDisplayMode(bool mayAsk) {
       app.WindowMode = Settings.windowMode;
       return true;
     case 2: {
-      plat::Answer a = mayAsk ? plat::AskYesNoCancel("屏幕设置", "是否启动全屏模式？") : plat::Answer::No;
+      plat::Answer a = mayAsk ? plat::AskYesNoCancel(lang::TranslateCopy("屏幕设置"), lang::TranslateCopy("是否启动全屏模式？")) : plat::Answer::No;
       if (a == plat::Answer::Cancel) return false;
       app.WindowMode = a == plat::Answer::Yes ? 0 : 1;
       return true;
@@ -118,6 +119,8 @@ int RunProgram(const ProgramOptions& options) {
   SeedRandom(plat::StartupSeed());
   LoadSettings(Settings);
   SetVolumes(Settings.musicVolume, Settings.seVolume);
+  plat::MakeDir("Save");  // where the language is remembered, before the start-up question
+  lang::UseLanguage(lang::ChooseStartLanguage(options.language, lang::CurrentLocaleVars()));
   if (!ChooseDisplayMode(options.askAtStart && options.backend == plat::Backend::GL)) return 0;
   plat::WindowOptions window;
   window.title = kWindowTitle;

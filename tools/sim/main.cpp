@@ -22,6 +22,7 @@
 #include "replay_check.h"
 #include "sandbox.h"
 #include "sim_options.h"
+#include "text_report.h"
 
 namespace {
 
@@ -104,7 +105,11 @@ int main(int argc, char** argv) {
   program.virtualClock = true;
   program.askAtStart = false;
   program.silent = true;
-  program.backend = opt.screenshots.empty() ? plat::Backend::Null : plat::Backend::GL;
+  // The host's locale never changes what a run draws: the original texts unless told.
+  program.language = opt.language.value_or(lang::Language::Original);
+  program.backend = opt.screenshots.empty() && !opt.textReport ? plat::Backend::Null : plat::Backend::GL;
+  qv::sim::TextReport textReport;
+  if (opt.textReport) textReport.Start();
   if (program.backend == plat::Backend::GL) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   program.beforeFrame = [&](int frame) {
     if (frame == 0 && !opt.sandbox.empty()) qv::sim::StartSandbox(opt.sandbox);
@@ -114,7 +119,8 @@ int main(int argc, char** argv) {
     int held = ApplyInput(script, frame);
     if (opt.game.bot) qv::SetInjectedButtons(held | qv::sim::BotButtons());
     if (verifying) qv::SetInjectedButtons(held | verifier.Buttons());
-    plat::SetDrawingEnabled(opt.screenshots.count(frame) != 0);
+    plat::SetDrawingEnabled(opt.textReport || opt.screenshots.count(frame) != 0);
+    textReport.SetFrame(frame);
   };
   program.afterDraw = [&](int frame) {
     qv::sim::AfterGameFrame(opt.game, frame);
@@ -140,6 +146,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("frames %d workdir %s\n", qv::app.frameCount, opt.workdir.c_str());
+  if (opt.textReport) textReport.Print();
   if (!opt.sandbox.empty() || opt.game.mode >= 0) std::printf("world %016llx\n", static_cast<unsigned long long>(qv::WorldHash()));
   if (opt.game.mode >= 0) qv::sim::PrintRecords();
   if (opt.recordSlot >= 0) return recorder.Save(opt.recordSlot);

@@ -59,7 +59,7 @@ std::string Usage() {
          "                    [--mode M [--chapter C] [--difficulty D] [--lives L] [--bot] [--hash-every N]\n"
          "                     [--boss-log N]]\n"
          "                    [--record SLOT] [--verify FILE [--chapter C]] [--gallery DIR [--bosses] [--difficulty D]]\n"
-         "                    [--rehash FILE] [--dump-state FRAME]\n";
+         "                    [--rehash FILE] [--dump-state FRAME] [--language en|orig] [--text-report]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -108,6 +108,10 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
       if (!value(out.galleryDir)) return error = "--gallery needs a folder", false;
     } else if (a == "--dump-state") {
       if (!value(v) || !ToIntIn(v, 1, 100000000, out.dumpFrame)) return error = "--dump-state needs a frame count", false;
+    } else if (a == "--language") {
+      if (!value(v) || !(out.language = lang::LanguageFromCode(v))) return error = "--language needs en or orig", false;
+    } else if (a == "--text-report") {
+      out.textReport = true;
     } else if (a == "--log") {
       if (!value(out.logFile)) return error = "--log needs a file", false;
     } else if (a == "--screenshot") {

@@ -1,10 +1,12 @@
 // Command line of quorvane-sim.
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game_run.h"
+#include "lang/language.h"
 
 namespace qv::sim {
 
@@ -32,6 +34,8 @@ struct Options {
   bool bossGallery = false;  // --bosses: the gallery shows the boss fights instead
   bool difficultyGiven = false;
   int dumpFrame = -1;  // --dump-state: the whole state is printed after this many frames
+  std::optional<lang::Language> language;  // --language: the texts drawn (default the original ones)
+  bool textReport = false;  // --text-report: every frame drawn, untranslated texts listed
 };
 
 // Parses argv; on an error returns false with a message in `error`.
