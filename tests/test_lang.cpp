@@ -187,25 +187,31 @@ TEST(Language, ChoiceIsRememberedBesideTheSettings) {
   qv::TempDir dir;
   std::string path = dir.path + "/Language.zolb";
   const LocaleVars chinese{"", "", "zh_CN.UTF-8"}, english{"", "", "en_US.UTF-8"};
+  auto choose = [&](std::optional<Language> forced, const LocaleVars& locale) {
+    StartLanguage s = ChooseStartLanguage(forced, locale, path);
+    if (s.toRemember) SaveLanguageChoice(s.language, path);  // as the start-up does
+    return s.language;
+  };
 
-  EXPECT_EQ(ChooseStartLanguage(Language::English, chinese, path), Language::English);
+  EXPECT_EQ(choose(Language::English, chinese), Language::English);
   EXPECT_FALSE(plat::FileExists(path)) << "a forced language is not remembered";
 
-  EXPECT_EQ(ChooseStartLanguage(std::nullopt, chinese, path), Language::Original) << "a first start";
+  EXPECT_EQ(choose(std::nullopt, chinese), Language::Original) << "a first start";
   EXPECT_EQ(ReadLanguageChoice(path), Language::Original);
-  EXPECT_EQ(ChooseStartLanguage(std::nullopt, english, path), Language::Original) << "remembered, whatever the locale";
+  EXPECT_EQ(choose(std::nullopt, english), Language::Original) << "remembered, whatever the locale";
 
   ASSERT_TRUE(SaveLanguageChoice(Language::English, path));
-  EXPECT_EQ(ChooseStartLanguage(std::nullopt, chinese, path), Language::English);
+  EXPECT_EQ(choose(std::nullopt, chinese), Language::English);
 
   plat::ClearDebugHistory();
   WriteText(path, "klingon\n");
-  EXPECT_EQ(ChooseStartLanguage(std::nullopt, english, path), Language::English);
+  EXPECT_EQ(choose(std::nullopt, english), Language::English);
   EXPECT_TRUE(AnyLineHas("is damaged")) << "a damaged file is reported";
   EXPECT_EQ(ReadLanguageChoice(path), Language::English) << "and written again";
 
-  EXPECT_EQ(ChooseStartLanguage(std::nullopt, chinese, dir.path + "/no/such/folder/Language.zolb"), Language::Original)
-      << "a file that cannot be written still gives the locale's language";
+  plat::ClearDebugHistory();
+  EXPECT_FALSE(SaveLanguageChoice(Language::English, dir.path + "/no/such/folder/Language.zolb"));
+  EXPECT_TRUE(AnyLineHas("cannot be written"));
 }
 
 class ShippedCatalogue : public ::testing::Test {

@@ -65,6 +65,31 @@ TEST(SimLanguage, ScreensTourInEnglishDrawsNoChineseOrJapanese) {
   EXPECT_GT(UntranslatedTexts(original).size(), 20u) << "without the flag, the original texts";
 }
 
+// A first start as the game makes it, under a locale, up to the name prompt (before the name
+// entry's letters): the language it chooses and remembers.
+TEST(SimLanguage, FirstStartFollowsTheLocale) {
+  struct Case {
+    const char* locale;
+    const char* remembered;
+    bool original;
+  };
+  for (const Case& c : {Case{"en_US.UTF-8", "en\n", false}, Case{"zh_CN.UTF-8", "orig\n", true},
+                        Case{"ja_JP.UTF-8", "orig\n", true}, Case{"C", "en\n", false}}) {
+    TempDir dir;
+    std::string out;
+    std::string env = std::string("env -u LC_ALL -u LC_MESSAGES LANG=") + c.locale + " ";
+    ASSERT_EQ(std::system((env + QV_SIM_PATH + " --frames 430 --workdir " + dir.path + " --input " + TourScript() +
+                           " --language system --text-report > " + dir.path + "/out.txt 2>/dev/null")
+                              .c_str()),
+              0);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(plat::ReadFile(dir.path + "/Save/Language.zolb", bytes)) << c.locale;
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.remembered) << c.locale;
+    ASSERT_TRUE(plat::ReadFile(dir.path + "/out.txt", bytes));
+    EXPECT_EQ(UntranslatedTexts(std::string(bytes.begin(), bytes.end())).size() > 3, c.original) << c.locale;
+  }
+}
+
 // The world hashes and the chapter's record of a run: what the game played.
 std::string PlayedGame(const std::string& out) {
   std::string played;

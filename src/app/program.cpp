@@ -119,8 +119,9 @@ int RunProgram(const ProgramOptions& options) {
   SeedRandom(plat::StartupSeed());
   LoadSettings(Settings);
   SetVolumes(Settings.musicVolume, Settings.seVolume);
-  plat::MakeDir("Save");  // where the language is remembered, before the start-up question
-  lang::UseLanguage(lang::ChooseStartLanguage(options.language, lang::CurrentLocaleVars()));
+  // The language before the start-up question asks in it; remembered once Save/ is made.
+  lang::StartLanguage language = lang::ChooseStartLanguage(options.language, lang::CurrentLocaleVars());
+  lang::UseLanguage(language.language);
   if (!ChooseDisplayMode(options.askAtStart && options.backend == plat::Backend::GL)) return 0;
   plat::WindowOptions window;
   window.title = kWindowTitle;
@@ -130,6 +131,7 @@ int RunProgram(const ProgramOptions& options) {
   plat::InitAudio(options.silent || options.backend == plat::Backend::Null);
   plat::MakeDir("Save");
   plat::MakeDir("Replay");
+  if (language.toRemember) lang::SaveLanguageChoice(language.language);
   MenuSystem.Reset();
   MenuSystem.settings = &Settings;
   MenuSystem.Initialize();

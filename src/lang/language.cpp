@@ -76,12 +76,10 @@ bool SaveLanguageChoice(Language language, const std::string& path) {
   return false;
 }
 
-Language ChooseStartLanguage(std::optional<Language> forced, const LocaleVars& locale, const std::string& path) {
-  if (forced) return *forced;
-  if (std::optional<Language> remembered = ReadLanguageChoice(path)) return *remembered;
-  Language chosen = LanguageForLocale(locale);
-  SaveLanguageChoice(chosen, path);
-  return chosen;
+StartLanguage ChooseStartLanguage(std::optional<Language> forced, const LocaleVars& locale, const std::string& path) {
+  if (forced) return {*forced, false};
+  if (std::optional<Language> remembered = ReadLanguageChoice(path)) return {*remembered, false};
+  return {LanguageForLocale(locale), true};
 }
 
 }  // namespace lang

@@ -31,9 +31,13 @@ std::optional<Language> LanguageFromCode(std::string_view code);
 std::optional<Language> ReadLanguageChoice(const std::string& path = kLanguagePath);
 bool SaveLanguageChoice(Language language, const std::string& path = kLanguagePath);
 
+struct StartLanguage {
+  Language language;
+  bool toRemember;  // chosen now from the locale: to be written once the save folder exists
+};
 // The language of this run: `forced` when given (not remembered), else the remembered one,
 // else the locale's, which is remembered from then on.
-Language ChooseStartLanguage(std::optional<Language> forced, const LocaleVars& locale,
-                             const std::string& path = kLanguagePath);
+StartLanguage ChooseStartLanguage(std::optional<Language> forced, const LocaleVars& locale,
+                                  const std::string& path = kLanguagePath);
 
 }  // namespace lang

@@ -105,8 +105,7 @@ int main(int argc, char** argv) {
   program.virtualClock = true;
   program.askAtStart = false;
   program.silent = true;
-  // The host's locale never changes what a run draws: the original texts unless told.
-  program.language = opt.language.value_or(lang::Language::Original);
+  program.language = opt.language;
   program.backend = opt.screenshots.empty() && !opt.textReport ? plat::Backend::Null : plat::Backend::GL;
   qv::sim::TextReport textReport;
   if (opt.textReport) textReport.Start();

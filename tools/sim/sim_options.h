@@ -34,7 +34,9 @@ struct Options {
   bool bossGallery = false;  // --bosses: the gallery shows the boss fights instead
   bool difficultyGiven = false;
   int dumpFrame = -1;  // --dump-state: the whole state is printed after this many frames
-  std::optional<lang::Language> language;  // --language: the texts drawn (default the original ones)
+  // --language: the texts drawn. The host's locale never changes what a run draws unless told
+  // (`system`: chosen as the game chooses, remembered or from the locale; none here).
+  std::optional<lang::Language> language = lang::Language::Original;
   bool textReport = false;  // --text-report: every frame drawn, untranslated texts listed
 };
 
