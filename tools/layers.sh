@@ -13,7 +13,7 @@ objdir=${2:-}
 # layout, in this order inside it: a kind may use the ones before it.
 layers=(
   "platform"
-  "input sound assets"
+  "input sound assets lang"
   "persist"
   "objects"
   "game"

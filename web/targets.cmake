@@ -37,7 +37,9 @@ add_custom_command(TARGET quorvane POST_BUILD
 file(GLOB QV_SIM_SOURCES CONFIGURE_DEPENDS tools/sim/*.cpp)
 add_executable(quorvane-sim ${QV_SIM_SOURCES})
 target_link_libraries(quorvane-sim PRIVATE qv_game)
-target_link_options(quorvane-sim PRIVATE ${QV_WEB_LINK_COMMON} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+# It never draws, but links the back end, whose calls are WebGL2's.
+target_link_options(quorvane-sim PRIVATE ${QV_WEB_LINK_COMMON} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+  -sMAX_WEBGL_VERSION=2)
 # The simulator reads the desktop build's whole data folder, as the desktop simulator does.
 file(CREATE_LINK ${QV_NATIVE_DATA} ${CMAKE_BINARY_DIR}/data SYMBOLIC)
 # Node's own fetch cannot read a local file; this emscripten falls back to reading it itself.

@@ -23,6 +23,7 @@
 #include "replay_check.h"
 #include "sandbox.h"
 #include "sim_options.h"
+#include "text_report.h"
 
 namespace {
 
@@ -110,7 +111,10 @@ int main(int argc, char** argv) {
   program.virtualClock = true;
   program.askAtStart = false;
   program.silent = true;
-  program.backend = opt.screenshots.empty() ? plat::Backend::Null : plat::Backend::GL;
+  program.language = opt.language;
+  program.backend = opt.screenshots.empty() && !opt.textReport ? plat::Backend::Null : plat::Backend::GL;
+  qv::sim::TextReport textReport;
+  if (opt.textReport) textReport.Start();
   if (program.backend == plat::Backend::GL) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   program.beforeFrame = [&](int frame) {
     if (frame == 0 && !opt.sandbox.empty()) qv::sim::StartSandbox(opt.sandbox);
@@ -120,7 +124,8 @@ int main(int argc, char** argv) {
     int held = ApplyInput(script, frame);
     if (opt.game.bot) qv::SetInjectedButtons(held | qv::sim::BotButtons());
     if (verifying) qv::SetInjectedButtons(held | verifier.Buttons());
-    plat::SetDrawingEnabled(opt.screenshots.count(frame) != 0);
+    plat::SetDrawingEnabled(opt.textReport || opt.screenshots.count(frame) != 0);
+    textReport.SetFrame(frame);
   };
   program.afterDraw = [&](int frame) {
     qv::sim::AfterGameFrame(opt.game, frame);
@@ -146,6 +151,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("frames %d workdir %s\n", qv::app.frameCount, opt.workdir.c_str());
+  if (opt.textReport) textReport.Print();
   if (!opt.sandbox.empty() || opt.game.mode >= 0) std::printf("world %016llx\n", static_cast<unsigned long long>(qv::WorldHash()));
   if (opt.game.mode >= 0) qv::sim::PrintRecords();
   if (opt.recordSlot >= 0) return recorder.Save(opt.recordSlot);

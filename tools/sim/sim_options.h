@@ -1,10 +1,12 @@
 // Command line of quorvane-sim.
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game_run.h"
+#include "lang/language.h"
 
 namespace qv::sim {
 
@@ -33,6 +35,10 @@ struct Options {
   bool difficultyGiven = false;
   int dumpFrame = -1;  // --dump-state: the whole state is printed after this many frames
   int replayPathSlot = -1;  // --replay-path: the replay file name of this slot is printed, and nothing run
+  // --language: the texts drawn. The host's locale never changes what a run draws unless told
+  // (`system`: chosen as the game chooses, remembered or from the locale; none here).
+  std::optional<lang::Language> language = lang::Language::Original;
+  bool textReport = false;  // --text-report: every frame drawn, untranslated texts listed
 };
 
 // Parses argv; on an error returns false with a message in `error`.
