@@ -39,6 +39,12 @@ export async function launch() {
 // to start; the loop is then held.
 export async function open(browser, url, log, beforePage) {
   const page = await browser.newPage();
+  // The page speaks the browser's language; the Linux frames it is held against are drawn in
+  // the game's original texts, so the browser is given the language that chooses them.
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, 'languages', {get: () => ['zh-CN']});
+    Object.defineProperty(navigator, 'language', {get: () => 'zh-CN'});
+  });
   if (beforePage) await page.evaluateOnNewDocument(beforePage);
   await page.setViewport({width: 900, height: 700});
   page.on('console', m => log.push(m.text()));
