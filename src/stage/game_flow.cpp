@@ -12,6 +12,7 @@
 #include "scenery/camera.h"
 #include "sound/sound.h"
 #include "stage/scene_changes.h"
+#include "stage/spell_practice.h"
 #include "world/stage_state.h"
 
 namespace qv {
@@ -45,6 +46,10 @@ void OutOfLivesCheck() {
 }
 
 void RunStageScript() {
+  if (game.gameKind == kSpellPractice) {
+    SpellPracticeScript(stage);
+    return;
+  }
   if (game.chapter < 0 || game.chapter >= int(stageScripts.size())) return;
   if (StageScript script = stageScripts[size_t(game.chapter)]) script(stage);
 }
@@ -70,6 +75,7 @@ void GameTick() {
   stage.stageFrame += 1;
   UpdateEvent();
   ObjList_Update();
+  SpellsStep();
   OutOfLivesCheck();
   UpdateCamera();
   BossTimerStep();

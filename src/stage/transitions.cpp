@@ -19,10 +19,12 @@ void ToEnding(void (*change)()) {
 }
 
 void ExecuteTransition(int kind) {
-  if (kind >= kToStart && kind < kToStart + kGameKindCount) {
+  bool numbered = kind >= kToStart && kind < kToStart + kNumberedStartKinds;
+  if (numbered || kind == kToSpellPractice) {
     ResetGameWorld();
     ToDummy();
-    StartGame(transition.pendingChapter, transition.pendingRestart, transition.pendingReplaySlot, kind - kToStart);
+    StartGame(transition.pendingChapter, transition.pendingRestart, transition.pendingReplaySlot,
+              numbered ? kind - kToStart : int(kSpellPractice));
     transition.lastStartKind = kind;
     transition.pendingRestart = false;
     return;

@@ -31,7 +31,8 @@ struct Options {
   std::string galleryDir;  // --gallery: sheets of every behaviour routine are written here
   bool bossGallery = false;  // --bosses: the gallery shows the boss fights instead
   bool difficultyGiven = false;
-  int dumpFrame = -1;  // --dump-state: the whole state is printed after this many frames
+  int dumpFrame = -1;
+  bool listSpells = false;  // --list-spells: print the spell list and stop  // --dump-state: the whole state is printed after this many frames
 };
 
 // Parses argv; on an error returns false with a message in `error`.

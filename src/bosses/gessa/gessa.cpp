@@ -124,6 +124,12 @@ bool SpellEnds(C_BossObj& b, const Phase& p) {
 constexpr AchievementId kAchievements[] = {AchievementId::kGessaBeaten};
 constexpr GalleryFight kFights[] = {{.name = "Gessa"}};
 
+// She stands at her post; her spells build what they need.
+void PracticeSetUp(C_BossObj& b, const Phase&) {
+  b.x = kPostX;
+  b.y = kPostY;
+}
+
 }  // namespace
 
 constinit const BossDescriptor kGessaBoss = {
@@ -138,6 +144,7 @@ constinit const BossDescriptor kGessaBoss = {
     .phases = kPhases,
     .make = MakeBoss<C_GessaObj>,
     .setUp = trio::SetUpForTrio,
+    .practiceSetUp = PracticeSetUp,
     .fights = kFights,
 };
 

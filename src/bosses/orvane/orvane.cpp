@@ -184,6 +184,21 @@ void End(C_BossObj& b) {
 
 constexpr GalleryFight kFights[] = {{.name = "Orvane"}};
 
+// What her entrance leaves (her timelines, her arms out) and, for the last spell, what the
+// way into it leaves: her own music, her other colour, her wings.
+void PracticeSetUp(C_BossObj& b, const Phase& p) {
+  C_OrvaneObj& o = Body(b);
+  orvane::BuildTimelines();
+  b.x = kPostX;
+  b.y = kPostY;
+  o.ReturnToIdle();
+  o.RequestAnimMode(kOrvaneArms);
+  if (p.routine != kZero) return;
+  StartMusic(kMusicStoneLike, true, false);
+  SwitchPolarity(b);
+  o.RequestAnimMode(kOrvaneWings);
+}
+
 }  // namespace
 
 constinit const BossDescriptor kOrvaneBoss = {
@@ -195,6 +210,7 @@ constinit const BossDescriptor kOrvaneBoss = {
     .spells = {.names = kSysOrvaneSpell, .overlay = kSysOrvaneSpellOverlay},
     .phases = kPhases,
     .make = MakeBoss<C_OrvaneObj>,
+    .practiceSetUp = PracticeSetUp,
     .fights = kFights,
 };
 

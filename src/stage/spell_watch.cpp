@@ -1,0 +1,83 @@
+#include "stage/spell_watch.h"
+
+#include <array>
+
+#include "bosses/boss_pool.h"
+#include "game/game_state.h"
+#include "persist/settings.h"
+#include "platform/files.h"
+#include "stage/spell_list.h"
+
+namespace qv {
+
+namespace {
+
+struct Watched {
+  int spell = -1;
+  int hitsAtStart = 0;
+  int releasesAtStart = 0;
+};
+
+std::array<Watched, C_Boss::capacity> watched{};
+
+int SpellRunBy(const C_BossObj* b) {
+  if (!b || !b->alive) return -1;
+  const SpellListEntry* e = SpellOfRoutine(BossTypeOf(b->descriptor), b->routineNo);
+  return e ? e->number : -1;
+}
+
+bool Missed(const Watched& w) { return game.current.hits > w.hitsAtStart; }
+bool Released(const Watched& w) { return game.current.kaihouCount > w.releasesAtStart; }
+
+SpellTally* TallyOf(int spell) {
+  const SpellListEntry* e = SpellAt(spell);
+  if (!e || game.category < 0 || game.category >= kCategoryCount) return nullptr;
+  return &CaptureHistory().Of(e->bossType, e->row).byCategory[size_t(game.category)];
+}
+
+void Count(int spell, int32_t SpellTally::*counter) {
+  if (game.replayPlayback) return;
+  SpellTally* t = TallyOf(spell);
+  if (!t) return;
+  CountUp(t->*counter);
+  plat::MakeDir("Save");
+  SaveSpellHistory(CaptureHistory());
+}
+
+}  // namespace
+
+void ResetSpellWatch() { watched = {}; }
+
+std::vector<SpellEnd> WatchSpells() {
+  std::vector<SpellEnd> ends;
+  for (size_t s = 0; s < watched.size(); ++s) {
+    Watched& w = watched[s];
+    int now = SpellRunBy(bossPool.objects[s].get());
+    bool missEnds = game.gameKind == kSpellPractice && w.spell >= 0 && Missed(w);
+    if (now == w.spell && !missEnds) continue;
+    if (w.spell >= 0) {
+      bool captured = !Missed(w) && !Released(w);
+      if (captured) Count(w.spell, &SpellTally::captures);
+      ends.push_back({w.spell, captured});
+    }
+    w = {};
+    if (now < 0 || missEnds) continue;
+    w = {now, game.current.hits, game.current.kaihouCount};
+    Count(now, &SpellTally::attempts);
+  }
+  return ends;
+}
+
+SpellHistory& CaptureHistory() {
+  static SpellHistory history = LoadSpellHistory();
+  return history;
+}
+
+bool SpellMet(const SpellHistory& h, int spell, int category) {
+  const SpellListEntry* e = SpellAt(spell);
+  if (!e || category < 0 || category >= kCategoryCount) return false;
+  const SpellHistoryEntry* found = h.Find(e->bossType, e->row);
+  return found && found->byCategory[size_t(category)].attempts > 0;
+}
+
+}  // namespace qv
