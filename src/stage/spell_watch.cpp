@@ -5,7 +5,6 @@
 #include "bosses/boss_pool.h"
 #include "game/game_state.h"
 #include "persist/settings.h"
-#include "platform/files.h"
 #include "stage/spell_list.h"
 
 namespace qv {
@@ -19,11 +18,19 @@ struct Watched {
 };
 
 std::array<Watched, C_Boss::capacity> watched{};
+bool historyChanged = false;
 
+SpellHistory& Loaded() {
+  static SpellHistory history = LoadSpellHistory();
+  return history;
+}
+
+// A spell runs from its entry until its end test passes: some bosses hand over to the next
+// spell inside the ended one's routine.
 int SpellRunBy(const C_BossObj* b) {
   if (!b || !b->alive) return -1;
   const SpellListEntry* e = SpellOfRoutine(BossTypeOf(b->descriptor), b->routineNo);
-  return e ? e->number : -1;
+  return e && !PhaseOver(*b, *e->phase) ? e->number : -1;
 }
 
 bool Missed(const Watched& w) { return game.current.hits > w.hitsAtStart; }
@@ -40,8 +47,7 @@ void Count(int spell, int32_t SpellTally::*counter) {
   SpellTally* t = TallyOf(spell);
   if (!t) return;
   CountUp(t->*counter);
-  plat::MakeDir("Save");
-  SaveSpellHistory(CaptureHistory());
+  historyChanged = true;
 }
 
 }  // namespace
@@ -68,9 +74,17 @@ std::vector<SpellEnd> WatchSpells() {
   return ends;
 }
 
-SpellHistory& CaptureHistory() {
-  static SpellHistory history = LoadSpellHistory();
-  return history;
+SpellHistory& CaptureHistory() { return Loaded(); }
+
+void ReloadCaptureHistory() {
+  Loaded() = LoadSpellHistory();
+  historyChanged = false;
+}
+
+void SaveChangedCaptureHistory() {
+  if (!historyChanged) return;
+  historyChanged = false;
+  SaveSpellHistory(CaptureHistory());
 }
 
 bool SpellMet(const SpellHistory& h, int spell, int category) {

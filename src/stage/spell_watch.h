@@ -21,6 +21,11 @@ std::vector<SpellEnd> WatchSpells();
 
 // The capture history, read from its file on first use.
 SpellHistory& CaptureHistory();
+// Reads it again from its file (the program's start, in its folder).
+void ReloadCaptureHistory();
+// Writes it when a tick has counted into it: the frame loop's part, after the tick, so the
+// tick itself touches no file.
+void SaveChangedCaptureHistory();
 // Whether the player has met `spell` at `category` (an attempt counted).
 bool SpellMet(const SpellHistory& h, int spell, int category);
 
