@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "bosses/boss_phase.h"
 #include "bosses/boss_pool.h"
 #include "bosses/boss_registry.h"
 #include "hud/hud_state.h"

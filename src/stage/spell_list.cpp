@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bosses/boss_phase.h"
 #include "bosses/boss_registry.h"
 #include "persist/game_kinds.h"
 
@@ -44,7 +45,7 @@ std::vector<SpellListEntry> BuildList() {
     for (size_t row = 0; row < phases.size(); ++row) {
       const Phase& p = phases[row];
       if (!IsSpellRole(p.role) || SameSpell(list, m.chapter, p)) continue;
-      list.push_back({int(list.size()), m.bossType, int(row), m.chapter, &p});
+      list.push_back({int(list.size()), m.bossType, int(row), m.chapter, &p, p.name, BossOf(m.bossType).name});
     }
   }
   return list;

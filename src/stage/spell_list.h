@@ -4,9 +4,10 @@
 #pragma once
 #include <span>
 
-#include "bosses/boss_phase.h"
-
 namespace qv {
+
+struct Phase;
+struct BossDescriptor;
 
 struct SpellListEntry {
   int number;    // its place in the list, from 0
@@ -14,6 +15,8 @@ struct SpellListEntry {
   int row;       // its row in the boss's phase table
   int chapter;   // where the boss is fought
   const Phase* phase;
+  const char* name;      // what its spell picture shows
+  const char* bossName;
 };
 
 std::span<const SpellListEntry> SpellList();

@@ -1,6 +1,7 @@
 #include "stage/spell_practice.h"
 
 #include "bosses/boss_factory.h"
+#include "bosses/boss_phase.h"
 #include "bosses/boss_registry.h"
 #include "game/game_state.h"
 #include "objects/obj_base.h"

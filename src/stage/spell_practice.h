@@ -2,10 +2,13 @@
 // boss's fight has there and opens the phase through the phase's own entry; the game ends
 // when the spell does, with its result card.
 #pragma once
+#include <span>
+
 #include "stage/spell_list.h"
-#include "world/stage_state.h"
 
 namespace qv {
+
+struct StageState;
 
 // Whether the spell can be started alone: its phase has an entry, its boss says what the
 // fight has left by then, and its chapter gives the fight's scene.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "bosses/boss_phase.h"
 #include "bosses/boss_pool.h"
 #include "game/game_state.h"
 #include "persist/settings.h"

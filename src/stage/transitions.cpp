@@ -11,6 +11,7 @@ namespace qv {
 namespace {
 
 constexpr int kFadeStep = 3;
+constexpr int kRetryDelay = 90, kSpellRetryDelay = 10;
 
 void ToEnding(void (*change)()) {
   change();
@@ -63,7 +64,9 @@ void RequestTitle() { RequestTransition(kToTitleScreen, 90, 0, -1, false); }
 void RequestContinue() { RequestTransition(kToContinue, 60, 0, -1, false); }
 
 void RequestRetry() {
-  RequestTransition(transition.lastStartKind, 90, 0, -1, false);
+  // A spell is tried again and again: its retry skips the long fade.
+  int delay = transition.lastStartKind == kToSpellPractice ? kSpellRetryDelay : kRetryDelay;
+  RequestTransition(transition.lastStartKind, delay, 0, -1, false);
   transition.pendingRestart = true;
 }
 

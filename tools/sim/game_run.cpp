@@ -197,8 +197,8 @@ bool SpellRunEnded() { return spellEndPrinted; }
 void PrintSpellList() {
   const SpellHistory& h = CaptureHistory();
   for (const SpellListEntry& e : SpellList()) {
-    std::printf("spell %d boss %s chapter %d name %s difficulties %s met", e.number, BossOf(e.bossType).name,
-                e.chapter, e.phase->name, CanPractise(e) ? "0,1,2" : "-");
+    std::printf("spell %d boss %s chapter %d name %s difficulties %s met", e.number, e.bossName,
+                e.chapter, e.name, CanPractise(e) ? "0,1,2" : "-");
     bool any = false;
     for (int c = 0; c < kCategoryCount; ++c) {
       if (!SpellMet(h, e.number, c)) continue;
