@@ -31,7 +31,8 @@ struct SpellPracticeOutcome {
 extern SpellPracticeOutcome spellOutcome;
 
 // The timer the phase opens with: its own time, or for one that runs on what the phase
-// before left, the most that phase can leave.
+// before left, what that phase leaves when it runs out to its time test (a player who ends
+// it sooner by its hit points keeps more).
 int PracticeTimer(std::span<const Phase> table, const Phase& p);
 
 }  // namespace qv

@@ -124,10 +124,12 @@ bool SpellEnds(C_BossObj& b, const Phase& p) {
 constexpr AchievementId kAchievements[] = {AchievementId::kGessaBeaten};
 constexpr GalleryFight kFights[] = {{.name = "Gessa"}};
 
-// She stands at her post; her spells build what they need.
+// She stands at her post with the cut-in her entrance showed; her spells build what they
+// need.
 void PracticeSetUp(C_BossObj& b, const Phase&) {
   b.x = kPostX;
   b.y = kPostY;
+  ShowCutIn(b);
 }
 
 }  // namespace

@@ -184,19 +184,26 @@ void End(C_BossObj& b) {
 
 constexpr GalleryFight kFights[] = {{.name = "Orvane"}};
 
-// What her entrance leaves (her timelines, her arms out) and, for the last spell, what the
-// way into it leaves: her own music, her other colour, her wings.
+// Where her body's loops run once a spell has her arms up or her wings open.
+constexpr int kArmsLoopFrame = 12, kWingsLoopFrame = 24;
+
+// What her entrance leaves (her timelines, in full view, her arms up; the first spell where
+// she arrived, the later ones at her post) and, for the last spell, what the way into it
+// leaves: her own music, her other colour, her wings.
 void PracticeSetUp(C_BossObj& b, const Phase& p) {
   C_OrvaneObj& o = Body(b);
   orvane::BuildTimelines();
-  b.x = kPostX;
-  b.y = kPostY;
-  o.ReturnToIdle();
-  o.RequestAnimMode(kOrvaneArms);
+  bool first = p.routine == kJudgement;
+  b.x = first ? kFirstX : kPostX;
+  b.y = first ? kFirstY : kPostY;
+  b.alpha = 255;
+  o.animMode = o.animRequest = kOrvaneArms;
+  b.animFrame = kArmsLoopFrame;
   if (p.routine != kZero) return;
   StartMusic(kMusicStoneLike, true, false);
   SwitchPolarity(b);
-  o.RequestAnimMode(kOrvaneWings);
+  o.animMode = o.animRequest = kOrvaneWings;
+  b.animFrame = kWingsLoopFrame;
 }
 
 }  // namespace
