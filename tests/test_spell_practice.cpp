@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "bosses/boss_factory.h"
 #include "bosses/boss_phase.h"
 #include "bosses/boss_pool.h"
 #include "bosses/boss_registry.h"
@@ -165,6 +166,27 @@ TEST_F(SpellPractice, ASpellIsCapturedOnlyWithNoMissAndNoReleaseHowEverItEnds) {
     EXPECT_EQ(Tally(spell, kKyouki).captures, c.captured ? 1 : 0);
     EXPECT_EQ(Tally(spell, kZyukuren).attempts, 0);
   }
+}
+
+TEST_F(SpellPractice, ThreeBodiesInOneSpellCountOneAttempt) {
+  StartPlayer();
+  game.category = kZyukuren;
+  const int types[3] = {kBossWendle, kBossTobri, kBossGessa};
+  for (int slot = 0; slot < 3; ++slot) {
+    C_BossObj* b = CreateBoss(slot, types[slot], 0, 1);
+    ASSERT_NE(b, nullptr);
+    b->routineNo = BossOf(types[slot]).phases.back().routine;
+    b->hp = BossOf(types[slot]).phases.back().hp;
+  }
+  const SpellListEntry* trio = SpellOfRoutine(kBossWendle, Boss()->routineNo);
+  ASSERT_NE(trio, nullptr);
+  bossState.bossTimer = 3600;  // the three's set-up leaves no time yet
+  WatchSpells();
+  WatchSpells();
+  EXPECT_EQ(Tally(trio->number, kZyukuren).attempts, 1);
+  for (int slot = 0; slot < 3; ++slot) bossPool.objects[size_t(slot)]->hp = 0;
+  EXPECT_EQ(WatchSpells().size(), 1u);
+  EXPECT_EQ(Tally(trio->number, kZyukuren).captures, 1);
 }
 
 TEST_F(SpellPractice, AReplayCountsNothing) {

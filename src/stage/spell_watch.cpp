@@ -16,6 +16,7 @@ struct Watched {
   int spell = -1;
   int hitsAtStart = 0;
   int releasesAtStart = 0;
+  bool counted = true;  // false for a body joining a spell another body already runs
 };
 
 std::array<Watched, C_Boss::capacity> watched{};
@@ -32,6 +33,13 @@ int SpellRunBy(const C_BossObj* b) {
   if (!b || !b->alive) return -1;
   const SpellListEntry* e = SpellOfRoutine(BossTypeOf(b->descriptor), b->routineNo);
   return e && !PhaseOver(*b, *e->phase) ? e->number : -1;
+}
+
+// A fight of several bodies is one spell, counted by the first body seen in it.
+bool WatchedElsewhere(int spell, size_t slot) {
+  for (size_t k = 0; k < watched.size(); ++k)
+    if (k != slot && watched[k].spell == spell && watched[k].counted) return true;
+  return false;
 }
 
 bool Missed(const Watched& w) { return game.current.hits > w.hitsAtStart; }
@@ -62,15 +70,15 @@ std::vector<SpellEnd> WatchSpells() {
     int now = SpellRunBy(bossPool.objects[s].get());
     bool missEnds = game.gameKind == kSpellPractice && w.spell >= 0 && Missed(w);
     if (now == w.spell && !missEnds) continue;
-    if (w.spell >= 0) {
+    if (w.spell >= 0 && w.counted) {
       bool captured = !Missed(w) && !Released(w);
       if (captured) Count(w.spell, &SpellTally::captures);
       ends.push_back({w.spell, captured});
     }
     w = {};
     if (now < 0 || missEnds) continue;
-    w = {now, game.current.hits, game.current.kaihouCount};
-    Count(now, &SpellTally::attempts);
+    w = {now, game.current.hits, game.current.kaihouCount, !WatchedElsewhere(now, s)};
+    if (w.counted) Count(now, &SpellTally::attempts);
   }
   return ends;
 }
