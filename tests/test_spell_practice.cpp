@@ -118,7 +118,9 @@ TEST_F(SpellPractice, EachStartableSpellOpensAtItsPhaseWithItsSceneAndFires) {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->descriptor, &BossOf(e.bossType));
     EXPECT_EQ(b->routineNo, e.phase->routine);
-    EXPECT_EQ(b->hp, e.phase->hp);
+    // A small spell's row names no hit points: it runs on its attack phase's.
+    if (e.phase->hp > 0) EXPECT_EQ(b->hp, e.phase->hp);
+    else EXPECT_GT(b->hp, 0);
     EXPECT_FALSE(b->noContact);
     EXPECT_TRUE(bossState.bossTimerOn);
     EXPECT_EQ(bossState.bossTimer, PracticeTimer(BossOf(e.bossType).phases, *e.phase) - 1);
@@ -132,7 +134,7 @@ TEST_F(SpellPractice, EachStartableSpellOpensAtItsPhaseWithItsSceneAndFires) {
     EXPECT_GT(most, 0);
     EXPECT_TRUE(plat::DebugHistory().empty()) << plat::DebugHistory().front();
   }
-  EXPECT_GE(started, 12);
+  EXPECT_GE(started, 18);
 }
 
 TEST_F(SpellPractice, ASpellIsCapturedOnlyWithNoMissAndNoReleaseHowEverItEnds) {

@@ -35,6 +35,31 @@ BossScene SceneOf(int chapter) {
   }
 }
 
+// The attack phase a small spell sits in: the last one before it in the table.
+const Phase* BudgetOf(std::span<const Phase> table, const Phase& p) {
+  const Phase* budget = nullptr;
+  for (const Phase& row : table) {
+    if (&row == &p) break;
+    if (row.role == PhaseRole::kAttacks) budget = &row;
+  }
+  return budget;
+}
+
+// A small spell opens inside its attack phase's step, which has no entry of its own: the
+// attack phase starts (its hit points, its timer), then the small spell's first tick.
+bool OpensInItsBudget(std::span<const Phase> table, const Phase& p) {
+  return p.role == PhaseRole::kSmallSpell && p.step == SmallSpellStep && BudgetOf(table, p);
+}
+
+void OpenPhase(C_BossObj& b, std::span<const Phase> table, const Phase& p) {
+  if (p.enter) {
+    p.enter(b, p);
+    return;
+  }
+  StartPhase(b, *BudgetOf(table, p));
+  b.routineNo = p.routine;
+}
+
 void OpenSpell(const SpellListEntry& e) {
   SceneOf(e.chapter)();
   PlacePlayer(kPlayerPostX, kPlayerPostY, 0, 0, 0);
@@ -44,17 +69,20 @@ void OpenSpell(const SpellListEntry& e) {
   BossArrives(*b, BossTitle::kNone, 0);
   d.practiceSetUp(*b, *e.phase);
   bossState.bossTimer = PracticeTimer(d.phases, *e.phase);
-  e.phase->enter(*b, *e.phase);
+  OpenPhase(*b, d.phases, *e.phase);
 }
 
 }  // namespace
 
 bool CanPractise(const SpellListEntry& e) {
-  return e.phase->enter && BossOf(e.bossType).practiceSetUp && SceneOf(e.chapter);
+  const BossDescriptor& d = BossOf(e.bossType);
+  bool opens = e.phase->enter || OpensInItsBudget(d.phases, *e.phase);
+  return opens && d.practiceSetUp && SceneOf(e.chapter);
 }
 
 int PracticeTimer(std::span<const Phase> table, const Phase& p) {
   if (p.time != kKeepTimer) return p.time;
+  if (OpensInItsBudget(table, p)) return BudgetOf(table, p)->time;
   const Phase* before = nullptr;
   for (const Phase& row : table) {
     if (&row == &p) break;

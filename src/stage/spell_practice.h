@@ -10,8 +10,9 @@ namespace qv {
 
 struct StageState;
 
-// Whether the spell can be started alone: its phase has an entry, its boss says what the
-// fight has left by then, and its chapter gives the fight's scene.
+// Whether the spell can be started alone: its phase has an entry (or is a small spell of an
+// attack phase), its boss says what the fight has left by then, and its chapter gives the
+// fight's scene.
 bool CanPractise(const SpellListEntry& e);
 
 // The game values a practice of `spell` starts with (StartGame's part); false when it
@@ -30,9 +31,9 @@ struct SpellPracticeOutcome {
 };
 extern SpellPracticeOutcome spellOutcome;
 
-// The timer the phase opens with: its own time, or for one that runs on what the phase
-// before left, what that phase leaves when it runs out to its time test (a player who ends
-// it sooner by its hit points keeps more).
+// The timer the phase opens with: its own time; a small spell's attack phase's; or for one
+// that runs on what the phase before left, what that phase leaves when it runs out to its
+// time test (a player who ends it sooner by its hit points keeps more).
 int PracticeTimer(std::span<const Phase> table, const Phase& p);
 
 }  // namespace qv
