@@ -191,6 +191,22 @@ TEST_F(SpellPractice, ThreeBodiesInOneSpellCountOneAttempt) {
   EXPECT_EQ(Tally(trio->number, kZyukuren).captures, 1);
 }
 
+TEST_F(SpellPractice, ARetryStartsTheSameSpellAgainSoon) {
+  const int spell = FirstSpellOf(kBossTobri);
+  Start(spell, kZyukuren);
+  for (int t = 0; t < 50; ++t) Tick();
+  RequestRetry();
+  EXPECT_LT(transition.pendingDelay, 90);
+  for (int i = 0; i < 1000 && transition.pendingKind != kNoTransition; ++i) PendingTransitionStep();
+  Tick();
+  EXPECT_EQ(game.gameKind, kSpellPractice);
+  EXPECT_EQ(game.practisedSpell, spell);
+  ASSERT_NE(Boss(), nullptr);
+  EXPECT_EQ(Boss()->routineNo, SpellAt(spell)->phase->routine);
+  EXPECT_EQ(Boss()->age, 1);
+  EXPECT_EQ(Tally(spell, kZyukuren).attempts, 2);
+}
+
 TEST_F(SpellPractice, AReplayCountsNothing) {
   const int spell = FirstSpellOf(kBossNoxa);
   Start(spell, kSyosin);
