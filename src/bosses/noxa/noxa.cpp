@@ -212,13 +212,14 @@ void SetUp(C_BossObj& b, int, int) {
   b.alpha = 0;
 }
 
-// What her entrance leaves: her timelines, her full size and colour, at her post.
+// What her entrance leaves: her timelines, her full size and colour, at her post, her cut-in.
 void PracticeSetUp(C_BossObj& b, const Phase&) {
   noxa::BuildTimelines();
   b.scale = 1;
   b.alpha = 255;
   b.x = kPostX;
   b.y = kPostY;
+  ShowCutIn(b);
 }
 
 }  // namespace

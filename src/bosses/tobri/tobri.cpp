@@ -193,13 +193,14 @@ void Fall(C_BossObj& b) {
 constexpr AchievementId kAchievements[] = {AchievementId::kTobriBeaten};
 constexpr GalleryFight kFights[] = {{.name = "Tobri"}};
 
-// What her entrance leaves: her timelines, full bright, at the spell's post.
+// What her entrance leaves: her timelines, full bright, at the spell's post, her cut-in.
 void PracticeSetUp(C_BossObj& b, const Phase& p) {
   tobri::BuildTimelines();
   b.bright = 255;
   b.untargetable = false;
   b.x = kPostX;
   b.y = PostY(p.routine);
+  ShowCutIn(b);
 }
 
 }  // namespace
