@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
   program.stopAfter = [&](int frame) {
     if (opt.recordSlot >= 0) recorder.AfterFrame();
     bool replayDone = verifying && verifier.AfterFrame();
-    return replayDone || (spellRun && qv::sim::SpellRunEnded()) || frame + 1 >= frames;
+    return replayDone || (spellRun && !opt.framesGiven && qv::sim::SpellRunEnded()) || frame + 1 >= frames;
   };
 
   qv::LoadKeyConfig();
