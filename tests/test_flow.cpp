@@ -160,7 +160,7 @@ TEST_F(Flow, EveryKindResetsWhatItShould) {
 
   // An unknown kind only starts the fade.
   transition.fadeAlpha = 0;
-  RequestTransition(13, 0, 1, -1, false);
+  RequestTransition(kToSpellPractice + 1, 0, 1, -1, false);
   RunPending();
   EXPECT_EQ(transition.fadeAlpha, 255);
   EXPECT_EQ(transition.pendingKind, kNoTransition);

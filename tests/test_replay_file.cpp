@@ -170,7 +170,7 @@ TEST_F(ReplayFile, DamagedFilesLoadSafely) {
   // word +12).
   constexpr size_t kRecord1 = 96 + 56;
   const std::pair<size_t, int32_t> bad[] = {
-      {24, 8},  {24, -1}, {28, 5},  {32, 0},  {32, 9},  {36, 10}, {36, -1}, {96 + 56 * 4, 10},
+      {24, 8},  {24, -1}, {28, 6},  {32, 0},  {32, 9},  {36, 10}, {36, -1}, {96 + 56 * 4, 10},
       {40, -1}, {60, 100000}, {60, -5},
       {kRecord1 + 40, INT32_MIN}, {kRecord1 + 40, 100}, {kRecord1 + 20, -1}, {kRecord1 + 32, INT32_MAX},
       {kRecord1 + 48, INT32_MAX}, {kRecord1 + 12, 0x7FFFFFFF}, {96 + 56 * 9 + 28, kMostChapterCount + 1},

@@ -57,7 +57,7 @@ double Progress(int timer, int duration) {
 }
 
 int ChapterForMode(int mode, int chapter) {
-  if (mode <= kPractice) return chapter;
+  if (mode <= kPractice || mode == kSpellPractice) return chapter;  // a spell practice: the spell's number
   return mode == kSpecialChapter ? kChapterSpecial : kChapterRelease;
 }
 

@@ -21,6 +21,7 @@
 #include "stage/game_flow.h"
 #include "stage/play_field.h"
 #include "stage/replay_header.h"
+#include "stage/spell_watch.h"
 
 namespace qv {
 
@@ -91,6 +92,7 @@ void RunFrame(const ProgramOptions& options) {
   PollInput();
   bool playing = game.InGame;
   GameTick();
+  SaveChangedCaptureHistory();
   MenuSystem.Update();
   // Drawing changes nothing the game plays by, so the null back end skips the walk over
   // every object. (Frames the simulator leaves undrawn still walk: the HUD's dial and flash
@@ -120,6 +122,7 @@ int RunProgram(const ProgramOptions& options) {
   plat::UseVirtualClock(options.virtualClock);
   SeedRandom(plat::StartupSeed());
   LoadSettings(Settings);
+  ReloadCaptureHistory();
   SetVolumes(Settings.musicVolume, Settings.seVolume);
   auto endEarly = [&](int result) {
     if (options.atEnd) options.atEnd();

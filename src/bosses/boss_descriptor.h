@@ -70,6 +70,10 @@ struct BossDescriptor {
   // What the boss sets for itself after the shared set-up (its slot, the stage's start
   // argument); null when it needs nothing more.
   void (*setUp)(C_BossObj& b, int slot, int startArg) = nullptr;
+  // What the fight has left by the time phase `p` opens (its timelines, its look, a later
+  // spell's colour or music), for a practice that starts there; null while the boss has no
+  // practice of its own.
+  void (*practiceSetUp)(C_BossObj& b, const Phase& p) = nullptr;
   std::span<const GalleryFight> fights{};
 };
 

@@ -48,6 +48,8 @@ struct GameFlow {
   // Set by the player's miss with no lives left, taken by the flow later in the same tick:
   // the flow, not an actor, asks for the game-over scene.
   bool outOfLives = false;
+  // The spell list's number of the spell a spell practice fights; -1 in every other game.
+  int practisedSpell = -1;
 
   template <class V>
   void Fields(V& v) const {
@@ -72,6 +74,7 @@ struct GameFlow {
     v("replayPlayback", replayPlayback, Hashed::kNo);
     v("savedStart", savedStart, Hashed::kNo);
     v("outOfLives", outOfLives, Hashed::kNo);
+    v("practisedSpell", practisedSpell, Hashed::kNo);
   }
 };
 
@@ -86,10 +89,11 @@ enum TransitionKind : int {
   kToBadEnding = 10,
   kToGoodEnding = 11,
   kToExEnding = 12,
+  kToSpellPractice = 13,  // the numbers after the first modes' starts were taken
 };
 
 // The transition that starts a game of `mode`.
-constexpr int StartOf(int mode) { return kToStart + mode; }
+constexpr int StartOf(int mode) { return mode == kSpellPractice ? kToSpellPractice : kToStart + mode; }
 
 // The full-screen fade after a transition.
 enum ScreenFade : int { kScreenIdle = 0, kScreenFadingIn = 1, kScreenFadingOut = 2 };

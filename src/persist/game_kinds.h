@@ -5,8 +5,10 @@
 namespace qv {
 
 // Game modes.
-enum GameKind : int { kMainStory = 0, kPractice, kSpecialChapter, kReleaseBattle, kPurpleWing };
-constexpr int kGameKindCount = 5;
+enum GameKind : int { kMainStory = 0, kPractice, kSpecialChapter, kReleaseBattle, kPurpleWing, kSpellPractice };
+constexpr int kGameKindCount = 6;
+// The modes before spell practice each have a start transition numbered after them.
+constexpr int kNumberedStartKinds = 5;
 
 // The difficulty label of every record and replay: the three difficulties, the special
 // chapter, the release battle at each difficulty, the purple-wing battle.

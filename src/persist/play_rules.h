@@ -42,6 +42,8 @@ constexpr ModeStart ModeStartRules(int gameKind) {
     case kPractice: return {kSyosin, kKyouki, kChapter1, kChapterFinal};
     case kSpecialChapter: return {kTokubetu, kTokubetu, kChapterSpecial, kChapterSpecial};
     case kReleaseBattle: return {kBattleSyosin, kBattleKyouki, kChapterRelease, kChapterRelease};
+    // a spell is fought in its boss's chapter, at one of the three difficulties
+    case kSpellPractice: return {kSyosin, kKyouki, kChapter1, kChapterPurpleWing};
     default: return {kSiyoku, kSiyoku, kChapterPurpleWing, kChapterPurpleWing};
   }
 }

@@ -14,6 +14,7 @@
 #include "scenes/menu.h"
 #include "scenes/scene_draw.h"
 #include "scenes/scene_input.h"
+#include "scenes/spell_list.h"
 #include "scenes/start_choices.h"
 
 namespace qv {
@@ -24,15 +25,17 @@ constexpr std::array<std::string_view, 5> kChapterLists = {"第一章", "第一�
                                                            "第一章　第二章　第三章　第四章　最终章"};
 
 const std::vector<std::string>& RowHelp(int row) {
-  static const std::vector<std::string> kLater[3] = {
+  static const std::vector<std::string> kLater[4] = {
       {"选择残机。", "如果选择∞，", "残机数量将没有限制。"},
       {"选择开始关卡。"},
       {"练习开始。"},
+      {"从遇到过的符卡中", "选择一张练习。"},
   };
   return row == 0 ? DifficultyHelpLines() : kLater[row - 1];
 }
 
 constexpr int kInfiniteChoice = 9;
+constexpr int kStartRow = 3, kSpellListRow = 4;
 
 }  // namespace
 
@@ -44,7 +47,7 @@ int PracticeChapterLimit() {
 C_Practice::~C_Practice() { SaveSettings(Settings); }
 
 void C_Practice::Update() {
-  if (StepUpDown(0, 3, row)) counter = 0;
+  if (StepUpDown(0, kSpellListRow, row)) counter = 0;
   StartChoices& c = startChoices;
   switch (row) {
     case 0: StepLeftRight(0, 2, c.practiceDifficulty); break;
@@ -52,7 +55,12 @@ void C_Practice::Update() {
     case 2: StepLeftRight(1, PracticeChapterLimit(), c.practiceChapter); break;
     default: break;
   }
-  if (row == 3 && Pressed(kBtnConfirm)) {
+  if (row == kSpellListRow && Pressed(kBtnConfirm)) {
+    Settings.category = c.practiceDifficulty;
+    changer_->ChangeScene(std::make_unique<C_SpellList>(changer_), -1, -1, -1.0, -1, true);
+    return;
+  }
+  if (row == kStartRow && Pressed(kBtnConfirm)) {
     Settings.category = c.practiceDifficulty;
     Settings.lives = c.practiceLives == kInfiniteChoice ? kInfiniteLives : c.practiceLives;
     Settings.practiceChapter = c.practiceChapter;
@@ -75,11 +83,12 @@ void C_Practice::Draw() {
   DrawText(230, 250, kChapterLists[size_t(PracticeChapterLimit() - 1)], 2);
   DrawOutline(121 + 104 * c.practiceChapter, 248, 208 + 104 * c.practiceChapter, 281);
   DrawText(100, 300, "开始", 2);
+  DrawText(100, 350, "符卡练习", 2);
   DrawWhiteLine(50, 180 + 50 * row, 750, 180 + 50 * row);
   DrawText(50, 50, "■练习", 2);
   const std::vector<std::string>& help = RowHelp(row);
   DrawTypedLines(counter, 500, 400, int(help.size()), help);
-  DrawKeyHelp(row == 3 ? "开始" : "", "返回", "↑↓：项目选择");
+  DrawKeyHelp(row == kStartRow ? "开始" : row == kSpellListRow ? "选择" : "", "返回", "↑↓：项目选择");
 }
 
 }  // namespace qv

@@ -1,4 +1,5 @@
-// Practice of one main-story chapter already reached: difficulty, lives, chapter, start.
+// Practice of one main-story chapter already reached: difficulty, lives, chapter, start; or
+// the spell list, at the difficulty chosen.
 #pragma once
 #include "app/task.h"
 
@@ -12,7 +13,7 @@ class C_Practice final : public C_BaseScene {
   void Update() override;
   void Draw() override;
 
-  int row = 0;  // 0 difficulty, 1 lives, 2 chapter, 3 start
+  int row = 0;  // 0 difficulty, 1 lives, 2 chapter, 3 start, 4 the spell list
   int counter = 0;
 };
 

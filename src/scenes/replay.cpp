@@ -26,7 +26,7 @@ std::vector<RowText> SlotTexts(const ReplayHeader& h) {
     return {{70, "－－－－－－－－－－"}, {290, "－－－－－"}, {420, "－－"}, {510, "－－－－－－－－－－－－－"}};
   return {{70, h.name},
           {290, FmtGrouped(h.totalScore)},
-          {420, std::string(ShortCategoryName(h.category))},
+          {420, (h.gameKind == kSpellPractice ? "符" : "") + std::string(ShortCategoryName(h.category))},
           {510, FormatDate(h.savedAt)}};
 }
 

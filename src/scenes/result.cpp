@@ -14,7 +14,10 @@
 #include "scenes/save_ask.h"
 #include "scenes/scene_draw.h"
 #include "scenes/scene_factory.h"
+#include "scenes/spell_list.h"
 #include "stage/game_flow.h"
+#include "stage/spell_practice.h"
+#include "stage/spell_watch.h"
 
 namespace qv {
 namespace {
@@ -26,13 +29,21 @@ constexpr int kFadeStep = 5;
 void C_Result::Update() {
   if (phase == 0) {
     fade = std::min(fade + kFadeStep, 255);
-    if (fade == 255 && Pressed(kBtnConfirm)) phase = 1;
+    if (fade == 255 && SpellRetryOffered() && Pressed(kBtnConfirm)) {
+      changer_->ChangeOverlay(std::make_unique<C_Dummy>(changer_), 255, kGameHalted);
+      RequestRetry();
+      return;
+    }
+    if (fade == 255 && (Pressed(kBtnConfirm) || (SpellRetryOffered() && Pressed(kBtnCancel)))) phase = 1;
     return;
   }
   if (fade == 0) return;
   fade = std::max(fade - kFadeStep, 0);
   if (fade == 0) Leave();
 }
+
+// A live spell practice's card: confirm fights the spell again, cancel leaves.
+bool C_Result::SpellRetryOffered() const { return game.gameKind == kSpellPractice && !game.replayPlayback; }
 
 void C_Result::Leave() {
   switch (next) {
@@ -51,9 +62,14 @@ void C_Result::Draw() {
   DrawText(50, 50, name + "的成绩" + (game.replayPlayback ? "（回放）" : ""), 2);
   if (game.gameKind == kReleaseBattle)
     DrawBattle();
+  else if (game.gameKind == kSpellPractice)
+    DrawSpell();
   else
     DrawChapters();
-  if (phase == 0 && fade == 255) DrawKeyHelp("继续", "", "");
+  if (phase == 0 && fade == 255) {
+    if (SpellRetryOffered()) DrawKeyHelp("再挑战", "返回", "");
+    else DrawKeyHelp("继续", "", "");
+  }
 }
 
 void C_Result::DrawBattle() const {
@@ -67,6 +83,20 @@ void C_Result::DrawBattle() const {
   DrawText(200, 250, FormatBattleTime(r.battleFrames), 1);
   DrawText(50, 280, "解放次数", 1);
   DrawText(200, 280, FmtGrouped(r.battleReleases), 1);
+}
+
+void C_Result::DrawSpell() const {
+  DrawText(50, 110, "～符卡练习～", 1);
+  DrawText(50, 160, "难易度", 1);
+  DrawText(200, 160, CategoryName(game.category), 1);
+  DrawText(50, 200, SpellRowText(game.practisedSpell, game.category), 1);
+  DrawText(50, 260, spellOutcome.captured ? "符卡取得！" : "符卡取得失败", 2);
+  const SpellListEntry* e = SpellAt(game.practisedSpell);
+  const SpellHistoryEntry* h = e ? CaptureHistory().Find(e->bossType, e->row) : nullptr;
+  if (!h || game.category < 0 || game.category >= kCategoryCount) return;
+  const SpellTally& t = h->byCategory[size_t(game.category)];
+  DrawText(50, 320, "取得/挑战", 1);
+  DrawText(200, 320, FmtGrouped(t.captures) + "/" + FmtGrouped(t.attempts), 1);
 }
 
 void C_Result::DrawChapters() const {

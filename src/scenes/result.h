@@ -1,5 +1,6 @@
 // The result table over the darkened field; it fades in, waits for confirm, fades out and
-// leads to the title, the save prompt or the continue prompt.
+// leads to the title, the save prompt or the continue prompt. A spell practice's card says
+// whether the spell was captured; confirm fights it again at once, cancel leaves.
 #pragma once
 #include "app/task.h"
 
@@ -17,7 +18,9 @@ class C_Result final : public C_BaseScene {
 
  private:
   void Leave();
+  bool SpellRetryOffered() const;
   void DrawBattle() const;
+  void DrawSpell() const;
   void DrawChapters() const;
 };
 

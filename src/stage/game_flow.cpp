@@ -13,6 +13,7 @@
 #include "sound/sound.h"
 #include "stage/chapters/chapters.h"
 #include "stage/scene_changes.h"
+#include "stage/spell_practice.h"
 #include "world/stage_state.h"
 
 namespace qv {
@@ -46,6 +47,10 @@ void OutOfLivesCheck() {
 }
 
 void RunStageScript() {
+  if (game.gameKind == kSpellPractice) {
+    SpellPracticeScript(stage);
+    return;
+  }
   if (game.chapter < 0 || game.chapter >= int(stageScripts.size())) return;
   if (StageScript script = stageScripts[size_t(game.chapter)]) script(stage);
 }
@@ -71,6 +76,7 @@ void GameTick() {
   stage.stageFrame += 1;
   UpdateEvent();
   ObjList_Update();
+  SpellsStep();
   OutOfLivesCheck();
   UpdateCamera();
   BossTimerStep();

@@ -15,7 +15,8 @@ ChapterResult ResultCode();
 // The result's name as the screens show it.
 const char* ResultName(int code);
 
-// The start of a game of `mode` (0..4); `restart` repeats the last fresh start. A replay
+// The start of a game of `mode` (a GameKind); `restart` repeats the last fresh start. A spell
+// practice takes the spell's number for `chapterArg`. A replay
 // slot other than -1 watches that replay.
 void StartGame(int chapterArg, bool restart, int replaySlot, int mode);
 // The reset before every game, chapter and continue: buttons, objects, camera, drift,

@@ -30,6 +30,8 @@
 #include "sound/sound.h"
 #include "stage/game_flow.h"
 #include "stage/scene_changes.h"
+#include "stage/spell_practice.h"
+#include "stage/spell_watch.h"
 #include "world/stage_state.h"
 #include "world/world.h"
 
@@ -39,7 +41,9 @@ namespace {
 
 constexpr int kContinueDigitCap = 9;
 
-bool CountsInRecords() { return !game.replayPlayback && game.gameKind != kPractice; }
+bool CountsInRecords() {
+  return !game.replayPlayback && game.gameKind != kPractice && game.gameKind != kSpellPractice;
+}
 
 void ClearRecords(int from) {
   for (int c = std::max(from, 0); c < int(game.chapterRecords.size()); ++c) game.chapterRecords[size_t(c)] = {};
@@ -100,6 +104,12 @@ void StartMode(int mode, int chapterArg) {
       game.chapter = game.startChapter = kChapterRelease;
       game.lives = game.startLives = 0;
       break;
+    case kSpellPractice:
+      ClearRecords(0);
+      game.gameKind = kSpellPractice;
+      // Watched, the spell is the one the replay recorded; played, the one the list gave.
+      if (!SetUpSpellPractice(replay ? replayHeader.continues : chapterArg)) RequestTitle();
+      break;
     case kPurpleWing:
       game.gameKind = kPurpleWing;
       game.chapter = game.startChapter = kChapterPurpleWing;
@@ -139,6 +149,7 @@ void StartPlayer(int slowType) {
 void StartChapterWorld(int slowType) {
   StartPlayer(slowType);
   ResetStageState();
+  ResetSpellWatch();
   ClearEvent();
   HudResetForStart();
 }
@@ -186,6 +197,7 @@ void StartGame(int chapterArg, bool restart, int replaySlot, int mode) {
   ResetChapterValues();
   game.replayPlayback = replaySlot != -1;
   game.stageCountdown = 0;
+  game.practisedSpell = -1;
   if (game.replayPlayback) {
     mode = TakeReplayStart(replaySlot);
   } else {
@@ -262,7 +274,8 @@ void EndChapter() {
 
 void RecordResult() {
   game.InGame = false;
-  if (!game.replayPlayback) {
+  // A spell's result is its capture, counted as it ended.
+  if (!game.replayPlayback && game.gameKind != kSpellPractice) {
     if (game.gameKind != kReleaseBattle) {
       InsertHistory(game.category, TotalScore(), TotalSpringRate(), SummedRecord().hits);
     } else {

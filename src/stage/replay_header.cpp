@@ -18,7 +18,8 @@ void FillReplayHeader(ReplayHeader& h) {
   h.gameKind = game.gameKind;
   h.startChapter = game.startChapter;
   h.startLives = game.startLives;
-  h.continues = game.continues;
+  // A spell practice never continues: the field holds the spell.
+  h.continues = game.gameKind == kSpellPractice ? game.practisedSpell : game.continues;
   h.totalScore = TotalScore();
   h.slowType = int8_t(KeyConfig.slowType);
   h.seedBase = game.seedBase;

@@ -11,6 +11,7 @@ namespace qv {
 namespace {
 
 constexpr int kFadeStep = 3;
+constexpr int kRetryDelay = 90, kSpellRetryDelay = 10;
 
 void ToEnding(void (*change)()) {
   change();
@@ -19,10 +20,12 @@ void ToEnding(void (*change)()) {
 }
 
 void ExecuteTransition(int kind) {
-  if (kind >= kToStart && kind < kToStart + kGameKindCount) {
+  bool numbered = kind >= kToStart && kind < kToStart + kNumberedStartKinds;
+  if (numbered || kind == kToSpellPractice) {
     ResetGameWorld();
     ToDummy();
-    StartGame(transition.pendingChapter, transition.pendingRestart, transition.pendingReplaySlot, kind - kToStart);
+    StartGame(transition.pendingChapter, transition.pendingRestart, transition.pendingReplaySlot,
+              numbered ? kind - kToStart : int(kSpellPractice));
     transition.lastStartKind = kind;
     transition.pendingRestart = false;
     return;
@@ -61,7 +64,9 @@ void RequestTitle() { RequestTransition(kToTitleScreen, 90, 0, -1, false); }
 void RequestContinue() { RequestTransition(kToContinue, 60, 0, -1, false); }
 
 void RequestRetry() {
-  RequestTransition(transition.lastStartKind, 90, 0, -1, false);
+  // A spell is tried again and again: its retry skips the long fade.
+  int delay = transition.lastStartKind == kToSpellPractice ? kSpellRetryDelay : kRetryDelay;
+  RequestTransition(transition.lastStartKind, delay, 0, -1, false);
   transition.pendingRestart = true;
 }
 

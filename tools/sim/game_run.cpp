@@ -21,6 +21,9 @@
 #include "shots/laser.h"
 #include "stage/event_classes.h"
 #include "stage/game_flow.h"
+#include "stage/spell_practice.h"
+#include "stage/spell_watch.h"
+#include "bosses/boss_registry.h"
 #include "world/stage_state.h"
 #include "world/world_hash.h"
 
@@ -108,6 +111,8 @@ int DiscColour() {
   return kNoPolarity;
 }
 
+bool spellEndPrinted = false;
+
 // The last ending scene the run showed, if any.
 const char* endingSeen = nullptr;
 
@@ -128,7 +133,7 @@ void StartGameRun(const GameRunOptions& o) {
   Settings.category = o.difficulty;
   Settings.lives = o.lives;
   Settings.practiceChapter = o.chapter;
-  MenuSystem.RequestGame(o.mode, o.chapter, -1);
+  MenuSystem.RequestGame(o.mode, o.mode == kSpellPractice ? o.spell : o.chapter, -1);
 }
 
 // Only the game this run started begins at the chapter asked for: one started later from
@@ -187,7 +192,28 @@ void PrintBosses(int frame) {
   }
 }
 
+bool SpellRunEnded() { return spellEndPrinted; }
+
+void PrintSpellList() {
+  const SpellHistory& h = CaptureHistory();
+  for (const SpellListEntry& e : SpellList()) {
+    std::printf("spell %d boss %s chapter %d name %s difficulties %s met", e.number, e.bossName,
+                e.chapter, e.name, CanPractise(e) ? "0,1,2" : "-");
+    bool any = false;
+    for (int c = 0; c < kCategoryCount; ++c) {
+      if (!SpellMet(h, e.number, c)) continue;
+      std::printf("%s%d", any ? "," : " ", c);
+      any = true;
+    }
+    std::printf("%s\n", any ? "" : " -");
+  }
+}
+
 void AfterGameFrame(const GameRunOptions& o, int frame) {
+  if (o.mode == kSpellPractice && spellOutcome.over && !spellEndPrinted) {
+    spellEndPrinted = true;
+    std::printf("spell %d %s\n", o.spell, spellOutcome.captured ? "captured" : "failed");
+  }
   if (const char* ending = EndingShown()) endingSeen = ending;
   if (o.bossLogEvery > 0 && (frame + 1) % o.bossLogEvery == 0) PrintBosses(frame);
   if (o.hashEvery > 0 && (frame + 1) % o.hashEvery == 0)

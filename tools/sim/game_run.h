@@ -12,7 +12,11 @@ struct GameRunOptions {
   bool bot = false;
   int hashEvery = 0;  // 0: no hashes along the way
   int bossLogEvery = 0;  // 0: no boss lines
+  int spell = -1;        // the spell list's number a spell practice fights
 };
+
+// A spell practice's last frame: a spell outlasts neither its longest timer nor this.
+constexpr int kSpellFrameCap = 20000;
 
 // What the bot remembers from frame to frame (its taps), beside the world it reads.
 struct BotState {
@@ -32,6 +36,11 @@ void BeforeGameFrame(const GameRunOptions& o);
 int BotButtons();
 // After each frame: the world hash every `hashEvery` frames; notes an ending on screen.
 void AfterGameFrame(const GameRunOptions& o, int frame);
+// A spell practice's end was printed: the run can stop.
+bool SpellRunEnded();
+// Every listed spell: its number, boss, name, the difficulties it can be started at (none
+// while its boss has no entry for it) and those the work folder's history has met it at.
+void PrintSpellList();
 // The closed chapters' records and the running one's, and the last ending the run showed.
 void PrintRecords();
 

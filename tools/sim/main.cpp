@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "persist/game_kinds.h"
 #include "input/buttons.h"
 #include "input/key_config.h"
 #include "persist/replay_file.h"
@@ -107,6 +108,11 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (opt.listSpells) {
+    qv::sim::PrintSpellList();
+    return 0;
+  }
+
   qv::ProgramOptions program;
   program.virtualClock = true;
   program.askAtStart = false;
@@ -137,10 +143,12 @@ int main(int argc, char** argv) {
   };
   qv::sim::GameRecorder recorder;
   int frames = verifying && !opt.framesGiven ? qv::sim::kVerifyFrameCap : opt.frames;
+  bool spellRun = opt.game.mode == qv::kSpellPractice;
+  if (spellRun && !opt.framesGiven) frames = qv::sim::kSpellFrameCap;
   program.stopAfter = [&](int frame) {
     if (opt.recordSlot >= 0) recorder.AfterFrame();
     bool replayDone = verifying && verifier.AfterFrame();
-    return replayDone || frame + 1 >= frames;
+    return replayDone || (spellRun && !opt.framesGiven && qv::sim::SpellRunEnded()) || frame + 1 >= frames;
   };
 
   qv::LoadKeyConfig();

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "input/buttons.h"
+#include "persist/game_kinds.h"
 #include "sandbox.h"
 
 namespace qv::sim {
@@ -63,7 +64,8 @@ std::string Usage() {
          "                     [--boss-log N]]\n"
          "                    [--record SLOT] [--verify FILE [--chapter C]] [--gallery DIR [--bosses] [--difficulty D]]\n"
          "                    [--rehash FILE] [--dump-state FRAME] [--replay-path SLOT]\n"
-         "                    [--language en|orig|system] [--text-report]\n";
+         "                    [--language en|orig|system] [--text-report]\n"
+         "                    [--list-spells] [--mode 5 --spell N ...]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -85,7 +87,12 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
     } else if (a == "--sandbox") {
       if (!value(out.sandbox) || !IsSandboxName(out.sandbox)) return error = "--sandbox needs a field: world", false;
     } else if (a == "--mode") {
-      if (!value(v) || !ToIntIn(v, 0, 4, out.game.mode)) return error = "--mode needs a game mode 0..4", false;
+      if (!value(v) || !ToIntIn(v, 0, kGameKindCount - 1, out.game.mode))
+        return error = "--mode needs a game mode 0..5", false;
+    } else if (a == "--spell") {
+      if (!value(v) || !ToIntIn(v, 0, 100000, out.game.spell)) return error = "--spell needs a spell number", false;
+    } else if (a == "--list-spells") {
+      out.listSpells = true;
     } else if (a == "--chapter") {
       if (!value(v) || !ToIntIn(v, 1, 8, out.game.chapter)) return error = "--chapter needs a chapter 1..8", false;
       out.chapterGiven = true;
@@ -139,6 +146,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
     return error = "--gallery runs alone: no --mode, --sandbox or --verify", false;
   if (!out.verifyFile.empty() && (out.game.mode >= 0 || !out.sandbox.empty() || out.game.bot || out.recordSlot >= 0))
     return error = "--verify plays the replay alone: no --mode, --sandbox, --bot or --record", false;
+  if ((out.game.mode == kSpellPractice) != (out.game.spell >= 0))
+    return error = "--spell goes with --mode 5, and --mode 5 needs --spell", false;
   if (!out.rehashFile.empty() && out.verifyFile.empty()) return error = "--rehash goes with --verify", false;
   return true;
 }

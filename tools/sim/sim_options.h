@@ -39,6 +39,7 @@ struct Options {
   // (`system`: chosen as the game chooses, remembered or from the locale; none here).
   std::optional<lang::Language> language = lang::Language::Original;
   bool textReport = false;  // --text-report: every frame drawn, untranslated texts listed
+  bool listSpells = false;  // --list-spells: print the spell list and stop
 };
 
 // Parses argv; on an error returns false with a message in `error`.

@@ -124,6 +124,14 @@ bool SpellEnds(C_BossObj& b, const Phase& p) {
 constexpr AchievementId kAchievements[] = {AchievementId::kGessaBeaten};
 constexpr GalleryFight kFights[] = {{.name = "Gessa"}};
 
+// She stands at her post with the cut-in her entrance showed; her spells build what they
+// need.
+void PracticeSetUp(C_BossObj& b, const Phase&) {
+  b.x = kPostX;
+  b.y = kPostY;
+  ShowCutIn(b);
+}
+
 }  // namespace
 
 constinit const BossDescriptor kGessaBoss = {
@@ -138,6 +146,7 @@ constinit const BossDescriptor kGessaBoss = {
     .phases = kPhases,
     .make = MakeBoss<C_GessaObj>,
     .setUp = trio::SetUpForTrio,
+    .practiceSetUp = PracticeSetUp,
     .fights = kFights,
 };
 

@@ -212,6 +212,16 @@ void SetUp(C_BossObj& b, int, int) {
   b.alpha = 0;
 }
 
+// What her entrance leaves: her timelines, her full size and colour, at her post, her cut-in.
+void PracticeSetUp(C_BossObj& b, const Phase&) {
+  noxa::BuildTimelines();
+  b.scale = 1;
+  b.alpha = 255;
+  b.x = kPostX;
+  b.y = kPostY;
+  ShowCutIn(b);
+}
+
 }  // namespace
 
 constinit const BossDescriptor kNoxaBoss = {
@@ -225,6 +235,7 @@ constinit const BossDescriptor kNoxaBoss = {
     .phases = kPhases,
     .make = MakeBoss<C_NoxaObj>,
     .setUp = SetUp,
+    .practiceSetUp = PracticeSetUp,
     .fights = kFights,
 };
 

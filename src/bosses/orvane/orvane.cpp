@@ -184,6 +184,28 @@ void End(C_BossObj& b) {
 
 constexpr GalleryFight kFights[] = {{.name = "Orvane"}};
 
+// Where her body's loops run once a spell has her arms up or her wings open.
+constexpr int kArmsLoopFrame = 12, kWingsLoopFrame = 24;
+
+// What her entrance leaves (her timelines, in full view, her arms up; the first spell where
+// she arrived, the later ones at her post) and, for the last spell, what the way into it
+// leaves: her own music, her other colour, her wings.
+void PracticeSetUp(C_BossObj& b, const Phase& p) {
+  C_OrvaneObj& o = Body(b);
+  orvane::BuildTimelines();
+  bool first = p.routine == kJudgement;
+  b.x = first ? kFirstX : kPostX;
+  b.y = first ? kFirstY : kPostY;
+  b.alpha = 255;
+  o.animMode = o.animRequest = kOrvaneArms;
+  b.animFrame = kArmsLoopFrame;
+  if (p.routine != kZero) return;
+  StartMusic(kMusicStoneLike, true, false);
+  SwitchPolarity(b);
+  o.animMode = o.animRequest = kOrvaneWings;
+  b.animFrame = kWingsLoopFrame;
+}
+
 }  // namespace
 
 constinit const BossDescriptor kOrvaneBoss = {
@@ -195,6 +217,7 @@ constinit const BossDescriptor kOrvaneBoss = {
     .spells = {.names = kSysOrvaneSpell, .overlay = kSysOrvaneSpellOverlay},
     .phases = kPhases,
     .make = MakeBoss<C_OrvaneObj>,
+    .practiceSetUp = PracticeSetUp,
     .fights = kFights,
 };
 

@@ -193,6 +193,16 @@ void Fall(C_BossObj& b) {
 constexpr AchievementId kAchievements[] = {AchievementId::kTobriBeaten};
 constexpr GalleryFight kFights[] = {{.name = "Tobri"}};
 
+// What her entrance leaves: her timelines, full bright, at the spell's post, her cut-in.
+void PracticeSetUp(C_BossObj& b, const Phase& p) {
+  tobri::BuildTimelines();
+  b.bright = 255;
+  b.untargetable = false;
+  b.x = kPostX;
+  b.y = PostY(p.routine);
+  ShowCutIn(b);
+}
+
 }  // namespace
 
 constinit const BossDescriptor kTobriBoss = {
@@ -207,6 +217,7 @@ constinit const BossDescriptor kTobriBoss = {
     .phases = kPhases,
     .make = MakeBoss<C_TobriObj>,
     .setUp = trio::SetUpForTrio,
+    .practiceSetUp = PracticeSetUp,
     .fights = kFights,
 };
 

@@ -161,6 +161,13 @@ void Fall(C_BossObj& b) {
 constexpr AchievementId kAchievements[] = {AchievementId::kWendleBeaten, AchievementId::kTrioBloom};
 constexpr GalleryFight kFights[] = {{.name = "Wendle"}, {.name = "Trio", .startArg = 1, .partners = {kBossTobri, kBossGessa}}};
 
+// What her entrance leaves: her timelines, at her post.
+void PracticeSetUp(C_BossObj& b, const Phase&) {
+  wendle::BuildTimelines();
+  b.x = kPostX;
+  b.y = kPostY;
+}
+
 }  // namespace
 
 constinit const BossDescriptor kWendleBoss = {
@@ -175,6 +182,7 @@ constinit const BossDescriptor kWendleBoss = {
     .phases = kPhases,
     .make = MakeBoss<C_WendleObj>,
     .setUp = trio::SetUpForTrio,
+    .practiceSetUp = PracticeSetUp,
     .fights = kFights,
 };
 

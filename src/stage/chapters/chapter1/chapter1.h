@@ -6,5 +6,7 @@
 namespace qv {
 
 void Chapter1(StageState& s);
+// The forest, camera, light and music as the boss fight has them, for a spell started alone.
+void Chapter1BossScene();
 
 }  // namespace qv

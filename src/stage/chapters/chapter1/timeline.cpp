@@ -101,6 +101,16 @@ void BossBeats(StageState& s) {
 }  // namespace
 }  // namespace chapter1
 
+// Where the camera beats have left it by the boss: the last moves' ends, the turn undone.
+void Chapter1BossScene() {
+  chapter1::SetUpScenery();
+  SetCameraPos(0, 160, -220);
+  SetCameraTarget(0, 0, 80);
+  SetLightAtten(0.5f, 0, 0);
+  StartMusic(kMusicBoss, true, false);
+  HudForBoss();
+}
+
 void Chapter1(StageState& s) {
   using namespace chapter1;
   Opening(s);

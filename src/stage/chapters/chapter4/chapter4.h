@@ -6,5 +6,7 @@
 namespace qv {
 
 void Chapter4(StageState& s);
+// The sky, camera and music as the three's fights have them, for a spell started alone.
+void Chapter4BossScene();
 
 }  // namespace qv

@@ -125,6 +125,17 @@ void AfterWendle(StageState& s) {
 }  // namespace
 }  // namespace chapter4
 
+// The camera long past its turn into the sky, still turning.
+void Chapter4BossScene() {
+  using namespace chapter4;
+  ResetCamera();
+  PlaceBG3D(kModelSkyDome, 0, 0, 0, 0);
+  SetCameraPos(0, 0, 0);
+  SetCameraAngles(kSkyTilt, 0, 0, 0, kSkyTurn, 0, kForever);
+  SetFog(false);
+  StartMusic(kMusicChapter4, false, true);
+}
+
 void Chapter4(StageState& s) {
   using namespace chapter4;
   if (s.stageFrame == 0) SetUp();

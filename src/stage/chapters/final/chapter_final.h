@@ -7,5 +7,7 @@
 namespace qv {
 
 void ChapterFinal(StageState& s);
+// The road, camera and music as Orvane's fight has them, for a spell started alone.
+void ChapterFinalBossScene();
 
 }  // namespace qv

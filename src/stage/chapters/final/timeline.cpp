@@ -87,6 +87,11 @@ void Orvane(StageState& s) {
 }  // namespace
 }  // namespace chapter_final
 
+void ChapterFinalBossScene() {
+  chapter_final::SetUpScenery();
+  StartMusic(kMusicChapterF, false, true);
+}
+
 void ChapterFinal(StageState& s) {
   using namespace chapter_final;
   Opening(s);
