@@ -15,8 +15,9 @@ PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-d
 PACKAGE_TOOLS = dpkg-dev file
 PREFIX ?= /usr/local
 
-# The fuzz targets are built with clang and its libFuzzer runtime.
-FUZZ_PACKAGES = clang libclang-rt-14-dev
+# The fuzz targets are built with clang and its libFuzzer runtime, over libogg and libvorbis
+# compiled from Debian's sources (apt-get source unpacks them with dpkg-dev).
+FUZZ_PACKAGES = clang libclang-rt-14-dev dpkg-dev xz-utils
 FUZZ_SECONDS ?= 60
 
 # The browser build (web/): emscripten and the C libraries it compiles from Debian's sources,

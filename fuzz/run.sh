@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (clang, ASan, UBSan) into build-fuzz/, seeds each corpus with files
+# Builds the fuzz targets (clang, ASan, UBSan) into build-fuzz/, over a music decoder built
+# under the same sanitizers (fuzz/build_decoder.sh), seeds each corpus with files
 # the game itself writes or reads, and runs every target for SECONDS (default 60), FUZZ_JOBS
 # of them at once (default 1).
 # Exits non-zero on a finding; the crashing input is left in build-fuzz/findings/.
@@ -14,8 +15,9 @@ out=$top/build-fuzz
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 mkdir -p "$out"
+decoder=$(JOBS=$jobs "$top/fuzz/build_decoder.sh")
 CC=clang CXX=clang++ cmake -S "$top" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_FUZZ=ON -DQV_SANITIZE=ON \
-  > "$out/configure.log" 2>&1 || { cat "$out/configure.log"; exit 1; }
+  -DQV_FUZZ_DECODER="$decoder" > "$out/configure.log" 2>&1 || { cat "$out/configure.log"; exit 1; }
 cmake --build "$out" -j "$jobs" > "$out/build.log" 2>&1 || { tail -50 "$out/build.log"; exit 1; }
 
 # Seeds: what a short run of the game leaves behind, the committed replays, the data tree.
@@ -43,7 +45,7 @@ seed_into fuzz_input_script "$top"/tools/sim/*.input "$top"/tests/golden/*.input
 
 mkdir -p "$out/findings"
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=0
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$top/fuzz/ubsan.supp
 # A piece of music that takes seconds to open stalls the game's start: a finding too.
 timeout_of() { [ "$1" = fuzz_music ] && echo 5 || echo 20; }
 fuzz_one() {

@@ -182,6 +182,25 @@ TEST(MusicStream, DamagedFilesOpenAsNothingOrPlayToTheirEnd) {
   }
 }
 
+// One bit of boss1's setup header changed (its page resealed) leaves a codebook whose code
+// lengths cannot be a code: the decoder cannot start. libvorbisfile, asked again after that
+// (a seek, a loop), starts on the codebooks it never filled and divides by zero; so such a
+// file must be no music at all, and a stream that fails later must not call the decoder again.
+TEST(MusicStream, ACodebookTheDecoderCannotBuildIsNoMusic) {
+  std::vector<uint8_t> whole;
+  ASSERT_TRUE(plat::ReadFile(test::GeneratedDataDir() + "/BGM/boss1.ogg", whole));
+  std::vector<uint8_t> head(whole.begin(), whole.begin() + 16 * 1024);
+  ASSERT_TRUE(MusicStream::Open(plat::detail::MusicFile::Hold(head)) != nullptr) << "the undamaged start plays";
+  size_t setup = Find(head, "\x05vorbis");
+  ASSERT_NE(setup, std::string::npos);
+  size_t page = setup;
+  while (page > 0 && Find(head, "OggS", page) != page) --page;
+  std::vector<uint8_t> damaged = head;
+  damaged[setup + 1090] ^= 0x20;  // in the lengths of one of its codebooks
+  ResealPageAt(damaged, page);
+  EXPECT_EQ(MusicStream::Open(plat::detail::MusicFile::Hold(damaged)), nullptr);
+}
+
 TEST(SoundScales, VolumeAndPanFollowTheKitsDecibelScales) {
   using plat::detail::GainForVolume;
   EXPECT_FLOAT_EQ(GainForVolume(255), 1.0f);

@@ -11,7 +11,7 @@ mkdir -p "$src" "$WEB_SYSROOT" "$WEB_CACHE/build"
 
 fetch() {  # Debian source package name, unpacked folder prefix
   if ! ls -d "$src/$2"-*/ > /dev/null 2>&1; then
-    "$here/deb_src.sh"
+    "$here/../tools/deb_src.sh"
     (cd "$src" && apt-get source -qq "$1")
   fi
   ls -d "$src/$2"-*/ | head -n 1

@@ -70,6 +70,9 @@ std::unique_ptr<MusicStream> MusicStream::Open(std::shared_ptr<const MusicFile> 
   s->length_ = length;
   s->left_.resize(kBlock);
   s->right_.resize(kBlock);
+  // The first block decoded now, so that a stream whose decoder cannot start (a damaged
+  // codebook) is no music at all, reported when it is loaded, rather than a silent piece.
+  if (!s->Refill()) return nullptr;
   return s;
 }
 
@@ -83,14 +86,17 @@ void MusicStream::Seek(int64_t sample) {
   bufPos_ = bufLen_ = 0;
   primed_ = false;
   phase_ = 0;
-  position_ = sample;
-  if (sample == length_) return;  // at the end: nothing left to decode
-  if (ov_pcm_seek(&dec_->vorbis, sample) != 0) position_ = length_;  // a damaged stream ends here
+  position_ = broken_ ? length_ : sample;
+  if (position_ == length_) return;  // at the end: nothing left to decode
+  if (ov_pcm_seek(&dec_->vorbis, sample) != 0) {  // a damaged stream ends here, for good
+    broken_ = true;
+    position_ = length_;
+  }
 }
 
 bool MusicStream::Refill() {
   int want = int(std::min<int64_t>(kBlock, length_ - position_));
-  if (want <= 0) return false;
+  if (want <= 0 || broken_) return false;
   float** pcm = nullptr;
   long got = 0;
   int link = 0;
@@ -98,6 +104,7 @@ bool MusicStream::Refill() {
     got = ov_read_float(&dec_->vorbis, &pcm, want, &link);
     if (got != OV_HOLE) break;
   }
+  if (got < 0 && got != OV_HOLE) broken_ = true;
   if (got <= 0) return false;
   // A chained file may change its channels between links: the first two, or the one twice.
   vorbis_info* info = ov_info(&dec_->vorbis, link);

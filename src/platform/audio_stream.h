@@ -46,6 +46,9 @@ class MusicStream {
   double phase_ = 0;
   float prev_[2] = {0, 0}, next_[2] = {0, 0};
   bool primed_ = false;
+  // The decoder reported damage (not a hole): it is not called again. libvorbisfile set up
+  // after a failed start decodes on codebooks it never filled, and divides by zero.
+  bool broken_ = false;
 };
 
 // 0..255 volume as an amplitude factor: 40 dB per decade, 0 silent.

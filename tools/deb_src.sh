@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Adds a deb-src entry beside each deb entry of the machine's own Debian sources, so that
-# `apt-get source` can fetch the libraries the browser build compiles for itself. Idempotent.
+# `apt-get source` can fetch the libraries the browser build and the fuzz build compile for
+# themselves. Idempotent.
 set -euo pipefail
 list=/etc/apt/sources.list.d/debian.sources
 ours=/etc/apt/sources.list.d/quorvane-deb-src.sources
