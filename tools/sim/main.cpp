@@ -17,6 +17,7 @@
 #include "world/world_dump.h"
 #include "world/world_hash.h"
 #include "boss_gallery.h"
+#include "census.h"
 #include "gallery.h"
 #include "game_run.h"
 #include "replay_check.h"
@@ -116,8 +117,10 @@ int main(int argc, char** argv) {
     if (verifying) qv::SetInjectedButtons(held | verifier.Buttons());
     plat::SetDrawingEnabled(opt.screenshots.count(frame) != 0);
   };
+  qv::sim::Census census({opt.censusEvery});
   program.afterDraw = [&](int frame) {
     qv::sim::AfterGameFrame(opt.game, frame);
+    if (census.Active()) census.AfterFrame(frame);
     if (frame + 1 == opt.dumpFrame) std::printf("state %d\n%s", frame + 1, qv::DumpWorld().c_str());
     auto it = opt.screenshots.find(frame);
     if (it == opt.screenshots.end()) return;
@@ -129,7 +132,7 @@ int main(int argc, char** argv) {
   program.stopAfter = [&](int frame) {
     if (opt.recordSlot >= 0) recorder.AfterFrame();
     bool replayDone = verifying && verifier.AfterFrame();
-    return replayDone || frame + 1 >= frames;
+    return replayDone || census.GameOver() || frame + 1 >= frames;
   };
 
   qv::LoadKeyConfig();
@@ -142,6 +145,7 @@ int main(int argc, char** argv) {
   std::printf("frames %d workdir %s\n", qv::app.frameCount, opt.workdir.c_str());
   if (!opt.sandbox.empty() || opt.game.mode >= 0) std::printf("world %016llx\n", static_cast<unsigned long long>(qv::WorldHash()));
   if (opt.game.mode >= 0) qv::sim::PrintRecords();
+  if (census.Active()) std::printf("%s", census.Summary().c_str());
   if (opt.recordSlot >= 0) return recorder.Save(opt.recordSlot);
   if (!verifying) return 0;
   int verified = verifier.Report();

@@ -31,6 +31,7 @@ struct Options {
   std::string galleryDir;  // --gallery: sheets of every behaviour routine are written here
   bool bossGallery = false;  // --bosses: the gallery shows the boss fights instead
   bool difficultyGiven = false;
+  int censusEvery = 0;  // --census: the fire and route census, a route search every N frames
   int dumpFrame = -1;  // --dump-state: the whole state is printed after this many frames
 };
 
