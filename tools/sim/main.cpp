@@ -18,6 +18,7 @@
 #include "world/world_hash.h"
 #include "boss_gallery.h"
 #include "census.h"
+#include "contrast.h"
 #include "gallery.h"
 #include "game_run.h"
 #include "replay_check.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     if (frame + 1 == opt.dumpFrame) std::printf("state %d\n%s", frame + 1, qv::DumpWorld().c_str());
     auto it = opt.screenshots.find(frame);
     if (it == opt.screenshots.end()) return;
+    if (opt.contrast) std::printf("%s", qv::sim::ContrastReport(frame).c_str());
     if (!plat::SaveScreenPng(it->second)) std::fprintf(stderr, "cannot write %s\n", it->second.c_str());
     else std::printf("screenshot %d %s\n", frame, it->second.c_str());
   };

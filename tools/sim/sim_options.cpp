@@ -59,7 +59,7 @@ std::string Usage() {
          "                    [--mode M [--chapter C] [--difficulty D] [--lives L] [--bot] [--hash-every N]\n"
          "                     [--boss-log N] [--census N]]\n"
          "                    [--record SLOT] [--verify FILE [--chapter C]] [--gallery DIR [--bosses] [--difficulty D]]\n"
-         "                    [--rehash FILE] [--dump-state FRAME]\n";
+         "                    [--rehash FILE] [--dump-state FRAME] [--contrast]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -96,6 +96,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
       if (!value(v) || !ToIntIn(v, 1, 100000000, out.game.hashEvery)) return error = "--hash-every needs a count", false;
     } else if (a == "--boss-log") {
       if (!value(v) || !ToIntIn(v, 1, 100000000, out.game.bossLogEvery)) return error = "--boss-log needs a count", false;
+    } else if (a == "--contrast") {
+      out.contrast = true;
     } else if (a == "--census") {
       if (!value(v) || !ToIntIn(v, 1, 100000000, out.censusEvery)) return error = "--census needs a count", false;
     } else if (a == "--record") {

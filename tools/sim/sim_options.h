@@ -32,6 +32,7 @@ struct Options {
   bool bossGallery = false;  // --bosses: the gallery shows the boss fights instead
   bool difficultyGiven = false;
   int censusEvery = 0;  // --census: the fire and route census, a route search every N frames
+  bool contrast = false;  // --contrast: each screenshot's bullets measured against the field
   int dumpFrame = -1;  // --dump-state: the whole state is printed after this many frames
 };
 
