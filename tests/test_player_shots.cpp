@@ -171,25 +171,41 @@ TEST_F(PlayerShots, HomingTurnsAtMostItsLimitThenLocksOn) {
   }
 }
 
-TEST_F(PlayerShots, HomingShotsPassThroughOthersAndRetargetWhenTheirsDies) {
-  StartPlayer();
-  C_ZakoObj& blocker = Target(5, kWhite, 400, 260);
-  C_ZakoObj& aim = Target(5, kWhite, 400, 100);
-  int slot = CreatePShot(kWhite, 2, 2, 400, 280, -90, 20, 0.75);
-  C_PShotObj& s = pshotPool.objects[size_t(slot)];
-  s.damage = 10;
-  s.grace = 60;
-  s.target = ZakoRef::To(&aim);
-  s.motion = PShotMotion::Homing;
-  int blockerHp = blocker.hp;
-  ObjList_Update();
-  ObjList_Update();
-  EXPECT_EQ(blocker.hp, blockerHp) << "only its target is tested";
+TEST_F(PlayerShots, HomingShotsPassThroughOthersAndRetargetWhenTheirsIsGone) {
+  // However the target went, with or without hit points left, the shot turns to another.
+  struct Case {
+    const char* how;
+    void (*go)(C_ZakoObj&);
+  };
+  const Case cases[] = {
+      {"killed by something else", [](C_ZakoObj& e) { e.hp = 0; }},
+      {"left the field", [](C_ZakoObj& e) { e.alive = false; }},
+      {"taken down with its leader", [](C_ZakoObj& e) {
+         e.alive = false;
+         e.hp = 5;
+       }},
+  };
+  for (const Case& c : cases) {
+    ResetWorld();
+    StartPlayer();
+    C_ZakoObj& blocker = Target(5, kWhite, 400, 260);
+    C_ZakoObj& aim = Target(5, kWhite, 400, 100);
+    int slot = CreatePShot(kWhite, 2, 2, 400, 280, -90, 20, 0.75);
+    C_PShotObj& s = pshotPool.objects[size_t(slot)];
+    s.damage = 10;
+    s.grace = 60;
+    s.target = ZakoRef::To(&aim);
+    s.motion = PShotMotion::Homing;
+    int blockerHp = blocker.hp;
+    ObjList_Update();
+    ObjList_Update();
+    EXPECT_EQ(blocker.hp, blockerHp) << c.how << ": only its target is tested";
 
-  aim.hp = 0;  // killed by something else
-  ObjList_Update();
-  EXPECT_EQ(s.target.Get(), &blocker) << "the nearest one left";
-  EXPECT_EQ(s.age, 1) << "its turn limit starts anew";
+    c.go(aim);
+    ObjList_Update();
+    EXPECT_EQ(s.target.Get(), &blocker) << c.how << ": the nearest one left";
+    EXPECT_EQ(s.age, 1) << c.how << ": its turn limit starts anew";
+  }
 }
 
 // The design point: a target that no longer exists reads as none, also when its slot is

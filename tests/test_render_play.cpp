@@ -104,6 +104,22 @@ std::vector<int> LightAt(const std::vector<std::pair<int, int>>& points) {
   return light;
 }
 
+// The release battle's veil darkens the scenery (here the bare white field) and leaves the
+// bullets over it as bright as they are drawn; a chapter without a veil shows its scenery.
+TEST_F(RenderPlay, AChaptersVeilLiesBetweenTheSceneryAndTheBullets) {
+  game.InGame = true;
+  game.chapter = kChapterRelease;
+  int slot = FireBullet({.kind = kImgOrbL, .x = 400, .y = 300, .angle = 90, .speed = 0, .polarity = kWhite, .grace = 30, .fadeIn = 0});
+  C_BulletObj& b = bulletPool.objects[size_t(slot)];
+  for (int i = 0; i < 20; ++i) b.Update();  // past the fade-in
+  std::vector<int> veiled = LightAt({{250, 500}, {400, 300}});
+  game.chapter = kChapter1;
+  std::vector<int> bare = LightAt({{250, 500}, {400, 300}});
+  EXPECT_EQ(bare[0], 3 * 255);
+  EXPECT_LT(veiled[0], 3 * 160) << "the white field under the veil";
+  EXPECT_EQ(veiled[1], bare[1]) << "the bullet is drawn over the veil";
+}
+
 TEST_F(RenderPlay, TheHitCentreShowsOverABulletWhileSlowOrAlways) {
   StartGame(1, false, -1, kMainStory);
   while (stage.stageFrame < 960) GameTick();

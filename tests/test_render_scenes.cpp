@@ -2,6 +2,8 @@
 // pictures where they belong. With QV_SCENE_FRAMES set to a folder, every frame is also
 // written there as a PNG for a reviewer to look at.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -258,6 +260,37 @@ TEST_F(RenderScenes, EndingsShowTheirPictures) {
   ex.ch = 0;
   Render(ex, 130, "ex_ending_page");
   EXPECT_GT(Bright(100, 100, 700, 230), 400);
+}
+
+// Each text cell drawn alone at the left edge shows where its letters lie; placed as the
+// ending places it, every line ends on the screen.
+TEST_F(RenderScenes, TheGoodEndingsTextsStandWhollyOnTheScreen) {
+  C_GoodEnding good(&MenuSystem);
+  for (int stage = 1; stage <= 5; ++stage) {
+    for (const GoodEndingText& t : GoodEndingTexts(stage)) {
+      ASSERT_LT(size_t(t.cell), good.texts[size_t(stage)].size());
+      plat::SetBlend(plat::kBlendAlpha, 255);
+      plat::DrawBox(0, 0, plat::kScreenW, plat::kScreenH, plat::Rgb(0, 0, 0), true);
+      plat::DrawImage(0, 0, good.texts[size_t(stage)][size_t(t.cell)], true);
+      pixels_.clear();
+      ASSERT_TRUE(plat::ReadScreenPixels(pixels_));
+      plat::Present();
+      int left = plat::kScreenW, right = -1, bottom = -1;
+      for (int y = 0; y < plat::kScreenH; ++y) {
+        for (int x = 0; x < plat::kScreenW; ++x) {
+          const uint8_t* p = &pixels_[(size_t(y) * plat::kScreenW + size_t(x)) * 4];
+          if (p[0] + p[1] + p[2] < 60) continue;
+          left = std::min(left, x);
+          right = std::max(right, x);
+          bottom = std::max(bottom, y);
+        }
+      }
+      ASSERT_GE(right, 0) << "stage " << stage << " cell " << t.cell << " shows nothing";
+      EXPECT_GE(t.x + left, 0) << "stage " << stage << " cell " << t.cell;
+      EXPECT_LT(t.x + right, plat::kScreenW) << "stage " << stage << " cell " << t.cell;
+      EXPECT_LT(t.y + bottom, plat::kScreenH) << "stage " << stage << " cell " << t.cell;
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/menu_system.h"
 #include "assets/registry.h"
 #include "input/buttons.h"
+#include "input/key_config.h"
 #include "objects/obj_list.h"
 #include "persist/settings.h"
 #include "platform/debug_text.h"
@@ -30,6 +31,11 @@ class WorldTest : public ::testing::Test {
     (void)loaded;
     MenuSystem.Reset();
     ResetWorld();
+    // Whatever an earlier test saved (options, records, achievements, key bindings) is
+    // gone: each test starts from the settings of a first start.
+    Settings = SettingsRecord{};
+    KeyConfig = KeyBindings{};
+    ResetBindings();
     plat::ClearDebugHistory();
   }
 

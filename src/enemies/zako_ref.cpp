@@ -30,4 +30,9 @@ C_ZakoObj* ZakoRef::Get() const {
   return obj && obj->listTicket == ticket ? obj : nullptr;
 }
 
+C_ZakoObj* ZakoRef::GetInPlay() const {
+  C_ZakoObj* obj = Get();
+  return obj && obj->alive && obj->hp > 0 ? obj : nullptr;
+}
+
 }  // namespace qv

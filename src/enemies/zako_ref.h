@@ -17,6 +17,9 @@ class ZakoRef {
   // The object while its slot still holds the same life of it (alive or just dead, as the
   // reader decides); null when it is gone or nothing was set.
   C_ZakoObj* Get() const;
+  // The object while it is still in play: not killed, not gone off the field, not taken
+  // down with its leader. What a homing shot may chase.
+  C_ZakoObj* GetInPlay() const;
   // Whether a reference was set, even one whose object is gone since.
   bool IsSet() const { return pool != kNone; }
   bool operator==(const ZakoRef&) const = default;

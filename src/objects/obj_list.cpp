@@ -43,12 +43,13 @@ void ObjList_Update() {
 
 uint64_t ObjList_UpdateSerial() { return g_updating ? g_serial : 0; }
 
-void ObjList_Draw() {
+void ObjList_Draw(void (*overBackground)()) {
   plat::SetClip(int(kFieldLeft), int(kFieldTop), int(kFieldRight), int(kFieldBottom));
   for (int layer = 0; layer < kLayerCount; ++layer) {
     for (const ListEntry& entry : ObjList.entries) {
       if (entry.obj->layer == layer && entry.Current()) entry.obj->Draw();
     }
+    if (layer == kLayerBackground && overBackground) overBackground();
   }
   plat::SetClip(0, 0, plat::kScreenW, plat::kScreenH);
 }

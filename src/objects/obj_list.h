@@ -28,8 +28,9 @@ void ObjList_Push(C_ObjProcess* obj);
 // Once per game tick: every entry's Update in order; objects appended meanwhile are reached
 // in the same pass; an entry whose Update returns false is removed.
 void ObjList_Update();
-// Within the play-field clip, layers 0..13, each in list order.
-void ObjList_Draw();
+// Within the play-field clip, layers 0..13, each in list order; `overBackground`, when
+// given, draws between the background layer and the rest.
+void ObjList_Draw(void (*overBackground)() = nullptr);
 // From the last entry to the first: Init and remove (world/world.h's ClearObjectList also
 // frees the bosses retired meanwhile).
 void ObjList_Clear();

@@ -119,9 +119,9 @@ void C_PShotObj::LeaveAfterimage() {
 
 void C_PShotObj::MoveHoming() {
   if (target.IsSet() && hit == 0) {
-    C_ZakoObj* t = target.Get();
-    if (!t || t->hp <= 0) {
-      // The target died (or its slot holds another): the nearest one left, turning anew.
+    C_ZakoObj* t = target.GetInPlay();
+    if (!t) {
+      // The target is gone, however it went: the nearest one left, turning anew.
       target = ZakoRef::To(FindTarget(*this));
       age = 0;
     } else {
@@ -142,8 +142,8 @@ void C_PShotObj::MoveFade() {
 
 void C_PShotObj::MovePetal() {
   if (target.IsSet() && hit == 0) {
-    C_ZakoObj* t = target.Get();
-    if (t && t->hp > 0) SteerVelocity(*this, t->x, t->y, age * 0.125, age > grace);
+    C_ZakoObj* t = target.GetInPlay();
+    if (t) SteerVelocity(*this, t->x, t->y, age * 0.125, age > grace);
   }
   x += vx;
   y += vy;

@@ -12,7 +12,7 @@ namespace qv {
 
 void C_PShotObj::DrawShot() {
   DrawObj(*this, 1.0, angle);
-  const C_ZakoObj* t = target.Get();
+  const C_ZakoObj* t = target.GetInPlay();
   if (!t) return;
   if (polarity == kBlack) {
     plat::SetBright(255, 100, 255);

@@ -34,16 +34,15 @@ constexpr CellSheet kTextSheets[7] = {
     {"data\\img\\System\\ED\\ED_Text6.png", 1, 1, 1, 256, 128},
 };
 
-// Where each picture stage puts its text cells, by their top-left corners.
-struct TextPlace {
-  int cell, x, y;
-};
-const std::vector<TextPlace> kStageTexts[6] = {
+// Where each picture stage puts its text cells, by their top-left corners. Each line is
+// centred in its 512 px cell, so a cell on the right starts no further than 208: its
+// longest line (18 letters, about 400 px) then ends inside the picture, which spans 80-720.
+const std::vector<GoodEndingText> kStageTexts[6] = {
     {},
     {{0, -30, 520}},
     {{0, 10, 30}},
-    {{0, 20, 25}, {1, 370, 150}, {2, 40, 330}, {3, 430, 450}},
-    {{0, 430, 50}, {1, 550, 230}},
+    {{0, 20, 25}, {1, 288, 150}, {2, 40, 330}, {3, 208, 450}},
+    {{0, 20, 50}, {1, 208, 330}},
     {{0, 20, 50}},
 };
 
@@ -163,7 +162,12 @@ void C_GoodEnding::DrawStage() const {
   SetOpacity(pictureAlpha);
   plat::DrawRota(400, 300, 1.0, 0, graphics[size_t(stage - 1)], true);
   SetOpacity(textAlpha);
-  for (const TextPlace& t : kStageTexts[stage]) DrawCell(texts[size_t(stage)], size_t(t.cell), t.x, t.y, false);
+  for (const GoodEndingText& t : kStageTexts[stage]) DrawCell(texts[size_t(stage)], size_t(t.cell), t.x, t.y, false);
+}
+
+const std::vector<GoodEndingText>& GoodEndingTexts(int stage) {
+  static const std::vector<GoodEndingText> kNone;
+  return stage >= 0 && stage < 6 ? kStageTexts[stage] : kNone;
 }
 
 TaskPtr NewGoodEnding(ISceneChanger* changer) { return std::make_unique<C_GoodEnding>(changer); }

@@ -10,6 +10,13 @@
 
 namespace qv {
 
+// A text cell of a picture stage and where its top-left corner stands.
+struct GoodEndingText {
+  int cell, x, y;
+};
+// The text cells of picture stage 1..5 (none for the others).
+const std::vector<GoodEndingText>& GoodEndingTexts(int stage);
+
 class C_GoodEnding final : public C_BaseScene {
  public:
   // Loads the pictures.

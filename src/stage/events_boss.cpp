@@ -8,6 +8,7 @@
 #include "objects/obj_base.h"
 #include "platform/gfx.h"
 #include "stage/event_classes.h"
+#include "stage/hud.h"
 
 namespace qv {
 
@@ -30,6 +31,17 @@ SpellSheet SpellOf(int titleNo) {
 }
 
 int Clamped(int alpha) { return std::clamp(alpha, 0, 255); }
+
+// The name's strip, 600 px tall, is scaled to the band between the time left and the
+// boss's name, so that it covers neither.
+constexpr double kSpellX = 710, kSpellPivotX = 32, kSpellPivotY = 300, kSpellHeight = 600;
+constexpr double kSpellScale = (kSpellBandBottom - kSpellBandTop) / kSpellHeight;
+constexpr double kSpellY = (kSpellBandTop + kSpellBandBottom) / 2;
+
+void DrawSpellStrip(int id, int frame, double stretch) {
+  plat::DrawRotaPivot(kSpellX, kSpellY, kSpellPivotX, kSpellPivotY, kSpellScale, kSpellScale * stretch, 0,
+                      SysHandle(id, frame), true);
+}
 
 }  // namespace
 
@@ -75,12 +87,12 @@ void C_EventSpell::Draw() {
   SpellSheet look = SpellOf(titleNo);
   plat::SetBlend(plat::kBlendAlpha, Clamped(alpha));
   plat::SetBright(255, 255, 255);
-  plat::DrawRotaPivot(710, 300, 32, 300, 1, stretch, 0, SysHandle(look.names, spellNo), true);
+  DrawSpellStrip(look.names, spellNo, stretch);
   const C_ZakoObj* b = boss.Get();
   int polarity = b ? b->polarity : kNoPolarity;
   if (polarity == kWhite) plat::SetBright(0, 255, 255);
   else if (polarity == kBlack) plat::SetBright(255, 0, 255);
-  plat::DrawRotaPivot(710, 300, 32, 300, 1, stretch, 0, SysHandle(look.overlay, spellNo), true);
+  DrawSpellStrip(look.overlay, spellNo, stretch);
   plat::SetBright(255, 255, 255);
 }
 

@@ -84,8 +84,10 @@ C_EventChExText::C_EventChExText(int n) : textNo(n) {
   plat::SetImageGroup(0);
 }
 
+// The portrait fills the right panel, so the columns stand inside the field along its right
+// edge, read from the right, as the final chapter's texts do.
 void C_EventChExText::Draw() {
-  constexpr double kColumnX[3][3] = {{710}, {740, 700}, {760, 720, 680}};
+  constexpr double kColumnX[3][3] = {{588}, {588, 552}, {588, 552, 516}};
   plat::SetBright(255, 255, 255);
   for (int i = 0; i < int(columns.size()) && i < lineCount; ++i)
     DrawLine(kColumnX[lineCount - 1][i], 320, lineAlpha[size_t(i)], columns[size_t(i)]);

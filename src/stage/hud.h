@@ -13,6 +13,10 @@ void DrawHudBack();
 // dial, the enemy bar, the time left and the two special panels, each by its switch.
 void DrawHud();
 
+// The band of the right panel a spell's name may fill: below the time-left line and above
+// the name at the foot of the portrait.
+constexpr double kSpellBandTop = 58, kSpellBandBottom = 548;
+
 // The readouts' texts and looks, for the drawing and for tests.
 std::string CategoryLabel(int chapter, int category);
 std::string LivesText(int lives);

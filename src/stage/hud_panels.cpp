@@ -134,9 +134,13 @@ void DrawEnemyBar() {
   hud.hpBarAlpha -= 3;
 }
 
+// The seconds end a little before the label, however many digits they have.
+constexpr double kTimeLabelX = 720, kTimeRightX = 716, kTimeY = 30;
+
 void DrawTimeLeft() {
-  HudText(720, 30, "残時間", Medium());
-  HudText(690, 30, FmtGrouped(bossState.bossTimer / 60), Medium());
+  std::string seconds = FmtGrouped(bossState.bossTimer / 60);
+  HudText(kTimeLabelX, kTimeY, "残時間", Medium());
+  HudText(kTimeRightX - plat::StringWidth(seconds, Medium()), kTimeY, seconds, Medium());
 }
 
 void DrawSpringPanel() {

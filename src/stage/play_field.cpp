@@ -4,9 +4,9 @@
 #include "objects/obj_list.h"
 #include "persist/settings.h"
 #include "platform/gfx.h"
-#include "hud/events.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "stage/field_shade.h"
 #include "stage/hud.h"
 
 namespace qv {
@@ -22,11 +22,11 @@ void DrawHitCentre() {
 }  // namespace
 
 // The frame, the portraits and the white field that the scenery and the objects cover
-// inside the field clip first, the player's hit centre over every object, the running
-// event over them, the readouts on top.
+// inside the field clip first (the chapter's veil between the scenery and the objects), the
+// player's hit centre over every object, the running event over them, the readouts on top.
 void DrawPlayField() {
   DrawHudBack();
-  ObjList_Draw();
+  ObjList_Draw(DrawFieldShade);
   DrawHitCentre();
   DrawEvent();
   DrawHud();

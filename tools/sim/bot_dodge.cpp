@@ -4,13 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "bosses/boss.h"
-#include "bosses/boss_pool.h"
-#include "enemies/zako.h"
 #include "input/buttons.h"
 #include "player/player.h"
-#include "shots/bullet.h"
-#include "shots/laser.h"
+#include "threats.h"
 
 namespace qv::sim {
 
@@ -21,51 +17,11 @@ constexpr double kThreatRange = 170;    // nothing farther can reach it within t
 constexpr double kComfort = 10;         // clearance the wanted move must keep
 constexpr double kNormalSpeed = 5, kSlowSpeed = 2;
 
-struct Threat {
-  double x, y, vx, vy, r;
-};
-
 int Bit(int button) { return 1 << button; }
 
-constexpr double kLineStep = 16, kLineRadius = 12;
-
-// A beam still showing its warning line: it will fire along all of it.
-bool WarmingBeam(const C_LaserObj& l) {
-  bool beam = l.motion == LaserMotion::StraightBeam || l.motion == LaserMotion::AttachedBeam;
-  return beam && l.age < l.segmentLife;
-}
-
-// The warning line as still points along it, the stretch near the ship only.
-void AddLine(std::vector<Threat>& out, const C_LaserObj& l) {
-  double c = std::cos(l.angle * kDegToRad), s = std::sin(l.angle * kDegToRad);
-  for (double d = 0; d < 900; d += kLineStep) {
-    double x = l.x + c * d, y = l.y + s * d;
-    double dx = x - player.x, dy = y - player.y;
-    if (dx * dx + dy * dy <= kThreatRange * kThreatRange) out.push_back({x, y, 0, 0, kLineRadius});
-  }
-}
-
 void Gather(std::vector<Threat>& out) {
-  out.clear();
-  auto add = [&](const C_ObjBase& o, double r) {
-    double dx = o.x - player.x, dy = o.y - player.y;
-    if (dx * dx + dy * dy <= kThreatRange * kThreatRange) out.push_back({o.x, o.y, o.vx, o.vy, r});
-  };
   // While it switches, a bullet of either colour may catch it without one.
-  auto harmful = [](int polarity) { return polarity != player.polarity || player.switchTimer > 0; };
-  bulletPool.ForEachUsed([&](const C_BulletObj& b) {
-    if (!b.fading && b.hitW > 0 && harmful(b.polarity)) add(b, b.hitW);
-  });
-  laserPool.ForEachUsed([&](const C_LaserObj& l) {
-    if (l.fading || !harmful(l.polarity)) return;
-    if (l.hitW > 0) add(l, l.hitW);
-    else if (WarmingBeam(l)) AddLine(out, l);
-  });
-  zakoPool.ForEachUsed([&](const C_ZakoObj& e) {
-    if (!e.noContact && e.hitW > 0) add(e, std::max(e.hitW, e.hitH));
-  });
-  for (const auto& b : bossPool.objects)
-    if (b && b->alive && !b->noContact && b->hitW > 0) out.push_back({b->x, b->y, 0, 0, double(b->hitW)});
+  GatherThreats(out, kThreatRange, [](int polarity) { return polarity != player.polarity || player.switchTimer > 0; });
 }
 
 // The least room between the ship and any threat over the horizon, moving by (dx, dy).

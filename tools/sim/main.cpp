@@ -19,6 +19,8 @@
 #include "world/world_dump.h"
 #include "world/world_hash.h"
 #include "boss_gallery.h"
+#include "census.h"
+#include "contrast.h"
 #include "gallery.h"
 #include "game_run.h"
 #include "replay_check.h"
@@ -133,11 +135,14 @@ int main(int argc, char** argv) {
     plat::SetDrawingEnabled(opt.textReport || opt.screenshots.count(frame) != 0);
     textReport.SetFrame(frame);
   };
+  qv::sim::Census census({opt.censusEvery});
   program.afterDraw = [&](int frame) {
     qv::sim::AfterGameFrame(opt.game, frame);
+    if (census.Active()) census.AfterFrame(frame);
     if (frame + 1 == opt.dumpFrame) std::printf("state %d\n%s", frame + 1, qv::DumpWorld().c_str());
     auto it = opt.screenshots.find(frame);
     if (it == opt.screenshots.end()) return;
+    if (opt.contrast) std::printf("%s", qv::sim::ContrastReport(frame).c_str());
     if (!plat::SaveScreenPng(it->second)) std::fprintf(stderr, "cannot write %s\n", it->second.c_str());
     else std::printf("screenshot %d %s\n", frame, it->second.c_str());
   };
@@ -148,7 +153,8 @@ int main(int argc, char** argv) {
   program.stopAfter = [&](int frame) {
     if (opt.recordSlot >= 0) recorder.AfterFrame();
     bool replayDone = verifying && verifier.AfterFrame();
-    return replayDone || (spellRun && !opt.framesGiven && qv::sim::SpellRunEnded()) || frame + 1 >= frames;
+    return replayDone || census.GameOver() || (spellRun && !opt.framesGiven && qv::sim::SpellRunEnded()) ||
+           frame + 1 >= frames;
   };
 
   qv::LoadKeyConfig();
@@ -162,6 +168,7 @@ int main(int argc, char** argv) {
   if (opt.textReport) textReport.Print();
   if (!opt.sandbox.empty() || opt.game.mode >= 0) std::printf("world %016llx\n", static_cast<unsigned long long>(qv::WorldHash()));
   if (opt.game.mode >= 0) qv::sim::PrintRecords();
+  if (census.Active()) std::printf("%s", census.Summary().c_str());
   if (opt.recordSlot >= 0) return recorder.Save(opt.recordSlot);
   if (!verifying) return 0;
   int verified = verifier.Report();

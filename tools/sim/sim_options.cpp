@@ -61,9 +61,9 @@ std::string Usage() {
   return "usage: quorvane-sim [--frames N] [--workdir DIR] [--input FILE]\n"
          "                    [--screenshot FRAME:FILE.png]... [--log FILE] [--sandbox world]\n"
          "                    [--mode M [--chapter C] [--difficulty D] [--lives L] [--bot] [--hash-every N]\n"
-         "                     [--boss-log N]]\n"
+         "                     [--boss-log N] [--census N]]\n"
          "                    [--record SLOT] [--verify FILE [--chapter C]] [--gallery DIR [--bosses] [--difficulty D]]\n"
-         "                    [--rehash FILE] [--dump-state FRAME] [--replay-path SLOT]\n"
+         "                    [--rehash FILE] [--dump-state FRAME] [--replay-path SLOT] [--contrast]\n"
          "                    [--language en|orig|system] [--text-report]\n"
          "                    [--list-spells] [--mode 5 --spell N ...]\n";
 }
@@ -107,6 +107,10 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
       if (!value(v) || !ToIntIn(v, 1, 100000000, out.game.hashEvery)) return error = "--hash-every needs a count", false;
     } else if (a == "--boss-log") {
       if (!value(v) || !ToIntIn(v, 1, 100000000, out.game.bossLogEvery)) return error = "--boss-log needs a count", false;
+    } else if (a == "--contrast") {
+      out.contrast = true;
+    } else if (a == "--census") {
+      if (!value(v) || !ToIntIn(v, 1, 100000000, out.censusEvery)) return error = "--census needs a count", false;
     } else if (a == "--record") {
       if (!value(v) || !ToIntIn(v, 0, 99, out.recordSlot)) return error = "--record needs a replay slot 0..99", false;
     } else if (a == "--verify") {

@@ -33,6 +33,8 @@ struct Options {
   std::string galleryDir;  // --gallery: sheets of every behaviour routine are written here
   bool bossGallery = false;  // --bosses: the gallery shows the boss fights instead
   bool difficultyGiven = false;
+  int censusEvery = 0;  // --census: the fire and route census, a route search every N frames
+  bool contrast = false;  // --contrast: each screenshot's bullets measured against the field
   int dumpFrame = -1;  // --dump-state: the whole state is printed after this many frames
   int replayPathSlot = -1;  // --replay-path: the replay file name of this slot is printed, and nothing run
   // --language: the texts drawn. The host's locale never changes what a run draws unless told
