@@ -23,7 +23,7 @@ bool Condition(int flag) {
 }  // namespace
 
 void UnlockAchievement(int flag) {
-  if (game.replayPlayback || game.gameKind == kPractice) return;
+  if (game.replayPlayback || game.unranked || game.gameKind == kPractice) return;
   if (!Condition(flag)) return;
   SetAchievement(flag);
 }

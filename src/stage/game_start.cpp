@@ -40,7 +40,7 @@ namespace {
 
 constexpr int kContinueDigitCap = 9;
 
-bool CountsInRecords() { return !game.replayPlayback && game.gameKind != kPractice; }
+bool CountsInRecords() { return !game.replayPlayback && !game.unranked && game.gameKind != kPractice; }
 
 void ClearRecords(int from) {
   for (int c = std::max(from, 0); c < int(game.chapterRecords.size()); ++c) game.chapterRecords[size_t(c)] = {};
@@ -195,6 +195,7 @@ void StartGame(int chapterArg, bool restart, int replaySlot, int mode) {
   ClearRecords(0);
   ResetChapterValues();
   game.replayPlayback = replaySlot != -1;
+  game.unranked = false;
   game.stageCountdown = 0;
   if (game.replayPlayback) {
     mode = TakeReplayStart(replaySlot);
@@ -272,7 +273,7 @@ void EndChapter() {
 
 void RecordResult() {
   game.InGame = false;
-  if (!game.replayPlayback) {
+  if (!game.replayPlayback && !game.unranked) {
     if (game.gameKind != kReleaseBattle) {
       InsertHistory(game.category, TotalScore(), TotalSpringRate(), SummedRecord().hits);
     } else {

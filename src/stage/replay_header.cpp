@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "game/score.h"
 #include "input/key_config.h"
+#include "persist/replay_file.h"
 #include "persist/settings.h"
 #include "persist/replay_lists.h"
 #include "persist/replay_trailer.h"
@@ -20,7 +21,8 @@ void FillReplayHeader(ReplayHeader& h) {
   h.startLives = game.startLives;
   h.continues = game.continues;
   h.totalScore = TotalScore();
-  h.slowType = int8_t(KeyConfig.slowType);
+  // A replay taken over plays on with the slow type it was recorded with.
+  h.slowType = int8_t(game.unranked ? replayHeader.slowType : KeyConfig.slowType);
   h.seedBase = game.seedBase;
   h.tag = ReplayHeader::kTag;
   plat::LocalTime t = plat::NowLocal();

@@ -22,6 +22,8 @@
 #include "replay_check.h"
 #include "sandbox.h"
 #include "sim_options.h"
+#include "stage/replay_theatre.h"
+#include "theatre_run.h"
 
 namespace {
 
@@ -68,6 +70,11 @@ int main(int argc, char** argv) {
   }
   qv::sim::ReplayVerifier verifier;
   bool verifying = !opt.verifyFile.empty();
+  qv::sim::TheatreRun theatreRun(opt.seeks, opt.takeoverFrame);
+  if (verifying) {
+    qv::theatre.beforeTick = [&] { verifier.BeforeTick(); };
+    qv::theatre.afterRestore = [&](int frame) { verifier.Rewound(frame); };
+  }
   if (verifying && !verifier.Load(opt.verifyFile, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
@@ -111,9 +118,11 @@ int main(int argc, char** argv) {
     if (frame == 0 && opt.game.mode >= 0) qv::sim::StartGameRun(opt.game);
     if (frame == 0 && verifying) verifier.Start();
     qv::sim::BeforeGameFrame(opt.game);
+    if (verifying) theatreRun.BeforeFrame();
     int held = ApplyInput(script, frame);
-    if (opt.game.bot) qv::SetInjectedButtons(held | qv::sim::BotButtons());
-    if (verifying) qv::SetInjectedButtons(held | verifier.Buttons());
+    bool botPlays = opt.game.bot && (!verifying || theatreRun.TookOver());
+    if (botPlays) qv::SetInjectedButtons(held | qv::sim::BotButtons());
+    else if (verifying) qv::SetInjectedButtons(held | verifier.Buttons());
     plat::SetDrawingEnabled(opt.screenshots.count(frame) != 0);
   };
   program.afterDraw = [&](int frame) {
@@ -128,6 +137,7 @@ int main(int argc, char** argv) {
   int frames = verifying && !opt.framesGiven ? qv::sim::kVerifyFrameCap : opt.frames;
   program.stopAfter = [&](int frame) {
     if (opt.recordSlot >= 0) recorder.AfterFrame();
+    if (theatreRun.TookOver()) return theatreRun.TakenGameOver() || frame + 1 >= frames;
     bool replayDone = verifying && verifier.AfterFrame();
     return replayDone || frame + 1 >= frames;
   };
@@ -144,6 +154,11 @@ int main(int argc, char** argv) {
   if (opt.game.mode >= 0) qv::sim::PrintRecords();
   if (opt.recordSlot >= 0) return recorder.Save(opt.recordSlot);
   if (!verifying) return 0;
+  if (theatreRun.TookOver()) return 0;
+  if (opt.takeoverFrame >= 0) {
+    std::fprintf(stderr, "--takeover: the replay never reached frame %d in uninterrupted play\n", opt.takeoverFrame);
+    return 1;
+  }
   int verified = verifier.Report();
   return opt.rehashFile.empty() ? verified : verifier.Rehash(opt.rehashFile);
 }

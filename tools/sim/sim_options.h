@@ -32,6 +32,8 @@ struct Options {
   bool bossGallery = false;  // --bosses: the gallery shows the boss fights instead
   bool difficultyGiven = false;
   int dumpFrame = -1;  // --dump-state: the whole state is printed after this many frames
+  std::vector<int> seeks;  // --seek: the watched replay is played to the first, then sent to each next
+  int takeoverFrame = -1;  // --takeover: the watched replay is taken over at this frame
 };
 
 // Parses argv; on an error returns false with a message in `error`.

@@ -106,7 +106,7 @@ void Movement(C_SiyokuObj& b, void (*pattern)(C_SiyokuObj&, int)) {
 void Ended(C_SiyokuObj& b) {
   b.age = 0;
   UnlockAchievement(kFlagEnded);
-  bool counts = !game.replayPlayback && game.category >= 0 && game.category < SettingsRecord::kCategories;
+  bool counts = !game.replayPlayback && !game.unranked && game.category >= 0 && game.category < SettingsRecord::kCategories;
   if (counts) CountUp(Settings.clearCount[size_t(game.category)]);
   game.current.killCount += 1;
   b.alive = false;
