@@ -21,7 +21,7 @@ void ReplayTheatre::Reset() {
   speed_ = kSpeedNormal;
   paused_ = stepAsked_ = false;
   slowPhase_ = 0;
-  watchedLastFrame_ = false;
+  watchedLastFrame_ = interruptedBySeek_ = false;
   lastFrame_ = 0;
   chapter_ = slot_ = -1;
   recorded_ = seen_ = {};
@@ -90,7 +90,12 @@ void ReplayTheatre::RunFrame() {
   }
   FollowChapter();
   watchedLastFrame_ = true;
-  if (!PlayUninterrupted()) {
+  if (interruptedBySeek_) {
+    // A seek ran into what stops play (a miss at no lives, the chapter's end): that tick
+    // was this frame's, as straight play has it.
+    interruptedBySeek_ = false;
+    HoldMusic(false);
+  } else if (!PlayUninterrupted()) {
     HoldMusic(false);
     // The chapter's first tick runs while the scene that brought it is still leaving; its
     // world is the start to go back to all the same.
@@ -140,7 +145,10 @@ void ReplayTheatre::RunTo(int frame) {
   }
   MuteEffects(false);
   HoldSound();
-  if (!PlayUninterrupted()) HoldMusic(false);
+  if (!PlayUninterrupted()) {
+    HoldMusic(false);
+    interruptedBySeek_ = true;
+  }
 }
 
 SeekOutcome ReplayTheatre::Seek(int frame) {

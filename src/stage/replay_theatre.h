@@ -81,6 +81,7 @@ class ReplayTheatre {
   bool stepAsked_ = false;
   int slowPhase_ = 0;
   bool watchedLastFrame_ = false;
+  bool interruptedBySeek_ = false;
   int lastFrame_ = 0;
   int chapter_ = -1;
   int slot_ = -1;
