@@ -7,6 +7,10 @@
 #include <random>
 #include <vector>
 
+#include "game_run.h"
+#include "persist/replay_lists.h"
+#include "persist/settings.h"
+#include "stage/game_flow.h"
 #include "theatre_support.h"
 
 namespace qv {
@@ -128,6 +132,22 @@ std::vector<const char*> GoldenReplays() {
   return out;
 }
 
+// A spell in the chapter 4 fight is declared where straight play declares it, and a miss is
+// marked: the marks come from the world as it plays.
+TEST(ReplayTheatre, TheTimelineMarksTheBossTheSpellsAndTheMisses) {
+  WatchGolden("ch4_boss.zolb");
+  int counts[kMarkKinds] = {};
+  for (const TimelineMark& m : theatre.Timeline().Marks()) counts[m.kind] += 1;
+  EXPECT_GE(counts[kMarkBoss], 1);
+  EXPECT_GE(counts[kMarkSpell], 5);
+  EXPECT_GE(counts[kMarkMiss], 1);
+  EXPECT_LE(counts[kMarkMiss], 17);  // the chapter's record counts 17 hits
+  EXPECT_EQ(theatre.Timeline().Length(), 28883);
+  int spell = theatre.Timeline().NextMark(19000);
+  EXPECT_GT(spell, 19000);
+  EXPECT_EQ(theatre.Timeline().PreviousMark(spell + 1), spell);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryGolden, GoldenSeeks, ::testing::ValuesIn(GoldenReplays()));
 
 // Before the start is the start; past the end is the recorded end, where the chapter's
@@ -162,6 +182,45 @@ TEST(ReplayTheatre, SeeksOutsideTheChapterAreClamped) {
   EXPECT_LE(landed[2], length);
   EXPECT_EQ(landed[2], straight.hashes.rbegin()->first.second + 1);
   EXPECT_FALSE(playsOnAtEnd);
+}
+
+// Taken over in the main story: the player plays on live, the replay's later buttons gone,
+// and nothing of it reaches the settings: no progress, record, history or achievement.
+TEST(ReplayTheatre, ATakenOverGameIsUnrankedAndRecordsNothing) {
+  constexpr int kTakeoverFrame = 3000;
+  SettingsRecord before;
+  bool tookOver = false, closedChapter = false;
+  int keptEntries = -1, laterEntries = 0;
+  WatchGolden(
+      "ch1_d0.zolb",
+      [&] {
+        if (!tookOver && theatre.Controllable() && stage.stageFrame >= kTakeoverFrame) {
+          before = Settings;
+          tookOver = theatre.TakeOver();
+          keptEntries = replay.replayCursor[1];
+          for (int32_t f : replay.replayFrames[1]) laterEntries += f >= kTakeoverFrame ? 1 : 0;
+          EXPECT_FALSE(theatre.Controllable());
+        }
+        // The chapter cleared and the next begun: the game ends here as a give-up would end it.
+        if (tookOver && !closedChapter && game.chapter == 2 && stage.stageFrame > 100) {
+          closedChapter = true;
+          RecordResult();
+        }
+      },
+      [&] { return tookOver ? sim::BotButtons() : 0; });
+  ASSERT_TRUE(tookOver);
+  EXPECT_TRUE(game.unranked);
+  EXPECT_FALSE(game.replayPlayback);
+  EXPECT_GT(keptEntries, 0);
+  EXPECT_EQ(laterEntries, 0);
+  EXPECT_TRUE(closedChapter);
+  EXPECT_NE(game.chapterRecords[1].chapterNo, 0);
+  SettingsRecord after = Settings;
+  after.playTime = before.playTime;
+  EXPECT_TRUE(after == before);
+  EXPECT_EQ(after.progress, before.progress);
+  EXPECT_EQ(after.history, before.history);
+  EXPECT_EQ(after.achievements, before.achievements);
 }
 
 }  // namespace
