@@ -18,11 +18,12 @@ enum TheatreSpeed : int { kSpeedQuarter = 0, kSpeedHalf, kSpeedNormal, kSpeedDou
 constexpr int kTicksPerFrame[kSpeedCount] = {1, 1, 1, 2, 4, 8};
 constexpr int kFramesPerTick[kSpeedCount] = {4, 2, 1, 1, 1, 1};
 
-// The rewind points: how far apart at first, and what they may hold together.
-constexpr int kRewindSpacing = 300;
+// The rewind points: ten seconds apart at first (a seek back replays at most that much,
+// a few milliseconds), and all of them within 64 MB; a longer chapter spaces them wider.
+constexpr int kRewindSpacing = 600;
 constexpr size_t kRewindBudgetBytes = size_t(64) << 20;
-// One world snapshot in the busiest chapter (the rewind benchmark measures it).
-constexpr size_t kSnapshotBytes = size_t(1) << 20;
+// One world snapshot, rounded up: the rewind benchmark measures 1.86 MB in the chapter 4 fight.
+constexpr size_t kSnapshotBytes = size_t(2) << 20;
 
 enum class SeekOutcome { kLanded, kClamped, kRefused };
 
