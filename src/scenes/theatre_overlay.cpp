@@ -15,10 +15,10 @@ namespace qv {
 
 namespace {
 
-// Along the foot of the field, clear of the player's usual row.
+// Along the foot of the field, clear of the boss gauge at its head.
 constexpr int kBarLeft = 200, kBarRight = 600, kBarTop = 548, kBarBottom = 554;
 constexpr int kMarkRise = 4;
-constexpr double kSpeedX = 200, kSpeedY = 26;
+constexpr double kSpeedX = 200, kSpeedY = 524;
 constexpr double kHelpX = 196, kHelpY = 560;
 constexpr int kSmallFont = 0;
 
