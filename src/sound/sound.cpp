@@ -75,7 +75,7 @@ void ResetSound() {
   snd.playingSe.clear();
   ApplyVolumes();
   for (bool& b : snd.sePlayedThisFrame) b = false;
-  snd.musicHeld = snd.effectsMuted = false;
+  snd.musicHeld = snd.effectsMuted = snd.musicWanted = false;
 }
 
 void SetVolumes(int music, int se) {
@@ -100,19 +100,22 @@ void StopMusic() {
   if (valid && snd.musicHeld && snd.musicSync)
     plat::SetSoundPosition(snd.bgmHandles[snd.musicNo], int64_t(snd.musicFrame) * kSamplesPerTick);
   if (valid && !snd.musicHeld && !plat::IsSoundPlaying(snd.bgmHandles[snd.musicNo])) snd.musicNo = -1;
-  snd.musicHeld = false;
+  snd.musicHeld = snd.musicWanted = false;
   for (plat::Sound s : snd.bgmHandles) plat::StopSound(s);
   snd.musicSync = false;
 }
 
 void StartMusic(int n, bool looping, bool synced) {
+  bool held = snd.musicHeld;
   StopMusic();
+  snd.musicHeld = held;  // a piece started while held waits for the release
   if (n < 0 || n >= kBgmCount) return;
   plat::Sound s = snd.bgmHandles[n];
   plat::SetSoundPosition(s, 0);
   if (!snd.musicHeld) plat::PlaySound(s, looping, true);
   snd.musicPlayType = looping ? kMusicLooping : kMusicOnce;
   snd.musicNo = n;
+  snd.musicWanted = true;
   snd.musicSync = snd.musicSyncSaved = synced;
   snd.musicFrame = 0;
   snd.musicResyncs = 0;
@@ -173,11 +176,13 @@ void MusicSyncStep() {
 void ResumeMusic() {
   if (snd.musicNo < 0 || snd.musicNo >= kBgmCount) return;
   plat::PlaySound(snd.bgmHandles[snd.musicNo], Looping(), false);
+  snd.musicWanted = true;
   snd.musicSync = snd.musicSyncSaved;
 }
 
 MusicPlace CurrentMusicPlace() {
-  return {snd.musicNo, snd.musicPlayType, snd.musicSync, snd.musicSyncSaved, snd.musicFrame, snd.musicResyncs};
+  return {snd.musicNo, snd.musicPlayType, snd.musicSync, snd.musicSyncSaved, snd.musicFrame, snd.musicResyncs,
+          snd.musicWanted};
 }
 
 void PlaceMusic(const MusicPlace& place) {
@@ -188,7 +193,8 @@ void PlaceMusic(const MusicPlace& place) {
   snd.musicSyncSaved = place.syncSaved;
   snd.musicFrame = place.frame;
   snd.musicResyncs = place.resyncs;
-  if (snd.musicHeld || snd.musicNo < 0 || snd.musicNo >= kBgmCount || snd.musicPlayType == kMusicStopped) return;
+  snd.musicWanted = place.wanted;
+  if (snd.musicHeld || !snd.musicWanted || snd.musicNo < 0 || snd.musicNo >= kBgmCount) return;
   plat::Sound s = snd.bgmHandles[snd.musicNo];
   // Music not kept in step has no tick of its own to return to: it starts again.
   plat::SetSoundPosition(s, snd.musicSync ? int64_t(snd.musicFrame) * kSamplesPerTick : 0);

@@ -46,6 +46,8 @@ struct SoundState {
   // that it comes back at its place; effects are not started while a seek runs.
   bool musicHeld = false;
   bool effectsMuted = false;
+  // Started and not stopped since (a held piece is silent but still wanted).
+  bool musicWanted = false;
 };
 
 // Where the music stands, kept with a replay's rewind points.
@@ -56,6 +58,7 @@ struct MusicPlace {
   bool syncSaved = false;
   int frame = 0;
   int resyncs = 0;
+  bool wanted = false;
 };
 
 extern SoundState snd;
