@@ -184,6 +184,31 @@ TEST(ReplayTheatre, SeeksOutsideTheChapterAreClamped) {
   EXPECT_FALSE(playsOnAtEnd);
 }
 
+// An older replay, without the block that gives its chapters' lengths: the timeline is as
+// long as what was seen, and a seek far past it runs on (past the recording's end, the last
+// buttons held) only until play stops, and never unboundedly.
+TEST(ReplayTheatre, WithoutAVerificationBlockASeekOnRunsToWherePlayStops) {
+  WatchedRun straight = WatchGolden("ch1_d0.zolb");
+  int lengthBefore = -1, landed = -1;
+  bool playsOn = true;
+  SeekOutcome outcome = SeekOutcome::kRefused;
+  WatchGolden(
+      "ch1_d0.zolb",
+      [&] {
+        if (landed >= 0 || !theatre.Controllable() || stage.stageFrame < 2000) return;
+        lengthBefore = theatre.Timeline().Length();
+        outcome = theatre.Seek(1 << 30);
+        landed = stage.stageFrame;
+        playsOn = theatre.Controllable();
+      },
+      nullptr, true);
+  EXPECT_EQ(lengthBefore, 2000);
+  EXPECT_EQ(outcome, SeekOutcome::kClamped);
+  EXPECT_GT(landed, straight.hashes.rbegin()->first.second);
+  EXPECT_LE(landed, 2000 + kLongestUnseenRun);
+  EXPECT_FALSE(playsOn);
+}
+
 // Taken over in the main story: the player plays on live, the replay's later buttons gone,
 // and nothing of it reaches the settings: no progress, record, history or achievement.
 TEST(ReplayTheatre, ATakenOverGameIsUnrankedAndRecordsNothing) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/menu_system.h"
 #include "app/program.h"
@@ -33,10 +34,13 @@ struct WatchedRun {
   int lastFrame = 0;
 };
 
-// Watches `golden` (a file name in the golden folder) from its first recorded chapter.
-// `eachFrame` runs before every frame's input once the replay plays; `buttons` are held.
+// Watches `golden` (a file name in the golden folder) from its first recorded chapter, until
+// it has played what it recorded. `eachFrame` runs before every frame's input once the replay
+// plays; `buttons` are held. `withoutHashes` watches it as an older file without its
+// verification block.
 inline WatchedRun WatchGolden(const std::string& golden, const std::function<void()>& eachFrame = nullptr,
-                              const std::function<int()>& buttons = nullptr, int frameCap = 60 * 60 * 20) {
+                              const std::function<int()>& buttons = nullptr, bool withoutHashes = false) {
+  constexpr int kFrameCap = 60 * 60 * 20;
   WatchedRun run;
   ResetWorld();
   TempDir dir;
@@ -47,7 +51,10 @@ inline WatchedRun WatchGolden(const std::string& golden, const std::function<voi
   ReplayHeader header;
   ReadReplayHeader(header, 0);
   ReplayTrailer recorded;
-  DecodeTrailer(ReadReplayTrailer(0), recorded);
+  std::vector<uint8_t> block = ReadReplayTrailer(0);
+  DecodeTrailer(block, recorded);
+  if (withoutHashes)
+    std::filesystem::resize_file(ReplayPath(0), std::filesystem::file_size(ReplayPath(0)) - block.size());
   // Past what the file recorded the replay has no buttons left to play.
   auto pastRecording = [&] {
     if (game.chapter < 1 || game.chapter > 9) return true;
@@ -75,7 +82,7 @@ inline WatchedRun WatchGolden(const std::string& golden, const std::function<voi
       run.lastChapter = game.chapter;
       run.lastFrame = stage.stageFrame;
     }
-    return (started && (!game.InGame || (game.replayPlayback && pastRecording()))) || frame + 1 >= frameCap;
+    return (started && (!game.InGame || (game.replayPlayback && pastRecording()))) || frame + 1 >= kFrameCap;
   };
   RunProgram(o);
   theatre.beforeTick = nullptr;

@@ -154,9 +154,10 @@ void ReplayTheatre::RunTo(int frame) {
 SeekOutcome ReplayTheatre::Seek(int frame) {
   if (!Controllable()) return SeekOutcome::kRefused;
   FollowChapter();
-  // Past the end: the end as recorded; without a record the chapter plays on until it stops.
+  // Past the end: the end as recorded. Without a record the chapter plays on until it stops,
+  // but never further past what was seen than a chapter lasts.
   int want = std::max(frame, 0);
-  if (timeline_.LengthRecorded()) want = std::min(want, timeline_.Length());
+  want = std::min(want, timeline_.LengthRecorded() ? timeline_.Length() : timeline_.Furthest() + kLongestUnseenRun);
   // Back: from the moment kept last before the frame. Forward: on from here, every tick
   // played, so that nothing between is skipped unseen.
   if (want < stage.stageFrame) {

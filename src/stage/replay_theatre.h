@@ -25,6 +25,10 @@ constexpr size_t kRewindBudgetBytes = size_t(64) << 20;
 // One world snapshot, rounded up: the rewind benchmark measures 1.86 MB in the chapter 4 fight.
 constexpr size_t kSnapshotBytes = size_t(2) << 20;
 
+// How far a seek may run past what was seen of a chapter whose length no verification block
+// gives: longer than any chapter, short enough (a fraction of a second) not to hang the game.
+constexpr int kLongestUnseenRun = 60 * 60 * 15;
+
 enum class SeekOutcome { kLanded, kClamped, kRefused };
 
 class ReplayTheatre {
@@ -64,7 +68,7 @@ class ReplayTheatre {
   std::function<void()> beforeTick;
   std::function<void(int frame)> afterRestore;
 
-  // Forgets everything watched (a new program run, a test).
+  // Forgets everything watched (a new program run, a test); the hooks stay.
   void Reset();
 
  private:
