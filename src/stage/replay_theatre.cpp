@@ -135,9 +135,9 @@ void ReplayTheatre::Restore(const KeptMoment& moment) {
   if (afterRestore) afterRestore(moment.frame);
 }
 
-// Silent and without a kept world of its own past what play had kept, as fast as it runs.
+// As fast as it runs and silent (the music held by the caller), keeping the moments due on
+// the way.
 void ReplayTheatre::RunTo(int frame) {
-  HoldMusic(true);
   MuteEffects(true);
   while (stage.stageFrame < frame && PlayUninterrupted()) {
     KeepIfDue();
@@ -160,13 +160,15 @@ SeekOutcome ReplayTheatre::Seek(int frame) {
   want = std::min(want, timeline_.LengthRecorded() ? timeline_.Length() : timeline_.Furthest() + kLongestUnseenRun);
   // Back: from the moment kept last before the frame. Forward: on from here, every tick
   // played, so that nothing between is skipped unseen.
+  const KeptMoment* from = nullptr;
   if (want < stage.stageFrame) {
-    const KeptMoment* from = ring_.AtOrBefore(want);
+    from = ring_.AtOrBefore(want);
     if (!from) from = ring_.After(want);  // before the first moment kept: that one
     if (!from || from->frame >= stage.stageFrame) return SeekOutcome::kRefused;
     want = std::max(want, from->frame);
-    Restore(*from);
   }
+  HoldMusic(true);
+  if (from) Restore(*from);
   RunTo(want);
   lastFrame_ = stage.stageFrame;
   return stage.stageFrame == frame ? SeekOutcome::kLanded : SeekOutcome::kClamped;
