@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev \
            libepoxy-dev libglm-dev libstb-dev libcairo2-dev libpango1.0-dev libvorbis-dev \
            fonts-noto-cjk libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dri libegl1 \
-           desktop-file-utils appstream $(PACKAGE_TOOLS) lintian
+           desktop-file-utils appstream gettext $(PACKAGE_TOOLS) lintian
 # What `make package` needs beyond the build: dpkg-shlibdeps finds the package's dependencies.
 # The install test builds the package too, and checks it with lintian.
 PACKAGE_TOOLS = dpkg-dev file

@@ -1,5 +1,5 @@
-// Headless chapter 1 played by the simulator's bot through the real frame loop on the null
-// back end, as the simulator runs it: frames per second of the loop from the game's first
+// Headless chapters 1 and 2 played by the simulator's bot through the real frame loop on the
+// null back end, as the simulator runs it: frames per second of the loop from the game's first
 // frame on (the start-up loading left out), and the multiple of real time at 60 frames a
 // second.
 #include <benchmark/benchmark.h>
@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "app/program.h"
+#include "persist/game_kinds.h"
 #include "platform/files.h"
 #include "stage/game_flow.h"
 #include "world/world.h"
@@ -21,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFrames = 6000;
 constexpr double kRealFramesPerSecond = 60;
 
-void BM_SimChapter1(benchmark::State& state) {
+void PlayHeadless(benchmark::State& state, int mode, int chapter, int lives) {
   bench::FreshWorkFolder folder;
   if (folder.path.empty()) {
     state.SkipWithError("no work folder");
@@ -29,9 +30,10 @@ void BM_SimChapter1(benchmark::State& state) {
   }
   plat::SetDataRoots({QV_DATA_DIR});
   sim::GameRunOptions run;
-  run.mode = 0;
-  run.difficulty = state.range(0);
-  run.lives = 9;
+  run.mode = mode;
+  run.chapter = chapter;
+  run.difficulty = int(state.range(0));
+  run.lives = lives;
   run.bot = true;
   int timedFrames = 0;
   double seconds = 0;
@@ -57,7 +59,12 @@ void BM_SimChapter1(benchmark::State& state) {
   state.counters["us_per_frame"] = seconds * 1e6 / timedFrames;
 }
 
+void BM_SimChapter1(benchmark::State& state) { PlayHeadless(state, kMainStory, kChapter1, 9); }
+// Practised, with lives that never run out: the whole of its play, never a restart.
+void BM_SimChapter2(benchmark::State& state) { PlayHeadless(state, kPractice, kChapter2, kInfiniteLives); }
+
 }  // namespace
 
 // Difficulty 1 and 2 (the densest fire).
 BENCHMARK(BM_SimChapter1)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SimChapter2)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -29,6 +29,7 @@ void MeasureFrameDrawing(benchmark::State& state, const std::function<void()>& d
     Clock::time_point submitted = Clock::now();
     state.PauseTiming();
     plat::Present();
+    plat::FinishDrawing();
     frameSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     submitSeconds += std::chrono::duration<double>(submitted - start).count();
     plat::DrawStats s = plat::PresentedFrameDrawStats();

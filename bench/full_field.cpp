@@ -3,6 +3,7 @@
 #include "assets/registry.h"
 #include "bosses/boss_factory.h"
 #include "bosses/boss_phase.h"
+#include "bosses/noxa/noxa.h"
 #include "effects/effects.h"
 #include "enemies/zako.h"
 #include "enemies/zako_ref.h"
@@ -30,7 +31,8 @@ double FieldY(int i) { return 30 + (i * 53) % 540; }
 
 void PlaceEnemies() {
   for (int i = 0; i < kEnemies; ++i) {
-    int slot = SpawnZako(0, 0, 5, i % 2, 9999, 0, 220 + i * 19, 60 + (i % 4) * 40, 0, 90, 0);
+    int slot = SpawnZako(0, {.kind = 5, .polarity = i % 2, .grace = 9999, .x = double(220 + i * 19),
+                             .y = double(60 + (i % 4) * 40), .angle = 90});
     zakoPool.objects[size_t(slot)].noContact = false;
     zakoPool.objects[size_t(slot)].hp = 1000000;
   }
@@ -43,7 +45,8 @@ void PlaceBehavingEnemies() {
   const int routines[] = {0, 1, 3, 5, 9, 20, 21, 25, 27, 29, 33, 44, 47, 48, 60, 62, 75, 77, 78, 83};
   const int kinds[] = {3, 4, 5, 9, 10, 11};
   for (int i = 0; Live(zakoPool) < C_Zako::capacity; ++i) {
-    int slot = SpawnZako(1, routines[i % 20], kinds[i % 6], i % 2, 9999, i % 3, FieldX(i * 3), FieldY(i * 5), 1, 90, 0);
+    int slot = SpawnZako(1, {.routine = routines[i % 20], .kind = kinds[i % 6], .polarity = i % 2, .grace = 9999,
+                             .moveParam = i % 3, .x = FieldX(i * 3), .y = FieldY(i * 5), .speed = 1, .angle = 90});
     C_ZakoObj& e = zakoPool.objects[size_t(slot)];
     e.noContact = false;
     e.hp = 1000000;
@@ -89,10 +92,12 @@ void FillBullets() {
   TimelineAddAngle(kTimeline, 60, kAimAtPlayer);
   TimelineAddAngVel(kTimeline, 90, 0.5);
   TimelineAddAccel(kTimeline, 120, 0.02);
-  TimelineAddBurst(kTimeline, 150, 3, 4, kOppositePolarity, true, kOwnValue, 2.0, 20);
+  TimelineAddBurst(kTimeline, 150, {.count = 3, .kind = kImgBulletS, .polarity = kOppositePolarity, .angle = kOwnValue,
+                                    .speed = 2.0, .spread = 20});
   const int kinds[] = {4, 5, 7, 8, 9, 11};
   for (int i = 0; Live(bulletPool) < C_Bullet::capacity; ++i) {
-    FireRingTimed(kTimeline, kinds[i % 6], i % 2, 30, FieldX(i * 13), FieldY(i * 17), 20, i * 7.0, 1.5);
+    FireRingTimed(kTimeline, {.kind = kinds[i % 6], .x = FieldX(i * 13), .y = FieldY(i * 17), .count = 20,
+                              .angle = i * 7.0, .speed = 1.5, .polarity = i % 2, .grace = 30});
   }
   int i = 0;
   for (C_BulletObj& b : bulletPool.objects) b.age = i++ % 151;
@@ -101,13 +106,17 @@ void FillBullets() {
 // Heads and beams run outside the timing until their trails and pieces fill the pool.
 void FillLasers() {
   for (int i = 0; i < 20; ++i) {
-    ShootLaser(i % 2, 60, i % 4 == 0, FieldX(i * 5), 40 + i % 5 * 20, 60 + i % 7 * 10, 4);
-    ShootLaserSwing(i % 2, 120, false, FieldX(i * 7), 60 + i % 3 * 30, 90, 2, 3);
+    ShootLaser({.polarity = i % 2, .thick = i % 4 == 0, .x = FieldX(i * 5), .y = double(40 + i % 5 * 20),
+                .angle = double(60 + i % 7 * 10), .speed = 4, .homing = 60});
+    ShootLaserSwing({.polarity = i % 2, .x = FieldX(i * 7), .y = double(60 + i % 3 * 30), .angle = 90, .swingRate = 2,
+                     .speed = 3, .trailLife = 120});
   }
   int stream = -1;
-  for (int i = 0; i < 10; ++i) stream = SpawnBeam(false, FieldX(i * 9), 30, 80 + i * 2, 1.0, i % 2, 9999);
+  for (int i = 0; i < 10; ++i) stream = SpawnBeam({.x = FieldX(i * 9), .y = 30, .angle = double(80 + i * 2),
+                                                   .width = 1.0, .polarity = i % 2, .duration = 9999});
   for (int i = 0; i < 10; ++i) {
-    int beam = SpawnBeam(false, 200 + i * 40, 40, 90, 1.0, i % 2, 9999);
+    int beam = SpawnBeam({.x = double(200 + i * 40), .y = 40, .angle = 90, .width = 1.0, .polarity = i % 2,
+                          .duration = 9999});
     SetLaserRigid(beam);
     laserPool.objects[size_t(beam)].segmentStep = 2;
   }
@@ -129,7 +138,8 @@ void LoadFieldPictures() {
 void PlaceBoss() {
   C_BossObj* b = CreateBoss(0, kBossNoxa, 0, 0);
   b->Routine(0);  // the entrance's first tick builds her timelines
-  StartPhase(*b, {1, PhaseRole::kAttacks, 2160, 6060, 360, 24, kNoSpell}, 3);
+  StartPhase(*b, PhaseOf(kNoxaBoss.phases, 1));
+  Noxa(*b).cyclesBeforeSmallSpell = 3;
   b->scale = 1;
   b->alpha = 255;
   b->noContact = false;

@@ -238,6 +238,18 @@ TEST(GeneratedTree, FontAndModelsLoad) {
   // A reload gives every id a model again.
   LoadModels();
   for (int id = 1; id < kModelIds; ++id) EXPECT_GE(assets.models[size_t(id)], 0) << id;
+  std::vector<int> triangles;
+  for (int id = 1; id < kModelIds; ++id) triangles.push_back(plat::ModelTriangleCount(assets.models[size_t(id)]));
+  // Read ahead instead: nothing is in the table until a model is asked for, then all of it,
+  // the same models.
+  LoadModelsWhenNeeded();
+  for (int id = 1; id < kModelIds; ++id) EXPECT_EQ(assets.models[size_t(id)], -1) << id;
+  EXPECT_EQ(ModelHandle(0), -1);
+  EXPECT_EQ(ModelHandle(kModelIds), -1);
+  EXPECT_GE(ModelHandle(kModelIds - 1), 0);
+  for (int id = 1; id < kModelIds; ++id)
+    EXPECT_EQ(plat::ModelTriangleCount(assets.models[size_t(id)]), triangles[size_t(id - 1)]) << id;
+  EXPECT_TRUE(plat::DebugHistory().empty()) << LastLine();
   plat::ReleaseAllModels();
   plat::DeleteAllFonts();
   plat::SetDataRoots({});

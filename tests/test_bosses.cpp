@@ -2,6 +2,10 @@
 // defeat and bonus phase, and the spell background.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+#include <typeinfo>
+
 #include "assets/asset_ids.h"
 #include "bosses/boss_defeat.h"
 #include "bosses/boss_factory.h"
@@ -78,6 +82,72 @@ TEST_F(Bosses, TheFactorySetsUpEachTypeAsItsTableSays) {
   EXPECT_EQ(CreateBoss(0, kBossNoxa, 7, 0)->scale, 0.5);
   EXPECT_EQ(CreateBoss(0, kBossSiyoku, 7, 0)->hitW, 20);
   EXPECT_EQ(CreateBoss(0, kBossDravel, 7, 0)->hitW, 0);
+}
+
+// What the factory, the cards and the gallery read from the registry must hold together: a
+// boss made where its descriptor says, of a class of its own, with a phase table whose rows
+// are told apart by routine, role and spell and whose rows give the shared runners what they
+// call, and no achievement given by two bosses.
+TEST_F(Bosses, EveryRegisteredBossIsMadeAsItsDescriptorSays) {
+  std::set<std::string> classes;
+  std::set<AchievementId> given;
+  for (int type = 0; type < kBossTypes; ++type) {
+    const BossDescriptor& d = BossOf(type);
+    SCOPED_TRACE(d.name);
+    C_BossObj* b = CreateBoss(0, type, 7, 0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->x, d.x);
+    EXPECT_EQ(b->y, d.y);
+    EXPECT_EQ(b->polarity, d.polarity);
+    EXPECT_EQ(b->noContact, d.noContact);
+    EXPECT_EQ(b->animSet != nullptr, d.body != kAnimNone);
+    EXPECT_TRUE(classes.insert(typeid(*b).name()).second) << "a class of its own";
+    EXPECT_FALSE(d.phases.empty());
+    std::set<std::tuple<int, PhaseRole, int>> rows;
+    for (const Phase& p : d.phases) {
+      SCOPED_TRACE(p.name);
+      EXPECT_TRUE(rows.insert({p.routine, p.role, p.spell}).second);
+      // The shared runners call what the row names.
+      if (p.step == SpellStep || p.step == SmallSpellStep) {
+        EXPECT_NE(p.attack, nullptr);
+        EXPECT_NE(p.ends, nullptr);
+      }
+      if (p.step == SmallSpellStep) {
+        EXPECT_GT(p.ticks, 0);
+        EXPECT_NE(p.next, kNoRoutine);
+      }
+    }
+    for (AchievementId id : d.achievements) EXPECT_TRUE(given.insert(id).second) << int(id);
+    if (d.title != BossTitle::kNone) {
+      EXPECT_NE(d.spells.names, kNoPicture) << "a title with no spell names";
+    }
+  }
+}
+
+// A spell row's entry is where a practice of that spell starts: it must leave the boss in
+// that phase, with its hit points and the spell's name declared under the boss's title.
+TEST_F(Bosses, EverySpellEntryStartsItsPhaseAndDeclaresItsSpell) {
+  int entries = 0;
+  for (int type = 0; type < kBossTypes; ++type) {
+    const BossDescriptor& d = BossOf(type);
+    for (const Phase& p : d.phases) {
+      if (!p.enter) continue;
+      SCOPED_TRACE(std::string(d.name) + " " + p.name);
+      ResetWorld();
+      C_BossObj* b = CreateBoss(0, type, 7, 0);
+      ASSERT_NE(b, nullptr);
+      p.enter(*b, p);
+      EXPECT_EQ(b->routineNo, p.routine);
+      EXPECT_EQ(b->hp, p.hp);
+      EXPECT_EQ(b->age, 0);
+      const auto* spell = dynamic_cast<const C_EventSpell*>(currentEvent.get());
+      ASSERT_NE(spell, nullptr);
+      EXPECT_EQ(spell->titleNo, int(d.title));
+      EXPECT_EQ(spell->spellNo, p.spell);
+      ++entries;
+    }
+  }
+  EXPECT_GT(entries, 0);
 }
 
 TEST_F(Bosses, ABadTypeEmptiesTheSlotAndABadGroupCountsNowhere) {
@@ -181,9 +251,8 @@ TEST_F(Bosses, ASetWithoutSideRowsDrawsItsFirstRowWhileMoving) {
 TEST_F(Bosses, APhaseEndsAtItsThresholdByHitPointsOrTime) {
   C_BossObj& b = Bare();
   const Phase p{1, PhaseRole::kAttacks, 2160, 6060, 360, 24, kNoSpell};
-  StartPhase(b, p, 3);
+  StartPhase(b, p);
   EXPECT_EQ(b.hp, 2160);
-  EXPECT_EQ(b.work1, 3);
   EXPECT_EQ(bossState.bossTimer, 6060);
   EXPECT_FALSE(PhaseOver(b, p));
   bossState.bossTimer = 25 * 60;
@@ -211,21 +280,21 @@ class DefeatAndBonus : public Bosses {
     return b;
   }
   void Defeat(C_BossObj& b) {
-    for (int t = 0; t < kDefeatTicks; ++t) DefeatStep(b, {0});
+    for (int t = 0; t < kDefeatTicks; ++t) DefeatStep(b, {AchievementId::kChapter1Cleared});
   }
 };
 
 TEST_F(DefeatAndBonus, WithoutTheSpringConditionTheDefeatOpensTheResult) {
   C_BossObj& b = Beaten();
-  DefeatStep(b, {0});
+  DefeatStep(b, {AchievementId::kChapter1Cleared});
   EXPECT_EQ(game.remainingTimeTotal, 30);
   EXPECT_TRUE(game.bossBeaten);
   EXPECT_FALSE(bossState.bossTimerOn);
   EXPECT_TRUE(b.noContact);
-  for (int t = 1; t < kDefeatTicks - 1; ++t) DefeatStep(b, {0});
+  for (int t = 1; t < kDefeatTicks - 1; ++t) DefeatStep(b, {AchievementId::kChapter1Cleared});
   EXPECT_TRUE(b.alive);
   EXPECT_EQ(currentEvent, nullptr);
-  DefeatStep(b, {0});
+  DefeatStep(b, {AchievementId::kChapter1Cleared});
   EXPECT_FALSE(b.alive);
   EXPECT_NE(dynamic_cast<C_EventResult*>(currentEvent.get()), nullptr);
   EXPECT_EQ(player.chapterCleared, 1);
@@ -251,7 +320,7 @@ void NoFire(C_BossObj&, int) {}
 
 TEST_F(DefeatAndBonus, TheBonusScoresItsCyclesWhenTimeRunsOut) {
   C_BossObj& b = Beaten();
-  BonusEntrance e{400, 150, 60, 1, 4, 1080, 1860};
+  BonusEntrance e{400, 150, kSysCutInNoxa3, BossTitle::kNoxa, 4, 1080, 1860};
   b.routineNo = 7;
   for (int t = 0; t < kBonusEntranceTicks; ++t) BonusEntranceStep(b, e);
   EXPECT_EQ(b.routineNo, 8);
@@ -262,15 +331,15 @@ TEST_F(DefeatAndBonus, TheBonusScoresItsCyclesWhenTimeRunsOut) {
   EXPECT_EQ(b.polarity, kWhite);
   for (int cycle = 0; cycle < 2; ++cycle) {
     b.hp = 0;
-    BonusStep(b, 1080, 2, NoFire);
+    BonusStep(b, 1080, AchievementId::kNoxaBloom, NoFire);
   }
-  EXPECT_EQ(b.work0, 2);
+  EXPECT_EQ(b.bonusCycles, 2);
   EXPECT_EQ(b.hp, 1080);
   EXPECT_EQ(b.polarity, kWhite);  // switched twice
   bossState.bossTimer = 0;
-  BonusStep(b, 1080, 2, NoFire);
+  BonusStep(b, 1080, AchievementId::kNoxaBloom, NoFire);
   EXPECT_EQ(game.bloomPoints, 2);
-  EXPECT_EQ(Settings.achievements[2], 1);
+  EXPECT_EQ(Settings.achievements[size_t(AchievementId::kNoxaBloom)], 1);
   EXPECT_FALSE(b.alive);
   EXPECT_NE(dynamic_cast<C_EventResult*>(currentEvent.get()), nullptr);
   EXPECT_EQ(player.missFree, 0);
@@ -282,12 +351,12 @@ TEST_F(DefeatAndBonus, AHitOnThePlayerEndsTheBonusWithoutPoints) {
   b.routineNo = 8;
   b.hp = 0;
   bossState.bossTimer = 1000;
-  BonusStep(b, 1080, 2, NoFire);
-  EXPECT_EQ(b.work0, 1);
+  BonusStep(b, 1080, AchievementId::kNoxaBloom, NoFire);
+  EXPECT_EQ(b.bonusCycles, 1);
   player.invincible = 150;
-  BonusStep(b, 1080, 2, NoFire);
+  BonusStep(b, 1080, AchievementId::kNoxaBloom, NoFire);
   EXPECT_EQ(game.bloomPoints, 0);
-  EXPECT_EQ(Settings.achievements[2], 0);
+  EXPECT_EQ(Settings.achievements[size_t(AchievementId::kNoxaBloom)], 0);
   EXPECT_FALSE(b.alive);
   EXPECT_NE(dynamic_cast<C_EventResult*>(currentEvent.get()), nullptr);
 }

@@ -51,7 +51,8 @@ TEST_F(Bullets, FadeInStartsFaintAtThreeTimesItsSizeAndSettlesAtAge15) {
   };
   for (const Case& c : cases) {
     ResetWorld();
-    C_BulletObj& b = B(FireBullet(kImgRice, 30, 15, 400, 300, 90, 0, kWhite));
+    C_BulletObj& b = B(FireBullet({.kind = kImgRice, .x = 400, .y = 300, .angle = 90, .polarity = kWhite, .grace = 30,
+                                   .fadeIn = 15}));
     ASSERT_TRUE(Advance(b, c.age + 1));  // through the update at age c.age
     EXPECT_EQ(b.alpha, c.alpha) << "age " << c.age;
     EXPECT_DOUBLE_EQ(b.scale, c.scale) << "age " << c.age;
@@ -61,20 +62,23 @@ TEST_F(Bullets, FadeInStartsFaintAtThreeTimesItsSizeAndSettlesAtAge15) {
 
 TEST_F(Bullets, GraceKeepsABulletOffTheFieldAliveUntilItHasPassed) {
   // Fired from above the screen, as from an enemy entering the field.
-  C_BulletObj& b = B(FireBullet(kImgBulletS, 30, 0, 400, -100, 90, 0, kBlack));
+  C_BulletObj& b = B(FireBullet({.kind = kImgBulletS, .x = 400, .y = -100, .angle = 90, .polarity = kBlack, .grace = 30,
+                                 .fadeIn = 0}));
   EXPECT_TRUE(Advance(b, 31)) << "alive through its update at age 30";
   EXPECT_FALSE(b.Update()) << "removed at age 31";
   EXPECT_FALSE(b.alive);
 }
 
 TEST_F(Bullets, VelocityIsRecomputedOnlyWhenTheBulletTurnsOrAccelerates) {
-  C_BulletObj& still = B(FireBullet(kImgRice, 30, 0, 400, 300, 0, 2, kWhite));
+  C_BulletObj& still = B(FireBullet({.kind = kImgRice, .x = 400, .y = 300, .speed = 2, .polarity = kWhite, .grace = 30,
+                                     .fadeIn = 0}));
   still.angle = 90;  // a caller changing the field alone does not steer it
   Advance(still, 1);
   EXPECT_DOUBLE_EQ(still.vx, 2.0);
   EXPECT_DOUBLE_EQ(still.vy, 0.0);
 
-  C_BulletObj& speeding = B(FireBullet(kImgRice, 30, 0, 400, 300, 0, 2, kWhite));
+  C_BulletObj& speeding = B(FireBullet({.kind = kImgRice, .x = 400, .y = 300, .speed = 2, .polarity = kWhite,
+                                        .grace = 30, .fadeIn = 0}));
   speeding.accel = 0.5;
   Advance(speeding, 2);
   EXPECT_DOUBLE_EQ(speeding.speed, 3.0);
@@ -84,7 +88,8 @@ TEST_F(Bullets, VelocityIsRecomputedOnlyWhenTheBulletTurnsOrAccelerates) {
 TEST_F(Bullets, AnAimedSetAngleAimsAtThePlayerOnlyAtItsFrame) {
   player.x = 500;
   player.y = 500;
-  C_BulletObj& b = B(FireBullet(kImgRice, 30, 0, 300, 100, 0, 2, kWhite));
+  C_BulletObj& b = B(FireBullet({.kind = kImgRice, .x = 300, .y = 100, .speed = 2, .polarity = kWhite, .grace = 30,
+                                 .fadeIn = 0}));
   BulletAddAngle(b.index, 2, kAimAtPlayer);
   Advance(b, 2);
   double x = b.x, y = b.y;
@@ -98,7 +103,8 @@ TEST_F(Bullets, AnAimedSetAngleAimsAtThePlayerOnlyAtItsFrame) {
 }
 
 TEST_F(Bullets, EventsOfOneFrameApplyInOrderAndPassedFramesNever) {
-  C_BulletObj& b = B(FireBullet(kImgRice, 30, 0, 400, 300, 90, 1, kWhite));
+  C_BulletObj& b = B(FireBullet({.kind = kImgRice, .x = 400, .y = 300, .angle = 90, .speed = 1, .polarity = kWhite,
+                                 .grace = 30, .fadeIn = 0}));
   BulletAddSpeed(b.index, 3, 2.0);
   BulletAddSpeed(b.index, 3, 5.0);
   BulletAddAngVel(b.index, 3, 1.0);
@@ -136,8 +142,10 @@ TEST_F(Bullets, ABurstResolvesItsSentinelsWhenItFires) {
     player.x = 500;
     player.y = 500;
     // Kinds that do not spin, so that only the burst draws from the generator.
-    C_BulletObj& parent = B(FireBullet(kImgRice, 30, 0, px, py, pAngle, pSpeed, kBlack));
-    BulletAddBurst(parent.index, 0, 1, kImgEllipse, c.polarity, c.angle, c.speed, 20);
+    C_BulletObj& parent = B(FireBullet({.kind = kImgRice, .x = px, .y = py, .angle = pAngle, .speed = pSpeed,
+                                        .polarity = kBlack, .grace = 30, .fadeIn = 0}));
+    BulletAddBurst(parent.index, 0, {.count = 1, .kind = kImgEllipse, .polarity = c.polarity, .angle = c.angle,
+                                     .speed = c.speed, .spread = 20});
     SeedRandom(7);
     parent.Update();
     const C_BulletObj& child = B(parent.index + 1);
@@ -156,7 +164,8 @@ TEST_F(Bullets, ATrailBurstLeavesItsParentFlyingAndHandsOnTimeline710) {
   TimelineAddSpeed(kTrailBurstTimeline, 20, 0);
   TimelineReset(5);
   TimelineAddTrailBurst(5, 2, kOwnValue, 1.5, 0);
-  int slot = FireBulletTimed(5, kImgRice, 30, 400, 300, 90, 2, kBlack);
+  int slot = FireBulletTimed(5, {.kind = kImgRice, .x = 400, .y = 300, .angle = 90, .speed = 2, .polarity = kBlack,
+                                 .grace = 30});
   C_BulletObj& parent = B(slot);
   Advance(parent, 3);
   EXPECT_TRUE(parent.alive);
@@ -171,7 +180,8 @@ TEST_F(Bullets, ATrailBurstLeavesItsParentFlyingAndHandsOnTimeline710) {
 }
 
 TEST_F(Bullets, BounceReflectsOnBothAxesInACornerAndNeverAtTheBottom) {
-  C_BulletObj& corner = B(FireBullet(kImgRice, 30, 0, 185, 15, 225, 1, kWhite));
+  C_BulletObj& corner = B(FireBullet({.kind = kImgRice, .x = 185, .y = 15, .angle = 225, .speed = 1, .polarity = kWhite,
+                                      .grace = 30, .fadeIn = 0}));
   corner.events.push_back(ValueEvent(kStartBounce, 0, 1.9));  // truncated to 1
   Advance(corner, 1);
   EXPECT_EQ(corner.motion, BulletMotion::Bounce);
@@ -182,7 +192,8 @@ TEST_F(Bullets, BounceReflectsOnBothAxesInACornerAndNeverAtTheBottom) {
   Advance(corner, 1);
   EXPECT_DOUBLE_EQ(corner.angle, 45) << "no reflections left";
 
-  C_BulletObj& bottom = B(FireBullet(kImgRice, 30, 0, 400, 585, 90, 1, kWhite));
+  C_BulletObj& bottom = B(FireBullet({.kind = kImgRice, .x = 400, .y = 585, .angle = 90, .speed = 1, .polarity = kWhite,
+                                      .grace = 30, .fadeIn = 0}));
   bottom.events.push_back(ValueEvent(kStartBounce, 0, 3));
   Advance(bottom, 1);
   EXPECT_EQ(bottom.bounces, 3);
@@ -192,7 +203,8 @@ TEST_F(Bullets, BounceReflectsOnBothAxesInACornerAndNeverAtTheBottom) {
 TEST_F(Bullets, GravityPullsTheBulletWithoutTurningItsSprite) {
   TimelineReset(9);
   TimelineAddGravity(9, 90, 0.25);
-  C_BulletObj& b = B(FireBulletTimed(9, kImgRice, 30, 400, 100, 0, 1, kWhite));
+  C_BulletObj& b = B(FireBulletTimed(9, {.kind = kImgRice, .x = 400, .y = 100, .speed = 1, .polarity = kWhite,
+                                         .grace = 30}));
   Advance(b, 3);
   double g = std::sin(90 * kDegToRad) * 0.25;
   EXPECT_DOUBLE_EQ(b.vy, g + g + g);
@@ -215,7 +227,8 @@ TEST_F(Bullets, AbsorbedBulletsPayOnceAndSwellAwayCancelledOnesFadeAtTheirSize) 
   for (const Case& c : cases) {
     ResetWorld();
     game.kaihouGauge = 359;  // the gauge stops at 360
-    C_BulletObj& b = B(FireBullet(kImgRice, 30, 0, 400, 300, 90, 0, kWhite));
+    C_BulletObj& b = B(FireBullet({.kind = kImgRice, .x = 400, .y = 300, .angle = 90, .polarity = kWhite, .grace = 30,
+                                   .fadeIn = 0}));
     b.noReward = c.noReward;
     if (c.absorbed) b.hit = 1;
     if (!c.absorbed) CancelBullets();
@@ -228,7 +241,8 @@ TEST_F(Bullets, AbsorbedBulletsPayOnceAndSwellAwayCancelledOnesFadeAtTheirSize) 
 }
 
 TEST_F(Bullets, CancelDuringTheFadeInKeepsItAdditiveAtItsSizeAndStopsIt) {
-  C_BulletObj& b = B(FireBullet(kImgRice, 30, 15, 400, 300, 90, 2, kWhite));
+  C_BulletObj& b = B(FireBullet({.kind = kImgRice, .x = 400, .y = 300, .angle = 90, .speed = 2, .polarity = kWhite,
+                                 .grace = 30, .fadeIn = 15}));
   Advance(b, 5);
   double scale = b.scale, y = b.y;
   ASSERT_EQ(b.alpha, 90);
@@ -243,12 +257,15 @@ TEST_F(Bullets, CancelDuringTheFadeInKeepsItAdditiveAtItsSizeAndStopsIt) {
 
 TEST_F(Bullets, AFullPoolFiresNothingUntilABulletLeavesIt) {
   FillPool(bulletPool);
-  EXPECT_EQ(FireBullet(kImgBulletS, 30, 15, 400, 300, 90, 1, kWhite), -1);
+  EXPECT_EQ(FireBullet({.kind = kImgBulletS, .x = 400, .y = 300, .angle = 90, .speed = 1, .polarity = kWhite,
+                        .grace = 30, .fadeIn = 15}), -1);
   EXPECT_EQ(ObjList_Count(), 0);
   bulletPool.objects[7].alive = false;  // killed by another object...
   EXPECT_FALSE(bulletPool.objects[7].Update()) << "...which its own next update notices";
-  EXPECT_EQ(FireBullet(kImgBulletS, 30, 15, 400, 300, 90, 1, kWhite), 7);
-  EXPECT_EQ(FireBullet(kImgBulletS, 30, 15, 400, 300, 90, 1, kWhite), -1);
+  EXPECT_EQ(FireBullet({.kind = kImgBulletS, .x = 400, .y = 300, .angle = 90, .speed = 1, .polarity = kWhite,
+                        .grace = 30, .fadeIn = 15}), 7);
+  EXPECT_EQ(FireBullet({.kind = kImgBulletS, .x = 400, .y = 300, .angle = 90, .speed = 1, .polarity = kWhite,
+                        .grace = 30, .fadeIn = 15}), -1);
 }
 
 TEST_F(Bullets, TheTrailDropsATalismanEveryThirdFrameThatLaterSpeedsUp) {
@@ -279,7 +296,8 @@ TEST_F(Bullets, TheDiscClosesOnThePlayerAndPaysAPlayerOfItsColour) {
     ResetWorld();
     player.Init();
     player.polarity = playerColour;
-    C_BulletObj& disc = B(FireBullet(kImgNone, 2, 0, 300, 200, 0, 0, kWhite));
+    C_BulletObj& disc = B(FireBullet({.kind = kImgNone, .x = 300, .y = 200, .polarity = kWhite, .grace = 2,
+                                      .fadeIn = 0}));
     disc.layer = kLayerUnderEnemies;
     disc.hitW = 0;
     disc.motion = BulletMotion::Disc;
@@ -301,7 +319,8 @@ TEST_F(Bullets, TheDiscClosesOnThePlayerAndPaysAPlayerOfItsColour) {
 }
 
 TEST_F(Bullets, AColourlessBulletDrawsWithoutAMissingColourReport) {
-  C_BulletObj& b = B(FireBullet(kImgBulletS, 30, 0, 400, 300, 90, 0, kNoPolarity));
+  C_BulletObj& b = B(FireBullet({.kind = kImgBulletS, .x = 400, .y = 300, .angle = 90, .polarity = kNoPolarity,
+                                 .grace = 30, .fadeIn = 0}));
   b.Draw();
   EXPECT_TRUE(plat::DebugHistory().empty());
 }

@@ -53,8 +53,10 @@ TEST_F(ChapterTwo, TheDriftCarriesBulletsAndEnemiesOnItsSchedule) {
   for (const Case& c : cases) {
     stage.stageFrame = c.frame;
     const double x0 = 300, y0 = 250;
-    int b = FireBullet(kImgBulletM, 30, 15, x0, y0, 90, 0, kWhite);
-    int e = SpawnZako(0, kMoveNone, kAnimKedama, kWhite, 100, 0, x0, y0, 0, 90, 0);
+    int b = FireBullet({.kind = kImgBulletM, .x = x0, .y = y0, .angle = 90, .polarity = kWhite, .grace = 30,
+                        .fadeIn = 15});
+    int e = SpawnZako(0, {.routine = kMoveNone, .kind = kAnimKedama, .polarity = kWhite, .grace = 100, .x = x0, .y = y0,
+                          .angle = 90});
     Tick();
     const C_BulletObj& bullet = bulletPool.objects[size_t(b)];
     const C_ZakoObj& enemy = zakoPool.objects[size_t(e)];
@@ -234,7 +236,7 @@ TEST_F(Pelma, ReturnsForHerBloomUnderItsOwnNameAndSendsEachCycleItsFormation) {
   for (int cycle = 1; cycle <= 2; ++cycle) {
     boss->hp = 0;
     Tick();
-    EXPECT_EQ(boss->work0, cycle);
+    EXPECT_EQ(boss->bonusCycles, cycle);
     int sent = 0;
     for (const C_ZakoObj& e : zakoPool.objects)
       if (e.alive && e.routineNo == kMoveDollSpiralAway && e.age <= 1) sent += e.moveParam == cycle ? 1 : 100;

@@ -122,7 +122,7 @@ TEST_F(TwinBosses, BothReturnForTheBloomAndSwapColoursAtEachRefill) {
   brisk->Damage(400, kBlack, 0);  // her own colour, still enough to empty the pool
   Update();
   Update();
-  EXPECT_EQ(sorel->work0, 1);  // one refill
+  EXPECT_EQ(sorel->bonusCycles, 1);  // one refill
   EXPECT_EQ(sorel->polarity, kBlack);
   EXPECT_EQ(brisk->polarity, kWhite);
   EXPECT_EQ(brisk->hp, 360);

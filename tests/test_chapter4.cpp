@@ -210,7 +210,7 @@ TEST_F(TheThree, AnEmptiedPoolRefillsAndTurnsAllThree) {
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(Slot(k)->polarity, kBlack) << k;
     EXPECT_EQ(Slot(k)->hp, trio::kPoolHp) << k;
-    EXPECT_EQ(Slot(k)->work0, 1) << k;
+    EXPECT_EQ(Slot(k)->bonusCycles, 1) << k;
   }
 }
 

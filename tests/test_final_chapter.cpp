@@ -232,7 +232,8 @@ TEST_F(FinalChapter, AtTheBloomRateTheGreatTreeWakesAtOnceAndBloomsIntoTheGoodEn
 }
 
 TEST_F(FinalChapter, TheFamiliarsAreTargetsAndKeepTheBulletsTheyFire) {
-  int slot = SpawnZako(chapter_final::kGroupFamiliars, kMoveBreathingOrbit, kAnimPibb, kWhite, 1550, 0, 400, 300, 0, 0, 0);
+  int slot = SpawnZako(chapter_final::kGroupFamiliars, {.routine = kMoveBreathingOrbit, .kind = kAnimPibb,
+                                                        .polarity = kWhite, .grace = 1550, .x = 400, .y = 300});
   C_ZakoObj* pibb = ZakoAt(slot);
   ASSERT_NE(pibb, nullptr);
   for (int t = 0; t < 40; ++t) ObjList_Update();

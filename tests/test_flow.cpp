@@ -12,6 +12,7 @@
 #include "persist/settings.h"
 #include "hud/events.h"
 #include "platform/platform.h"
+#include "stage/chapters/chapters.h"
 #include "stage/game_flow.h"
 #include "world/stage_state.h"
 #include "world_support.h"
@@ -101,7 +102,8 @@ TEST_F(Flow, EveryKindResetsWhatItShould) {
   // A game in progress with things to reset.
   StartGame(0, false, -1, kMainStory);
   auto dirty = [] {
-    SpawnZako(5, kMoveNone, kAnimYousei, kWhite, 600, 0, 300, 100, 0, 90, 0);
+    SpawnZako(5, {.routine = kMoveNone, .kind = kAnimYousei, .polarity = kWhite, .grace = 600, .x = 300, .y = 100,
+                  .angle = 90});
     zakoState.fieldDriftX = 1;
     stage.stageFrame = 1234;
     NewWarning();

@@ -52,7 +52,8 @@ TEST(HitTest, CirclesBoxesAndFlatCircles) {
 using Sweeps = WorldTest;
 
 // A still bullet already past its fade-in (small ball, radius 7).
-int FireAt(double x, double y, int polarity) { return FireBullet(kImgBulletS, 30, 0, x, y, 90, 0, polarity); }
+int FireAt(double x, double y, int polarity) { return FireBullet({.kind = kImgBulletS, .x = x, .y = y, .angle = 90,
+                                                                  .polarity = polarity, .grace = 30, .fadeIn = 0}); }
 
 TEST_F(Sweeps, SamePolarityIsAbsorbedWithinTheBarrierOtherHurtsOnce) {
   StartPlayer();
@@ -95,7 +96,8 @@ TEST_F(Sweeps, AColourlessBulletHurtsAColourlessPlayer) {
 }
 
 TEST_F(Sweeps, EraserAbsorbsEverythingWithoutRewardButNotItsOwnBullets) {
-  int slot = SpawnZako(0, kMoveDrift, kAnimOnmyou, kWhite, 0, 0, 400, 300, 0, 90, 0);
+  int slot = SpawnZako(0, {.routine = kMoveDrift, .kind = kAnimOnmyou, .polarity = kWhite, .x = 400, .y = 300,
+                           .angle = 90});
   C_ZakoObj& eraser = zakoPool.objects[size_t(slot)];
   int own = FireAt(400, 300, kBlack);
   int theirs = FireAt(405, 300, kWhite);
@@ -156,9 +158,12 @@ TEST_F(Sweeps, PushSoundEverySevenPushes) {
 }
 
 TEST_F(Sweeps, ContactDamagesEveryOverlappedEnemyAndSkipsNoContact) {
-  int a = SpawnZako(0, kMoveDrift, kAnimYousei, kWhite, 0, 0, 400, 300, 0, 90, 0);
-  int b = SpawnZako(0, kMoveDrift, kAnimYousei, kWhite, 0, 0, 410, 300, 0, 90, 0);
-  int c = SpawnZako(0, kMoveDrift, kAnimYousei, kWhite, 0, 0, 405, 300, 0, 90, 0);
+  int a = SpawnZako(0, {.routine = kMoveDrift, .kind = kAnimYousei, .polarity = kWhite, .x = 400, .y = 300,
+                        .angle = 90});
+  int b = SpawnZako(0, {.routine = kMoveDrift, .kind = kAnimYousei, .polarity = kWhite, .x = 410, .y = 300,
+                        .angle = 90});
+  int c = SpawnZako(0, {.routine = kMoveDrift, .kind = kAnimYousei, .polarity = kWhite, .x = 405, .y = 300,
+                        .angle = 90});
   zakoPool.objects[size_t(a)].noContact = false;
   zakoPool.objects[size_t(b)].noContact = false;
   C_PShotObj probe;
@@ -212,7 +217,8 @@ TEST_F(Sweeps, TheShotsBroadPhaseStrikesWhatThePlainSweepStrikesInItsOrder) {
   };
   constexpr int kEdges = int(std::size(edges));
   for (const Pair& p : edges) {
-    int slot = SpawnZako(0, kMoveDrift, kAnimYousei, kWhite, 0, 0, p.ex, p.ey, 0, 90, 0);
+    int slot = SpawnZako(0, {.routine = kMoveDrift, .kind = kAnimYousei, .polarity = kWhite, .x = p.ex, .y = p.ey,
+                             .angle = 90});
     C_ZakoObj& e = zakoPool.objects[size_t(slot)];
     e.noContact = false;
     e.hitW = p.enemy.w;
@@ -223,7 +229,8 @@ TEST_F(Sweeps, TheShotsBroadPhaseStrikesWhatThePlainSweepStrikesInItsOrder) {
     double x = next(1000) - 100.0 + next(100) / 100.0, y = next(800) - 100.0 + next(100) / 100.0;
     if (i % 50 == 7) x = 1e12;
     if (i % 50 == 8) y = kNowhere;
-    int slot = SpawnZako(0, kMoveDrift, kAnimYousei, i % 2, 0, 0, x, y, 0, 90, 0);
+    int slot = SpawnZako(0, {.routine = kMoveDrift, .kind = kAnimYousei, .polarity = i % 2, .x = x, .y = y,
+                             .angle = 90});
     C_ZakoObj& e = zakoPool.objects[size_t(slot)];
     e.noContact = i % 13 == 0;
     e.hitW = i % 17 == 0 ? 0 : next(40) + 1;
@@ -251,7 +258,8 @@ TEST_F(Sweeps, TheShotsBroadPhaseStrikesWhatThePlainSweepStrikesInItsOrder) {
     zakoPool.objects[3].hp = kTough;
   };
   spawner.change = [] {
-    int slot = SpawnZako(0, kMoveDrift, kAnimYousei, kWhite, 0, 0, 90.5, 560, 0, 90, 0);
+    int slot = SpawnZako(0, {.routine = kMoveDrift, .kind = kAnimYousei, .polarity = kWhite, .x = 90.5, .y = 560,
+                             .angle = 90});
     zakoPool.objects[size_t(slot)].noContact = false;
     zakoPool.objects[size_t(slot)].hp = kTough;
   };

@@ -65,7 +65,8 @@ TEST_F(Hud, DrawingStepsTheFlashTheDialAndFadesTheBarOfADeadEnemy) {
   player.Init();
   hud.hudSwitch.fill(true);
   hud.dialAngle = 359.8;
-  int slot = SpawnZako(0, kMoveNone, kAnimYousei2, kWhite, kForever, 0, 300, 100, 0, 90, 0);
+  int slot = SpawnZako(0, {.routine = kMoveNone, .kind = kAnimYousei2, .polarity = kWhite, .grace = kForever, .x = 300,
+                           .y = 100, .angle = 90});
   C_ZakoObj& e = zakoPool.objects[size_t(slot)];
   hud.hpBarTarget = ZakoRef::To(&e);
   DrawHud();

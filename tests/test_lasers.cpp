@@ -55,7 +55,7 @@ TEST_F(Lasers, AHeadDropsItsSegmentsAtTheRhythmOfItsSpeed) {
   const Case cases[] = {{1, 31, 3}, {4, 31, 11}, {0.5, 10, 10}};  // ages 0, 15, 30; every 3rd; every one
   for (const Case& c : cases) {
     ResetWorld();
-    int head = ShootLaser(kWhite, 0, false, 400, 100, 90, c.speed);
+    int head = ShootLaser({.polarity = kWhite, .x = 400, .y = 100, .angle = 90, .speed = c.speed});
     int dropped = 0;
     for (int frame = 0; frame < c.frames; ++frame) {
       Step(1);
@@ -76,7 +76,7 @@ TEST_F(Lasers, AHeadDropsItsSegmentsAtTheRhythmOfItsSpeed) {
 TEST_F(Lasers, AbsorbingAHeadPaysItsWorthAndTakesItsTrailWithoutReward) {
   StartPlayer();
   game.current.springCount = 200;  // a score multiplier of 2
-  int slot = ShootLaser(kWhite, 0, false, 400, 300, 90, 4);
+  int slot = ShootLaser({.polarity = kWhite, .x = 400, .y = 300, .angle = 90, .speed = 4});
   const C_LaserObj& head = L(slot);
   double playerY = player.y;
   int ticks = 0;
@@ -98,7 +98,7 @@ TEST_F(Lasers, AbsorbingAHeadPaysItsWorthAndTakesItsTrailWithoutReward) {
 }
 
 TEST_F(Lasers, TrailSegmentsFadeAfterTheirLifeAndStopCollidingAtAlpha80) {
-  ShootLaser(kBlack, 0, false, 400, 100, 0, 4);
+  ShootLaser({.polarity = kBlack, .x = 400, .y = 100, .speed = 4});
   Step(1);
   C_LaserObj& s = *WithMotion(LaserMotion::TrailSegment).at(0);
   EXPECT_EQ(s.grace, 1) << "a ShootLaser trail lives one frame";
@@ -112,7 +112,8 @@ TEST_F(Lasers, TrailSegmentsFadeAfterTheirLifeAndStopCollidingAtAlpha80) {
 }
 
 TEST_F(Lasers, ABeamWarmsUpWithItsGlowThenFiresPiecesUntilItsDurationAndFades) {
-  int slot = SpawnBeam(true, 400, 100, 90, 1.0, kWhite, 200);
+  int slot = SpawnBeam({.x = 400, .y = 100, .angle = 90, .width = 1.0, .polarity = kWhite, .duration = 200,
+                        .fireSound = true});
   SetLaserWarmup(slot, 60, true);
   const C_LaserObj& beam = L(slot);
   EXPECT_EQ(beam.hitW, 0) << "the origin never collides";
@@ -146,7 +147,7 @@ TEST_F(Lasers, ABeamWarmsUpWithItsGlowThenFiresPiecesUntilItsDurationAndFades) {
 
 TEST_F(Lasers, ARigidBeamGrowsBy24PerStepAFrameAsOneLineTurningWithIt) {
   double turn = 0;
-  int slot = SpawnBeam(false, 200, 300, 0, 1.0, kBlack, 300);
+  int slot = SpawnBeam({.x = 200, .y = 300, .width = 1.0, .polarity = kBlack, .duration = 300});
   SetLaserRigid(slot);
   L(slot).segmentStep = 4;
   SetLaserAngleSource(slot, &turn);
@@ -190,7 +191,8 @@ TEST_F(Lasers, ABeamWhoseOwnerDiesStopsAndFadesItsPiecesFlyOn) {
 }
 
 TEST_F(Lasers, ASwingSweepsHalfARoundAcrossItsDirectionAndBack) {
-  int slot = ShootLaserSwing(kWhite, 1, false, 400, 300, 90, 2, 3);
+  int slot = ShootLaserSwing({.polarity = kWhite, .x = 400, .y = 300, .angle = 90, .swingRate = 2, .speed = 3,
+                              .trailLife = 1});
   const C_LaserObj& h = L(slot);
   EXPECT_DOUBLE_EQ(h.angle, 0) << "starts 90 degrees to one side";
   EXPECT_EQ(h.grace, 90);
@@ -199,8 +201,10 @@ TEST_F(Lasers, ASwingSweepsHalfARoundAcrossItsDirectionAndBack) {
   EXPECT_DOUBLE_EQ(h.angle, 180) << "the other side after 90 frames";
   Step(90);
   EXPECT_DOUBLE_EQ(h.angle, 0) << "and back";
-  EXPECT_DOUBLE_EQ(L(ShootLaserSwing(kWhite, 1, false, 400, 300, 90, -2, 3)).angle, 180);
-  EXPECT_EQ(L(ShootLaserSwing(kWhite, 1, false, 400, 300, 90, 0, 3)).grace, 0) << "a rate of 0 never turns";
+  EXPECT_DOUBLE_EQ(L(ShootLaserSwing({.polarity = kWhite, .x = 400, .y = 300, .angle = 90, .swingRate = -2, .speed = 3,
+                                      .trailLife = 1})).angle, 180);
+  EXPECT_EQ(L(ShootLaserSwing({.polarity = kWhite, .x = 400, .y = 300, .angle = 90, .swingRate = 0, .speed = 3,
+                               .trailLife = 1})).grace, 0) << "a rate of 0 never turns";
 }
 
 TEST_F(Lasers, TimedAndTurningHeadsPlayTheirEventsAtTheirFrames) {
@@ -246,7 +250,7 @@ TEST_F(Lasers, SetUpOperationsIgnoreSlotsOutsideThePoolAndAFullPoolSpawnsNothing
   EXPECT_EQ(L(knife).hitW, 18);
   FillPool(laserPool);
   int before = ObjList_Count();
-  EXPECT_EQ(ShootLaser(kWhite, 0, true, 400, 300, 90, 3), -1);
+  EXPECT_EQ(ShootLaser({.polarity = kWhite, .thick = true, .x = 400, .y = 300, .angle = 90, .speed = 3}), -1);
   EXPECT_EQ(AttachBeam(90, 1, kWhite, 60, {}), -1);
   EXPECT_EQ(ShootLaserWave(kWhite, false, 400, 300, 90, 3), -1);
   EXPECT_EQ(ObjList_Count(), before);
@@ -264,8 +268,8 @@ TEST_F(Lasers, AFullPoolStaysFullUntilALaserLeavesIt) {
 }
 
 TEST_F(Lasers, CancelSetsEveryLaserFading) {
-  int head = ShootLaser(kWhite, 0, true, 400, 300, 90, 1);
-  int beam = SpawnBeam(false, 300, 100, 90, 1, kBlack, 500);
+  int head = ShootLaser({.polarity = kWhite, .thick = true, .x = 400, .y = 300, .angle = 90, .speed = 1});
+  int beam = SpawnBeam({.x = 300, .y = 100, .angle = 90, .width = 1, .polarity = kBlack, .duration = 500});
   CancelLasers();
   Step(1);
   EXPECT_EQ(L(head).alpha, 250);

@@ -46,7 +46,8 @@ using ObjectPool = WorldTest;
 TEST_F(ObjectPool, FullPoolAndTheWrappingSearch) {
   FillPool(bulletPool);
   EXPECT_EQ(bulletPool.FindFree(), -1);
-  EXPECT_EQ(FireBullet(kImgBulletS, 30, 15, 400, 300, 90, 2, kWhite), -1) << "a full pool fires nothing";
+  EXPECT_EQ(FireBullet({.kind = kImgBulletS, .x = 400, .y = 300, .angle = 90, .speed = 2, .polarity = kWhite,
+                        .grace = 30, .fadeIn = 15}), -1) << "a full pool fires nothing";
 
   bulletPool.objects[7].alive = false;
   bulletPool.cursor = 1500;
@@ -63,10 +64,13 @@ TEST_F(ObjectPool, FullPoolAndTheWrappingSearch) {
 }
 
 TEST_F(ObjectPool, SlotsAreHandedOutInRotation) {
-  int a = FireBullet(kImgBulletS, 30, 15, 400, 300, 90, 2, kWhite);
-  int b = FireBullet(kImgBulletS, 30, 15, 400, 300, 90, 2, kWhite);
+  int a = FireBullet({.kind = kImgBulletS, .x = 400, .y = 300, .angle = 90, .speed = 2, .polarity = kWhite, .grace = 30,
+                      .fadeIn = 15});
+  int b = FireBullet({.kind = kImgBulletS, .x = 400, .y = 300, .angle = 90, .speed = 2, .polarity = kWhite, .grace = 30,
+                      .fadeIn = 15});
   bulletPool.objects[size_t(a)].alive = false;
-  int c = FireBullet(kImgBulletS, 30, 15, 400, 300, 90, 2, kWhite);
+  int c = FireBullet({.kind = kImgBulletS, .x = 400, .y = 300, .angle = 90, .speed = 2, .polarity = kWhite, .grace = 30,
+                      .fadeIn = 15});
   EXPECT_EQ(a, 0);
   EXPECT_EQ(b, 1);
   EXPECT_EQ(c, 2) << "a slot freed just now waits until the cursor comes round";
@@ -215,7 +219,8 @@ TEST_F(ObjectList, DrawsByLayerThenInCreationOrder) {
 
 TEST_F(ObjectList, ClearInitialisesEveryEntryAndFreesTheSlots) {
   int s = CreatePShot(kWhite, 1, 1, 400, 300, -90, 30, 1.0);
-  int b = FireBullet(kImgBulletS, 30, 15, 400, 300, 90, 2, kBlack);
+  int b = FireBullet({.kind = kImgBulletS, .x = 400, .y = 300, .angle = 90, .speed = 2, .polarity = kBlack, .grace = 30,
+                      .fadeIn = 15});
   ObjList_Clear();
   EXPECT_EQ(ObjList_Count(), 0);
   EXPECT_FALSE(pshotPool.IsUsed(s));
@@ -331,8 +336,10 @@ using WorldHashing = WorldTest;
 
 TEST_F(WorldHashing, FollowsStateAndListOrder) {
   uint64_t empty = WorldHash();
-  FireBullet(kImgBulletS, 30, 15, 400, 300, 90, 2, kWhite);
-  FireBullet(kImgBulletM, 30, 15, 300, 300, 90, 2, kBlack);
+  FireBullet({.kind = kImgBulletS, .x = 400, .y = 300, .angle = 90, .speed = 2, .polarity = kWhite, .grace = 30,
+              .fadeIn = 15});
+  FireBullet({.kind = kImgBulletM, .x = 300, .y = 300, .angle = 90, .speed = 2, .polarity = kBlack, .grace = 30,
+              .fadeIn = 15});
   uint64_t two = WorldHash();
   EXPECT_NE(two, empty);
   EXPECT_EQ(WorldHash(), two) << "reading changes nothing";

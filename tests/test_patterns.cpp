@@ -49,14 +49,16 @@ TEST_F(Patterns, SpreadsAreCentredAndFireCeilCountBullets) {
   };
   for (const Case& c : cases) {
     ResetWorld();
-    FireSpread(kImgBulletS, 30, 15, 400, 300, c.count, c.angle, c.spread, 2, kWhite);
+    FireSpread({.kind = kImgBulletS, .x = 400, .y = 300, .count = c.count, .angle = c.angle, .spread = c.spread,
+                .speed = 2, .polarity = kWhite, .grace = 30, .fadeIn = 15});
     EXPECT_EQ(Directions(), c.directions) << "count " << c.count;
   }
 }
 
 TEST_F(Patterns, SpreadDirectionsAreAccumulatedByRepeatedAddition) {
   // For these numbers start + i x spread differs in its last bits from the running sum.
-  FireSpread(kImgRice, 30, 15, 400, 300, 10, 90, 7.3, 2, kBlack);
+  FireSpread({.kind = kImgRice, .x = 400, .y = 300, .count = 10, .angle = 90, .spread = 7.3, .speed = 2,
+              .polarity = kBlack, .grace = 30, .fadeIn = 15});
   double d = 90 - (10 - 1) * 0.5 * 7.3;
   std::vector<double> expected;
   for (int i = 0; i < 10; ++i) {
@@ -73,13 +75,14 @@ TEST_F(Patterns, SpreadDirectionsAreAccumulatedByRepeatedAddition) {
 }
 
 TEST_F(Patterns, RingsGoRoundFromTheirAngle) {
-  FireRing(kImgBulletM, 400, 300, 8, 0, 3, kWhite);
+  FireRing({.kind = kImgBulletM, .x = 400, .y = 300, .count = 8, .speed = 3, .polarity = kWhite});
   EXPECT_EQ(Directions(), (std::vector<double>{0, 45, 90, 135, 180, 225, 270, 315}));
   EXPECT_EQ(Fired()[0]->layer, kLayerBullets);
 }
 
 TEST_F(Patterns, RowsFireEverySpeedOfOneDirectionBeforeTheNext) {
-  FireSpreadRows(kImgEllipse, kWhite, 400, 300, 3, 4, 90, 20, 2, 0.5);
+  FireSpread({.kind = kImgEllipse, .x = 400, .y = 300, .count = 3, .angle = 90, .spread = 20, .speed = 2, .rows = 4,
+              .speedStep = 0.5, .polarity = kWhite});
   std::vector<const C_BulletObj*> b = Fired();
   ASSERT_EQ(b.size(), 12u);
   for (int j = 0; j < 4; ++j) {
@@ -94,10 +97,13 @@ TEST_F(Patterns, TheTimedFormsKeepTheirGraceAndCopyTheTimeline) {
   TimelineReset(40);
   TimelineAddSpeed(40, 15, 0);
   TimelineAddAccel(40, 600, 0.1);
-  FireSpreadTimed(40, kImgRice, kWhite, 400, 300, 2, 90, 10, 2);
-  FireRingTimed(40, kImgRice, kWhite, 45, 400, 300, 2, 0, 2);
-  FireSpreadRowsTimed(40, kImgRice, kWhite, 400, 300, 1, 2, 90, 0, 2, 1, 50);
-  int single = FireBulletTimed(40, kImgRice, 70, 400, 300, 90, 2, kWhite);
+  FireSpreadTimed(40, {.kind = kImgRice, .x = 400, .y = 300, .count = 2, .angle = 90, .spread = 10, .speed = 2,
+                       .polarity = kWhite});
+  FireRingTimed(40, {.kind = kImgRice, .x = 400, .y = 300, .count = 2, .speed = 2, .polarity = kWhite, .grace = 45});
+  FireSpreadTimed(40, {.kind = kImgRice, .x = 400, .y = 300, .count = 1, .angle = 90, .speed = 2, .rows = 2,
+                       .speedStep = 1, .polarity = kWhite, .grace = 50});
+  int single = FireBulletTimed(40, {.kind = kImgRice, .x = 400, .y = 300, .angle = 90, .speed = 2, .polarity = kWhite,
+                                    .grace = 70});
   const int graces[] = {30, 30, 45, 45, 50, 50, 70};
   std::vector<const C_BulletObj*> b = Fired();
   ASSERT_EQ(b.size(), 7u);
@@ -115,9 +121,11 @@ TEST_F(Patterns, ATimelinePlaysTheSameForBulletsFiredAtDifferentTimes) {
   TimelineReset(76);
   TimelineAddSpeed(76, 15, 0);
   TimelineAddAccel(76, 600, 0.1);
-  FireRingTimed(76, kImgBulletS, kWhite, 30, 400, 300, 1, 0, 2.5);
+  FireRingTimed(76, {.kind = kImgBulletS, .x = 400, .y = 300, .count = 1, .speed = 2.5, .polarity = kWhite,
+                     .grace = 30});
   Step(10);
-  FireRingTimed(76, kImgBulletS, kWhite, 30, 400, 300, 1, 0, 2.5);
+  FireRingTimed(76, {.kind = kImgBulletS, .x = 400, .y = 300, .count = 1, .speed = 2.5, .polarity = kWhite,
+                     .grace = 30});
   Step(20);
   std::vector<const C_BulletObj*> b = Fired();
   ASSERT_EQ(b.size(), 2u);
@@ -133,8 +141,10 @@ TEST_F(Patterns, ATimelinePlaysTheSameForBulletsFiredAtDifferentTimes) {
 TEST_F(Patterns, ResettingATimelineEmptiesItAndAnUnknownIdFiresPlainBullets) {
   TimelineAddAngle(3, 10, 45);
   TimelineReset(3);
-  FireSpreadTimed(3, kImgBulletS, kWhite, 400, 300, 3, 90, 10, 2);
-  FireSpreadTimed(12345, kImgBulletS, kWhite, 400, 300, 3, 90, 10, 2);
+  FireSpreadTimed(3, {.kind = kImgBulletS, .x = 400, .y = 300, .count = 3, .angle = 90, .spread = 10, .speed = 2,
+                      .polarity = kWhite});
+  FireSpreadTimed(12345, {.kind = kImgBulletS, .x = 400, .y = 300, .count = 3, .angle = 90, .spread = 10, .speed = 2,
+                          .polarity = kWhite});
   for (const C_BulletObj* b : Fired()) EXPECT_TRUE(b->events.empty());
   EXPECT_EQ(Fired().size(), 6u);
   EXPECT_TRUE(timelineRegistry.timelines.count(12345)) << "looking an id up creates it";
@@ -143,7 +153,7 @@ TEST_F(Patterns, ResettingATimelineEmptiesItAndAnUnknownIdFiresPlainBullets) {
 TEST_F(Patterns, ABounceTimelineMakesEveryBulletBounceFromAge0) {
   TimelineReset(71);
   TimelineAddBounce(71, 2);
-  FireRingTimed(71, kImgRice, kBlack, 30, 400, 300, 5, 0, 2);
+  FireRingTimed(71, {.kind = kImgRice, .x = 400, .y = 300, .count = 5, .speed = 2, .polarity = kBlack, .grace = 30});
   Step(1);
   for (const C_BulletObj* b : Fired()) {
     EXPECT_EQ(b->motion, BulletMotion::Bounce);
@@ -152,7 +162,8 @@ TEST_F(Patterns, ABounceTimelineMakesEveryBulletBounceFromAge0) {
 }
 
 TEST_F(Patterns, ConvergingFansCloseIntoParallelLinesAtAge60) {
-  FireConverge(400, 100, 3, 90, 20, 1, kWhite);
+  FireConverge({.kind = kImgRice, .x = 400, .y = 100, .count = 3, .angle = 90, .spread = 20, .speed = 1,
+                .polarity = kWhite});
   EXPECT_EQ(Directions(), (std::vector<double>{70, 90, 110}));
   for (const C_BulletObj* b : Fired()) EXPECT_EQ(b->imageId, 8);
   Step(61);
@@ -160,8 +171,8 @@ TEST_F(Patterns, ConvergingFansCloseIntoParallelLinesAtAge60) {
 }
 
 TEST_F(Patterns, CurvesTurnAndWavesAccelerateFromTheirFirstFrame) {
-  FireCurve(kImgEllipse, 400, 300, 1, 90, 2, 0, 1, kWhite);
-  FireWave(400, 300, 1, 90, 0, 1, 0.25, kWhite);
+  FireCurve({.kind = kImgEllipse, .x = 400, .y = 300, .count = 1, .angle = 90, .speed = 1, .polarity = kWhite}, 2);
+  FireWave({.kind = kImgWave, .x = 400, .y = 300, .count = 1, .angle = 90, .speed = 1, .polarity = kWhite}, 0.25);
   Step(1);
   std::vector<const C_BulletObj*> b = Fired();
   ASSERT_EQ(b.size(), 2u);
@@ -173,11 +184,12 @@ TEST_F(Patterns, CurvesTurnAndWavesAccelerateFromTheirFirstFrame) {
 TEST_F(Patterns, BuildersIgnoreSlotsOutsideThePoolAndPatternsSkipWhatAFullPoolRefuses) {
   BulletAddAngle(-1, 0, 0);
   BulletAddSpeed(2000, 0, 0);
-  BulletAddBurst(5000, 0, 1, kImgBulletS, 0, 0, 0, 0);
+  BulletAddBurst(5000, 0, {.count = 1, .kind = kImgBulletS});
   FillPool(bulletPool);
   bulletPool.objects[10].alive = false;
   bulletPool.objects[20].alive = false;
-  FireSpreadTimed(1, kImgBulletS, kWhite, 400, 300, 5, 90, 10, 2);
+  FireSpreadTimed(1, {.kind = kImgBulletS, .x = 400, .y = 300, .count = 5, .angle = 90, .spread = 10, .speed = 2,
+                      .polarity = kWhite});
   EXPECT_EQ(ObjList_Count(), 2);
   EXPECT_DOUBLE_EQ(bulletPool.objects[10].angle, 70);
   EXPECT_DOUBLE_EQ(bulletPool.objects[20].angle, 80);

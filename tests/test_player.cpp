@@ -17,7 +17,8 @@ namespace {
 
 using Player = WorldTest;
 
-int BulletOnPlayer(int polarity) { return FireBullet(kImgBulletS, 30, 0, player.x, player.y, 90, 0, polarity); }
+int BulletOnPlayer(int polarity) { return FireBullet({.kind = kImgBulletS, .x = player.x, .y = player.y, .angle = 90,
+                                                      .polarity = polarity, .grace = 30, .fadeIn = 0}); }
 
 TEST_F(Player, MovementAndClamping) {
   StartPlayer();
@@ -225,7 +226,8 @@ TEST_F(Player, SpringScattersOnAHitAndShrinksByATenth) {
 TEST_F(Player, AbsorbingGoesOnWhileInvincible) {
   StartPlayer();
   player.invincible = 100;
-  int own = FireBullet(kImgBulletS, 30, 0, player.x + 20, player.y, 90, 0, kWhite);
+  int own = FireBullet({.kind = kImgBulletS, .x = player.x + 20, .y = player.y, .angle = 90, .polarity = kWhite,
+                        .grace = 30, .fadeIn = 0});
   BulletOnPlayer(kBlack);
   Tick();
   EXPECT_EQ(game.lives, 2) << "no harm while invincible";
@@ -235,7 +237,8 @@ TEST_F(Player, AbsorbingGoesOnWhileInvincible) {
 
 TEST_F(Player, EnemyBodiesHurtWhateverTheirPolarity) {
   StartPlayer();
-  int e = SpawnZako(0, kMoveDrift, kAnimYousei, kWhite, 0, 0, player.x, player.y - 10, 0, 90, 0);
+  int e = SpawnZako(0, {.routine = kMoveDrift, .kind = kAnimYousei, .polarity = kWhite, .x = player.x,
+                        .y = player.y - 10, .angle = 90});
   zakoPool.objects[size_t(e)].noContact = false;
   Tick();
   EXPECT_EQ(game.lives, 1);

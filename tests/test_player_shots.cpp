@@ -19,7 +19,8 @@ using PlayerShots = WorldTest;
 
 // Active enemies to shoot at: contact on, hit radius from their animation set.
 C_ZakoObj& Target(int kind, int polarity, double x, double y) {
-  int slot = SpawnZako(0, kMoveDrift, kind, polarity, kForever, 0, x, y, 0, 90, 0);
+  int slot = SpawnZako(0, {.routine = kMoveDrift, .kind = kind, .polarity = polarity, .grace = kForever, .x = x, .y = y,
+                           .angle = 90});
   C_ZakoObj& e = zakoPool.objects[size_t(slot)];
   e.noContact = false;
   return e;

@@ -39,31 +39,32 @@ TEST_F(Records, HistoryEntersOnlyAboveTheTenthAndTiesLandBelow) {
 
 TEST_F(Records, AchievementGuards) {
   struct Case {
-    int flag;
+    AchievementId flag;
     void (*arrange)();
     bool set;
   };
+  using enum AchievementId;
   const Case cases[] = {
-      {0, [] {}, true},
-      {0, [] { game.replayPlayback = true; }, false},
-      {0, [] { game.gameKind = kPractice; }, false},  // practice never sets one
-      {1, [] { game.current.hits = 1; }, false},
-      {1, [] { game.current.hits = 0; }, true},
-      {17, [] { game.category = kZyukuren; }, true},
-      {17, [] { game.category = kKyouki; }, false},
-      {24, [] { game.category = kBattleZyukuren; game.current.battleReleases = 100; }, true},
-      {24, [] { game.category = kBattleZyukuren; game.current.battleReleases = 99; }, false},
-      {26, [] { game.noShot = false; }, false},
-      {27, [] { Settings.noShotClears = 0x1F; }, true},
-      {27, [] { Settings.noShotClears = 0x2F; }, false},
-      {30, [] {}, false},
+      {kChapter1Cleared, [] {}, true},
+      {kChapter1Cleared, [] { game.replayPlayback = true; }, false},
+      {kChapter1Cleared, [] { game.gameKind = kPractice; }, false},  // practice never sets one
+      {kChapter1EverySpring, [] { game.current.hits = 1; }, false},
+      {kChapter1EverySpring, [] { game.current.hits = 0; }, true},
+      {kClearedNormal, [] { game.category = kZyukuren; }, true},
+      {kClearedNormal, [] { game.category = kKyouki; }, false},
+      {kBattleNormal, [] { game.category = kBattleZyukuren; game.current.battleReleases = 100; }, true},
+      {kBattleNormal, [] { game.category = kBattleZyukuren; game.current.battleReleases = 99; }, false},
+      {kNoShotChapter, [] { game.noShot = false; }, false},
+      {kNoShotStory, [] { Settings.noShotClears = 0x1F; }, true},
+      {kNoShotStory, [] { Settings.noShotClears = 0x2F; }, false},
+      {kCount, [] {}, false},
   };
   for (const Case& c : cases) {
     SetUp();
     c.arrange();
     UnlockAchievement(c.flag);
-    bool set = c.flag < 30 && Settings.achievements[size_t(c.flag)];
-    EXPECT_EQ(set, c.set) << "flag " << c.flag;
+    bool set = c.flag != kCount && Settings.achievements[size_t(c.flag)];
+    EXPECT_EQ(set, c.set) << "flag " << int(c.flag);
   }
 }
 

@@ -49,7 +49,7 @@ TEST_F(ReleaseBattle, ItCountsTheFansAndTicksTheShipLivesThrough) {
   Run(b, 600);
   EXPECT_EQ(game.current.battleFrames, 600);
   EXPECT_EQ(game.current.battleReleases, 7);
-  EXPECT_GT(b.work0, 7);  // she fired on regardless
+  EXPECT_GT(b.fans, 7);  // she fired on regardless
 }
 
 TEST_F(ReleaseBattle, HerHitPointsRefill) {

@@ -265,5 +265,71 @@ TEST_F(Render, PicturesOfAScreenAreFreedWithTheirGroup) {
   ExpectNear(At(45, 15), {255, 255, 255}, 0, "the shared atlas is untouched");
 }
 
+// A cell's drawn part: what holds any alpha and a texel around it, within the cell.
+TEST(CellTrim, TheDrawnPartHoldsEveryVisibleTexelAndATexelMore) {
+  struct Case {
+    const char* what;
+    int x0, y0, x1, y1;  // the visible texels, inclusive; x1 < 0: none
+    int partX, partY, partW, partH;  // partW 0: the whole cell
+  };
+  const Case cases[] = {
+      {"a blob inside", 10, 6, 19, 11, 9, 5, 12, 8},
+      {"touching the top-left corner", 0, 0, 3, 3, 0, 0, 5, 5},
+      {"touching the bottom-right corner", 28, 29, 31, 31, 27, 28, 5, 4},
+      {"filling all but the border", 1, 1, 30, 30, 0, 0, 0, 0},
+      {"nothing visible", 0, 0, -1, -1, 0, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> px(32 * 32 * 4, 0);
+    for (int y = c.y0; y <= c.y1; ++y)
+      for (int x = c.x0; x <= c.x1; ++x) px[size_t(y * 32 + x) * 4 + 3] = 1;
+    plat::Image img{1, 0, 0, 32, 32};
+    plat::detail::TrimCell(img, px.data(), 32);
+    EXPECT_EQ(img.partX, c.partX) << c.what;
+    EXPECT_EQ(img.partY, c.partY) << c.what;
+    EXPECT_EQ(img.partW, c.partW) << c.what;
+    EXPECT_EQ(img.partH, c.partH) << c.what;
+  }
+}
+
+// Drawing only a cell's drawn part, turned, scaled and stretched, gives the picture that
+// drawing the whole cell gives.
+TEST_F(Render, ATrimmedCellDrawsAsTheWholeOne) {
+  std::vector<uint8_t> px(32 * 32 * 4, 0);
+  for (int y = 8; y < 20; ++y) {
+    for (int x = 5; x < 27; ++x) {
+      uint8_t* p = &px[size_t(y * 32 + x) * 4];
+      p[0] = uint8_t(x * 8);
+      p[1] = uint8_t(y * 12);
+      p[2] = 200;
+      p[3] = uint8_t(x == 5 || y == 19 ? 90 : 255);  // soft edges, filtered with their neighbours
+    }
+  }
+  plat::Image whole = plat::MakeImage(32, 32, px.data());
+  plat::Image part = whole;
+  plat::detail::TrimCell(part, px.data(), 32);
+  ASSERT_NE(part.partW, 0);
+  plat::ClearDrawScreen(plat::Rgb(20, 40, 60), 255);
+  auto draw = [](double dx, const plat::Image& img) {
+    plat::SetBlend(plat::kBlendAlpha, 200);
+    plat::DrawRota(60 + dx, 60, 2.5, 0.7, img, true);
+    plat::SetBlend(plat::kBlendAdd, 255);
+    plat::DrawRotaPivot(60 + dx, 160, 3, 7, 1.5, 3.0, -0.4, img, true);
+    plat::SetBlend(plat::kBlendAlpha, 255);
+    plat::DrawStretch(10 + dx, 220, 110 + dx, 260, img, true);
+  };
+  draw(0, whole);
+  draw(300, part);
+  int worst = 0;
+  for (int y = 0; y < 280; ++y) {
+    for (int x = 0; x < 150; ++x) {
+      const uint8_t* a = PixelAt(x, y);
+      const uint8_t* b = PixelAt(x + 300, y);
+      for (int ch = 0; ch < 3; ++ch) worst = std::max(worst, std::abs(int(a[ch]) - int(b[ch])));
+    }
+  }
+  EXPECT_LE(worst, 2) << "the largest difference of a channel between the two";
+}
+
 }  // namespace
 }  // namespace qv

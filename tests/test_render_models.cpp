@@ -10,6 +10,7 @@
 
 #include "platform/files.h"
 #include "platform/gfx.h"
+#include "platform/memory_use.h"
 #include "platform/model.h"
 #include "platform/platform.h"
 #include "platform/scene3d.h"
@@ -162,8 +163,84 @@ TEST_F(Scene3D, LinearFogAndTheClip) {
   EXPECT_LT(full.g, 5);
 }
 
+// A model read ahead on another thread, its texture decoded there too, draws as one read
+// when it is loaded.
+TEST_F(Scene3D, AModelReadAheadDrawsWithItsTexture) {
+  plat::ClearDrawScreen(plat::Rgb(200, 30, 10), 255);
+  ASSERT_TRUE(plat::SaveScreenPng(dir_.path + "/data/model/red.png"));
+  WriteFile(dir_.path + "/data/model/textured.mqo", R"(Metasequoia Document
+Format Text Ver 1.0
+Material 1 {
+	"red" col(1 1 1 1) dif(0.0) amb(0.0) emi(1.0) tex("red.png")
+}
+Object "wall" {
+	vertex 4 {
+		-100 -100 0
+		100 -100 0
+		100 100 0
+		-100 100 0
+	}
+	face 1 {
+		4 V(0 1 2 3) M(0) UV(0 0 1 0 1 1 0 1)
+	}
+}
+Eof
+)");
+  plat::ReadModelsAhead({"data\\model\\textured.mqo"});
+  plat::ModelHandle model = plat::LoadModel("data\\model\\textured.mqo");
+  ASSERT_GE(model, 0);
+  EXPECT_EQ(plat::ModelTriangleCount(model), 2);
+  plat::InstanceHandle inst = plat::MakeInstance(model);
+  plat::SetInstancePosition(inst, 0, 0, 200);
+  plat::ClearDrawScreen(plat::Rgb(0, 0, 40), 255);
+  plat::DrawInstance(inst);
+  Rgb8 centre = At(400, 300);
+  EXPECT_NEAR(centre.r, 200, 3);
+  EXPECT_NEAR(centre.g, 30, 3);
+  EXPECT_EQ(plat::ModelTextureUse().count, 1);
+}
+
+// 3D meant for the game picture is drawn into a layer of reduced resolution and laid over
+// the picture before the 2D drawn after it: away from edges the picture is the full-size
+// one, the clip's edge stays sharp on the pixel, and 2D drawn later lies on top.
+TEST_F(Scene3D, SceneryLayerKeepsThePictureTheClipAndTheOrder) {
+  struct Look {
+    int x, y;
+    const char* what;
+  };
+  const Look looks[] = {{188, 300, "the clip's first column"}, {500, 300, "the lit wall"},
+                        {400, 300, "the front square"}, {611, 100, "the clip's last column"},
+                        {450, 60, "the clip's first row"}};
+  plat::SetPointLight({0, 0, 100}, 1000, 1.0f, 0.002f, 0.0f);
+  std::vector<Rgb8> full;
+  for (int percent : {100, 50, 67}) {
+    SCOPED_TRACE(percent);
+    plat::SetSceneryResolution(percent);
+    plat::ClearDrawScreen(plat::Rgb(0, 0, 40), 255);
+    plat::SetClip(188, 60, 612, 582);  // on even pixels, as the play field's
+    plat::DrawInstance(inst_);
+    plat::ResetClip();
+    plat::DrawBox(300, 200, 310, 210, plat::Rgb(255, 0, 0), true);
+    for (size_t i = 0; i < std::size(looks); ++i) {
+      Rgb8 got = At(looks[i].x, looks[i].y);
+      if (percent == 100) full.push_back(got);
+      EXPECT_NEAR(got.r, full[i].r, 8) << looks[i].what;
+      EXPECT_NEAR(got.g, full[i].g, 8) << looks[i].what;
+    }
+    Rgb8 left = At(187, 300), above = At(450, 59), box = At(305, 205);
+    EXPECT_EQ(left.b, 40) << "left of the clip the clear colour stays";
+    EXPECT_EQ(left.r, 0);
+    EXPECT_EQ(above.b, 40) << "above the clip too";
+    EXPECT_EQ(box.r, 255) << "2D drawn after the 3D lies over it";
+    EXPECT_EQ(box.g, 0);
+    plat::Present();
+  }
+  plat::SetSceneryResolution(plat::kDefaultSceneryPercent);
+}
+
 // Every GL draw counts: the 2D batches around the 3D drawing, each material of a model, a
-// billboard, and at Present the final blit.
+// billboard, the scenery layer laid over the picture (a quad of the batch), and at Present
+// the final copy.
 TEST_F(Scene3D, EveryDrawCallCounts) {
   std::vector<uint8_t> white(16 * 16 * 4, 255);
   plat::Image img = plat::MakeImage(16, 16, white.data());
@@ -174,10 +251,10 @@ TEST_F(Scene3D, EveryDrawCallCounts) {
   plat::DrawBillboard({0, 0, 100}, 0.5f, 0.5f, 20, 0, img);
   plat::DrawBox(20, 0, 30, 10, plat::Rgb(255, 255, 255), true);
   plat::FlushDrawing();
-  EXPECT_EQ(plat::FrameDrawStats().drawCalls, 5);
-  EXPECT_EQ(plat::FrameDrawStats().quads, 2) << "quads are the 2D batch's";
+  EXPECT_EQ(plat::FrameDrawStats().drawCalls, 6);
+  EXPECT_EQ(plat::FrameDrawStats().quads, 3) << "quads are the 2D batch's";
   plat::Present();
-  EXPECT_EQ(plat::PresentedFrameDrawStats().drawCalls, 6);
+  EXPECT_EQ(plat::PresentedFrameDrawStats().drawCalls, 7);
   EXPECT_EQ(plat::FrameDrawStats().drawCalls, 0) << "Present starts the next frame's count";
 }
 

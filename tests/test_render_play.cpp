@@ -112,7 +112,7 @@ TEST_F(RenderPlay, TheHitCentreShowsOverABulletWhileSlowOrAlways) {
   player.y = 400;
   player.invincible = 0;
   // A large Black bullet right on the player: its dark core covers the body and the centre.
-  int slot = FireBullet(5, 30, 0, player.x, player.y, 0, 0, kBlack);
+  int slot = FireBullet({.kind = 5, .x = player.x, .y = player.y, .polarity = kBlack, .grace = 30, .fadeIn = 0});
   ASSERT_GE(slot, 0);
   BulletAt(slot)->Update();
   struct Case {

@@ -50,7 +50,7 @@ TEST_F(RenderShots, AThinLaserIsLongAlongItsAngleAndNarrowAcrossIt) {
 }
 
 TEST_F(RenderShots, ABeamWarmingUpDrawsItsWarningLineAlongItsAngle) {
-  int slot = SpawnBeam(false, 300, 100, 0, 1.0, kWhite, 200);
+  int slot = SpawnBeam({.x = 300, .y = 100, .width = 1.0, .polarity = kWhite, .duration = 200});
   SetLaserWarmup(slot, 60, false);
   LaserAt(slot)->Draw();
   EXPECT_GT(Light(500, 100), 600) << "white line to the right at full warning alpha";
@@ -58,8 +58,8 @@ TEST_F(RenderShots, ABeamWarmingUpDrawsItsWarningLineAlongItsAngle) {
 }
 
 TEST_F(RenderShots, ABulletShowsItsColourRow) {
-  int white = FireBullet(kImgBulletM, 30, 0, 300, 300, 0, 0, kWhite);
-  int black = FireBullet(kImgBulletM, 30, 0, 500, 300, 0, 0, kBlack);
+  int white = FireBullet({.kind = kImgBulletM, .x = 300, .y = 300, .polarity = kWhite, .grace = 30, .fadeIn = 0});
+  int black = FireBullet({.kind = kImgBulletM, .x = 500, .y = 300, .polarity = kBlack, .grace = 30, .fadeIn = 0});
   BulletAt(white)->Update();  // past its (empty) fade-in: alpha blending at full alpha
   BulletAt(black)->Update();
   BulletAt(white)->Draw();

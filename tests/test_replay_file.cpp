@@ -75,6 +75,8 @@ TEST_F(ReplayFile, HeaderBlocksAndScramblingRoundTrip) {
   ReplayHeader h = Sample();
   ASSERT_TRUE(SaveReplay(h, 7));
   std::vector<uint8_t> f = File(7);
+  // Spelt out, not taken from replay_format.h: the name and the tag are what saved replays
+  // rely on, so a change of the constants must show here.
   EXPECT_EQ(ReplayPath(7), "Replay/ZOLB02_Rep_07.zolb");
   // seed byte, header, chapter 1 (4 + 4 + 4 x 4 + 4 x 4), chapter 3 (4 + 4 + 2 x 4 + 2 x 4)
   EXPECT_EQ(f.size(), 1 + 656 + 40 + 24u);
@@ -280,7 +282,7 @@ TEST_F(ReplayFile, SlotsOfOneHundredOrMoreAreRefused) {
   EXPECT_FALSE(LoadReplay(250));
   ReadReplayHeader(h, 100);
   EXPECT_EQ(plat::DebugHistory(), (std::vector<std::string>{"Rep指定丢失", "Rep指定丢失", "Rep指定丢失"}));
-  EXPECT_FALSE(std::filesystem::exists("Replay/ZOLB02_Rep_100.zolb"));
+  EXPECT_FALSE(std::filesystem::exists(ReplayPath(100)));
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST_F(ReplayStart, TheResultOfAWatchedReplayChangesNoRecord) {
   StartGame(3, false, 2, kMainStory);
   game.current.score = 5000;
   game.current.battleReleases = 200;
-  UnlockAchievement(0);
+  UnlockAchievement(AchievementId::kChapter1Cleared);
   RecordResult();
   EXPECT_FALSE(game.InGame);
   EXPECT_EQ(game.chapterRecords[3].chapterNo, 3);  // the chapter is still closed

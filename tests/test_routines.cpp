@@ -24,7 +24,9 @@ using Routines = WorldTest;
 
 C_ZakoObj& Spawn(int routine, int kind, int polarity, double x, double y, double speed, double angle, int grace,
                  int moveParam = 0, double moveValue = 0) {
-  int slot = SpawnZako(0, routine, kind, polarity, grace, moveParam, x, y, speed, angle, moveValue);
+  int slot = SpawnZako(0, {.routine = routine, .kind = kind, .polarity = polarity, .grace = grace,
+                           .moveParam = moveParam, .x = x, .y = y, .speed = speed, .angle = angle,
+                           .moveValue = moveValue});
   EXPECT_GE(slot, 0);
   return zakoPool.objects[size_t(slot)];
 }

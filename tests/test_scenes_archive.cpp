@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/text.h"
-#include "persist/records.h"
+#include "game/achievements.h"
 #include "scene_support.h"
 #include "scenes/achievement_texts.h"
 #include "scenes/archive.h"

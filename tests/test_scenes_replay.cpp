@@ -42,7 +42,7 @@ TEST_F(ReplayScreens, SavingFillsTheSlotAndReplacesWithoutAsking) {
   replayBrowse = {1, 3};
   C_Replay r(&MenuSystem, kReplaySaveThenTitle);
   Press(r, {kBtnConfirm});
-  EXPECT_TRUE(std::filesystem::exists("Replay/ZOLB02_Rep_13.zolb"));
+  EXPECT_TRUE(std::filesystem::exists(ReplayPath(13)));
   EXPECT_TRUE(r.headers[3].IsReplay());
   EXPECT_EQ(r.headers[3].totalScore, 3000);
   EXPECT_EQ(r.headers[3].seedBase, 4242);

@@ -51,7 +51,7 @@ TEST(SimScreens, TourEndsByQuittingAndLeavesItsFiles) {
   EXPECT_EQ(s.hitDotAlways, 0);
   EXPECT_EQ(s.playCount[1], 2);  // two story games at the middle difficulty; the replay adds none
 
-  ASSERT_TRUE(std::filesystem::exists(work + "/Replay/ZOLB02_Rep_00.zolb"));
+  ASSERT_TRUE(std::filesystem::exists(work + "/" + ReplayPath(0)));
   char old[4096];
   ASSERT_TRUE(getcwd(old, sizeof old));
   ASSERT_EQ(chdir(work.c_str()), 0);
@@ -71,8 +71,12 @@ TEST(SimScreens, TourEndsByQuittingAndLeavesItsFiles) {
   EXPECT_TRUE(hashes.chapters[1].played);
   EXPECT_FALSE(hashes.chapters[1].hashes.empty());
   std::string verified;
-  EXPECT_EQ(RunSim("--verify " + work + "/Replay/ZOLB02_Rep_00.zolb", &verified), 0) << verified;
+  EXPECT_EQ(RunSim("--verify " + work + "/" + ReplayPath(0), &verified), 0) << verified;
   EXPECT_NE(verified.find("verify ok"), std::string::npos) << verified;
+  // The scripts take the replay's file name from the simulator.
+  std::string path;
+  EXPECT_EQ(RunSim("--replay-path 0", &path), 0);
+  EXPECT_EQ(path, ReplayPath(0) + "\n");
 }
 
 }  // namespace

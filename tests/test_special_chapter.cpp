@@ -98,7 +98,7 @@ TEST_F(SpecialChapter, TheFarewellGoesOneMovementAtATimeHoweverHardTheHit) {
   b.Update();
   b.hp = 700;  // a release that would skip a movement
   b.Update();
-  EXPECT_EQ(b.work1, cali::kStrings);
+  EXPECT_EQ(b.movement, cali::kStrings);
   EXPECT_EQ(b.hp, 1440);
   EXPECT_GT(b.invincible, 0);
 }

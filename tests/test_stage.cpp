@@ -21,7 +21,8 @@ class Waves : public WorldTest {
   // bookkeeping and the clock, as the game tick does. The steps of this tick.
   static int Run(int k) {
     int step = WaveStep(stage, k);
-    if (step) SpawnZako(k, kMoveNone, kAnimYousei, kWhite, kForever, 0, 400, 300, 0, 0, 0);
+    if (step) SpawnZako(k, {.routine = kMoveNone, .kind = kAnimYousei, .polarity = kWhite, .grace = kForever, .x = 400,
+                            .y = 300});
     UpdateWaves();
     stage.stageFrame += 1;
     return step;

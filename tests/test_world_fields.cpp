@@ -1,6 +1,9 @@
 // The field lists: every pooled kind's Init brings each listed field back to the class's
-// defaults after real play has used the slots, and the state dump reads as name = value.
+// defaults, whether real play or a test wrote it, and the state dump reads as name = value.
+#include <cstdint>
+#include <sstream>
 #include <string>
+#include <type_traits>
 
 #include "effects/effects.h"
 #include "enemies/zako.h"
@@ -9,6 +12,8 @@
 #include "shots/bullet.h"
 #include "shots/laser.h"
 #include "stage/game_flow.h"
+#include "bosses/boss.h"
+#include "world/pools.h"
 #include "world/stage_state.h"
 #include "world/world_dump.h"
 #include "world/world_hash.h"
@@ -18,6 +23,7 @@ namespace qv {
 namespace {
 
 using WorldFieldsTest = ChapterOneGame;
+using PooledKinds = WorldTest;
 
 // Every slot the play used, reset, reads field for field as a fresh object.
 template <class Pool>
@@ -45,6 +51,85 @@ TEST_F(WorldFieldsTest, InitBringsEveryListedFieldBackToTheClassDefaults) {
   EXPECT_GT(CheckResets(pshotPool), 0);
   EXPECT_GT(CheckResets(itemPool), 0);
   EXPECT_GT(CheckResets(effectPool), 0);
+}
+
+// Writes a value unlike its present one into every listed field that lives inside one object
+// and puts an element into every listed vector. A computed field (a list's size, a flag made
+// from a pointer) is a temporary outside the object and is left alone.
+class FieldScrambler {
+ public:
+  template <class T>
+  explicit FieldScrambler(const T& obj)
+      : begin_(reinterpret_cast<uintptr_t>(&obj)), end_(reinterpret_cast<uintptr_t>(&obj) + sizeof obj) {}
+
+  template <class T>
+  void operator()(const char*, const T& value, Hashed = Hashed::kYes) {
+    Write(value);
+  }
+  template <class T>
+  void Item(size_t, const T& value) {
+    Write(value);
+  }
+
+ private:
+  template <class T>
+  void Write(const T& value) {
+    uintptr_t at = reinterpret_cast<uintptr_t>(&value);
+    if (at < begin_ || at >= end_) return;
+    T& field = const_cast<T&>(value);
+    if constexpr (std::is_same_v<T, bool>) {
+      field = !field;
+    } else if constexpr (std::is_enum_v<T>) {
+      field = T(std::underlying_type_t<T>(field) + 1);
+    } else if constexpr (std::is_arithmetic_v<T>) {
+      field = T(field + 3);
+    } else if constexpr (fields_detail::IsVector<T>::value) {
+      field.emplace_back();
+    } else if constexpr (fields_detail::IsArray<T>::value) {
+      for (const auto& e : value) Write(e);
+    } else {
+      value.Fields(*this);
+    }
+  }
+
+  uintptr_t begin_, end_;
+};
+
+// The dump lines of `after` that differ from `fresh`, one a line.
+std::string Differences(const std::string& fresh, const std::string& after) {
+  std::istringstream a(fresh), b(after);
+  std::string la, lb, out;
+  for (;;) {
+    bool more = bool(std::getline(a, la));
+    more = bool(std::getline(b, lb)) || more;
+    if (!more) break;
+    if (la != lb) out += "  " + lb + "   (fresh: " + la + ")\n";
+    la.clear();
+    lb.clear();
+  }
+  return out;
+}
+
+template <class T>
+void ExpectInitRestoresEveryField(T& obj, const char* kind) {
+  const std::string fresh = DumpFields("o", T{});
+  FieldScrambler scramble(obj);
+  scramble("o", obj);
+  ASSERT_NE(DumpFields("o", obj), fresh) << kind << ": the scrambler wrote nothing";
+  obj.Init();
+  EXPECT_EQ(Differences(fresh, DumpFields("o", obj)), "") << kind << ": fields Init leaves as written";
+}
+
+// Slot 0 of every pool in the world's list, every field written, then Init.
+TEST_F(PooledKinds, InitRestoresEveryFieldOfEveryPooledKind) {
+  ForEachPool([](auto row) {
+    if constexpr (std::is_same_v<typename decltype(row)::type, C_Boss>) {
+      C_BossObj boss;
+      ExpectInitRestoresEveryField(boss, "boss");
+    } else {
+      ExpectInitRestoresEveryField(row.pool.objects[0], row.name);
+    }
+  });
 }
 
 TEST_F(WorldFieldsTest, TheDumpNamesEveryValueAndFollowsTheState) {

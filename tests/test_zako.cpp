@@ -31,7 +31,8 @@ class Zako : public WorldTest {
 
 C_ZakoObj& Spawn(int routine, int kind, int polarity, double x, double y, double speed = 0, double angle = 90,
                  int grace = kForever, int group = 0) {
-  int slot = SpawnZako(group, routine, kind, polarity, grace, 0, x, y, speed, angle, 0);
+  int slot = SpawnZako(group, {.routine = routine, .kind = kind, .polarity = polarity, .grace = grace, .x = x, .y = y,
+                               .speed = speed, .angle = angle});
   EXPECT_GE(slot, 0);
   return zakoPool.objects[size_t(slot)];
 }
@@ -181,7 +182,8 @@ TEST_F(Zako, ANumberWithoutARoutineDriftsUntouchableAndLeavesAfterItsGrace) {
 
 TEST_F(Zako, AFullPoolRefusesTheSpawn) {
   FillPool(zakoPool);
-  EXPECT_EQ(SpawnZako(5, kMoveDrift, kAnimYousei, kWhite, 0, 0, 400, 200, 0, 90, 0), -1);
+  EXPECT_EQ(SpawnZako(5, {.routine = kMoveDrift, .kind = kAnimYousei, .polarity = kWhite, .x = 400, .y = 200,
+                          .angle = 90}), -1);
   EXPECT_EQ(zakoState.zakoGroupCount[5], 0);
 }
 
@@ -223,7 +225,8 @@ TEST_F(Zako, WanderTargetStaysInsideItsBand) {
 
 TEST_F(Zako, FollowersDieWithTheirLeaderInTheSameFrame) {
   C_ZakoObj& leader = Spawn(kMoveNone, kAnimYousei, kWhite, 400, 200);
-  int slot = SpawnZako(0, kMoveFormation, kAnimNone, kWhite, kForever, 0, 420, 200, 0, 90, 0);  // a formation member
+  int slot = SpawnZako(0, {.routine = kMoveFormation, .kind = kAnimNone, .polarity = kWhite, .grace = kForever,
+                           .x = 420, .y = 200, .angle = 90});  // a formation member
   C_ZakoObj& member = zakoPool.objects[size_t(slot)];
   LinkToLeader(slot, &leader);
   leader.linkValue = 7;

@@ -2,7 +2,7 @@
 # web/index.html) and the simulator for node (quorvane-sim.js, run by quorvane-sim-node).
 set(QV_WEB_SOURCE ${CMAKE_SOURCE_DIR}/web)
 # The data the desktop build generated; the page ships it with the font cut to the
-# characters the game prints.
+# characters the game prints, and fetches the music from data/ beside it when it plays.
 set(QV_NATIVE_DATA "${CMAKE_SOURCE_DIR}/build/data" CACHE PATH "The desktop build's generated data folder")
 set(QV_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 
@@ -16,9 +16,9 @@ set(QV_WEB_LINK_COMMON -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=268
 file(GLOB_RECURSE QV_NATIVE_DATA_FILES CONFIGURE_DEPENDS ${QV_NATIVE_DATA}/*)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page-data.stamp
   COMMAND ${QV_WEB_SOURCE}/stage_data.sh ${QV_NATIVE_DATA} ${CMAKE_BINARY_DIR}/page-data
-          ${CMAKE_SOURCE_DIR}/src
+          ${CMAKE_SOURCE_DIR}/src ${QV_PAGE_DIR}/data
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/page-data.stamp
-  DEPENDS ${QV_WEB_SOURCE}/stage_data.sh ${QV_NATIVE_DATA_FILES}
+  DEPENDS ${QV_WEB_SOURCE}/stage_data.sh ${QV_WEB_SOURCE}/music_table.py ${QV_NATIVE_DATA_FILES}
   COMMENT "Staging the page's data")
 add_custom_target(qv_page_data DEPENDS ${CMAKE_BINARY_DIR}/page-data.stamp)
 
@@ -37,7 +37,9 @@ add_custom_command(TARGET quorvane POST_BUILD
 file(GLOB QV_SIM_SOURCES CONFIGURE_DEPENDS tools/sim/*.cpp)
 add_executable(quorvane-sim ${QV_SIM_SOURCES})
 target_link_libraries(quorvane-sim PRIVATE qv_game)
-target_link_options(quorvane-sim PRIVATE ${QV_WEB_LINK_COMMON} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+# The simulator draws nothing, but links the GL back end, whose framebuffer copy is WebGL2's.
+target_link_options(quorvane-sim PRIVATE ${QV_WEB_LINK_COMMON} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+  -sMAX_WEBGL_VERSION=2)
 # The simulator reads the desktop build's whole data folder, as the desktop simulator does.
 file(CREATE_LINK ${QV_NATIVE_DATA} ${CMAKE_BINARY_DIR}/data SYMBOLIC)
 # Node's own fetch cannot read a local file; this emscripten falls back to reading it itself.

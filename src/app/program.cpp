@@ -6,6 +6,7 @@
 #include "assets/fonts.h"
 #include "assets/registry.h"
 #include "input/buttons.h"
+#include "lang/translate.h"
 #include "persist/random.h"
 #include "persist/settings.h"
 #include "platform/audio.h"
@@ -43,7 +44,7 @@ void ChooseDisplayMode(bool mayAsk) {
   switch (Settings.windowMode) {
     case 0:
     case 1: app.WindowMode = Settings.windowMode; return;
-    case 2: app.WindowMode = mayAsk && plat::AskYesNo("屏幕设置", "是否启动全屏模式？") ? 0 : 1; return;
+    case 2: app.WindowMode = mayAsk && plat::AskYesNo(lang::TranslateCopy("屏幕设置"), lang::TranslateCopy("是否启动全屏模式？")) ? 0 : 1; return;
     default: app.WindowMode = 0; return;
   }
 }
@@ -63,7 +64,7 @@ void LoadEverything() {
   LoadFonts();
   LoadAllImages();
   LoadSounds();
-  LoadModels();
+  LoadModelsWhenNeeded();
   ResetSound();
   ResetInput();
   // The pad word never carries keyboard keys on this platform, so there is no merge to undo.
@@ -128,6 +129,9 @@ int RunProgram(const ProgramOptions& options) {
     if (options.atEnd) options.atEnd();
     return result;
   };
+  // The language before the start-up question asks in it; remembered once Save/ is made.
+  lang::StartLanguage language = lang::ChooseStartLanguage(options.language, lang::CurrentLocaleVars());
+  lang::UseLanguage(language.language);
   ChooseDisplayMode(options.askAtStart && options.backend == plat::Backend::GL);
   plat::WindowOptions window;
   window.title = kWindowTitle;
@@ -138,6 +142,7 @@ int RunProgram(const ProgramOptions& options) {
   plat::MakeDir("Save");
   plat::MakeDir("Replay");
   for (const char* folder : {"Save", "Replay"}) plat::ClearStaleTemporaries(folder);
+  if (language.toRemember) lang::SaveLanguageChoice(language.language);
   MenuSystem.Reset();
   MenuSystem.settings = &Settings;
   MenuSystem.Initialize();

@@ -1,8 +1,10 @@
 // The program: start-up, loading, the frame loop in its fixed order, shutdown.
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "app/frame_pacer.h"
+#include "lang/language.h"
 #include "platform/platform.h"
 
 namespace qv {
@@ -25,6 +27,8 @@ struct ProgramOptions {
   // No sound device at all (the simulator, also when it renders frames): every sound handle
   // keeps its state and time runs with the game's clock.
   bool silent = false;
+  // The language of the run, not remembered (the simulator's flag); none: the player's choice.
+  std::optional<lang::Language> language;
   // Called at the start of every iteration, before input is polled (the simulator's
   // scripted buttons), and after the scene has been drawn (its screenshots).
   std::function<void(int frame)> beforeFrame;

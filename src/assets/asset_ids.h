@@ -12,7 +12,7 @@ enum ImageId : int {
   kImgBarrier = 3,
   kImgBulletS = 4,
   kImgBulletM = 5,
-  // 6 is an empty entry
+  kImgUnused = 6,  // an empty entry
   kImgEllipse = 7,   // Daen
   kImgRice = 8,      // Kome
   kImgOrb = 9,       // Onmyou
@@ -32,6 +32,7 @@ enum ImageId : int {
   kImgChainText = 23,
   kImgPetal = 24,
   kImgSpellBack = 25,
+  kImgCount  // the table's size
 };
 // The laser picture's third colour row, darker, drawn subtracted (rows 0 and 1 are White and
 // Black as in every picture).
@@ -69,6 +70,7 @@ enum AnimSetId : int {
   kAnimTree = 28,
   kAnimTree2 = 29,
   kAnimRock = 30,
+  kAnimCount  // the table's size (26 is an empty entry)
 };
 
 // The model table (id 0 holds none).
@@ -96,6 +98,7 @@ enum ModelId : int {
   kModelGapDome = 20,     // SkimaDoom
   kModelDravel = 21,
   kModelDimensionPipe = 22,
+  kModelCount  // the table's size
 };
 
 // The system-picture table: screens, the head-up display, titles, spell names and cut-ins.
@@ -105,7 +108,11 @@ enum SysId : int {
   kSysCircleStr = 2,
   kSysVer = 3,
   kSysIcon = 4,
-  kSysBackObj1 = 5,  // BackObj1..5 are 5..9
+  kSysBackObj1 = 5,
+  kSysBackObj2 = 6,
+  kSysBackObj3 = 7,
+  kSysBackObj4 = 8,
+  kSysBackObj5 = 9,
   kSysFlame = 10,
   kSysDialSegment = 11,  // LifeGauge
   kSysLifeIcon = 12,
@@ -130,7 +137,12 @@ enum SysId : int {
   kSysChExTitle = 30,
   kSysChExSubtitle = 31,
   kSysKaihouStart = 32,
-  kSysFinalText0 = 33,  // ChF_Text0..5 are 33..38
+  kSysFinalText0 = 33,
+  kSysFinalText1 = 34,
+  kSysFinalText2 = 35,
+  kSysFinalText3 = 36,
+  kSysFinalText4 = 37,
+  kSysFinalText5 = 38,
   // Boss names, and each spell-name strip with the overlay tinted in the boss's colour.
   kSysNoxaName = 39,
   kSysNoxaSpell = 40,
@@ -169,6 +181,7 @@ enum SysId : int {
   kSysCutInShikigami = 72,
   kSysCutInOrvane1 = 73,
   kSysCutInOrvane2 = 74,
+  kSysCount  // the table's size
 };
 
 }  // namespace qv

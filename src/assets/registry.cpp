@@ -51,6 +51,7 @@ class PictureBatch {
     requests_.push_back(std::move(r));
     sinks_.push_back(std::move(sink));
   }
+  void PrepareAhead(bool glyphRoom) const { plat::PreparePicturesAhead(requests_, glyphRoom); }
   void Load(bool glyphRoom) {
     std::vector<plat::PictureCells> loaded = plat::LoadPictures(requests_, glyphRoom);
     for (size_t i = 0; i < loaded.size(); ++i) sinks_[i](std::move(loaded[i].cells));
@@ -149,14 +150,20 @@ void AddAnimSets(PictureBatch& batch, bool play) {
 }
 
 // The pictures of play wait for a game to start (or the first lookup of one of them): the
-// title and the menus need none, and the game's resident size at the title is then about half.
+// title and the menus need none. They are decoded meanwhile on a thread of their own, so that
+// the game's start only packs and uploads them.
 bool g_playPending = false;
 
-void LoadTablePictures(bool play) {
+PictureBatch TableBatch(bool play) {
   PictureBatch batch;
   AddSystemImages(batch, play);
   AddImageTable(batch, play);
   AddAnimSets(batch, play);
+  return batch;
+}
+
+void LoadTablePictures(bool play) {
+  PictureBatch batch = TableBatch(play);
   // Always into the start-up pages, whichever screen's group is selected.
   uint32_t group = plat::CurrentImageGroup();
   plat::SetImageGroup(0);
@@ -173,13 +180,39 @@ void LoadPlayPictures() {
   LoadTablePictures(true);
 }
 
-void LoadModels() {
-  plat::ReleaseAllModels();
-  assets.models = kNoModels;
+namespace {
+// The models wait for a chapter that places one: the title and the menus draw none.
+bool g_modelsPending = false;
+
+void FillModelTable() {
+  g_modelsPending = false;
   for (int i = 0; i < tables::kModelLoadCount; ++i) {
     int id = tables::kModelLoadOrder[i];
     assets.models[size_t(id)] = plat::LoadModel(tables::kModelFiles[id]);
   }
+}
+
+}  // namespace
+
+void LoadModels() {
+  plat::ReleaseAllModels();
+  assets.models = kNoModels;
+  FillModelTable();
+}
+
+void LoadModelsWhenNeeded() {
+  plat::ReleaseAllModels();
+  assets.models = kNoModels;
+  std::vector<std::string> files;
+  for (int i = 0; i < tables::kModelLoadCount; ++i) files.emplace_back(tables::kModelFiles[tables::kModelLoadOrder[i]]);
+  plat::ReadModelsAhead(files);
+  g_modelsPending = true;
+}
+
+plat::ModelHandle ModelHandle(int id) {
+  if (id <= 0 || id >= kModelIds) return -1;
+  if (assets.models[size_t(id)] < 0 && g_modelsPending) FillModelTable();
+  return assets.models[size_t(id)];
 }
 
 void LoadAllImages() {
@@ -189,6 +222,7 @@ void LoadAllImages() {
   SetAnimRecords();
   LoadTablePictures(false);
   g_playPending = true;
+  TableBatch(true).PrepareAhead(true);  // while the menus run
 }
 
 plat::Image ImageHandle(int id, int frame, int colour) {

@@ -33,10 +33,10 @@ struct SysImage {
   int count = 0;
 };
 
-constexpr int kImageIds = 26;
-constexpr int kAnimIds = 31;
-constexpr int kSysIds = 75;
-constexpr int kModelIds = 23;  // id 0 holds no model
+constexpr int kImageIds = kImgCount;
+constexpr int kAnimIds = kAnimCount;
+constexpr int kSysIds = kSysCount;
+constexpr int kModelIds = kModelCount;  // id 0 holds no model
 
 using ModelTable = std::array<plat::ModelHandle, kModelIds>;
 inline constexpr ModelTable kNoModels = [] {
@@ -73,5 +73,10 @@ void LoadPlayPictures();
 // The model table, in the game's loading order; frees the models loaded before, so every
 // instance made from them must be made again.
 void LoadModels();
+// The same, but the files are only read ahead on another thread now and the table is made at
+// the first ModelHandle that needs it: when a chapter places its first scenery.
+void LoadModelsWhenNeeded();
+// A model of the table (-1 for an id outside it or a model that did not load).
+plat::ModelHandle ModelHandle(int id);
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "assets/fonts.h"
 #include "input/key_config.h"
 #include "input/key_names.h"
+#include "lang/translate.h"
 #include "platform/gfx.h"
 
 namespace qv {
@@ -81,8 +82,10 @@ std::string_view CodePagePrefix(std::string_view text, int bytes) {
   return text.substr(0, i);
 }
 
+// The typewriter cuts the translated text: a part of an original would match no translation.
 void DrawTypedText(int n, double x, double y, std::string_view text) {
-  DrawWhite(x, y, CodePagePrefix(text, 2 * n));
+  std::string shown = lang::TranslateCopy(text);
+  DrawWhite(x, y, CodePagePrefix(shown, 2 * n));
 }
 
 std::vector<std::string_view> TypedLineParts(int n, int maxLines, const std::vector<std::string>& lines) {
@@ -96,15 +99,19 @@ std::vector<std::string_view> TypedLineParts(int n, int maxLines, const std::vec
 }
 
 void DrawTypedLines(int n, double x, double y0, int maxLines, const std::vector<std::string>& lines) {
-  std::vector<std::string_view> parts = TypedLineParts(n, maxLines, lines);
+  std::vector<std::string> shown;
+  for (const std::string& line : lines) shown.push_back(lang::TranslateCopy(line));
+  std::vector<std::string_view> parts = TypedLineParts(n, maxLines, shown);
   for (size_t i = 0; i < parts.size(); ++i) DrawWhite(x, y0 + 30 * double(i), parts[i]);
 }
 
 std::string KeyHelpText(std::string_view confirm, std::string_view cancel, std::string_view prefix) {
-  std::string t(prefix);
+  // Built from translated pieces: the whole line, with the player's keys in it, is in no catalogue.
+  std::string t = lang::TranslateCopy(prefix);
   auto part = [&t](int button, std::string_view label) {
-    t += "　" + PadName(KeyConfig.padBit[button] - 3) + "、" + KeyName(KeyConfig.keyCode[button]) + "：";
-    t += label;
+    t += lang::TranslateCopy("　") + PadName(KeyConfig.padBit[button] - 3) + lang::TranslateCopy("、") +
+         KeyName(KeyConfig.keyCode[button]) + lang::TranslateCopy("：");
+    t += lang::Translate(label);
   };
   if (!confirm.empty()) part(kBtnConfirm, confirm);
   if (!cancel.empty()) part(kBtnCancel, cancel);
@@ -132,9 +139,9 @@ void DrawKeyHelp(std::string_view confirm, std::string_view cancel, std::string_
 }
 
 void DrawPair(std::string_view left, std::string_view right) {
-  std::string t(left);
-  t += "　　　　　";
-  t += right;
+  std::string t = lang::TranslateCopy(left);
+  t += lang::Translate("　　　　　");
+  t += lang::Translate(right);
   DrawWhite(100, 110, t);
 }
 

@@ -1,6 +1,7 @@
 #include "bosses/boss.h"
 
 #include "assets/asset_ids.h"
+#include "bosses/boss_descriptor.h"
 #include "bosses/boss_phase.h"
 
 #include "enemies/zako_ref.h"
@@ -18,10 +19,13 @@ BossGlobals bossState;
 void C_BossObj::Init() {
   C_ZakoObj::Init();
   switchFlash = 0;
-  work0 = work1 = work2 = work3 = 0;
+  bonusCycles = 0;
+  trioArrived = false;
 }
 
-std::span<const Phase> C_BossObj::Phases() const { return {}; }
+void C_BossObj::Routine(int n) {
+  if (descriptor) RunRoutine(*this, descriptor->phases, n);
+}
 
 void C_BossObj::AnimateBody() { Animate(); }
 

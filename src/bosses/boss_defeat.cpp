@@ -29,8 +29,8 @@ void CloseFight(C_BossObj& b) {
   player.chapterCleared = 1;
 }
 
-void DefeatEnd(C_BossObj& b, std::initializer_list<int> flags) {
-  for (int flag : flags) UnlockAchievement(flag);
+void DefeatEnd(C_BossObj& b, std::initializer_list<AchievementId> flags) {
+  for (AchievementId flag : flags) UnlockAchievement(flag);
   if (!SpringCondition()) {
     CloseFight(b);
   } else {
@@ -77,7 +77,7 @@ void DefeatShow(C_BossObj& b, int t) {
   if (t >= kExplosionsEnd && t <= kLastBang && t % 5 == 0) PlaySe(b.x, kSeExplosion);
 }
 
-void DefeatStep(C_BossObj& b, std::initializer_list<int> flags) {
+void DefeatStep(C_BossObj& b, std::initializer_list<AchievementId> flags) {
   int t = b.age;
   if (t == 0) DefeatBegins(b);
   DefeatShow(b, t);
@@ -88,7 +88,7 @@ void DefeatStep(C_BossObj& b, std::initializer_list<int> flags) {
   b.age += 1;
 }
 
-void CountBeaten(int flag) {
+void CountBeaten(AchievementId flag) {
   bossState.bossesBeaten += 1;
   UnlockAchievement(flag);
 }
@@ -126,11 +126,11 @@ void BonusEntranceStep(C_BossObj& b, const BonusEntrance& e) {
     b.noContact = false;
     Rings(b, 3);
     routines::ShowPortrait(2, e.portraitId, b.polarity);
-    if (e.titleNo > 0) NewSpell(e.titleNo, e.spellNo, &b);
+    if (e.title != BossTitle::kNone) NewSpell(int(e.title), e.spellNo, &b);
     b.routineNo += 1;
     b.age = 0;
     b.invincible = 0;
-    b.work0 = 0;
+    b.bonusCycles = 0;
     bossState.bossTimer = e.time;
     bossState.bossTimerOn = true;
     b.hp = e.hp;
@@ -140,12 +140,12 @@ void BonusEntranceStep(C_BossObj& b, const BonusEntrance& e) {
   b.age += 1;
 }
 
-void BonusStep(C_BossObj& b, int refillHp, int flag, BonusFire fire) {
+void BonusStep(C_BossObj& b, int refillHp, AchievementId flag, BonusFire fire) {
   bool timeUp = bossState.bossTimer <= 0;
   bool playerHit = !timeUp && player.invincible > 0;
   if (timeUp || playerHit) {
     if (timeUp) {
-      game.bloomPoints += b.work0;
+      game.bloomPoints += b.bonusCycles;
       UnlockAchievement(flag);
     }
     EndSpell();
@@ -158,10 +158,10 @@ void BonusStep(C_BossObj& b, int refillHp, int flag, BonusFire fire) {
     CancelShots();
     SwitchPolarity(b);
     b.hp = refillHp;
-    b.work0 += 1;
+    b.bonusCycles += 1;
     b.age = 0;
   }
-  fire(b, b.work0);
+  fire(b, b.bonusCycles);
   b.age += 1;
 }
 

@@ -5,6 +5,8 @@
 #include <initializer_list>
 
 #include "bosses/boss.h"
+#include "bosses/boss_descriptor.h"
+#include "game/achievement_ids.h"
 
 namespace qv {
 
@@ -22,11 +24,11 @@ void DefeatShow(C_BossObj& b, int t);
 // One tick of the defeat routine. `flags` are the achievements its end records (never in a
 // replay or practice). At its last tick the result opens, or, when the chapter's spring
 // condition holds, the boss hands over to its next routine (the bonus entrance).
-void DefeatStep(C_BossObj& b, std::initializer_list<int> flags);
+void DefeatStep(C_BossObj& b, std::initializer_list<AchievementId> flags);
 
 // One of several bosses a chapter fights in a row is beaten: counted in bossesBeaten, with
 // its achievement `flag` recorded (never in a replay or practice).
-void CountBeaten(int flag);
+void CountBeaten(AchievementId flag);
 // One tick of such a boss's fall: the defeat's explosions with its time left scored, then
 // the boss leaves and the player's portrait returns. The chapter goes on; its script, not
 // the boss, ends it.
@@ -35,7 +37,8 @@ void FallStep(C_BossObj& b);
 struct BonusEntrance {
   double x, y;     // where the boss waits, unseen, before it returns
   int portraitId;  // its cut-in for the bonus
-  int titleNo, spellNo;
+  BossTitle title;
+  int spellNo;
   int hp;    // the hit points of every cycle
   int time;  // the phase's frames
 };
@@ -54,6 +57,6 @@ using BonusFire = void (*)(C_BossObj& b, int cycle);
 // the boss switches colour and refills to `refillHp`, and the cycle count rises. Time out
 // scores the cycles as bloom points and records `flag`; a hit on the player ends it at once
 // without points. Either way the chapter's result opens.
-void BonusStep(C_BossObj& b, int refillHp, int flag, BonusFire fire);
+void BonusStep(C_BossObj& b, int refillHp, AchievementId flag, BonusFire fire);
 
 }  // namespace qv

@@ -37,19 +37,23 @@ void DecelerateIn(C_ZakoObj& e) {
 }
 
 int BulletFrom(const C_ZakoObj& e, int kind, double angle, double speed) {
-  return FireBullet(kind, 30, 15, e.x, e.y, angle, speed, e.polarity);
+  return FireBullet({.kind = kind, .x = e.x, .y = e.y, .angle = angle, .speed = speed, .polarity = e.polarity,
+                     .grace = 30, .fadeIn = 15});
 }
 
 void SpreadFrom(const C_ZakoObj& e, int kind, double count, double angle, double spread, double speed) {
-  FireSpread(kind, 30, 15, e.x, e.y, count, angle, spread, speed, e.polarity);
+  FireSpread({.kind = kind, .x = e.x, .y = e.y, .count = count, .angle = angle, .spread = spread, .speed = speed,
+              .polarity = e.polarity, .grace = 30, .fadeIn = 15});
 }
 
 void RingFrom(const C_ZakoObj& e, int kind, double count, double angle, double speed) {
-  if (count > 0) FireRing(kind, e.x, e.y, count, angle, speed, e.polarity);
+  if (count > 0) FireRing({.kind = kind, .x = e.x, .y = e.y, .count = count, .angle = angle, .speed = speed,
+                           .polarity = e.polarity});
 }
 
 int OwnBullet(const C_ZakoObj& e, int kind, int fadeIn, double angle, double speed) {
-  int slot = FireBullet(kind, 30, fadeIn, e.x, e.y, angle, speed, e.polarity);
+  int slot = FireBullet({.kind = kind, .x = e.x, .y = e.y, .angle = angle, .speed = speed, .polarity = e.polarity,
+                         .grace = 30, .fadeIn = fadeIn});
   if (C_BulletObj* b = BulletAt(slot)) b->owner = &e;
   return slot;
 }
@@ -90,9 +94,8 @@ void EmitterShard(const C_ZakoObj& e, double speed, double scale, bool ownRow) {
   FadeImage(15, kImgLaser, blend, e.x, e.y, RandAngle(), speed, scale, row);
 }
 
-int SpawnLinked(C_ZakoObj* leader, int group, int routine, int kind, int polarity, int grace, int param, double x,
-                double y, double speed, double angle, double value) {
-  int slot = SpawnZako(group, routine, kind, polarity, grace, param, x, y, speed, angle, value);
+int SpawnLinked(C_ZakoObj* leader, int group, const ZakoSpawn& z) {
+  int slot = SpawnZako(group, z);
   LinkToLeader(slot, leader);
   return slot;
 }

@@ -44,8 +44,7 @@ void Particles(const C_ZakoObj& e, int n);
 void EmitterShard(const C_ZakoObj& e, double speed, double scale, bool ownRow);
 
 // SpawnZako followed by LinkToLeader(child, leader); the slot or -1.
-int SpawnLinked(C_ZakoObj* leader, int group, int routine, int kind, int polarity, int grace, int param, double x,
-                double y, double speed, double angle, double value);
+int SpawnLinked(C_ZakoObj* leader, int group, const ZakoSpawn& z);
 // The centre a follower circles: its leader's position while that lives, afterwards the
 // last one seen (kept in moveFromX/Y, which circling followers never move by).
 FieldPoint FollowCentre(C_ZakoObj& e);

@@ -150,8 +150,9 @@ void FlashDive(C_ZakoObj& e) {
   }
   if (e.age == e.grace) SetVelocity(e, Aim(e), e.speed);
   if (RegularDifficulty() && AtFrames(e, 15, kForever, 4)) {
-    FireSpread(kImgRice, 30, 0, e.x, e.y, ByCategory(1, 2, 2), e.angle - 180, ByCategory(30.0, 30.0, 60.0), 8.0,
-               e.polarity);
+    FireSpread({.kind = kImgRice, .x = e.x, .y = e.y, .count = ByCategory(1.0, 2.0, 2.0), .angle = e.angle - 180,
+                .spread = ByCategory(30.0, 30.0, 60.0), .speed = 8.0, .polarity = e.polarity, .grace = 30,
+                .fadeIn = 0});
   }
 }
 

@@ -48,7 +48,8 @@ void DollSink(C_ZakoObj& e) {
   if (e.age == 120) EaseTo(e, e.speed, e.angle, kBackUp);
   int rice = e.moveParam == 1 ? 1 - e.polarity : e.polarity;
   auto fire = [&](double dx, double angle, double speed) {
-    FireBullet(kImgRice, 30, 15, e.x + dx, e.y, angle, speed, rice);
+    FireBullet({.kind = kImgRice, .x = e.x + dx, .y = e.y, .angle = angle, .speed = speed, .polarity = rice,
+                .grace = 30, .fadeIn = 15});
   };
   if (Difficulty() == kZyukuren && AtFrames(e, 30, 110, 10)) fire(0, -90, 1.5);
   if (Difficulty() == kZyukuren && AtFrames(e, 120, e.grace, 60)) fire(0, 90, 1.5);
@@ -92,7 +93,8 @@ void DollStrings(C_ZakoObj& e) {
   const C_ZakoObj* l = Leader(e);
   int strings = l && l->moveParam == kTangledChoice ? 1 - e.polarity : e.polarity;
   if (RegularDifficulty() && AtFrames(e, kStringsFrom, kStringsTo, kStringEvery))
-    FireSpreadRows(kImgRice, strings, e.x, e.y, ByCategory(1, 1, 3), ByCategory(2, 3, 4), Aim(e), 12, 2.2, 0.5);
+    FireSpread({.kind = kImgRice, .x = e.x, .y = e.y, .count = ByCategory(1.0, 1.0, 3.0), .angle = Aim(e), .spread = 12,
+                .speed = 2.2, .rows = ByCategory(2.0, 3.0, 4.0), .speedStep = 0.5, .polarity = strings});
   if (e.age != kLastBurst) return;
   RingFrom(e, kImgBulletM, ByCategory(8, 16, 24), Aim(e), ByCategory(1.5, 2.0, 2.5));
   Explode(e);
@@ -162,11 +164,12 @@ void DollEllipse(C_ZakoObj& e) {
   // of their trails before the next.
   bool volley = (e.age - kAttackFrom) % 60 < 30;
   if (sameColour && volley && AtFrames(e, kAttackFrom, kBeamAt, 10))
-    ShootLaser(e.polarity, 30, false, e.x, e.y, Aim(e), 8);
+    ShootLaser({.polarity = e.polarity, .x = e.x, .y = e.y, .angle = Aim(e), .speed = 8, .homing = 30});
   if (!sameColour && RegularDifficulty() && AtFrames(e, kAttackFrom, kBeamAt, ByCategory(60, 30, 30)))
     SpreadFrom(e, kImgOrb, ByCategory(3, 3, 5), Aim(e), 25, 3.0);
   if (e.age == kBeamAt) {
-    int beam = SpawnBeam(true, e.x, e.y, facing + 90, 1.0, e.polarity, kBeamFrames);
+    int beam = SpawnBeam({.x = e.x, .y = e.y, .angle = facing + 90, .width = 1.0, .polarity = e.polarity,
+                          .duration = kBeamFrames, .fireSound = true});
     SetLaserRigid(beam);
     SetLaserWarmup(beam, kBeamWarmup, true);
   }
@@ -216,7 +219,8 @@ void DollSpiralAway(C_ZakoObj& e) {
     case 3:
       // still Bullet_M every 12 frames, alternating colour, that start inwards at 3.0
       if (RegularDifficulty() && AtFrames(e, 0, kForever, 12)) {
-        int slot = FireBullet(kImgBulletM, 30, 15, e.x, e.y, e.angle - 180, 0, (e.age / 12) % 2);
+        int slot = FireBullet({.kind = kImgBulletM, .x = e.x, .y = e.y, .angle = e.angle - 180,
+                               .polarity = (e.age / 12) % 2, .grace = 30, .fadeIn = 15});
         BulletAddSpeed(slot, ByCategory(30, 30, 15), 3.0);
       }
       break;
@@ -255,7 +259,9 @@ void BounceRings(C_ZakoObj& e) {
   if (!RegularDifficulty() || !AtFrames(e, 60, kForever, 60)) return;
   double b = Random(36000) / 100.0;
   int rings = ByCategory(3, 5, 8);
-  for (int i = 0; i < rings; ++i) FireRingTimed(kMoveBounceRings, kImgRice, e.polarity, 30, e.x, e.y, 5, b + i, 2.0);
+  for (int i = 0; i < rings; ++i) FireRingTimed(kMoveBounceRings, {.kind = kImgRice, .x = e.x, .y = e.y, .count = 5,
+                                                                   .angle = b + i, .speed = 2.0, .polarity = e.polarity,
+                                                                   .grace = 30});
 }
 
 // The phantoms' entrance (PhantomCharge, PhantomRows, PhantomRings): half size and dim,
@@ -301,10 +307,11 @@ void BurstDropper(C_ZakoObj& e) {
   if (e.age == 0) {
     e.noContact = false;
     TimelineReset(kMoveBurstDropper);
-    TimelineAddBurst(kMoveBurstDropper, 60, ByCategory(1, 3, 5), kImgOrb, e.polarity, true, 1000, 5, 30);
+    TimelineAddBurst(kMoveBurstDropper, 60, {.count = ByCategory(1, 3, 5), .kind = kImgOrb, .polarity = e.polarity,
+                                             .angle = 1000, .speed = 5, .spread = 30});
   }
   if (RegularDifficulty() && e.age % 5 == 0)
-    FireBulletTimed(kMoveBurstDropper, kImgBulletM, 30, e.x, e.y, 0, 0, e.polarity);
+    FireBulletTimed(kMoveBurstDropper, {.kind = kImgBulletM, .x = e.x, .y = e.y, .polarity = e.polarity, .grace = 30});
 }
 
 // A phantom that appears at a random post, then leaves upwards after one column of
@@ -315,7 +322,8 @@ void PhantomRows(C_ZakoObj& e) {
   if (e.age != 90) return;
   PhantomSolid(e);
   LeaveUp(e, 5);
-  FireSpreadRows(kImgEllipse, e.polarity, e.x, e.y, 1, 5, 90, 0, 3, 1);
+  FireSpread({.kind = kImgEllipse, .x = e.x, .y = e.y, .count = 1, .angle = 90, .speed = 3, .rows = 5, .speedStep = 1,
+              .polarity = e.polarity});
 }
 
 // Flies (at the player when spawned at angle kAimAtPlayer) dropping still Daen that speed up.
@@ -327,7 +335,8 @@ void AccelDropper(C_ZakoObj& e) {
     if (e.angle == kAimAtPlayer) SetVelocity(e, Aim(e), e.speed);
   }
   if (RegularDifficulty() && e.age % 3 == 0)
-    FireSpreadTimed(kMoveAccelDropper, kImgEllipse, e.polarity, e.x, e.y, ByCategory(1, 3, 5), Aim(e), 60, 0);
+    FireSpreadTimed(kMoveAccelDropper, {.kind = kImgEllipse, .x = e.x, .y = e.y, .count = ByCategory(1.0, 3.0, 5.0),
+                                        .angle = Aim(e), .spread = 60, .polarity = e.polarity});
 }
 
 // A phantom that eases to (spawn speed, spawn angle), then backs away from the player
@@ -343,8 +352,10 @@ void PhantomRings(C_ZakoObj& e) {
   if (e.age != 90) return;
   PhantomSolid(e);
   SetVelocity(e, Aim(e) + 180, 3);
-  FireRingTimed(kMovePhantomRings, kImgBulletS, e.polarity, 30, e.x, e.y, 18, 0, 2.5);
-  FireRingTimed(kMovePhantomRings, kImgBulletS, e.polarity, 30, e.x, e.y, 36, 0, 5.0);
+  FireRingTimed(kMovePhantomRings, {.kind = kImgBulletS, .x = e.x, .y = e.y, .count = 18, .speed = 2.5,
+                                    .polarity = e.polarity, .grace = 30});
+  FireRingTimed(kMovePhantomRings, {.kind = kImgBulletS, .x = e.x, .y = e.y, .count = 36, .speed = 5.0,
+                                    .polarity = e.polarity, .grace = 30});
 }
 
 // An untouchable turret firing across its angle (angle + 90); from 120 its turn offset
@@ -359,10 +370,14 @@ void TurningStream(C_ZakoObj& e) {
   if (e.age >= 120) e.workReal += e.polarity == kBlack ? -0.25 : 0.25;
   double direction = e.angle + 90;
   if (e.moveParam <= 1 && e.age % 3 == 0) {
-    FireBullet(kImgRice, 30, 15, e.x - 15, e.y, direction, 10.0, e.polarity);
-    FireBullet(kImgRice, 30, 15, e.x + 15, e.y, direction, 10.0, e.polarity);
+    FireBullet({.kind = kImgRice, .x = e.x - 15, .y = e.y, .angle = direction, .speed = 10.0, .polarity = e.polarity,
+                .grace = 30, .fadeIn = 15});
+    FireBullet({.kind = kImgRice, .x = e.x + 15, .y = e.y, .angle = direction, .speed = 10.0, .polarity = e.polarity,
+                .grace = 30, .fadeIn = 15});
   }
-  if (e.moveParam == 2 && AtFrames(e, 0, kForever, 60)) ShootLaser(e.polarity, 90, true, e.x, e.y, direction, 2.0);
+  if (e.moveParam == 2 && AtFrames(e, 0, kForever, 60)) ShootLaser({.polarity = e.polarity, .thick = true, .x = e.x,
+                                                                    .y = e.y, .angle = direction, .speed = 2.0,
+                                                                    .homing = 90});
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ namespace qv::routines {
 
 namespace {
 
-constexpr int kMidBossFlag = 4;  // beating chapter 2's mid-boss
 
 // A follower on a circle of radius r round its centre.
 void Circle(C_ZakoObj& e, double r) {
@@ -44,10 +43,13 @@ void Formation(C_ZakoObj& e) {
   if (!AtFrames(e, 30, 600, ByCategory(90, 60, 60))) return;
   double speed = Difficulty() == kSyosin ? 2.5 : 3.0;
   if (Difficulty() < kKyouki) {
-    FireBullet(kImgEllipse, 30, 10, e.x, e.y, 90, speed, e.polarity);
+    FireBullet({.kind = kImgEllipse, .x = e.x, .y = e.y, .angle = 90, .speed = speed, .polarity = e.polarity,
+                .grace = 30, .fadeIn = 10});
   } else {
-    FireBullet(kImgEllipse, 30, 10, e.x - 10, e.y, 90, speed, e.polarity);
-    FireBullet(kImgEllipse, 30, 10, e.x + 10, e.y, 90, speed, e.polarity);
+    FireBullet({.kind = kImgEllipse, .x = e.x - 10, .y = e.y, .angle = 90, .speed = speed, .polarity = e.polarity,
+                .grace = 30, .fadeIn = 10});
+    FireBullet({.kind = kImgEllipse, .x = e.x + 10, .y = e.y, .angle = 90, .speed = speed, .polarity = e.polarity,
+                .grace = 30, .fadeIn = 10});
   }
 }
 
@@ -80,8 +82,9 @@ void BeamGatherer(C_ZakoObj& e) {
   if (e.age == 0) {
     e.scale = 0;
     for (int i = 0; i < e.moveValue; ++i)
-      SpawnLinked(&e, e.group, kMoveCircleHost, kAnimKedama, e.polarity, e.grace, 0, 400, 300, 50,
-                  i * 360 / e.moveValue, e.index);
+      SpawnLinked(&e, e.group, {.routine = kMoveCircleHost, .kind = kAnimKedama, .polarity = e.polarity,
+                                .grace = e.grace, .x = 400, .y = 300, .speed = 50, .angle = i * 360 / e.moveValue,
+                                .moveValue = double(e.index)});
   }
   e.scale = std::min(1.0, e.scale + 0.02);
   if (e.age > e.grace) SetVelocity(e, e.angle, e.speed);
@@ -112,7 +115,7 @@ void Shield(C_ZakoObj& e) {
 // turning with it and four shields (BeamMidBossShield), and fades away after its grace.
 // Beating it sets its achievement (not in replays or practice).
 void BeamMidBoss(C_ZakoObj& e) {
-  if (e.hp < 1) UnlockAchievement(kMidBossFlag);
+  if (e.hp < 1) UnlockAchievement(AchievementId::kChapter2MidBoss);
   if (e.age == 0) {
     e.bright = 0;
     e.scale = 3;
@@ -131,7 +134,8 @@ void BeamMidBoss(C_ZakoObj& e) {
       e.noContact = false;
       double turn = Difficulty() == kKyouki ? -1.5 : -0.5;
       for (int i = 0; i < 4; ++i) {
-        SpawnLinked(&e, 0, kMoveBeamMidBossShield, kAnimNone, e.polarity, e.grace, 0, e.x, e.y, 0.3, i * 90.0, 0);
+        SpawnLinked(&e, 0, {.routine = kMoveBeamMidBossShield, .kind = kAnimNone, .polarity = e.polarity,
+                            .grace = e.grace, .x = e.x, .y = e.y, .speed = 0.3, .angle = i * 90.0});
         if (C_LaserObj* beam = LaserAt(OwnBeam(e, i * 90.0, 1.0, e.grace))) beam->angVel = turn;
       }
     }
@@ -229,8 +233,10 @@ void SprayTurret(C_ZakoObj& e) {
       e.angle = RandAngle();
       e.noContact = false;
       int other = 1 - e.polarity, param = e.polarity == kBlack ? 1 : 2;
-      SpawnLinked(&e, 0, kMoveSprayTurret, kAnimNone, other, e.grace, param, e.x, e.y, 3, 30, 0);
-      SpawnLinked(&e, 0, kMoveSprayTurret, kAnimNone, other, e.grace, param, e.x, e.y, 3, 150, 0);
+      SpawnLinked(&e, 0, {.routine = kMoveSprayTurret, .kind = kAnimNone, .polarity = other, .grace = e.grace,
+                          .moveParam = param, .x = e.x, .y = e.y, .speed = 3, .angle = 30});
+      SpawnLinked(&e, 0, {.routine = kMoveSprayTurret, .kind = kAnimNone, .polarity = other, .grace = e.grace,
+                          .moveParam = param, .x = e.x, .y = e.y, .speed = 3, .angle = 150});
     }
     if (e.age == e.grace) LeaveUp(e, 3);
     if (e.age < 60) return;
@@ -257,7 +263,8 @@ void SprayTurret(C_ZakoObj& e) {
     if (t >= 0 && t % 60 % gap == 0 && t % 60 / gap < ByCategory(1, 5, 8))
       SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 5.0);
   } else if (AtFrames(e, 50, kForever, 60)) {
-    ShootLaser(e.polarity, ByCategory(0, 60, 60), true, e.x, e.y, Aim(e), ByCategory(5.0, 6.0, 7.0));
+    ShootLaser({.polarity = e.polarity, .thick = true, .x = e.x, .y = e.y, .angle = Aim(e),
+                .speed = ByCategory(5.0, 6.0, 7.0), .homing = ByCategory(0, 60, 60)});
   }
 }
 

@@ -17,12 +17,11 @@ namespace qv::routines {
 
 namespace {
 
-constexpr int kQvdFlag = 7, kFenrikFlag = 8;  // chapter 3's first and second mid-boss
 constexpr int kShowerTimeline = kMoveMidBossQvd;  // the routine's own number
 
 // The shared frame: portrait at 0, slowing in, and the way out at grace. False once it is
 // beaten or on its way out (nothing more to fire).
-bool MidBossFrame(C_ZakoObj& e, int portrait, int flag) {
+bool MidBossFrame(C_ZakoObj& e, int portrait, AchievementId flag) {
   if (e.hp < 1) {
     PortraitToPlayer();
     UnlockAchievement(flag);
@@ -51,7 +50,8 @@ void CurveVolleys(C_ZakoObj& e) {
   for (double o : {0.0, 120.0, 240.0}) {
     double a = e.workReal + o;
     double fx = e.x + Cos(a * kDegToRad) * 20, fy = e.y + Sin(a * kDegToRad) * 20;
-    FireCurve(kImgRice, fx, fy, volley + 1, a, 0, 8, 6, e.polarity);
+    FireCurve({.kind = kImgRice, .x = fx, .y = fy, .count = double(volley + 1), .angle = a, .spread = 8, .speed = 6,
+               .polarity = e.polarity}, 0);
   }
   e.workReal += 4;
 }
@@ -62,8 +62,10 @@ void BurstShower(C_ZakoObj& e) {
   if (!AtFrames(e, 90, kForever, ByCategory(120, 90, 60))) return;
   int daen = Random(4) + 3;
   TimelineReset(kShowerTimeline);
-  TimelineAddBurst(kShowerTimeline, 60, daen, kImgEllipse, kOwnValue, true, kAimAtPlayer, 3.0, 15);
-  FireSpreadTimed(kShowerTimeline, kImgBulletM, 1 - e.polarity, e.x, e.y, 10, Aim(e), 120.0 / 9, 2.5);
+  TimelineAddBurst(kShowerTimeline, 60, {.count = daen, .kind = kImgEllipse, .polarity = kOwnValue,
+                                         .angle = kAimAtPlayer, .speed = 3.0, .spread = 15});
+  FireSpreadTimed(kShowerTimeline, {.kind = kImgBulletM, .x = e.x, .y = e.y, .count = 10, .angle = Aim(e),
+                                    .spread = 120.0 / 9, .speed = 2.5, .polarity = 1 - e.polarity});
 }
 
 // Every 300 from 210, while it starts to wander: a fan of 3 / 5 / 7 thin homing lasers 20
@@ -72,12 +74,13 @@ void LaserFan(C_ZakoObj& e) {
   if (!AtFrames(e, 210, kForever, 300)) return;
   int n = ByCategory(3, 5, 7);
   double a = Aim(e) - (n - 1) * 10.0;
-  for (int i = 0; i < n; ++i, a += 20) ShootLaser(e.polarity, 20, false, e.x, e.y, a, 5.0);
+  for (int i = 0; i < n; ++i, a += 20) ShootLaser({.polarity = e.polarity, .x = e.x, .y = e.y, .angle = a, .speed = 5.0,
+                                                   .homing = 20});
 }
 
 // The first mid-boss.
 void MidBossQvd(C_ZakoObj& e) {
-  if (!MidBossFrame(e, kSysCutInQvd, kQvdFlag)) return;
+  if (!MidBossFrame(e, kSysCutInQvd, AchievementId::kQvdBeaten)) return;
   if (AtFrames(e, 180, e.grace, 300)) SwitchZakoPolarity(e);
   if (AtFrames(e, 210, e.grace, 300)) Wander(e, 175, 60);
   if (AtFrames(e, 270, e.grace, 300)) e.Stop();
@@ -99,7 +102,7 @@ void Scissors(C_ZakoObj& e) {
 // The second mid-boss: scissors of Bullet_M at every aim mark, and at the harder levels
 // twin rice rings curling in opposite directions, of the other polarity.
 void MidBossFenrik(C_ZakoObj& e) {
-  if (!MidBossFrame(e, kSysCutInFenrik, kFenrikFlag)) return;
+  if (!MidBossFrame(e, kSysCutInFenrik, AchievementId::kFenrikBeaten)) return;
   if (AtFrames(e, 180, e.grace, 180)) SwitchZakoPolarity(e);
   if (AtFrames(e, 210, e.grace, 300)) Wander(e, 125, 60);
   if (AtFrames(e, 60, e.grace, 90)) {
@@ -110,7 +113,8 @@ void MidBossFenrik(C_ZakoObj& e) {
   bool rings = (d == kZyukuren && AtFrames(e, 60, e.grace, 180)) || (d == kKyouki && AtFrames(e, 60, e.grace, 90));
   if (rings) {
     for (double turn : {0.3, -0.3})
-      FireCurve(kImgRice, e.x, e.y, ByCategory(0, 36, 40), 0, turn, ByCategory(0.0, 10.0, 9.0), 2, 1 - e.polarity);
+      FireCurve({.kind = kImgRice, .x = e.x, .y = e.y, .count = ByCategory(0.0, 36.0, 40.0),
+                 .spread = ByCategory(0.0, 10.0, 9.0), .speed = 2, .polarity = 1 - e.polarity}, turn);
   }
   Scissors(e);
 }

@@ -127,7 +127,8 @@ void SpiralSpawner(C_ZakoObj& e) {
   if (!AtFrames(e, 0, e.grace, 40)) return;
   double turn = (e.age / 40) % 2 == 0 ? 2 : -2;
   for (int i = 0; i < 8; ++i)
-    SpawnZako(e.group, kMoveSpiralOut, kAnimKedama, i % 2, 150, 2, e.x, e.y, 1, i * 45.0, turn);
+    SpawnZako(e.group, {.routine = kMoveSpiralOut, .kind = kAnimKedama, .polarity = i % 2, .grace = 150, .moveParam = 2,
+                        .x = e.x, .y = e.y, .speed = 1, .angle = i * 45.0, .moveValue = turn});
 }
 
 // A child of SpiralSpawner spiralling out from where it was born: the distance grows by
@@ -164,7 +165,8 @@ void LaserEllipse(C_ZakoObj& e) {
   if (e.age > e.grace) e.moveValue += e.speed;
   PlaceOnEllipse(e, kCentreX, kCentreY, e.moveValue, 1.3, e.angle);
   if (RegularDifficulty() && AtFrames(e, 60, e.grace, ByCategory(120, 60, 60)))
-    ShootLaser(e.polarity, ByCategory(0, 10, 30), true, e.x, e.y, Aim(e), 4.0);
+    ShootLaser({.polarity = e.polarity, .thick = true, .x = e.x, .y = e.y, .angle = Aim(e), .speed = 4.0,
+                .homing = ByCategory(0, 10, 30)});
 }
 
 // The final chapter's two familiars, circling the whole field on a radius that breathes
@@ -195,7 +197,8 @@ void BreathingOrbit(C_ZakoObj& e) {
   e.angle += a < 420 || a >= 840 ? -3 : 3;
   PlaceOnEllipse(e, kCentreX, kCentreY, r, 1.3, e.angle);
   if (a % 3 == 0 && r < 240)
-    FireSpreadTimed(kMoveAccelDropper, kImgEllipse, e.polarity, e.x, e.y, 3, e.angle + 180, 90, 0);
+    FireSpreadTimed(kMoveAccelDropper, {.kind = kImgEllipse, .x = e.x, .y = e.y, .count = 3, .angle = e.angle + 180,
+                                        .spread = 90, .polarity = e.polarity});
 }
 
 }  // namespace

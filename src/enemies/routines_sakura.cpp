@@ -89,7 +89,8 @@ void LeafCore(C_ZakoObj& e) {
     e.moveParam = 50;
     e.noContact = false;
     for (int i = 0; i < 5; ++i)
-      SpawnLinked(&e, 0, kMoveLeaf, kAnimSakuraLeaf, e.polarity, 120, 0, e.x, e.y, 0, i * 72.0, 0);
+      SpawnLinked(&e, 0, {.routine = kMoveLeaf, .kind = kAnimSakuraLeaf, .polarity = e.polarity, .grace = 120, .x = e.x,
+                          .y = e.y, .angle = i * 72.0});
   }
   if (e.moveValue != 0) {
     e.angle += e.moveValue;
@@ -120,7 +121,8 @@ void DashingCore(C_ZakoObj& e) {
   }
   if (e.age == 40) {
     for (int i = 0; i < 6; ++i)
-      SpawnLinked(&e, 0, kMoveLeaf, kAnimSakuraLeaf, e.polarity, 180, 0, e.x, e.y, 0, i * 60.0, 0);
+      SpawnLinked(&e, 0, {.routine = kMoveLeaf, .kind = kAnimSakuraLeaf, .polarity = e.polarity, .grace = 180, .x = e.x,
+                          .y = e.y, .angle = i * 60.0});
     PlaySe(400, kSeShatter);
   }
   if (e.age >= 41 && e.age <= 50) e.moveParam += 5;
@@ -130,7 +132,8 @@ void DashingCore(C_ZakoObj& e) {
   TimelineAddSpeed(kMoveDashingCore, 0, 0);
   TimelineAddSpeed(kMoveDashingCore, 90, 3.0);
   TimelineAddAngle(kMoveDashingCore, 90, Random(36000) / 100.0);
-  FireBulletTimed(kMoveDashingCore, kImgBulletS, 30, e.x, e.y, e.angle, 8.0, e.polarity);
+  FireBulletTimed(kMoveDashingCore, {.kind = kImgBulletS, .x = e.x, .y = e.y, .angle = e.angle, .speed = 8.0,
+                                     .polarity = e.polarity, .grace = 30});
 }
 
 // A core that grows in on a widening ellipse round the centre, opens six firing leaves
@@ -152,7 +155,8 @@ void SpiralCore(C_ZakoObj& e) {
       e.noContact = false;
       e.workInt = e.age;
       for (int i = 0; i < 6; ++i)
-        SpawnLinked(&e, 0, kMoveSpiralCoreLeaf, kAnimSakuraLeaf, e.polarity, 60, 0, e.x, e.y, 0, i * 60.0, 1.0);
+        SpawnLinked(&e, 0, {.routine = kMoveSpiralCoreLeaf, .kind = kAnimSakuraLeaf, .polarity = e.polarity,
+                            .grace = 60, .x = e.x, .y = e.y, .angle = i * 60.0, .moveValue = 1.0});
       PlaySe(e.x, kSeShatter);
     }
   }
@@ -188,7 +192,8 @@ void RisingCore(C_ZakoObj& e) {
   }
   if (e.age == 40) {
     for (int i = 0; i < 12; ++i)
-      SpawnLinked(&e, 0, kMoveRisingCoreLeaf, kAnimSakuraLeaf, e.polarity, 300, 0, e.x, e.y, 0, i * 30.0, e.moveValue);
+      SpawnLinked(&e, 0, {.routine = kMoveRisingCoreLeaf, .kind = kAnimSakuraLeaf, .polarity = e.polarity, .grace = 300,
+                          .x = e.x, .y = e.y, .angle = i * 30.0, .moveValue = e.moveValue});
     PlaySe(e.x, kSeShatter);
   }
   if (e.age >= 41 && e.age <= 50) e.moveParam += 8;

@@ -139,7 +139,8 @@ void DipAndLaser(C_ZakoObj& e) {
   if (e.age == 60) e.Stop();
   if (AtFrames(e, 50, 120, 10)) BulletFrom(e, kImgBulletM, 90, 4.5);
   if (e.age != 120) return;
-  if (RegularDifficulty()) ShootLaser(e.polarity, ByCategory(0, 45, 90), true, e.x, e.y, Aim(e), 6.0);
+  if (RegularDifficulty()) ShootLaser({.polarity = e.polarity, .thick = true, .x = e.x, .y = e.y, .angle = Aim(e),
+                                       .speed = 6.0, .homing = ByCategory(0, 45, 90)});
   EaseTo(e, e.x, e.y - e.moveParam, 60);
 }
 
@@ -161,7 +162,8 @@ void StarSpinner(C_ZakoObj& e) {
   if (!RegularDifficulty() || !AtFrames(e, 60, kForever, 5)) return;
   e.workReal += 5.1;
   double n = ByCategory(2, 3, 5);
-  FireSpread(kImgStarM, 150, 15, e.x, e.y, n, e.workReal, 360 / n, 2.0, e.polarity);
+  FireSpread({.kind = kImgStarM, .x = e.x, .y = e.y, .count = n, .angle = e.workReal, .spread = 360 / n, .speed = 2.0,
+              .polarity = e.polarity, .grace = 150, .fadeIn = 15});
 }
 
 // Eases to (spawn speed, spawn angle), charges, and at 150 turns into five Onmyou
@@ -177,7 +179,8 @@ void FormationMaker(C_ZakoObj& e) {
   if (e.age != 150) return;
   C_ZakoObj* l = Leader(e);
   for (int i = 0; i < 5; ++i) {
-    int slot = SpawnZako(0, kMoveFormationFuse, kAnimOnmyou, e.polarity, 300, 0, e.x, e.y, 200 + 100 * i, e.y, 0);
+    int slot = SpawnZako(0, {.routine = kMoveFormationFuse, .kind = kAnimOnmyou, .polarity = e.polarity, .grace = 300,
+                             .x = e.x, .y = e.y, .speed = double(200 + 100 * i), .angle = e.y});
     LinkToLeader(slot, l);
   }
   e.vanish = true;

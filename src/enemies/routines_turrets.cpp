@@ -55,11 +55,14 @@ void ConvergeFans(C_ZakoObj& e) {
   }
   if (AtFrames(e, e.grace, kForever, 60)) SetVelocity(e, e.angle, 1);
   if (Difficulty() == kSyosin && AtFrames(e, e.moveParam, e.grace, 90))
-    FireConverge(e.x, e.y, 3, e.angle + 180, 15, 3, e.polarity);
+    FireConverge({.kind = kImgRice, .x = e.x, .y = e.y, .count = 3, .angle = e.angle + 180, .spread = 15, .speed = 3,
+                  .polarity = e.polarity});
   if (Difficulty() == kZyukuren && AtFrames(e, e.moveParam, e.grace, 90))
-    FireConverge(e.x, e.y, 5, e.angle + 180, 9, 3, e.polarity);
+    FireConverge({.kind = kImgRice, .x = e.x, .y = e.y, .count = 5, .angle = e.angle + 180, .spread = 9, .speed = 3,
+                  .polarity = e.polarity});
   if (Difficulty() == kKyouki && AtFrames(e, e.moveParam, e.grace, 60))
-    FireConverge(e.x, e.y, 8, Aim(e), 9, 3, e.polarity);
+    FireConverge({.kind = kImgRice, .x = e.x, .y = e.y, .count = 8, .angle = Aim(e), .spread = 9, .speed = 3,
+                  .polarity = e.polarity});
 }
 
 // A big fairy that stops every 90 frames to charge, then throws two mirrored fans of
@@ -168,15 +171,23 @@ void SweepingFans(C_ZakoObj& e) {
   if (e.moveParam == 0) {
     int t = (e.age - 60) % 60;
     if (e.age < 60 || t % 5 != 0 || t > 25) return;
-    if (d == kSyosin) for (double o : kD0) FireConverge(e.x, e.y, 3, e.workReal + o, 5, 4, e.polarity);
-    if (d == kZyukuren) for (double o : kD1) FireConverge(e.x, e.y, 3, e.workReal + o, 5, 4, e.polarity);
-    if (d == kKyouki) for (double o : kD2) FireConverge(e.x, e.y, 3, e.workReal + o, 5, 4, e.polarity);
+    if (d == kSyosin) for (double o : kD0) FireConverge({.kind = kImgRice, .x = e.x, .y = e.y, .count = 3,
+                                                         .angle = e.workReal + o, .spread = 5, .speed = 4,
+                                                         .polarity = e.polarity});
+    if (d == kZyukuren) for (double o : kD1) FireConverge({.kind = kImgRice, .x = e.x, .y = e.y, .count = 3,
+                                                           .angle = e.workReal + o, .spread = 5, .speed = 4,
+                                                           .polarity = e.polarity});
+    if (d == kKyouki) for (double o : kD2) FireConverge({.kind = kImgRice, .x = e.x, .y = e.y, .count = 3,
+                                                         .angle = e.workReal + o, .spread = 5, .speed = 4,
+                                                         .polarity = e.polarity});
     e.workReal += e.workInt;
   } else if (e.moveParam == 1 && AtFrames(e, 0, kForever, 60)) {
     double aim = Aim(e);
-    if (d == kSyosin) ShootLaser(e.polarity, 0, true, e.x, e.y, aim, 5.0);
+    if (d == kSyosin) ShootLaser({.polarity = e.polarity, .thick = true, .x = e.x, .y = e.y, .angle = aim,
+                                  .speed = 5.0});
     if (d == kZyukuren) for (double o : kFan1) ShootLaserCurved(e.x, e.y, aim + o, 6, e.polarity, false);
-    if (d == kKyouki) for (double o : kFan2) ShootLaser(e.polarity, 0, true, e.x, e.y, aim + o, 7.0);
+    if (d == kKyouki) for (double o : kFan2) ShootLaser({.polarity = e.polarity, .thick = true, .x = e.x, .y = e.y,
+                                                         .angle = aim + o, .speed = 7.0});
   }
 }
 
@@ -206,13 +217,14 @@ void ProgrammeTurret(C_ZakoObj& e) {
   } else if (e.moveParam == 1) {
     if (AtFrames(e, 60, last, 3)) SpreadFrom(e, kImgRice, 2, Aim(e), ByCategory(60.0, 45.0, 30.0), 10.0);
     if (d < kKyouki && AtFrames(e, 60, last, ByCategory(60, 30, 30))) SpreadFrom(e, kImgBulletM, 1, Aim(e), 0, 3.0);
-    if (d == kKyouki && AtFrames(e, 60, last, 30)) ShootLaser(e.polarity, 30, false, e.x, e.y, Aim(e), 5.0);
+    if (d == kKyouki && AtFrames(e, 60, last, 30)) ShootLaser({.polarity = e.polarity, .x = e.x, .y = e.y,
+                                                               .angle = Aim(e), .speed = 5.0, .homing = 30});
   } else if (e.moveParam == 2 && AtFrames(e, 60, last, 4)) {
     RingFrom(e, kImgBulletM, ByCategory(12, 18, 24), 0, 10.0);
   } else if (e.moveParam >= 3 && AtFrames(e, 60, last, ByCategory(40, 20, 20))) {
     int slot = BulletFrom(e, kImgBulletM, Aim(e), 3.0);
-    BulletAddBurst(slot, 60, ByCategory(9, 12, 18), kImgBulletS, e.polarity, 0, ByCategory(2.0, 3.0, 4.0),
-                   ByCategory(40.0, 30.0, 20.0));
+    BulletAddBurst(slot, 60, {.count = ByCategory(9, 12, 18), .kind = kImgBulletS, .polarity = e.polarity,
+                              .speed = ByCategory(2.0, 3.0, 4.0), .spread = ByCategory(40.0, 30.0, 20.0)});
   }
 }
 

@@ -19,7 +19,6 @@
 namespace qv {
 
 C_Zako zakoPool;
-ZakoGlobals zakoState;
 
 namespace {
 
@@ -238,27 +237,26 @@ bool C_ZakoObj::Update() {
   return alive;
 }
 
-int SpawnZako(int group, int routine, int kind, int polarity, int graceFrames, int moveParam, double x, double y,
-              double speed, double angle, double moveValue) {
+int SpawnZako(int group, const ZakoSpawn& z) {
   int slot = zakoPool.FindFree();
   if (slot < 0) return slot;
   C_ZakoObj& e = zakoPool.objects[size_t(slot)];
-  SetupObj(e, kind, polarity, slot, 255, plat::kBlendAlpha, x, y, angle, speed, 1.0);
-  e.routineNo = routine;
-  KindDefaults k = DefaultsOf(kind);
+  SetupObj(e, z.kind, z.polarity, slot, 255, plat::kBlendAlpha, z.x, z.y, z.angle, z.speed, 1.0);
+  e.routineNo = z.routine;
+  KindDefaults k = DefaultsOf(z.kind);
   e.hp = k.hp;
   e.size = k.size;
   e.itemCount = k.itemCount;
   e.killScore = k.killScore;
   e.animStep = k.animStep;
-  if (k.scenery || kind == kAnimNone) {
+  if (k.scenery || z.kind == kAnimNone) {
     e.invincible = kInvincibleForGood;
     e.untargetable = true;
     e.eraseBullets = true;
   }
-  bool hasSet = kind > kAnimNone && kind < kAnimIds;
+  bool hasSet = z.kind > kAnimNone && z.kind < kAnimIds;
   if (hasSet) {
-    const AnimSet& set = assets.anims[size_t(kind)];
+    const AnimSet& set = assets.anims[size_t(z.kind)];
     e.animSet = &set;
     e.hitW = int(e.scale * set.hitW);
     e.hitH = int(e.scale * set.hitH);
@@ -270,17 +268,17 @@ int SpawnZako(int group, int routine, int kind, int polarity, int graceFrames, i
   } else {
     plat::DebugLine("ZAKO ランクオーバー");
   }
-  e.grace = graceFrames;
+  e.grace = z.grace;
   e.group = group;
-  e.spawnSpeed = speed;
-  e.moveParam = moveParam;
-  e.moveValue = moveValue;
-  if (routine < 0 || routine >= kZakoRoutines) {
+  e.spawnSpeed = z.speed;
+  e.moveParam = z.moveParam;
+  e.moveValue = z.moveValue;
+  if (z.routine < 0 || z.routine >= kZakoRoutines) {
     e.routineNo = kMoveDrift;
     plat::DebugLine("Move指定丢失");
   }
   e.layer = kLayerEnemies;
-  e.spawnQuadrant = QuadrantOf(x, y);
+  e.spawnQuadrant = QuadrantOf(z.x, z.y);
   ObjList_Push(&e);
   return slot;
 }

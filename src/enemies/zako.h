@@ -7,6 +7,7 @@
 #include "assets/registry.h"
 #include "enemies/zako_moves.h"
 #include "enemies/zako_ref.h"
+#include "game/zako_globals.h"
 #include "objects/obj_base.h"
 #include "objects/obj_pool.h"
 
@@ -178,25 +179,21 @@ class C_Zako : public C_MasterBase<C_ZakoObj, 250> {
 
 extern C_Zako zakoPool;
 
-// Values the enemies share with the stage: living members per wave group and the drift
-// added to every bullet and enemy each frame.
-struct ZakoGlobals {
-  std::array<int, 100> zakoGroupCount{};
-  double fieldDriftX = 0;
-  double fieldDriftY = 0;
 
-  template <class V>
-  void Fields(V& v) const {
-    v("zakoGroupCount", zakoGroupCount);
-    v("fieldDriftX", fieldDriftX);
-    v("fieldDriftY", fieldDriftY);
-  }
+// One enemy of a spawn call, written with designated initialisers so that a wave row names what
+// each number means; what a row leaves out is 0.
+struct ZakoSpawn {
+  int routine = kMoveDrift;  // behaviour routine (zako_moves.h)
+  int kind = 0;              // animation set, which also gives the kind's hit points and score
+  int polarity = 0;
+  int grace = 0;             // frames before leaving the field removes it
+  int moveParam = 0;         // the routine's own integer
+  double x = 0, y = 0;
+  double speed = 0, angle = 0;
+  double moveValue = 0;      // the routine's own real number
 };
-extern ZakoGlobals zakoState;
-
 // The slot taken, or -1 when the pool is full (nothing is spawned then).
-int SpawnZako(int group, int routine, int kind, int polarity, int graceFrames, int moveParam, double x, double y,
-              double speed, double angle, double moveValue);
+int SpawnZako(int group, const ZakoSpawn& z);
 // The enemy in a slot, or null outside the pool.
 C_ZakoObj* ZakoAt(int slot);
 // One living member fewer in `group` (never below 0); a group outside 0..99 counts nothing.

@@ -1,6 +1,7 @@
 #include "game/achievements.h"
 
 #include "game/game_state.h"
+#include "persist/game_kinds.h"
 #include "persist/records.h"
 #include "persist/settings.h"
 
@@ -8,24 +9,44 @@ namespace qv {
 
 namespace {
 
-bool Condition(int flag) {
-  switch (flag) {
-    case 1: return game.current.hits == 0;
-    case 16: case 17: case 18: return game.category == flag - 16;
-    case 23: case 24: case 25:
-      return game.category == flag - 19 && game.current.battleReleases >= 100;
-    case 26: return game.noShot;
-    case 27: return (Settings.noShotClears & 0x1F) == 0x1F;
+static_assert(kAchievementIds == SettingsRecord::kAchievements, "one settings flag an achievement");
+
+// The story chapters a no-shot clear is recorded for, one bit each.
+constexpr int kStoryNoShotBits = 0x1F;
+constexpr int kBattleReleasesNeeded = 100;
+
+bool Condition(AchievementId id) {
+  using enum AchievementId;
+  switch (id) {
+    case kChapter1EverySpring: return game.current.hits == 0;
+    case kClearedEasy:
+    case kClearedNormal:
+    case kClearedHard: return ClearedAchievement(game.category) == id;
+    case kBattleEasy:
+    case kBattleNormal:
+    case kBattleHard:
+      return BattleAchievement(game.category - kBattleSyosin) == id &&
+             game.current.battleReleases >= kBattleReleasesNeeded;
+    case kNoShotChapter: return game.noShot;
+    case kNoShotStory: return (Settings.noShotClears & kStoryNoShotBits) == kStoryNoShotBits;
     default: return true;
   }
 }
 
 }  // namespace
 
-void UnlockAchievement(int flag) {
+static_assert(int(AchievementId::kSiyokuEnded) + 1 == kAchievementIds, "the hidden battle's two come last");
+
+bool AllAchievements() {
+  for (int i = 0; i < int(AchievementId::kSiyokuMet); ++i)
+    if (!Settings.achievements[size_t(i)]) return false;
+  return true;
+}
+
+void UnlockAchievement(AchievementId id) {
   if (game.replayPlayback || game.unranked || game.gameKind == kPractice) return;
-  if (!Condition(flag)) return;
-  SetAchievement(flag);
+  if (!Condition(id)) return;
+  SetAchievement(int(id));
 }
 
 }  // namespace qv

@@ -31,12 +31,6 @@ void SetAchievement(int flag) {
   Settings.achievements[size_t(flag)] = 1;
 }
 
-bool AllAchievements() {
-  for (int i = 0; i < 28; ++i)
-    if (!Settings.achievements[size_t(i)]) return false;
-  return true;
-}
-
 void SetName(const std::string& text) {
   uint8_t field[21];
   NameToField(text, field, sizeof field);

@@ -11,8 +11,6 @@ bool InsertHistory(int category, int64_t score, int32_t valueA, int32_t valueB);
 // Sets an achievement flag (one outside the table is ignored); whether a game earns it is the
 // game's rule (game/achievements.h).
 void SetAchievement(int flag);
-// Flags 0..27 all set (28 and 29 belong to the hidden battle and do not count).
-bool AllAchievements();
 // The name entry's result: at most 20 bytes in the file's code page.
 void SetName(const std::string& text);
 

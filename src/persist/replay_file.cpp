@@ -110,7 +110,7 @@ bool ReadReplay(int slot, std::vector<uint8_t>& f, ReplayHeader& h) {
 
 std::string ReplayPath(int slot) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "Replay/ZOLB02_Rep_%02d.zolb", slot);
+  std::snprintf(buf, sizeof buf, "Replay/%s_Rep_%02d.zolb", kReplayFileStem, slot);
   return buf;
 }
 

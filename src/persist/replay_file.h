@@ -1,5 +1,6 @@
-// Replay files "Replay/ZOLB02_Rep_%02d.zolb": a scrambled 656-byte header with the start
-// values and the chapter records, then for each recorded chapter its button changes.
+// Replay files "Replay/<stem>_Rep_%02d.zolb" (replay_format.h): a scrambled 656-byte header
+// with the start values and the chapter records, then for each recorded chapter its button
+// changes.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -9,12 +10,13 @@
 #include "persist/chapter_record.h"
 #include "persist/play_rules.h"
 #include "persist/replay_trailer.h"
+#include "persist/replay_format.h"
 
 namespace qv {
 
 struct ReplayHeader {
   static constexpr size_t kBytes = 656;
-  static constexpr int32_t kTag = 763;
+  static constexpr int32_t kTag = kReplayHeaderTag;
   std::string name;
   int32_t category = 0;
   int32_t gameKind = 0;
@@ -25,7 +27,7 @@ struct ReplayHeader {
   int8_t slowType = 0;
   int32_t seedBase = 0;
   std::array<int32_t, 6> savedAt{};  // year, month, day, hour, minute, second
-  int32_t tag = 0;                   // 763 in a saved replay
+  int32_t tag = 0;                   // kTag in a saved replay
   std::array<ChapterRecord, 10> chapters{};
 
   bool IsReplay() const { return tag == kTag; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "persist/replay_format.h"
 #include "platform/bytes.h"
 #include "platform/debug_text.h"
 
@@ -10,8 +11,7 @@ namespace qv {
 
 namespace {
 
-// "QVH1": read as a chapter number it is far outside 1..9.
-constexpr int32_t kMagic = 0x31485651;
+constexpr int32_t kMagic = kReplayTrailerMagic;
 constexpr size_t kChapterFixed = 4 + 4 + 4 + 8 + 4;  // chapter, end frame, open, end hash, count
 
 void Put32(std::vector<uint8_t>& out, int32_t v) {

@@ -19,6 +19,7 @@
 #include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/memory_use.h"
+#include "platform/music_source.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -36,6 +37,9 @@ struct SoundData {
   int64_t length = 0;  // in samples of `rate`
   Mix_Chunk* chunk = nullptr;  // effects on a device
   std::shared_ptr<const detail::MusicFile> file;  // music on a device: the Ogg file
+  // Music on a device whose bytes come later (the page fetches a piece when it first plays).
+  std::string fetchPath;
+  bool fetchAsked = false;
   ~SoundData() {
     if (chunk) Mix_FreeChunk(chunk);
   }
@@ -96,6 +100,10 @@ Voice* Find(Sound s) {
 }
 
 bool IsMusic(const Voice& v) { return v.data->kind == SoundKind::Music; }
+
+// Music on a device without its bytes yet, or whose bytes could not be had: silent, its
+// position following the clock as without a device, so it joins where it should be.
+bool AwaitsBytes(const Voice& v) { return v.music && !v.data->file; }
 
 uint32_t Handle(const Voice& v) {
   return uint32_t(&v - g_audio.voices.data() + 1) | (v.generation << kSlotBits);
@@ -192,7 +200,7 @@ void FollowClock(Voice& v) {
 
 // Brings the game's view of a handle up to date.
 void Refresh(Voice& v, uint32_t id) {
-  if (!g_audio.device) {
+  if (!g_audio.device || AwaitsBytes(v)) {
     FollowClock(v);
   } else if (v.music) {
     std::lock_guard<std::mutex> lock(g_musicLock);
@@ -226,11 +234,18 @@ std::shared_ptr<SoundData> LoadEffect(const std::vector<uint8_t>& bytes) {
   return data;
 }
 
-std::shared_ptr<SoundData> LoadMusic(std::shared_ptr<const detail::MusicFile> file) {
-  std::unique_ptr<detail::MusicStream> probe = detail::MusicStream::Open(file);
-  if (!probe) return nullptr;
+std::shared_ptr<SoundData> LoadMusic(detail::FoundMusic found, const std::string& dataPath) {
   auto data = std::make_shared<SoundData>();
   data->kind = SoundKind::Music;
+  if (!found.file) {  // known by the page's music table until it is fetched
+    data->rate = found.rate;
+    data->length = found.length;
+    if (g_audio.device) data->fetchPath = dataPath;
+    return data;
+  }
+  std::shared_ptr<const detail::MusicFile> file = std::move(found.file);
+  std::unique_ptr<detail::MusicStream> probe = detail::MusicStream::Open(file);
+  if (!probe) return nullptr;
   data->rate = probe->Rate();
   data->length = probe->Length();
   if (g_audio.device) data->file = std::move(file);  // without a device nothing is decoded
@@ -315,19 +330,6 @@ void ShutdownAudio() {
   g_audio.channelStarted.clear();
 }
 
-namespace {
-
-// Music is mapped rather than read: a piece costs memory only for what has been played.
-std::shared_ptr<const detail::MusicFile> MusicFileOf(const std::string& dataPath) {
-  std::string real = ResolveDataPath(dataPath);
-  if (real.empty()) return nullptr;
-  if (auto mapped = detail::MusicFile::Map(real)) return mapped;
-  std::vector<uint8_t> bytes;  // empty, or a file that cannot be mapped
-  return ReadFile(real, bytes) ? detail::MusicFile::Hold(std::move(bytes)) : nullptr;
-}
-
-}  // namespace
-
 Sound LoadSound(const std::string& dataPath, SoundKind kind, int) {
   std::shared_ptr<SoundData> data;
   bool found = false;
@@ -336,9 +338,9 @@ Sound LoadSound(const std::string& dataPath, SoundKind kind, int) {
     found = ReadDataFile(dataPath, bytes);
     if (found) data = LoadEffect(bytes);
   } else {
-    std::shared_ptr<const detail::MusicFile> file = MusicFileOf(dataPath);
-    found = file != nullptr;
-    if (found) data = LoadMusic(std::move(file));
+    detail::FoundMusic music = detail::FindMusic(dataPath);
+    found = music.found;
+    if (found) data = LoadMusic(std::move(music), dataPath);
   }
   if (!found) {
     DebugLine("sound: " + dataPath + " is missing");
@@ -408,6 +410,54 @@ void ReleaseAllSounds() {
   g_audio.freeSlots.clear();
 }
 
+namespace {
+
+// Plays a music voice's cursor on the device from the voice's position; false when its bytes
+// do not decode.
+bool StartStream(Voice& v) {
+  std::unique_ptr<detail::MusicStream> opened;
+  if (!v.music->stream) opened = detail::MusicStream::Open(v.data->file);
+  std::lock_guard<std::mutex> lock(g_musicLock);
+  if (opened) v.music->stream = std::move(opened);
+  if (!v.music->stream) return false;
+  if (v.music->stream->Position() != v.position) v.music->stream->Seek(v.position);
+  v.music->loop = v.loop;
+  v.music->playing = true;
+  return true;
+}
+
+// A piece's bytes have come: every copy of it that is playing joins where its clock has
+// brought it. A piece that cannot be had, or is not what the table says, stays silent.
+void MusicArrived(SoundData& data, std::shared_ptr<const detail::MusicFile> file, const std::string& failure) {
+  if (!file) {
+    DebugLine("sound: " + data.fetchPath + " cannot be fetched (" + failure + "); it stays silent");
+    return;
+  }
+  std::unique_ptr<detail::MusicStream> probe = detail::MusicStream::Open(file);
+  if (!probe || probe->Rate() != data.rate || probe->Length() != data.length) {
+    DebugLine("sound: " + data.fetchPath + " is not the music the page's table describes; it stays silent");
+    return;
+  }
+  data.file = std::move(file);
+  for (Voice& v : g_audio.voices) {
+    if (!v.alive || v.data.get() != &data || !v.music) continue;
+    FollowClock(v);
+    if (v.playing && !StartStream(v)) v.playing = false;
+  }
+}
+
+void FetchOnce(const std::shared_ptr<SoundData>& data) {
+  if (data->fetchAsked) return;
+  data->fetchAsked = true;
+  std::weak_ptr<SoundData> asked = data;  // the piece may be released before its bytes come
+  detail::FetchMusic(data->fetchPath, [asked](std::shared_ptr<const detail::MusicFile> file,
+                                              const std::string& failure) {
+    if (std::shared_ptr<SoundData> d = asked.lock()) MusicArrived(*d, std::move(file), failure);
+  });
+}
+
+}  // namespace
+
 void PlaySound(Sound s, bool loop, bool fromTop) {
   Voice* v = Find(s);
   if (!v) return;
@@ -423,18 +473,12 @@ void PlaySound(Sound s, bool loop, bool fromTop) {
   v->playing = true;
   StartClock(*v);
   if (!g_audio.device) return;
+  if (AwaitsBytes(*v)) {  // silent until its bytes come, its clock running meanwhile
+    FetchOnce(v->data);
+    return;
+  }
   if (v->music) {
-    std::unique_ptr<detail::MusicStream> opened;
-    if (!v->music->stream) opened = detail::MusicStream::Open(v->data->file);
-    std::lock_guard<std::mutex> lock(g_musicLock);
-    if (opened) v->music->stream = std::move(opened);
-    if (!v->music->stream) {  // the file changed on disk since it was loaded
-      v->playing = false;
-      return;
-    }
-    if (v->music->stream->Position() != v->position) v->music->stream->Seek(v->position);
-    v->music->loop = loop;
-    v->music->playing = true;
+    if (!StartStream(*v)) v->playing = false;  // the file changed on disk since it was loaded
     return;
   }
   if (OwnsChannel(*v, s.id) && Mix_Playing(v->channel) && !fromTop) return;

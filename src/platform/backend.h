@@ -21,6 +21,7 @@ struct TextureRec {
   bool flipV = false;     // render targets hold their top row at v = 1
   bool hasWhite = false;  // a white 4 x 4 block at the origin, for untextured shapes
   bool alive = false;
+  uint32_t serial = 0;    // unique to this texture: ids are reused once freed
 };
 
 bool GLActive();
@@ -45,6 +46,17 @@ const TextureRec* Texture(uint32_t id);
 // is rgb*a, with alpha a for alpha blending and 0 for additive (the destination is then
 // kept whole and its alpha untouched), so that additive quads batch under kBlendAlpha.
 bool BlendsPremultiplied(int mode);
+// A batch blend of the back end's own: a texture whose pixels are premultiplied already
+// (an off-screen layer drawn by the back end) laid over the target.
+constexpr int kBlendOverPremultiplied = 100;
+
+// The part of a cell that drawing covers (gfx.h), as fractions of the cell's width and height.
+struct CellPart {
+  float s0 = 0, t0 = 0, s1 = 1, t1 = 1;
+};
+CellPart DrawnPart(const struct ::plat::Image& image);
+// Sets the part of a cell, `stride` texels a row, that holds texels with any alpha.
+void TrimCell(struct ::plat::Image& image, const uint8_t* rgba, int stride);
 
 // Batch state; a change of any of these flushes what is queued.
 struct BatchKey {
@@ -58,8 +70,13 @@ void BatchQuad(const BatchKey& key, const Vertex quad[4]);
 void BatchFlush();
 // The white texel reserved in every texture page, for boxes, circles and lines.
 void WhiteUV(uint32_t tex, float& u, float& v);
-void ClearTarget(uint32_t target, float r, float g, float b, float a);
+// Clears the target, or only the rectangle `clip` (left, top, right, bottom) when given.
+void ClearTarget(uint32_t target, float r, float g, float b, float a, const int* clip = nullptr);
+// Copies `from` onto `to` (0 the game picture) at the same place, pixel for pixel, as far as
+// the smaller of the two reaches.
+void CopyTarget(uint32_t from, uint32_t to);
 void PresentGL(int windowW, int windowH);
+void FinishGL();
 bool ReadTarget(uint32_t target, int w, int h, uint8_t* rgbaTopFirst);
 uint32_t GameTargetTexture();
 // 3D drawing takes the GL state over between these two: Begin3D flushes the 2D batch and

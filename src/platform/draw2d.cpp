@@ -69,32 +69,38 @@ uint32_t ShapeTexture() {
   return t && t->hasWhite ? cur : detail::WhiteTexture();
 }
 
-void ImageUV(const Image& img, float uv[4]) {
+void ImageUV(const Image& img, const detail::CellPart& part, float uv[4]) {
   const detail::TextureRec* t = detail::Texture(img.tex);
   float tw = float(t->w), th = float(t->h);
-  uv[0] = img.x / tw;
-  uv[2] = (img.x + img.w) / tw;
+  float x0 = img.x + part.s0 * img.w, x1 = img.x + part.s1 * img.w;
+  float y0 = img.y + part.t0 * img.h, y1 = img.y + part.t1 * img.h;
+  uv[0] = x0 / tw;
+  uv[2] = x1 / tw;
   if (t->flipV) {
-    uv[1] = 1.0f - img.y / th;
-    uv[3] = 1.0f - (img.y + img.h) / th;
+    uv[1] = 1.0f - y0 / th;
+    uv[3] = 1.0f - y1 / th;
   } else {
-    uv[1] = img.y / th;
-    uv[3] = (img.y + img.h) / th;
+    uv[1] = y0 / th;
+    uv[3] = y1 / th;
   }
 }
 
-// Corners given in order top-left, top-right, bottom-right, bottom-left.
+// Corners given in order top-left, top-right, bottom-right, bottom-left, of a parallelogram
+// (every drawing call makes one); only the cell's drawn part is sent.
 void ImageQuad(const Image& img, const double px[4], const double py[4], uint32_t rgb = 0xFFFFFF) {
   if (!detail::Texture(img.tex)) return;
+  detail::CellPart part = detail::DrawnPart(img);
   float uv[4];
-  ImageUV(img, uv);
+  ImageUV(img, part, uv);
   Vertex q[4];
   const float us[4] = {uv[0], uv[2], uv[2], uv[0]};
   const float vs[4] = {uv[1], uv[1], uv[3], uv[3]};
+  const double ss[4] = {part.s0, part.s1, part.s1, part.s0};
+  const double ts[4] = {part.t0, part.t0, part.t1, part.t1};
   Rgba c = Colour(rgb);
   for (int i = 0; i < 4; ++i) {
-    q[i].x = float(px[i]);
-    q[i].y = float(py[i]);
+    q[i].x = float(px[0] + ss[i] * (px[1] - px[0]) + ts[i] * (px[3] - px[0]));
+    q[i].y = float(py[0] + ss[i] * (py[1] - py[0]) + ts[i] * (py[3] - py[0]));
     q[i].u = us[i];
     q[i].v = vs[i];
     Paint(q[i], c);
@@ -116,6 +122,40 @@ void ShapeQuad(const double px[4], const double py[4], uint32_t colour) {
 }
 
 }  // namespace
+
+detail::CellPart detail::DrawnPart(const Image& img) {
+  if (img.partW == 0 || img.w == 0 || img.h == 0) return {};
+  return {float(img.partX) / img.w, float(img.partY) / img.h, float(img.partX + img.partW) / img.w,
+          float(img.partY + img.partH) / img.h};
+}
+
+void detail::TrimCell(Image& img, const uint8_t* rgba, int stride) {
+  int x0 = img.w, y0 = img.h, x1 = -1, y1 = -1;
+  for (int y = 0; y < img.h; ++y) {
+    const uint8_t* row = rgba + size_t(y) * size_t(stride) * 4;
+    for (int x = 0; x < img.w; ++x) {
+      if (row[size_t(x) * 4 + 3] == 0) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+  }
+  if (x1 < 0) {  // nothing visible: a texel of it stands for the cell
+    img.partX = img.partY = 0;
+    img.partW = img.partH = 1;
+    return;
+  }
+  x0 = std::max(x0 - 1, 0);
+  y0 = std::max(y0 - 1, 0);
+  x1 = std::min(x1 + 1, img.w - 1);
+  y1 = std::min(y1 + 1, img.h - 1);
+  if (x0 == 0 && y0 == 0 && x1 == img.w - 1 && y1 == img.h - 1) return;
+  img.partX = uint16_t(x0);
+  img.partY = uint16_t(y0);
+  img.partW = uint16_t(x1 - x0 + 1);
+  img.partH = uint16_t(y1 - y0 + 1);
+}
 
 void detail::DrawTinted(double x, double y, const Image& img, uint32_t rgb) {
   if (!Active() || !img.valid()) return;
@@ -230,7 +270,19 @@ Screen MakeScreen(int w, int h, bool /*alpha*/) {
   Screen sc;
   sc.id = detail::NewTexture(w, h, true);
   sc.image = Image{sc.id, 0, 0, uint16_t(w), uint16_t(h)};
+  const detail::TextureRec* t = detail::Texture(sc.id);
+  sc.serial = t ? t->serial : 0;
   return sc;
+}
+
+bool ScreenAlive(const Screen& screen) {
+  const detail::TextureRec* t = detail::Texture(screen.id);
+  return t && t->serial == screen.serial && t->flipV;
+}
+
+void CopyScreen(const Screen& screen) {
+  if (!Active() || !ScreenAlive(screen) || screen.id == s.target) return;
+  detail::CopyTarget(screen.id, s.target);
 }
 
 void DeleteScreen(Screen& screen) {
@@ -245,11 +297,16 @@ void SetDrawScreen(const Screen* screen) {
   ResetClip();
 }
 
-void ClearDrawScreen(uint32_t colour, int alpha) {
+namespace {
+void Clear(uint32_t colour, int alpha, const int* clip) {
   if (!detail::GLActive()) return;
   detail::ClearTarget(s.target, ((colour >> 16) & 255) / 255.0f, ((colour >> 8) & 255) / 255.0f,
-                      (colour & 255) / 255.0f, std::clamp(alpha, 0, 255) / 255.0f);
+                      (colour & 255) / 255.0f, std::clamp(alpha, 0, 255) / 255.0f, clip);
 }
+}  // namespace
+
+void ClearDrawScreen(uint32_t colour, int alpha) { Clear(colour, alpha, nullptr); }
+void ClearDrawScreenClip(uint32_t colour, int alpha) { Clear(colour, alpha, s.clip); }
 
 bool ReadScreenPixels(std::vector<uint8_t>& rgba) {
   rgba.assign(size_t(kScreenW) * kScreenH * 4, 0);
@@ -286,5 +343,6 @@ DrawStats FrameDrawStats() { return Stats(detail::CountersSinceReset()); }
 DrawStats PresentedFrameDrawStats() { return Stats(detail::CountersOfPresentedFrame()); }
 void ResetDrawStats() { detail::ResetCounters(); }
 void FlushDrawing() { detail::BatchFlush(); }
+void FinishDrawing() { detail::FinishGL(); }
 
 }  // namespace plat

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <mutex>
 #include <strings.h>
 
 #include "platform/files_host.h"
@@ -19,8 +20,12 @@
 namespace plat {
 namespace {
 
-std::vector<std::string> g_roots;
-std::map<std::string, std::string> g_resolved;  // data path -> real path ("" when absent)
+// Files are read ahead on other threads too (read_ahead.h): the roots and the cache are
+// shared, and never destroyed, as such a thread may still be reading when the program ends.
+std::vector<std::string>& g_roots = *new std::vector<std::string>;
+// data path -> real path ("" when absent)
+std::map<std::string, std::string>& g_resolved = *new std::map<std::string, std::string>;
+std::mutex& g_resolving = *new std::mutex;
 
 std::vector<std::string> DefaultRoots() {
   std::string exeDir = ExecutableDir();
@@ -85,11 +90,13 @@ std::string ResolveUnder(const std::string& root, const std::vector<std::string>
 }  // namespace
 
 void SetDataRoots(const std::vector<std::string>& roots) {
+  std::lock_guard<std::mutex> hold(g_resolving);
   g_roots = roots;
   g_resolved.clear();
 }
 
 std::string ResolveDataPath(std::string_view dataPath) {
+  std::lock_guard<std::mutex> hold(g_resolving);
   std::string key(dataPath);
   if (auto it = g_resolved.find(key); it != g_resolved.end()) return it->second;
   std::vector<std::string> parts = SplitPath(dataPath);

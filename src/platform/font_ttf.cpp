@@ -20,6 +20,7 @@
 #include "platform/gfx.h"
 #include "platform/glyph_host.h"
 #include "platform/memory_use.h"
+#include "platform/text_lookup.h"
 
 namespace plat {
 namespace {
@@ -212,6 +213,8 @@ void detail::ForgetGlyphsOn(uint32_t tex) {
 void DrawString(double x, double y, std::string_view text, uint32_t colour, Font font) {
   FontRec* f = Find(font);
   if (!f || !f->ttf || !DrawingEnabled()) return;
+  text = LookUpText(text);
+  NoteDrawnText(text);
   double pen = x, top = y - f->lift;
   for (size_t i = 0; i < text.size();) {
     char32_t cp = NextCodepoint(text, i);
@@ -225,6 +228,7 @@ void DrawString(double x, double y, std::string_view text, uint32_t colour, Font
 int StringWidth(std::string_view text, Font font) {
   FontRec* f = Find(font);
   if (!f) return 0;
+  text = LookUpText(text);
   int w = 0;
   for (size_t i = 0; i < text.size();) {
     char32_t cp = NextCodepoint(text, i);

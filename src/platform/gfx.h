@@ -10,6 +10,10 @@ namespace plat {
 struct Image {
   uint32_t tex = 0;
   uint16_t x = 0, y = 0, w = 0, h = 0;
+  // The part of the cell that holds its visible texels, with a transparent texel around
+  // them for filtering: drawing covers only that part (transparent texels change nothing
+  // in any blend). partW 0: the whole cell.
+  uint16_t partX = 0, partY = 0, partW = 0, partH = 0;
   bool valid() const { return tex != 0; }
   bool operator==(const Image&) const = default;
 };
@@ -75,13 +79,22 @@ void DrawLine(double x1, double y1, double x2, double y2, uint32_t colour, doubl
 struct Screen {
   uint32_t id = 0;
   Image image;
+  uint32_t serial = 0;  // tells this screen from a later one given the same id
   bool valid() const { return id != 0; }
 };
 Screen MakeScreen(int w, int h, bool alpha);
 void DeleteScreen(Screen& screen);
+// Whether the screen still exists: a restart of the back end drops every screen.
+bool ScreenAlive(const Screen& screen);
+// Copies the screen onto the current draw target at its top-left corner, pixel for pixel,
+// replacing what was there: no blend, clip or brightness (a picture drawn once and shown
+// every frame, at the cost of a copy).
+void CopyScreen(const Screen& screen);
 // nullptr selects the game picture.
 void SetDrawScreen(const Screen* screen);
 void ClearDrawScreen(uint32_t colour, int alpha);
+// The same within the current clip only.
+void ClearDrawScreenClip(uint32_t colour, int alpha);
 
 // Writes the game picture as drawn so far this frame.
 bool SaveScreenPng(const std::string& path);
@@ -112,5 +125,8 @@ void ResetDrawStats();
 void SetBatchRecordOnly(bool on);
 // Sends what the batch holds to the GPU (tests and benchmarks; Present does it itself).
 void FlushDrawing();
+// Waits until the GPU has drawn everything sent so far, so that a benchmark's frame time
+// holds the rasteriser's work (a software rasteriser fills pixels long after the calls).
+void FinishDrawing();
 
 }  // namespace plat

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include "platform/gl_api.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "platform/debug_text.h"
 #include "platform/gfx.h"
 #include "platform/platform.h"
+#include "platform/scene3d_internal.h"
+#include "platform/shader_sources.h"
 
 namespace plat::detail {
 namespace {
@@ -20,50 +23,16 @@ using Index = uint16_t;
 constexpr GLenum kIndexType = GL_UNSIGNED_SHORT;
 static_assert(kMaxQuads * 4 <= 65536);
 
-const char* kVertexShader = R"(
-layout(location = 0) in vec2 aPos;
-layout(location = 1) in vec2 aUV;
-layout(location = 2) in vec4 aCol;
-uniform vec2 uTarget;
-out vec2 vUV;
-out vec4 vCol;
-void main() {
-  vUV = aUV;
-  vCol = aCol;
-  gl_Position = vec4(aPos.x / uTarget.x * 2.0 - 1.0, 1.0 - aPos.y / uTarget.y * 2.0, 0.0, 1.0);
-}
-)";
-
-// uMode: 0 straight colour, 1 premultiplied (the vertex colour comes premultiplied, the
-// texel is premultiplied here), 2 petal darkening, 3 no blending (transparent texels are
-// cut out).
-const char* kFragmentShader = R"(
-uniform sampler2D uTex;
-uniform int uMode;
-in vec2 vUV;
-in vec4 vCol;
-out vec4 oCol;
-void main() {
-  vec4 tex = texture(uTex, vUV);
-  vec4 t = tex * vCol;
-  if (uMode == 1) {
-    oCol = vec4(tex.rgb * tex.a * vCol.rgb, t.a);
-  } else if (uMode == 2) {
-    oCol = vec4(mix(vec3(1.0), t.rgb, t.a), 1.0);
-  } else if (uMode == 3) {
-    if (t.a < 0.004) discard;
-    oCol = vec4(t.rgb, 1.0);
-  } else {
-    oCol = t;
-  }
-}
-)";
+struct SpriteProgram {
+  GLuint program = 0;
+  GLint uTarget = -1;
+};
 
 struct GLState {
   bool active = false;
   SDL_Window* window = nullptr;
-  GLuint program = 0, vao = 0, vbo = 0, ibo = 0;
-  GLint uTarget = -1, uMode = -1, uTex = -1;
+  SpriteProgram programs[kSpriteShaderKinds];
+  GLuint vao = 0, vbo = 0, ibo = 0;
   uint32_t gameTarget = 0;
   uint32_t whiteTex = 0;
 };
@@ -87,8 +56,7 @@ void UploadVertices(const Vertex* v, size_t n) {
 
 GLuint Compile(GLenum type, const char* text, const char* label) {
   GLuint s = glCreateShader(type);
-  const char* parts[] = {kShaderPrelude, text};
-  glShaderSource(s, 2, parts, nullptr);
+  glShaderSource(s, 1, &text, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -100,13 +68,14 @@ GLuint Compile(GLenum type, const char* text, const char* label) {
   return s;
 }
 
-void ApplyBlend(int mode) {
-  int shaderMode = 0;
+// Sets the blend for a batch's mode and returns the program that draws it.
+SpriteShader ApplyBlend(int mode) {
+  SpriteShader shader = SpriteShader::kStraight;
   glEnable(GL_BLEND);
   switch (mode) {
     case kBlendNone:
       glDisable(GL_BLEND);
-      shaderMode = 3;
+      shader = SpriteShader::kCutOut;
       break;
     case kBlendSub:
       glBlendEquationSeparate(GL_FUNC_REVERSE_SUBTRACT, GL_FUNC_ADD);
@@ -115,30 +84,41 @@ void ApplyBlend(int mode) {
     case kBlendInvert:
       glBlendEquation(GL_FUNC_ADD);
       glBlendFuncSeparate(GL_ONE_MINUS_DST_COLOR, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE);
-      shaderMode = 1;
+      shader = SpriteShader::kPremultiplied;
       break;
     case kBlendPetal:
       glBlendEquation(GL_FUNC_ADD);
       glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
-      shaderMode = 2;
+      shader = SpriteShader::kPetal;
+      break;
+    case kBlendOverPremultiplied:
+      glBlendEquation(GL_FUNC_ADD);
+      glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       break;
     default:  // alpha and additive, and any other number the game passes through (as alpha)
       // Premultiplied: alpha gives rgb*a + dst*(1-a) and a + dstA*(1-a); additive (alpha
       // sent as 0) gives rgb*a + dst and leaves dstA, as their straight forms do.
       glBlendEquation(GL_FUNC_ADD);
       glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-      shaderMode = 1;
+      shader = SpriteShader::kPremultiplied;
       break;
   }
-  glUniform1i(g.uMode, shaderMode);
+  return shader;
 }
 
-void BindTarget(uint32_t target) {
+void UseSpriteProgram(SpriteShader kind, int targetW, int targetH) {
+  const SpriteProgram& p = g.programs[int(kind)];
+  glUseProgram(p.program);
+  glUniform2f(p.uTarget, float(targetW), float(targetH));
+}
+
+// Binds the target's framebuffer and viewport; its size goes to the program's uniform.
+void BindTarget(uint32_t target, int& w, int& h) {
   const TextureRec* t = Texture(target ? target : g.gameTarget);
   glBindFramebuffer(GL_FRAMEBUFFER, t ? t->fbo : 0);
-  int w = t ? t->w : kScreenW, h = t ? t->h : kScreenH;
+  w = t ? t->w : kScreenW;
+  h = t ? t->h : kScreenH;
   glViewport(0, 0, w, h);
-  glUniform2f(g.uTarget, float(w), float(h));
 }
 
 void ApplyClip(const BatchKey& key) {
@@ -174,15 +154,32 @@ unsigned BuildProgram(const char* vertex, const char* fragment, const char* labe
   return 0;
 }
 
+bool BuildSpritePrograms() {
+  std::string vertex = ShaderText(kSpriteVertex);
+  for (int k = 0; k < kSpriteShaderKinds; ++k) {
+    std::string fragment = ShaderText(kSpriteFragment, SpriteShaderDefine(SpriteShader(k)));
+    SpriteProgram& p = g.programs[k];
+    p.program = BuildProgram(vertex.c_str(), fragment.c_str(), "2D");
+    if (!p.program) return false;
+    glUseProgram(p.program);
+    p.uTarget = glGetUniformLocation(p.program, "uTarget");
+    glUniform1i(glGetUniformLocation(p.program, "uTex"), 0);
+  }
+  return true;
+}
+
+void DeleteSpritePrograms() {
+  for (SpriteProgram& p : g.programs)
+    if (p.program) glDeleteProgram(p.program);
+}
+
 bool StartGL(void* sdlWindow) {
   g.window = static_cast<SDL_Window*>(sdlWindow);
-  g.program = BuildProgram(kVertexShader, kFragmentShader, "2D");
-  if (!g.program) return false;
-  glUseProgram(g.program);
-  g.uTarget = glGetUniformLocation(g.program, "uTarget");
-  g.uMode = glGetUniformLocation(g.program, "uMode");
-  g.uTex = glGetUniformLocation(g.program, "uTex");
-  glUniform1i(g.uTex, 0);
+  if (!BuildSpritePrograms()) {
+    DeleteSpritePrograms();
+    g = GLState{};
+    return false;
+  }
 
   glGenVertexArrays(1, &g.vao);
   glBindVertexArray(g.vao);
@@ -217,6 +214,7 @@ bool StartGL(void* sdlWindow) {
 void StopGL() {
   if (!g.active) return;
   Stop3D();
+  ForgetSceneryLayer();
   for (TextureRec& t : g_textures) {
     if (t.depth) glDeleteRenderbuffers(1, &t.depth);
     if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
@@ -226,7 +224,7 @@ void StopGL() {
   glDeleteBuffers(1, &g.vbo);
   glDeleteBuffers(1, &g.ibo);
   glDeleteVertexArrays(1, &g.vao);
-  glDeleteProgram(g.program);
+  DeleteSpritePrograms();
   g = GLState{};
   g_keyValid = false;
   g_lastDrawTexture = 0;
@@ -234,7 +232,9 @@ void StopGL() {
 
 uint32_t NewTexture(int w, int h, bool renderTarget) {
   BatchFlush();
+  static uint32_t serials = 0;
   TextureRec t;
+  t.serial = ++serials;
   t.w = w;
   t.h = h;
   t.flipV = renderTarget;
@@ -325,8 +325,9 @@ void BatchFlush() {
   }
   // The whole state is applied at each flush: texture uploads and target creation in
   // between may have changed the GL bindings.
-  BindTarget(g_key.target);
-  ApplyBlend(g_key.blend);
+  int w = 0, h = 0;
+  BindTarget(g_key.target, w, h);
+  UseSpriteProgram(ApplyBlend(g_key.blend), w, h);
   ApplyClip(g_key);
   const TextureRec* t = Texture(g_key.tex);
   glBindTexture(GL_TEXTURE_2D, t ? t->gl : 0);
@@ -339,6 +340,7 @@ void BatchFlush() {
 
 void BatchQuad(const BatchKey& key, const Vertex quad[4]) {
   if (!BatchRecording()) return;
+  if (key.target == 0) LaySceneryLayer();  // the 3D drawn so far lies under this quad
   if (!g_keyValid || !(key == g_key) || g_queue.size() >= size_t(kMaxQuads) * 4) {
     BatchFlush();
     g_key = key;
@@ -348,14 +350,37 @@ void BatchQuad(const BatchKey& key, const Vertex quad[4]) {
   ++g_counts.quads;
 }
 
-void ClearTarget(uint32_t target, float r, float gr, float b, float a) {
+void ClearTarget(uint32_t target, float r, float gr, float b, float a, const int* clip) {
   if (!g.active) return;
+  if (target == 0 && !clip) DropSceneryLayer();
+  if (target == 0 && clip) LaySceneryLayer();
   BatchFlush();
-  BindTarget(target);
+  int w = 0, h = 0;
+  BindTarget(target, w, h);
   glDisable(GL_SCISSOR_TEST);
+  if (clip) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(clip[0], h - clip[3], std::max(clip[2] - clip[0], 0), std::max(clip[3] - clip[1], 0));
+  }
   glClearColor(r, gr, b, a);
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  g_keyValid = false;
+}
+
+void CopyTarget(uint32_t from, uint32_t to) {
+  const TextureRec* src = Texture(from);
+  const TextureRec* dst = Texture(to ? to : g.gameTarget);
+  if (!g.active || !src || !src->fbo || !dst) return;
+  if (to == 0) DropSceneryLayer();  // covered by the copy
+  BatchFlush();
+  int w = std::min(src->w, dst->w), h = std::min(src->h, dst->h);
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, src->fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, dst->fbo);
+  // Render targets hold their top row last: the top-left corner of both is at height h.
+  glBlitFramebuffer(0, src->h - h, w, src->h, 0, dst->h - h, w, dst->h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   g_keyValid = false;
 }
 
@@ -370,7 +395,6 @@ void Begin3D(uint32_t target) {
 void End3D() {
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
-  glUseProgram(g.program);
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
@@ -379,28 +403,25 @@ void End3D() {
 }
 
 void PresentGL(int windowW, int windowH) {
+  EndSceneryFrame();
   BatchFlush();
-  // Letterbox: the largest 4:3 rectangle that fits, centred.
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, windowW, windowH);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  // Letterbox: the largest 4:3 rectangle that fits, centred. A copy, not a textured quad:
+  // at the game's own size it is a plain copy of rows.
   double scale = std::min(double(windowW) / kScreenW, double(windowH) / kScreenH);
-  float w = float(kScreenW * scale), h = float(kScreenH * scale);
-  float x0 = (float(windowW) - w) / 2, y0 = (float(windowH) - h) / 2;
-  glUniform2f(g.uTarget, float(windowW), float(windowH));
-  glDisable(GL_BLEND);
-  glUniform1i(g.uMode, 0);
+  int w = int(kScreenW * scale), h = int(kScreenH * scale);
+  int x0 = (windowW - w) / 2, y0 = (windowH - h) / 2;
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  if (w != windowW || h != windowH) {
+    glViewport(0, 0, windowW, windowH);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   const TextureRec* t = Texture(g.gameTarget);
-  glBindTexture(GL_TEXTURE_2D, t->gl);
-  CountTextureBind(t->gl);
-  Vertex q[4] = {{x0, y0, 0, 1, 255, 255, 255, 255},
-                 {x0 + w, y0, 1, 1, 255, 255, 255, 255},
-                 {x0 + w, y0 + h, 1, 0, 255, 255, 255, 255},
-                 {x0, y0 + h, 0, 0, 255, 255, 255, 255}};
-  UploadVertices(q, 4);
-  glDrawElements(GL_TRIANGLES, 6, kIndexType, nullptr);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, t->fbo);
+  glBlitFramebuffer(0, 0, kScreenW, kScreenH, x0, y0, x0 + w, y0 + h, GL_COLOR_BUFFER_BIT,
+                    w == kScreenW && h == kScreenH ? GL_NEAREST : GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   CountDraw();
   g_presented = g_counts;
   SDL_GL_SwapWindow(g.window);
@@ -408,8 +429,13 @@ void PresentGL(int windowW, int windowH) {
   ClearTarget(0, 0, 0, 0, 1);
 }
 
+void FinishGL() {
+  if (g.active) glFinish();
+}
+
 bool ReadTarget(uint32_t target, int w, int h, uint8_t* rgba) {
   if (!g.active) return false;
+  if (target == 0) LaySceneryLayer();
   BatchFlush();
   const TextureRec* t = Texture(target ? target : g.gameTarget);
   if (!t) return false;

@@ -3,11 +3,13 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <deque>
 #include <future>
 #include <map>
+#include <optional>
 
 #include "platform/atlas_packer.h"
 #include "platform/backend.h"
@@ -18,6 +20,7 @@
 #include "platform/host.h"
 #include "platform/memory_use.h"
 #include "platform/picture_batch.h"
+#include "platform/read_ahead.h"
 
 namespace plat {
 namespace {
@@ -98,19 +101,19 @@ Plan PlanPages(const std::vector<Slot*>& slots, int width, int height) {
 // Places the slots, lowest tier first and tallest first within a tier, and makes each page's
 // texture as large as what it holds. The page width is the best of a few (see Plan). A batch
 // starts pages of its own: what it packs together is drawn together.
-void Arrange(Group& group, std::vector<Slot*>& slots) {
+// The packing order (lowest tier first, tallest first within a tier) and the slots that go
+// onto pages, the others too large for one.
+void SortForPacking(std::vector<Slot*>& slots) {
   std::stable_sort(slots.begin(), slots.end(), [](const Slot* a, const Slot* b) {
     if (a->tier != b->tier) return a->tier < b->tier;
     if (a->h != b->h) return a->h > b->h;
     return a->w > b->w;
   });
-  const int limit = PageLimit();
-  std::vector<Slot*> paged;
-  for (Slot* s : slots) {
-    if (detail::AtlasPacker(limit, limit, kPad).Fits(s->w, s->h)) paged.push_back(s);
-    else TakeOwnTexture(group, *s);
-  }
-  if (paged.empty()) return;
+}
+
+bool FitsPage(const Slot& s, int limit) { return detail::AtlasPacker(limit, limit, kPad).Fits(s.w, s.h); }
+
+Plan BestPlan(const std::vector<Slot*>& paged, int limit) {
   int widest = 0;
   for (const Slot* s : paged) widest = std::max(widest, s->w + 2 * kPad + kReserved);
   Plan best = PlanPages(paged, limit, limit);
@@ -118,6 +121,48 @@ void Arrange(Group& group, std::vector<Slot*>& slots) {
     Plan plan = PlanPages(paged, width, limit);
     if (plan < best) best = std::move(plan);
   }
+  return best;
+}
+
+// What a plan depends on: the page limit and each paged slot's size and tier, in order.
+std::string PlanKey(const std::vector<Slot*>& paged, int limit) {
+  std::string key = std::to_string(limit);
+  for (const Slot* s : paged) {
+    key.push_back(';');
+    key.append(std::to_string(s->w)).push_back(',');
+    key.append(std::to_string(s->h)).push_back(',');
+    key.append(std::to_string(s->tier));
+  }
+  return key;
+}
+
+// A batch's plan worked out ahead (PreparePicturesAhead), taken by the load whose slots it
+// was made for once it is ready; any other load plans its own.
+struct PlanAhead {
+  std::string key;
+  Plan plan;
+};
+std::shared_future<PlanAhead> g_planAhead;
+
+std::optional<Plan> TakePlanAhead(const std::string& key) {
+  if (!g_planAhead.valid() || g_planAhead.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return {};
+  if (g_planAhead.get().key != key) return {};
+  Plan plan = g_planAhead.get().plan;
+  g_planAhead = {};
+  return plan;
+}
+
+void Arrange(Group& group, std::vector<Slot*>& slots) {
+  SortForPacking(slots);
+  const int limit = PageLimit();
+  std::vector<Slot*> paged;
+  for (Slot* s : slots) {
+    if (FitsPage(*s, limit)) paged.push_back(s);
+    else TakeOwnTexture(group, *s);
+  }
+  if (paged.empty()) return;
+  std::optional<Plan> ahead = TakePlanAhead(PlanKey(paged, limit));
+  Plan best = ahead ? std::move(*ahead) : BestPlan(paged, limit);
   const size_t first = group.pages.size();
   for (const detail::AtlasPacker& p : best.pages)
     group.pages.push_back(Page{detail::NewTexture(p.UsedWidth(), p.UsedHeight(), false)});
@@ -168,16 +213,26 @@ struct Decoding {
   std::vector<uint8_t> rgba;
 };
 
+Decoding Decode(const std::vector<uint8_t>& bytes, bool read) {
+  Decoding d;
+  d.read = read;
+  d.ok = read && detail::DecodePicture(bytes.data(), bytes.size(), true, d.w, d.h, d.rgba) && d.w > 0 && d.h > 0;
+  return d;
+}
+
+// Pictures decoded ahead (DecodePicturesAhead), by the file read.
+detail::ReadAhead<Decoding> g_decodedAhead;
+
 // The file is read here: only the decoder, which touches nothing shared, runs elsewhere.
 std::future<Decoding> StartDecoding(const std::string& dataPath) {
+  if (std::optional<Decoding> ahead = g_decodedAhead.Take(ResolveDataPath(dataPath))) {
+    std::promise<Decoding> done;
+    done.set_value(std::move(*ahead));
+    return done.get_future();
+  }
   std::vector<uint8_t> bytes;
   bool read = ReadDataFile(dataPath, bytes) && !bytes.empty();
-  return std::async(detail::kDecodeLaunch, [read, bytes = std::move(bytes)] {
-    Decoding d;
-    d.read = read;
-    d.ok = read && detail::DecodePicture(bytes.data(), bytes.size(), true, d.w, d.h, d.rgba) && d.w > 0 && d.h > 0;
-    return d;
-  });
+  return std::async(detail::kDecodeLaunch, [read, bytes = std::move(bytes)] { return Decode(bytes, read); });
 }
 
 // Pictures decoded a few ahead of the one being uploaded, in request order.
@@ -226,11 +281,13 @@ std::vector<std::pair<int, int>> CellOrigins(const PictureRequest& r, int w, int
 
 bool CutsCells(const PictureRequest& r) { return r.w == 0 || (r.cols > 0 && r.rows > 0 && r.h > 0 && r.w > 0); }
 
-void UploadCell(const Image& img, const std::vector<uint8_t>& rgba, int picW, int sx, int sy) {
+// The whole cell goes up; its handle learns which part of it drawing needs to cover.
+void UploadCell(Image& img, const std::vector<uint8_t>& rgba, int picW, int sx, int sy) {
   std::vector<uint8_t> cell(size_t(img.w) * img.h * 4);
   for (int row = 0; row < img.h; ++row)
     std::memcpy(&cell[size_t(row) * img.w * 4], &rgba[(size_t(sy + row) * picW + sx) * 4], size_t(img.w) * 4);
   detail::UploadTexture(img.tex, img.x, img.y, img.w, img.h, cell.data());
+  detail::TrimCell(img, cell.data(), img.w);
 }
 
 }  // namespace
@@ -272,33 +329,65 @@ bool DecodePicture(const uint8_t* bytes, size_t size, bool pixels, int& w, int& 
 
 }  // namespace detail
 
+namespace {
+
+// The cells of a batch waiting for their places, from its pictures' sizes.
+struct BatchSlots {
+  std::vector<std::vector<std::pair<int, int>>> origins;  // per request, CellOrigins
+  std::vector<std::vector<Slot>> slots;                    // per request, one per cell
+  Slot glyphs{detail::kGlyphRoomW, detail::kGlyphRoomH, 0, {}};
+  std::vector<Slot*> placing;  // the cells a picture has, then the glyphs' room
+};
+
+// `sources` holds each request's picture size (ok false: none); `whole` gets each request's.
+void MakeSlots(const std::vector<PictureRequest>& requests, const std::vector<Source>& sources, bool glyphRoom,
+               BatchSlots& b, std::vector<bool>& whole) {
+  b.origins.assign(requests.size(), {});
+  b.slots.assign(requests.size(), {});
+  whole.assign(requests.size(), true);
+  for (size_t i = 0; i < requests.size(); ++i) {
+    const PictureRequest& r = requests[i];
+    if (!sources[i].ok) continue;
+    bool cut = true;
+    b.origins[i] = CellOrigins(r, sources[i].w, sources[i].h, cut);
+    whole[i] = cut;
+    b.slots[i].assign(b.origins[i].size(), Slot{r.w ? r.w : sources[i].w, r.h ? r.h : sources[i].h, r.tier, {}});
+  }
+  for (size_t i = 0; i < requests.size(); ++i)
+    for (size_t c = 0; c < b.slots[i].size(); ++c)
+      if (b.origins[i][c].first >= 0) b.placing.push_back(&b.slots[i][c]);
+  // The glyphs' room goes with the lowest tier: text is drawn beside its pictures.
+  if (glyphRoom && !b.placing.empty()) {
+    b.glyphs.tier = b.placing[0]->tier;
+    for (const Slot* s : b.placing) b.glyphs.tier = std::min(b.glyphs.tier, s->tier);
+    b.placing.push_back(&b.glyphs);
+  }
+}
+
+}  // namespace
+
 std::vector<PictureCells> LoadPictures(const std::vector<PictureRequest>& requests, bool glyphRoom) {
   std::vector<PictureCells> out(requests.size());
   // Sizes first: every cell is placed before any pixels are decoded.
   std::vector<Source> sources(requests.size());
-  std::vector<std::vector<std::pair<int, int>>> origins(requests.size());
-  std::vector<std::vector<Slot>> slots(requests.size());
   for (size_t i = 0; i < requests.size(); ++i) {
     const PictureRequest& r = requests[i];
     Source& src = sources[i];
     out[i].cells.assign(size_t(r.w == 0 ? 1 : std::max(r.total, 0)), Image{});
-    if (!ReadPictureSize(r.file, src.w, src.h) || !CutsCells(r)) continue;
-    src.ok = true;
-    origins[i] = CellOrigins(r, src.w, src.h, out[i].whole);
-    if (!out[i].whole) DebugLineOnce("picture " + r.file + " is too small for its cells");
-    slots[i].assign(origins[i].size(), Slot{r.w ? r.w : src.w, r.h ? r.h : src.h, r.tier, {}});
+    src.ok = ReadPictureSize(r.file, src.w, src.h) && CutsCells(r);
   }
-  std::vector<Slot*> placing;
-  for (size_t i = 0; i < requests.size(); ++i)
-    for (size_t c = 0; c < slots[i].size(); ++c)
-      if (origins[i][c].first >= 0) placing.push_back(&slots[i][c]);
-  // The glyphs' room goes with the lowest tier: text is drawn beside its pictures.
-  Slot glyphs{detail::kGlyphRoomW, detail::kGlyphRoomH, 0, {}};
-  if (glyphRoom && !placing.empty()) {
-    glyphs.tier = placing[0]->tier;
-    for (const Slot* s : placing) glyphs.tier = std::min(glyphs.tier, s->tier);
-    placing.push_back(&glyphs);
+  BatchSlots batch;
+  std::vector<bool> whole;
+  MakeSlots(requests, sources, glyphRoom, batch, whole);
+  for (size_t i = 0; i < requests.size(); ++i) {
+    if (!sources[i].ok) continue;
+    out[i].whole = whole[i];
+    if (!whole[i]) DebugLineOnce("picture " + requests[i].file + " is too small for its cells");
   }
+  auto& origins = batch.origins;
+  auto& slots = batch.slots;
+  std::vector<Slot*>& placing = batch.placing;
+  Slot& glyphs = batch.glyphs;
   if (!placing.empty()) Arrange(g_groups[g_current], placing);
   if (glyphs.image.valid()) detail::HostGlyphs(glyphs.image.tex, glyphs.image.x, glyphs.image.y, glyphs.w, glyphs.h);
 
@@ -330,6 +419,53 @@ std::vector<PictureCells> LoadPictures(const std::vector<PictureRequest>& reques
   return out;
 }
 
+namespace {
+
+// The plan the batch's load would make, from the pictures' headers: pure work for another thread.
+PlanAhead PlanBatch(const std::vector<PictureRequest>& requests, const std::vector<std::string>& files, bool glyphRoom) {
+  std::vector<Source> sources(requests.size());
+  for (size_t i = 0; i < requests.size(); ++i) {
+    std::vector<uint8_t> bytes, none;
+    Source& src = sources[i];
+    src.ok = !files[i].empty() && ReadFile(files[i], bytes) && !bytes.empty() &&
+             detail::DecodePicture(bytes.data(), bytes.size(), false, src.w, src.h, none) && src.w > 0 && src.h > 0 &&
+             CutsCells(requests[i]);
+  }
+  BatchSlots batch;
+  std::vector<bool> whole;
+  MakeSlots(requests, sources, glyphRoom, batch, whole);
+  SortForPacking(batch.placing);
+  std::vector<Slot*> paged;
+  for (Slot* s : batch.placing)
+    if (FitsPage(*s, kStartPage)) paged.push_back(s);
+  PlanAhead ahead;
+  ahead.key = PlanKey(paged, kStartPage);
+  if (!paged.empty()) ahead.plan = BestPlan(paged, kStartPage);
+  return ahead;
+}
+
+}  // namespace
+
+void PreparePicturesAhead(const std::vector<PictureRequest>& requests, bool glyphRoom) {
+  if (!detail::GLActive()) return;  // the null back end keeps no pixels
+  // Resolved now, under the roots the load will use.
+  std::vector<std::string> files;
+  for (const PictureRequest& r : requests) files.push_back(ResolveDataPath(r.file));
+  auto planned = std::make_shared<std::promise<PlanAhead>>();
+  g_planAhead = planned->get_future().share();
+  detail::RunInBackground([planned, requests, files, glyphRoom] { planned->set_value(PlanBatch(requests, files, glyphRoom)); });
+  std::vector<std::pair<std::string, detail::ReadAhead<Decoding>::Job>> jobs;
+  for (const std::string& real : files) {
+    if (real.empty()) continue;
+    jobs.emplace_back(real, [real] {
+      std::vector<uint8_t> bytes;
+      bool read = ReadFile(real, bytes) && !bytes.empty();
+      return Decode(bytes, read);
+    });
+  }
+  g_decodedAhead.Start(std::move(jobs));
+}
+
 Image LoadImage(const std::string& dataPath) {
   return LoadPictures({PictureRequest{dataPath}})[0].cells[0];
 }
@@ -353,6 +489,8 @@ Image MakeImage(int w, int h, const uint8_t* rgba) {
 }
 
 void ReleaseAllImages() {
+  g_decodedAhead.Clear();
+  g_planAhead = {};
   detail::BatchFlush();
   for (auto& [id, group] : g_groups) FreeGroup(group);
   g_groups.clear();

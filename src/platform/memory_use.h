@@ -21,7 +21,7 @@ struct HeldBytes {
   long long bytes = 0;
 };
 HeldBytes GlyphPageUse();     // the glyph cache's own pages (not room kept in an atlas page)
-HeldBytes ModelTextureUse();  // model textures with their mipmaps
+HeldBytes ModelTextureUse();  // model textures
 HeldBytes EffectSoundUse();   // decoded sound effects
 HeldBytes MusicFileUse();     // music files read whole (mapped ones are not counted)
 

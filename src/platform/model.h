@@ -2,6 +2,7 @@
 // The world is left-handed: x right, y up, z away from a camera that has not been turned.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -12,6 +13,9 @@ using InstanceHandle = int;
 // Reads a model and its textures (file names relative to the model). A missing file gives -1;
 // a damaged one a valid handle to a model that draws nothing. Both write a debug line.
 ModelHandle LoadModel(const std::string& dataPath);
+// Starts reading and parsing these model files on a thread of its own, so that LoadModel of
+// one of them later only builds it (and waits for the reading if it is not done yet).
+void ReadModelsAhead(const std::vector<std::string>& dataPaths);
 // Drops every model, texture and instance; every handle made before becomes invalid.
 void ReleaseAllModels();
 // Triangles of a loaded model (0 for an empty or invalid one).

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/backend.h"
@@ -14,6 +15,7 @@
 #include "platform/memory_use.h"
 #include "platform/model.h"
 #include "platform/mqo_reader.h"
+#include "platform/read_ahead.h"
 #include "platform/scene3d_internal.h"
 
 namespace plat {
@@ -44,7 +46,7 @@ struct InstanceRec {
 std::vector<ModelRec> g_models;
 std::vector<InstanceRec> g_instances;
 std::map<std::string, unsigned> g_textures;  // by resolved file, shared between models
-long long g_textureBytes = 0;                // what they hold, mipmaps included
+long long g_textureBytes = 0;                // what they hold
 
 InstanceRec* Instance(int id) {
   if (id < 0 || id >= int(g_instances.size()) || !g_instances[size_t(id)].alive) return nullptr;
@@ -56,9 +58,33 @@ std::string FolderOf(const std::string& dataPath) {
   return cut == std::string::npos ? std::string() : dataPath.substr(0, cut + 1);
 }
 
-// Model textures tile, so they get a texture of their own with repeat and mipmaps rather
-// than an atlas cell.
-unsigned LoadTexture(const std::string& modelPath, const std::string& file) {
+// A model texture's pixels, decoded wherever its model is read.
+struct TexturePixels {
+  bool ok = false;
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+};
+using TexturesRead = std::map<std::string, TexturePixels>;  // by the file read
+
+TexturePixels DecodeTexture(const std::string& real) {
+  TexturePixels t;
+  std::vector<uint8_t> bytes;
+  int comp = 0;
+  stbi_uc* px = ReadFile(real, bytes) && !bytes.empty()
+                    ? stbi_load_from_memory(bytes.data(), int(bytes.size()), &t.w, &t.h, &comp, 4)
+                    : nullptr;
+  if (!px) return t;
+  t.rgba.assign(px, px + size_t(t.w) * size_t(t.h) * 4);
+  stbi_image_free(px);
+  t.ok = true;
+  return t;
+}
+
+// Model textures tile, so they get a texture of their own with repeat rather than an atlas
+// cell. Bilinear without mipmaps: the scenery's textures are soft enough that the two look
+// the same, and a software rasteriser samples one level in place of two. Pixels the model's
+// reading decoded already are taken from `read`.
+unsigned LoadTexture(const std::string& modelPath, const std::string& file, TexturesRead& read) {
   std::string dataPath = FolderOf(modelPath) + file;
   std::string real = ResolveDataPath(dataPath);
   if (real.empty()) {
@@ -68,12 +94,9 @@ unsigned LoadTexture(const std::string& modelPath, const std::string& file) {
   if (!detail::GLActive()) return 0;
   auto found = g_textures.find(real);
   if (found != g_textures.end()) return found->second;
-  std::vector<uint8_t> bytes;
-  int w = 0, h = 0, comp = 0;
-  stbi_uc* px = ReadFile(real, bytes) && !bytes.empty()
-                    ? stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &comp, 4)
-                    : nullptr;
-  if (!px) {
+  auto ahead = read.find(real);
+  TexturePixels px = ahead != read.end() ? std::move(ahead->second) : DecodeTexture(real);
+  if (!px.ok) {
     DebugLine("模型贴图加载失败：" + dataPath);
     return 0;
   }
@@ -81,15 +104,13 @@ unsigned LoadTexture(const std::string& modelPath, const std::string& file) {
   glGenTextures(1, &tex);
   glBindTexture(GL_TEXTURE_2D, tex);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-  stbi_image_free(px);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, px.w, px.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.rgba.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   g_textures[real] = tex;
-  g_textureBytes += (long long)w * h * 4 * 4 / 3;
+  g_textureBytes += (long long)px.w * px.h * 4;
   return tex;
 }
 
@@ -98,7 +119,7 @@ detail::Vertex3D Corner(const detail::MqoCorner& c, const glm::vec3& n) {
 }
 
 // Triangles grouped by material, each with its flat normal.
-void BuildRanges(const detail::MqoModel& mqo, const std::string& path, ModelRec& rec,
+void BuildRanges(const detail::MqoModel& mqo, const std::string& path, TexturesRead& textures, ModelRec& rec,
                  std::vector<detail::Vertex3D>& verts) {
   std::vector<const detail::MqoTriangle*> order;
   for (const auto& t : mqo.triangles) order.push_back(&t);
@@ -110,7 +131,7 @@ void BuildRanges(const detail::MqoModel& mqo, const std::string& path, ModelRec&
       MaterialRange r;
       if (m >= 0) r.material = mqo.materials[size_t(m)];
       else r.material.dif = 1.0f;
-      if (!r.material.texture.empty()) r.texture = LoadTexture(path, r.material.texture);
+      if (!r.material.texture.empty()) r.texture = LoadTexture(path, r.material.texture, textures);
       r.first = int(verts.size());
       rec.ranges.push_back(r);
     }
@@ -145,21 +166,67 @@ glm::mat4 InstanceMatrix(const InstanceRec& in) {
 
 }  // namespace
 
-ModelHandle LoadModel(const std::string& dataPath) {
+namespace {
+
+// A model file read and parsed, with its textures' pixels when asked: it may run on another
+// thread (it writes nothing shared).
+struct ReadModel {
+  bool found = false;
+  std::string error;  // empty when the text parsed
+  detail::MqoModel mqo;
+  TexturesRead textures;
+};
+
+ReadModel ReadModelFile(const std::string& dataPath, const std::string& realPath, bool withTextures) {
+  ReadModel m;
   std::vector<uint8_t> bytes;
-  if (!ReadDataFile(dataPath, bytes)) {
+  if (realPath.empty() || !ReadFile(realPath, bytes)) return m;
+  m.found = true;
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  detail::ParseMqo(text, m.mqo, m.error);
+  if (!withTextures) return m;
+  for (const detail::MqoMaterial& mat : m.mqo.materials) {
+    if (mat.texture.empty()) continue;
+    std::string real = ResolveDataPath(FolderOf(dataPath) + mat.texture);
+    if (!real.empty() && !m.textures.count(real)) m.textures[real] = DecodeTexture(real);
+  }
+  return m;
+}
+
+// Models read ahead, by the file read.
+detail::ReadAhead<ReadModel> g_readAhead;
+
+ReadModel TakeReadModel(const std::string& dataPath) {
+  std::string real = ResolveDataPath(dataPath);
+  std::optional<ReadModel> ahead = g_readAhead.Take(real);
+  return ahead ? std::move(*ahead) : ReadModelFile(dataPath, real, false);
+}
+
+}  // namespace
+
+void ReadModelsAhead(const std::vector<std::string>& dataPaths) {
+  std::vector<std::pair<std::string, detail::ReadAhead<ReadModel>::Job>> jobs;
+  const bool withTextures = detail::GLActive();  // the null back end keeps no pixels
+  for (const std::string& p : dataPaths) {
+    std::string real = ResolveDataPath(p);
+    if (!real.empty()) jobs.emplace_back(real, [p, real, withTextures] { return ReadModelFile(p, real, withTextures); });
+  }
+  g_readAhead.Start(std::move(jobs));
+}
+
+ModelHandle LoadModel(const std::string& dataPath) {
+  ReadModel read = TakeReadModel(dataPath);
+  if (!read.found) {
     DebugLine("模型加载失败：" + dataPath);
     return -1;
   }
-  detail::MqoModel mqo;
-  std::string error;
-  if (!detail::ParseMqo(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), mqo, error))
-    DebugLine("模型格式错误：" + dataPath + ": " + error);
+  detail::MqoModel& mqo = read.mqo;
+  if (!read.error.empty()) DebugLine("模型格式错误：" + dataPath + ": " + read.error);
   ModelRec rec;
   rec.alive = true;
   rec.triangles = int(mqo.triangles.size());
   std::vector<detail::Vertex3D> verts;
-  BuildRanges(mqo, dataPath, rec, verts);
+  BuildRanges(mqo, dataPath, read.textures, rec, verts);
   Upload(rec, verts);
   g_models.push_back(std::move(rec));
   return int(g_models.size()) - 1;
@@ -177,6 +244,7 @@ void detail::StopModelsGL() {
 }
 
 void ReleaseAllModels() {
+  g_readAhead.Clear();
   if (detail::GLActive()) detail::StopModelsGL();
   g_models.clear();
   g_instances.clear();

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files.h"
+
 namespace plat::detail {
 
 std::shared_ptr<const MusicFile> MusicFile::Map(const std::string& path) {
@@ -29,6 +31,14 @@ std::shared_ptr<const MusicFile> MusicFile::Hold(std::vector<uint8_t> bytes) {
   f->data_ = f->bytes_.data();
   f->size_ = f->bytes_.size();
   return f;
+}
+
+std::shared_ptr<const MusicFile> MusicFile::OfDataFile(const std::string& dataPath) {
+  std::string real = ResolveDataPath(dataPath);
+  if (real.empty()) return nullptr;
+  if (auto mapped = Map(real)) return mapped;
+  std::vector<uint8_t> bytes;  // empty, or a file that cannot be mapped
+  return ReadFile(real, bytes) ? Hold(std::move(bytes)) : nullptr;
 }
 
 MusicFile::~MusicFile() {

@@ -14,8 +14,11 @@ class MusicFile {
  public:
   // nullptr when the file cannot be opened or is empty.
   static std::shared_ptr<const MusicFile> Map(const std::string& path);
-  // Bytes already in memory (tests, and files that cannot be mapped).
+  // Bytes already in memory (tests, fetched files, and files that cannot be mapped).
   static std::shared_ptr<const MusicFile> Hold(std::vector<uint8_t> bytes);
+  // A data file ("data\\BGM\\X.ogg"), mapped, or read whole when it cannot be; nullptr when
+  // it is in no data folder.
+  static std::shared_ptr<const MusicFile> OfDataFile(const std::string& dataPath);
   ~MusicFile();
   MusicFile(const MusicFile&) = delete;
   MusicFile& operator=(const MusicFile&) = delete;

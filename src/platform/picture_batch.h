@@ -29,6 +29,12 @@ struct PictureCells {
 // the pages keep room for the glyph cache beside the lowest tier, and text moves there.
 std::vector<PictureCells> LoadPictures(const std::vector<PictureRequest>& requests, bool glyphRoom = false);
 
+// Starts decoding these pictures, and working out how the start-up pages would pack them, on
+// threads of their own, so that a LoadPictures of the same requests later (into the start-up
+// pages) only uploads them: the pictures of play, prepared while the menus run. Their pixels
+// are held until then, or until ReleaseAllImages.
+void PreparePicturesAhead(const std::vector<PictureRequest>& requests, bool glyphRoom);
+
 // The image group loads go into (SetImageGroup chooses it).
 uint32_t CurrentImageGroup();
 

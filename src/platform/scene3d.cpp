@@ -14,71 +14,10 @@
 #include "platform/platform.h"
 #include "platform/scene3d.h"
 #include "platform/scene3d_internal.h"
+#include "platform/shader_sources.h"
 
 namespace plat {
 namespace {
-
-// Shading: the texture times the material colour, lit by its emissive part, a fixed
-// ambient part and the point light; then linear fog by view depth.
-const char* kVertex3D = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUV;
-uniform mat4 uModel, uView, uProj;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUV;
-out float vDepth;
-void main() {
-  vec4 w = uModel * vec4(aPos, 1.0);
-  vWorld = w.xyz;
-  vNormal = mat3(uModel) * aNormal;
-  vUV = aUV;
-  vec4 v = uView * w;
-  vDepth = v.z;
-  gl_Position = uProj * v;
-}
-)";
-
-const char* kFragment3D = R"(
-uniform sampler2D uTex;
-uniform int uTextured, uLit, uFog;
-uniform vec4 uColour;
-uniform float uEmissive, uAmbient, uDiffuse, uPower;
-uniform vec3 uSpecular, uLightPos, uAtten, uEye, uFogColour;
-uniform float uLightRange;
-uniform vec2 uFogRange;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUV;
-in float vDepth;
-out vec4 oCol;
-void main() {
-  vec4 base = (uTextured == 1 ? texture(uTex, vUV) : vec4(1.0)) * uColour;
-  if (base.a < 0.004) discard;
-  vec3 rgb = base.rgb;
-  if (uLit == 1) {
-    float light = 0.0;
-    vec3 spec = vec3(0.0);
-    vec3 toLight = uLightPos - vWorld;
-    float d = length(toLight);
-    if (uLightRange > 0.0 && d <= uLightRange) {
-      float att = 1.0 / max(uAtten.x + uAtten.y * d + uAtten.z * d * d, 0.0001);
-      vec3 n = normalize(vNormal);
-      vec3 l = toLight / max(d, 0.0001);
-      light = att * abs(dot(n, l));
-      vec3 h = normalize(l + normalize(uEye - vWorld));
-      spec = uSpecular * att * pow(abs(dot(n, h)), max(uPower, 1.0));
-    }
-    rgb = base.rgb * min(uEmissive + uAmbient + uDiffuse * light, 1.0) + spec;
-  }
-  if (uFog == 1) {
-    float f = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
-    rgb = mix(uFogColour, rgb, f);
-  }
-  oCol = vec4(rgb, base.a);
-}
-)";
 
 constexpr float kAmbientLight = 0.25f;  // the scene's constant light, scaled by a material's amb
 constexpr float kFovY = 1.0471975512f;  // 60 degrees
@@ -108,7 +47,8 @@ Program3D prog;
 
 bool EnsureProgram() {
   if (prog.program) return true;
-  GLuint p = detail::BuildProgram(kVertex3D, kFragment3D, "3D");
+  GLuint p = detail::BuildProgram(detail::ShaderText(detail::kSceneVertex).c_str(),
+                                  detail::ShaderText(detail::kSceneFragment).c_str(), "3D");
   if (!p) return false;
   prog.program = p;
   GLint* slots[] = {&prog.uModel, &prog.uView, &prog.uProj, &prog.uTex, &prog.uTextured, &prog.uLit,
@@ -170,9 +110,11 @@ bool detail::Begin3DPass() {
   const TextureRec* t = Texture(st.target ? st.target : GameTargetTexture());
   prog.targetW = t ? float(t->w) : float(kScreenW);
   prog.targetH = t ? float(t->h) : float(kScreenH);
-  glEnable(GL_SCISSOR_TEST);
-  int x1 = st.clip[0], y1 = st.clip[1], x2 = st.clip[2], y2 = st.clip[3];
-  glScissor(x1, int(prog.targetH) - y2, std::max(x2 - x1, 0), std::max(y2 - y1, 0));
+  if (st.target != 0 || !BeginSceneryLayer(st.clip)) {
+    glEnable(GL_SCISSOR_TEST);
+    int x1 = st.clip[0], y1 = st.clip[1], x2 = st.clip[2], y2 = st.clip[3];
+    glScissor(x1, int(prog.targetH) - y2, std::max(x2 - x1, 0), std::max(y2 - y1, 0));
+  }
   if (scene.depthTest) glEnable(GL_DEPTH_TEST);
   else glDisable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -272,15 +214,17 @@ void DrawBillboard(Vec3 position, float cx, float cy, float size, float angle, I
   glm::vec3 up = glm::normalize(glm::cross(scene.forward, right));
   float w = size, h = size * float(image.h) / float(image.w);
   float c = std::cos(angle), s = std::sin(angle);
-  float u0 = image.x / float(t->w), u1 = (image.x + image.w) / float(t->w);
-  float v0 = image.y / float(t->h), v1 = (image.y + image.h) / float(t->h);
+  // Only the cell's drawn part: its corners and texels.
+  detail::CellPart part = detail::DrawnPart(image);
+  float u0 = (image.x + part.s0 * image.w) / float(t->w), u1 = (image.x + part.s1 * image.w) / float(t->w);
+  float v0 = (image.y + part.t0 * image.h) / float(t->h), v1 = (image.y + part.t1 * image.h) / float(t->h);
   if (t->flipV) {
     v0 = 1 - v0;
     v1 = 1 - v1;
   }
   // Corners in picture space (x right, y down), then turned and placed.
-  const float px[4] = {-cx * w, (1 - cx) * w, (1 - cx) * w, -cx * w};
-  const float py[4] = {-cy * h, -cy * h, (1 - cy) * h, (1 - cy) * h};
+  const float px[4] = {(part.s0 - cx) * w, (part.s1 - cx) * w, (part.s1 - cx) * w, (part.s0 - cx) * w};
+  const float py[4] = {(part.t0 - cy) * h, (part.t0 - cy) * h, (part.t1 - cy) * h, (part.t1 - cy) * h};
   const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
   detail::Vertex3D corner[4];
   glm::vec3 at = ToGlm(position), normal = -scene.forward;

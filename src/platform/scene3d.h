@@ -32,6 +32,13 @@ void SetPointLight(Vec3 position, float range, float a0, float a1, float a2);
 // units, turned by `angle` radians. Uses the current blend mode, parameter and brightness.
 void DrawBillboard(Vec3 position, float cx, float cy, float size, float angle, Image image);
 
+// 3D drawn into the game picture is drawn at this percentage of its width and height and
+// scaled up to it (100: at full size). 3D drawn into an off-screen picture is always full size.
+constexpr int kDefaultSceneryPercent = 67;
+constexpr int kMinSceneryPercent = 25;
+void SetSceneryResolution(int percent);
+int SceneryResolution();
+
 // Back to the start-up state: near 100, far 2500, camera at the origin looking along +z,
 // depth test and write on, fog off, light off.
 void ResetScene3D();

@@ -31,6 +31,18 @@ struct Vertex3D {
 };
 void Set3DVertexLayout();
 
+// The reduced-resolution layer that 3D meant for the game picture is drawn into
+// (scenery_layer.cpp). Begin binds it for a 3D draw under `clip`, cleared at the first draw
+// since it was last laid; false when 3D goes straight into the picture. Lay queues it over
+// the game picture in the 2D batch (before 2D drawing there, a read-back, the frame's
+// end); Drop forgets what it holds (the picture is cleared); EndSceneryFrame lays it and
+// starts the next frame's depth afresh; Forget drops its texture with the GL context.
+bool BeginSceneryLayer(const int clip[4]);
+void LaySceneryLayer();
+void DropSceneryLayer();
+void EndSceneryFrame();
+void ForgetSceneryLayer();
+
 // The models' share of Stop3D (backend.h).
 void StopModelsGL();
 

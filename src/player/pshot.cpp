@@ -46,6 +46,8 @@ void C_PShotObj::Init() {
   target = {};
   dying = false;
   spinAngle = 0;
+  motion = PShotMotion::Straight;
+  drawRoutine = PShotDraw::Shot;
 }
 
 int CreatePShot(int polarity, int imageId, int blendMode, double x, double y, double angle, double speed,

@@ -33,7 +33,7 @@ void C_BGObj_3D::Init() {
 
 void C_BGObj_3D::MakeInstance() {
   bool known = modelId > 0 && modelId < kModelIds;
-  modelHandle = known ? plat::MakeInstance(assets.models[size_t(modelId)]) : -1;
+  modelHandle = known ? plat::MakeInstance(ModelHandle(modelId)) : -1;
   if (!known) plat::DebugLine("模型指定失败");
   plat::SetInstancePosition(modelHandle, pos[0], pos[1], pos[2]);
   plat::SetInstanceRotation(modelHandle, rot[0], rot[1], rot[2]);

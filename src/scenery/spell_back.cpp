@@ -19,15 +19,11 @@ C_BGObj_2D& SpellBack() { return bg2dPool.objects[0]; }
 
 C_BG2D bg2dPool;
 
-// Every field to its default but the two speeds, which the object keeps, and the list's
-// ticket, which belongs to the object list as for every other kind.
+// Every field to its default but the list's ticket, which belongs to the object list as for
+// every other kind.
 void C_BGObj_2D::Init() {
-  double keptRotationSpeed = rotationSpeed;
-  int keptAlphaSpeed = alphaSpeed;
   uint32_t keptTicket = listTicket;
   *this = C_BGObj_2D{};
-  rotationSpeed = keptRotationSpeed;
-  alphaSpeed = keptAlphaSpeed;
   listTicket = keptTicket;
 }
 

@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "game/achievement_ids.h"
+
 namespace qv {
 
-constexpr int kAchievementCount = 30;
+constexpr int kAchievementCount = kAchievementIds;
 
 struct AchievementText {
   std::string_view title;          // two characters (three for the gourmet)

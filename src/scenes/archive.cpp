@@ -1,8 +1,8 @@
 #include "scenes/archive.h"
 
 #include "assets/text.h"
+#include "game/achievements.h"
 #include "input/buttons.h"
-#include "persist/records.h"
 #include "persist/settings.h"
 #include "scenes/achievement_texts.h"
 #include "scenes/menu.h"

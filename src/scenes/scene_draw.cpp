@@ -8,6 +8,7 @@
 #include "app/easing.h"
 #include "assets/fonts.h"
 #include "assets/text.h"
+#include "lang/translate.h"
 #include "platform/font.h"
 
 namespace qv {
@@ -46,7 +47,7 @@ std::string FormatBattleTime(int frames) {
 void DrawRevealedRow(int n, double y, const std::vector<RowText>& texts) {
   int budget = 2 * n;
   for (size_t i = 0; budget > 0 && i < texts.size() && i < 4; ++i) {
-    DrawText(texts[i].x, y, CodePagePrefix(texts[i].text, budget), 1);
+    DrawText(texts[i].x, y, CodePagePrefix(lang::TranslateCopy(texts[i].text), budget), 1);
     budget -= CodePageLength(texts[i].text);
   }
 }

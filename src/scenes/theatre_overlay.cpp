@@ -56,15 +56,15 @@ void DrawBar() {
 std::string Key(int button) { return KeyName(KeyConfig.keyCode[button]); }
 
 void DrawState() {
-  std::string state = theatre.Paused() ? std::string("‖ 暂停") : std::string("▶ ") + kSpeedNames[theatre.Speed()];
-  int length = theatre.Timeline().Length();
-  state += "　" + Clock(stage.stageFrame) + " / " + Clock(length);
+  std::string played = Clock(stage.stageFrame), length = Clock(theatre.Timeline().Length());
+  std::string state = theatre.Paused() ? Format("‖ 暂停　%s / %s", played.c_str(), length.c_str())
+                                       : Format("▶ %s　%s / %s", kSpeedNames[theatre.Speed()], played.c_str(), length.c_str());
   DrawText(kSpeedX, kSpeedY, state, 1);
 }
 
 void DrawKeys() {
-  std::string help = Key(kBtnSwitch) + "：暂停　" + Key(kBtnShot) + "：逐帧　↑↓：速度　←→：跳转　" + Key(kBtnSlow) +
-                     "+←→：标记　" + Key(kBtnSpare) + "：接管";
+  std::string help = Format("%s：暂停　%s：逐帧　↑↓：速度　←→：跳转　%s+←→：标记　%s：接管", Key(kBtnSwitch).c_str(),
+                            Key(kBtnShot).c_str(), Key(kBtnSlow).c_str(), Key(kBtnSpare).c_str());
   DrawText(kHelpX, kHelpY, help, kSmallFont);
 }
 

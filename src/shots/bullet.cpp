@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "assets/registry.h"
-#include "enemies/zako.h"
 #include "game/game_state.h"
 #include "game/score.h"
+#include "game/zako_globals.h"
 #include "objects/obj_list.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
@@ -62,6 +62,7 @@ void C_BulletObj::Init() {
   gravityX = gravityY = 0;
   fading = swell = noReward = false;
   owner = nullptr;
+  motion = BulletMotion::Basic;
   drawRoutine = BulletDraw::Bullet;
 }
 
@@ -84,19 +85,18 @@ bool C_BulletObj::Update() {
   return alive;
 }
 
-int FireBullet(int kind, int graceFrames, int fadeInFrames, double x, double y, double angle, double speed,
-               int polarity) {
+int FireBullet(const Shot& shot) {
   int slot = bulletPool.TakeFreeSlot();
   if (slot < 0) return slot;
   C_BulletObj& b = bulletPool.objects[size_t(slot)];
-  SetupObj(b, kind, polarity, slot, 255, plat::kBlendAlpha, x, y, angle, speed, 1.0);
+  SetupObj(b, shot.kind, shot.polarity, slot, 255, plat::kBlendAlpha, shot.x, shot.y, shot.angle, shot.speed, 1.0);
   b.baseScale = 1.0;
-  b.grace = graceFrames;
-  b.fadeInFrames = fadeInFrames;
-  bool known = kind >= 0 && kind < kImageIds;
-  b.spin = known ? assets.images[size_t(kind)].spin : 0;
-  b.animCount = known ? assets.images[size_t(kind)].frames : 0;
-  b.layer = BulletLayerOfKind(kind);
+  b.grace = shot.grace;
+  b.fadeInFrames = shot.fadeIn;
+  bool known = shot.kind >= 0 && shot.kind < kImageIds;
+  b.spin = known ? assets.images[size_t(shot.kind)].spin : 0;
+  b.animCount = known ? assets.images[size_t(shot.kind)].frames : 0;
+  b.layer = BulletLayerOfKind(shot.kind);
   if (b.spin != 0) b.rotation = Random(36000) / 100.0;
   b.motion = BulletMotion::Basic;
   ObjList_Push(&b);

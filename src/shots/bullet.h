@@ -63,10 +63,22 @@ class C_BulletObj : public C_ObjBase {
 class C_Bullet : public ShotPool<C_BulletObj, 2000> {};
 extern C_Bullet bulletPool;
 
+// The frames a fired bullet stays when it leaves the field, and the frames it fades in over,
+// unless a shot gives its own.
+constexpr int kShotGrace = 30, kShotFadeIn = 15;
+
+// One bullet, written with designated initialisers so that a fire call names its numbers.
+struct Shot {
+  int kind = 0;  // picture id (asset_ids.h), which also gives the layer and the spin
+  double x = 0, y = 0;
+  double angle = 0, speed = 0;
+  int polarity = 0;
+  int grace = kShotGrace;
+  int fadeIn = kShotFadeIn;
+};
 // The slot taken, or -1 when the pool is full (nothing else happens then). The caller may
 // go on to add events or change the motion, draw, layer, hit size, gravity or owner.
-int FireBullet(int kind, int graceFrames, int fadeInFrames, double x, double y, double angle, double speed,
-               int polarity);
+int FireBullet(const Shot& shot);
 // Every bullet starts fading at its size, without reward.
 void CancelBullets();
 // The bullet in a slot, or null outside the pool.

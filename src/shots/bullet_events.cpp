@@ -38,10 +38,12 @@ void Burst(const C_ObjBase& o, const BulletEvent& e) {
   double d = BurstAngle(o, e.burstAngle);
   double s = e.burstSpeed == kOwnValue ? o.speed : e.burstSpeed;
   int p = BurstPolarity(o, e.newPolarity);
-  if (e.burstGroup == -1) {
-    FireSpread(e.burstKind, 30, 15, o.x, o.y, e.count, d, e.burstSpread, s, p);
+  if (e.burstGroup == kNoTimeline) {
+    FireSpread({.kind = e.burstKind, .x = o.x, .y = o.y, .count = double(e.count), .angle = d, .spread = e.burstSpread,
+                .speed = s, .polarity = p});
   } else {
-    FireSpreadTimed(e.burstGroup, e.burstKind, p, o.x, o.y, e.count, d, e.burstSpread, s);
+    FireSpreadTimed(e.burstGroup, {.kind = e.burstKind, .x = o.x, .y = o.y, .count = double(e.count), .angle = d,
+                                   .spread = e.burstSpread, .speed = s, .polarity = p});
   }
 }
 

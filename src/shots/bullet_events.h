@@ -7,6 +7,9 @@ namespace qv {
 class C_BulletObj;
 class C_LaserObj;
 
+// A burst's timeline id when its bullets receive none.
+constexpr int kNoTimeline = -1;
+
 // One scheduled change; a timeline is an array of these, matched against the holder's age.
 // Fields a type does not use are left as they happen to be.
 struct BulletEvent {
@@ -20,7 +23,7 @@ struct BulletEvent {
   int burstKind = 0;
   int newPolarity = 0;
   bool killParent = false;
-  int burstGroup = -1;  // the registry timeline every burst bullet receives; -1 = none
+  int burstGroup = kNoTimeline;  // the registry timeline every burst bullet receives
 
   template <class V>
   void Fields(V& v) const {

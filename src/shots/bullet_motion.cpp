@@ -92,7 +92,8 @@ void MoveGravity(C_BulletObj& b) {
 // accelerate at its age 15.
 void MoveTrail(C_BulletObj& b) {
   if (b.age <= kForever && b.age % 3 == 0) {
-    int slot = FireBullet(kImgTalisman, 30, 15, b.x, b.y, b.angle - b.gravityX, 2.0, b.polarity);
+    int slot = FireBullet({.kind = kImgTalisman, .x = b.x, .y = b.y, .angle = b.angle - b.gravityX, .speed = 2.0,
+                           .polarity = b.polarity, .grace = 30, .fadeIn = 15});
     BulletAddAccel(slot, 15, 0.1);
   }
   Move(b);

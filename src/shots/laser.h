@@ -96,20 +96,42 @@ int SegmentInterval(double speed);
 // happens then).
 // Laser.png at scale `width`, additive, layer 10, plain draw; the caller sets the motion.
 int SpawnLaser(double x, double y, double angle, double speed, double width, int polarity);
-// A fixed beam lasting `duration` frames.
-int SpawnBeam(bool fireSound, double x, double y, double angle, double width, int polarity, int duration);
+// A fixed beam lasting `duration` frames, sounding as it fires when asked; a row with
+// designated initialisers.
+struct BeamShot {
+  double x = 0, y = 0;
+  double angle = 0, width = 0;
+  int polarity = 0;
+  int duration = 0;
+  bool fireSound = false;
+};
+int SpawnBeam(const BeamShot& beam);
 // A beam riding on a followed position, with its fire sound.
 int AttachBeam(double angle, double width, int polarity, int duration, PosRef followed);
-// A homing head (thick: plain draw at 1.5, else thin at 0.5) that homes for `grace` frames,
-// pushes and pays 30.
-int ShootLaser(int polarity, int grace, bool thick, double x, double y, double angle, double speed);
+// A homing head (thick: plain draw at 1.5, else thin at 0.5) that homes for `homing` frames,
+// pushes and pays 30; a row with designated initialisers.
+struct LaserShot {
+  int polarity = 0;
+  bool thick = false;
+  double x = 0, y = 0;
+  double angle = 0, speed = 0;
+  int homing = 0;
+};
+int ShootLaser(const LaserShot& shot);
 // A head that turns by its angular velocity instead of homing.
 int ShootLaserCurved(double x, double y, double angle, double speed, int polarity, bool thick);
 // A thick turning head playing a copy of registry timeline `id`.
 int ShootLaserTimed(int id, double x, double y, double angle, double speed, int polarity);
-// A head sweeping 180 degrees across `angle` and back at `swingRate` degrees per frame.
-int ShootLaserSwing(int polarity, int trailLife, bool thick, double x, double y, double angle,
-                    double swingRate, double speed);
+// A head sweeping 180 degrees across `angle` and back at `swingRate` degrees per frame, its
+// trail segments lasting `trailLife` frames; a row with designated initialisers.
+struct LaserSwing {
+  int polarity = 0;
+  bool thick = false;
+  double x = 0, y = 0;
+  double angle = 0, swingRate = 0, speed = 0;
+  int trailLife = 0;
+};
+int ShootLaserSwing(const LaserSwing& swing);
 // A thin head weaving towards the player for 45 frames; no push.
 int ShootLaserWave(int polarity, bool noReward, double x, double y, double angle, double speed);
 

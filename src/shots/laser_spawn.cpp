@@ -44,12 +44,12 @@ int SpawnLaser(double x, double y, double angle, double speed, double width, int
   return slot;
 }
 
-int SpawnBeam(bool fireSound, double x, double y, double angle, double width, int polarity, int duration) {
-  int slot = SpawnLaser(x, y, angle, 0, width, polarity);
+int SpawnBeam(const BeamShot& beam) {
+  int slot = SpawnLaser(beam.x, beam.y, beam.angle, 0, beam.width, beam.polarity);
   if (slot < 0) return -1;
   C_LaserObj& l = laserPool.objects[size_t(slot)];
-  l.fireSound = fireSound;
-  l.grace = duration;
+  l.fireSound = beam.fireSound;
+  l.grace = beam.duration;
   l.hitW = 0;  // the origin never collides; its pieces do
   l.motion = LaserMotion::StraightBeam;
   l.drawRoutine = LaserDraw::Beam;
@@ -59,7 +59,8 @@ int SpawnBeam(bool fireSound, double x, double y, double angle, double width, in
 int AttachBeam(double angle, double width, int polarity, int duration, PosRef followed) {
   // Without a followed position the beam stays where it is.
   double x = followed.x ? *followed.x : 0, y = followed.y ? *followed.y : 0;
-  int slot = SpawnBeam(true, x, y, angle, width, polarity, duration);
+  int slot = SpawnBeam({.x = x, .y = y, .angle = angle, .width = width, .polarity = polarity, .duration = duration,
+                        .fireSound = true});
   if (slot < 0) return -1;
   C_LaserObj& l = laserPool.objects[size_t(slot)];
   l.followX = followed.x;
@@ -69,24 +70,26 @@ int AttachBeam(double angle, double width, int polarity, int duration, PosRef fo
   return slot;
 }
 
-int ShootLaser(int polarity, int grace, bool thick, double x, double y, double angle, double speed) {
-  int slot = SpawnLaser(x, y, angle, speed, thick ? 1.5 : 0.5, polarity);
+int ShootLaser(const LaserShot& shot) {
+  int slot = SpawnLaser(shot.x, shot.y, shot.angle, shot.speed, shot.thick ? 1.5 : 0.5, shot.polarity);
   if (slot < 0) return -1;
   PlaySe(400, kSeLaser);
   C_LaserObj& l = laserPool.objects[size_t(slot)];
-  MakeHoming(l, grace);
-  l.drawRoutine = thick ? LaserDraw::Plain : LaserDraw::Thin;
+  MakeHoming(l, shot.homing);
+  l.drawRoutine = shot.thick ? LaserDraw::Plain : LaserDraw::Thin;
   return slot;
 }
 
 int ShootLaserCurved(double x, double y, double angle, double speed, int polarity, bool thick) {
-  int slot = ShootLaser(polarity, 120, thick, x, y, angle, speed);
+  int slot = ShootLaser({.polarity = polarity, .thick = thick, .x = x, .y = y, .angle = angle, .speed = speed,
+                         .homing = 120});
   if (slot >= 0) laserPool.objects[size_t(slot)].motion = LaserMotion::TurningHead;
   return slot;
 }
 
 int ShootLaserTimed(int id, double x, double y, double angle, double speed, int polarity) {
-  int slot = ShootLaser(polarity, 120, true, x, y, angle, speed);
+  int slot = ShootLaser({.polarity = polarity, .thick = true, .x = x, .y = y, .angle = angle, .speed = speed,
+                         .homing = 120});
   if (slot < 0) return -1;
   C_LaserObj& l = laserPool.objects[size_t(slot)];
   l.motion = LaserMotion::TurningHead;
@@ -94,10 +97,10 @@ int ShootLaserTimed(int id, double x, double y, double angle, double speed, int 
   return slot;
 }
 
-int ShootLaserSwing(int polarity, int trailLife, bool thick, double x, double y, double angle,
-                    double swingRate, double speed) {
-  double start = swingRate < 0 ? angle + 90 : angle - 90;
-  int slot = ShootLaser(polarity, 120, thick, x, y, start, speed);
+int ShootLaserSwing(const LaserSwing& swing) {
+  double start = swing.swingRate < 0 ? swing.angle + 90 : swing.angle - 90;
+  int slot = ShootLaser({.polarity = swing.polarity, .thick = swing.thick, .x = swing.x, .y = swing.y, .angle = start,
+                         .speed = swing.speed, .homing = 120});
   if (slot < 0) return -1;
   PlaySe(400, kSeLaser);
   C_LaserObj& l = laserPool.objects[size_t(slot)];
@@ -105,9 +108,9 @@ int ShootLaserSwing(int polarity, int trailLife, bool thick, double x, double y,
   l.vy = l.vy / 2;
   l.x += l.vx;
   l.y += l.vy;
-  l.grace = SwingHalfPeriod(swingRate);
-  l.angVel = swingRate;
-  l.segmentLife = trailLife;
+  l.grace = SwingHalfPeriod(swing.swingRate);
+  l.angVel = swing.swingRate;
+  l.segmentLife = swing.trailLife;
   l.motion = LaserMotion::SwingingHead;
   return slot;
 }

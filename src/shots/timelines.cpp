@@ -1,5 +1,6 @@
 #include "shots/timelines.h"
 
+#include "assets/asset_ids.h"
 #include "shots/bullet.h"
 
 namespace qv {
@@ -8,18 +9,17 @@ TimelineRegistry timelineRegistry;
 
 namespace {
 
-BulletEvent BurstEvent(int frame, int count, int kind, int polarity, bool killParent, double angle,
-                       double speed, double spread, int group) {
+BulletEvent BurstEvent(int frame, const BurstShot& burst, int group) {
   BulletEvent e;
   e.type = kBurst;
   e.frame = frame;
-  e.count = count;
-  e.burstKind = kind;
-  e.newPolarity = polarity;
-  e.killParent = killParent;
-  e.burstAngle = angle;
-  e.burstSpeed = speed;
-  e.burstSpread = spread;
+  e.count = burst.count;
+  e.burstKind = burst.kind;
+  e.newPolarity = burst.polarity;
+  e.killParent = !burst.keepParent;
+  e.burstAngle = burst.angle;
+  e.burstSpeed = burst.speed;
+  e.burstSpread = burst.spread;
   e.burstGroup = group;
   return e;
 }
@@ -68,14 +68,16 @@ void TimelineAddAccel(int id, int frame, double value) {
   TimelineAt(id).push_back(ValueEvent(kSetAccel, frame, value));
 }
 
-void TimelineAddBurst(int id, int frame, int count, int kind, int polarity, bool killParent, double angle,
-                      double speed, double spread) {
-  TimelineAt(id).push_back(BurstEvent(frame, count, kind, polarity, killParent, angle, speed, spread, -1));
+void TimelineAddBurst(int id, int frame, const BurstShot& burst) {
+  TimelineAt(id).push_back(BurstEvent(frame, burst, kNoTimeline));
 }
 
 void TimelineAddTrailBurst(int id, int frame, double angle, double speed, double spread) {
   TimelineAt(id).push_back(
-      BurstEvent(frame, 1, 4, kOwnValue, false, angle, speed, spread, kTrailBurstTimeline));
+      BurstEvent(frame,
+                 {.count = 1, .kind = kImgBulletS, .polarity = kOwnValue, .angle = angle, .speed = speed,
+                  .spread = spread, .keepParent = true},
+                 kTrailBurstTimeline));
 }
 
 void TimelineAddBounce(int id, int bounces) {
@@ -103,9 +105,8 @@ void BulletAddAccel(int slot, int frame, double value) {
   AddToBullet(slot, ValueEvent(kSetAccel, frame, value));
 }
 
-void BulletAddBurst(int slot, int frame, int count, int kind, int polarity, double angle, double speed,
-                    double spread) {
-  AddToBullet(slot, BurstEvent(frame, count, kind, polarity, true, angle, speed, spread, -1));
+void BulletAddBurst(int slot, int frame, const BurstShot& burst) {
+  AddToBullet(slot, BurstEvent(frame, burst, kNoTimeline));
 }
 
 }  // namespace qv

@@ -10,6 +10,17 @@ namespace qv {
 
 using Timeline = std::vector<BulletEvent>;
 
+// The bullets a burst event fires, written with designated initialisers. Polarity, angle and
+// speed take the sentinels of bullet_events.h; a burst kills the bullet that fires it unless it
+// keeps it.
+struct BurstShot {
+  int count = 0;
+  int kind = 0;
+  int polarity = 0;
+  double angle = 0, speed = 0, spread = 0;
+  bool keepParent = false;
+};
+
 // Routines pick ids freely; 710 is the timeline every trail-burst bullet receives.
 constexpr int kTrailBurstTimeline = 710;
 
@@ -28,15 +39,13 @@ Timeline& TimelineAt(int id);
 // Replaces the holder's whole timeline by the one under `id`, in order.
 void CopyTimeline(int id, std::vector<BulletEvent>& into);
 
-// Registry builders: each appends to the timeline under `id`, creating it when absent. The
-// burst ones take the sentinels of bullet_events.h as angle, speed and polarity.
+// Registry builders: each appends to the timeline under `id`, creating it when absent.
 int TimelineReset(int id);  // stores an empty timeline under id; returns id
 void TimelineAddAngle(int id, int frame, double value);
 void TimelineAddSpeed(int id, int frame, double value);
 void TimelineAddAngVel(int id, int frame, double value);
 void TimelineAddAccel(int id, int frame, double value);
-void TimelineAddBurst(int id, int frame, int count, int kind, int polarity, bool killParent, double angle,
-                      double speed, double spread);
+void TimelineAddBurst(int id, int frame, const BurstShot& burst);
 // A one-bullet Bullet_S burst of the parent's polarity that leaves the parent flying; the
 // new bullet plays timeline 710.
 void TimelineAddTrailBurst(int id, int frame, double angle, double speed, double spread);
@@ -50,9 +59,8 @@ void BulletAddAngle(int slot, int frame, double value);  // 999 aims at the play
 void BulletAddSpeed(int slot, int frame, double value);
 void BulletAddAngVel(int slot, int frame, double value);
 void BulletAddAccel(int slot, int frame, double value);
-// A burst that kills the bullet, without a timeline for the new ones.
-void BulletAddBurst(int slot, int frame, int count, int kind, int polarity, double angle, double speed,
-                    double spread);
+// A burst without a timeline for the new ones.
+void BulletAddBurst(int slot, int frame, const BurstShot& burst);
 
 // Event records, for the builders of bullets and lasers.
 BulletEvent ValueEvent(int type, int frame, double value);

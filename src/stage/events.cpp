@@ -8,8 +8,6 @@
 
 namespace qv {
 
-std::unique_ptr<C_EventBase> currentEvent;
-
 namespace {
 
 // The old event goes before the new one is made: opening never leaves two alive.

@@ -1,7 +1,9 @@
 // The bosses' events: the title card with its cut-in, and the spell name.
 #include <algorithm>
 
+#include "assets/asset_ids.h"
 #include "assets/registry.h"
+#include "bosses/boss_registry.h"
 #include "enemies/zako.h"
 #include "objects/obj_base.h"
 #include "platform/gfx.h"
@@ -11,40 +13,20 @@ namespace qv {
 
 namespace {
 
-struct CardLook {
-  int name, cutIn, cutInFrame;
-};
-
-// By title number, and for the three heroines of chapter 4 by sub-number.
-CardLook CardOf(int titleNo, int subNo) {
-  switch (titleNo) {
-    case 1: return {kSysNoxaName, kSysCutInNoxa2, 1};
-    case 2: return {kSysPelmaName, kSysCutInPelma1, 0};
-    case 3: return {kSysPairName, kSysCutInSorelBrisk1, 0};
-    case 4: {
-      constexpr CardLook heroines[3] = {
-          {kSysTobriName, kSysCutInTobri, 1}, {kSysGessaName, kSysCutInGessa, 0}, {kSysWendleName, kSysCutInWendle, 0}};
-      return heroines[size_t(std::clamp(subNo, 0, 2))];
-    }
-    case 5: return {kSysCh5Title, kSysCutInOrvane1, 1};
-    default: return {kSysCh1Title, kSysCh1Subtitle, 0};
-  }
+// The card of the boss with this title (and, for the three heroines, this sub-number); the
+// first chapter's title for a title no boss shows a card for.
+TitleCard CardOf(int titleNo, int subNo) {
+  for (const BossDescriptor* d : AllBosses())
+    if (int(d->title) == titleNo && d->titleSub == subNo && d->card.name != kNoPicture) return d->card;
+  return {.name = kSysCh1Title, .cutIn = kSysCh1Subtitle};
 }
 
-struct SpellLook {
-  int name, overlay;
-};
-
-SpellLook SpellOf(int titleNo) {
-  switch (titleNo) {
-    case 1: return {kSysNoxaSpell, kSysNoxaSpellOverlay};
-    case 2: return {kSysPelmaSpell, kSysPelmaSpellOverlay};
-    case 3: return {kSysPairSpell, kSysPairSpellOverlay};
-    case 4: return {kSysHeroineSpell, kSysHeroineSpellOverlay};
-    case 5: return {kSysOrvaneSpell, kSysOrvaneSpellOverlay};
-    case 7: return {kSysKaihouSpell, kSysKaihouSpellOverlay};
-    default: return {-1, -1};  // never used: the lookups report it and draw nothing
-  }
+// The sheet of the bosses with this title; none for another (the lookups report it and
+// draw nothing).
+SpellSheet SpellOf(int titleNo) {
+  for (const BossDescriptor* d : AllBosses())
+    if (int(d->title) == titleNo && d->spells.names != kNoPicture) return d->spells;
+  return {};
 }
 
 int Clamped(int alpha) { return std::clamp(alpha, 0, 255); }
@@ -70,8 +52,8 @@ bool C_EventBossText::Update() {
 }
 
 void C_EventBossText::Draw() {
-  CardLook look = CardOf(titleNo, subNo);
-  int half = titleNo == 3 ? 2 * band : band;  // the pair's card is twice as tall
+  TitleCard look = CardOf(titleNo, subNo);
+  int half = look.tall ? 2 * band : band;
   plat::SetBright(255, 255, 255);
   plat::SetBlend(plat::kBlendInvert, Clamped(alpha));
   plat::DrawBox(kFieldLeft, 300 - half, kFieldRight, 300 + half, plat::Rgb(255, 255, 255), true);
@@ -90,10 +72,10 @@ bool C_EventSpell::Update() {
 }
 
 void C_EventSpell::Draw() {
-  SpellLook look = SpellOf(titleNo);
+  SpellSheet look = SpellOf(titleNo);
   plat::SetBlend(plat::kBlendAlpha, Clamped(alpha));
   plat::SetBright(255, 255, 255);
-  plat::DrawRotaPivot(710, 300, 32, 300, 1, stretch, 0, SysHandle(look.name, spellNo), true);
+  plat::DrawRotaPivot(710, 300, 32, 300, 1, stretch, 0, SysHandle(look.names, spellNo), true);
   const C_ZakoObj* b = boss.Get();
   int polarity = b ? b->polarity : kNoPolarity;
   if (polarity == kWhite) plat::SetBright(0, 255, 255);

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "scenery/camera.h"
 #include "sound/sound.h"
+#include "stage/chapters/chapters.h"
 #include "stage/scene_changes.h"
 #include "world/stage_state.h"
 

@@ -1,6 +1,5 @@
 // Starting a game, moving to the next chapter, continuing, and closing chapters and games.
 #include <algorithm>
-#include <initializer_list>
 
 #include "assets/registry.h"
 #include "bosses/boss.h"
@@ -153,15 +152,6 @@ void ResetChapterValues() {
   bossState = BossGlobals{};
 }
 
-// The slots an object takes are part of the world a replay rebuilds (the sweeps go through
-// the pools in slot order), and a replay is watched in a world that may never have played:
-// every game, chapter and continue hands out slots from 0, as the program's start does.
-void RewindPools() {
-  for (int* cursor : {&zakoPool.cursor, &bulletPool.cursor, &laserPool.cursor, &pshotPool.cursor, &itemPool.cursor,
-                      &effectPool.cursor, &bg3dPool.cursor, &bossPool.cursor})
-    *cursor = 0;
-}
-
 }  // namespace
 
 void ResetGameWorld() {
@@ -218,8 +208,8 @@ void NextChapter() {
     Settings.progress = game.chapter + 1;
   MarkNoShotClear();
   if (counts) {
-    UnlockAchievement(26);  // its own condition: no shot in this chapter
-    UnlockAchievement(27);  // every chapter of the story cleared without a shot
+    UnlockAchievement(AchievementId::kNoShotChapter);
+    UnlockAchievement(AchievementId::kNoShotStory);
   }
   game.chapter += 1;
   game.current.livesAtStart = game.lives;
@@ -278,7 +268,7 @@ void RecordResult() {
       InsertHistory(game.category, TotalScore(), TotalSpringRate(), SummedRecord().hits);
     } else {
       InsertHistory(game.category, TotalScore(), game.current.battleFrames, game.current.battleReleases);
-      if (game.category >= kBattleSyosin && game.category <= kBattleKyouki) UnlockAchievement(19 + game.category);
+      if (game.category >= kBattleSyosin && game.category <= kBattleKyouki) UnlockAchievement(BattleAchievement(game.category - kBattleSyosin));
     }
   }
   CloseChapter();

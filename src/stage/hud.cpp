@@ -15,43 +15,48 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "stage/game_flow.h"
+#include "stage/hud_backdrop.h"
 #include "stage/hud_panels.h"
 
 namespace qv {
 
 namespace {
 
-constexpr double kHalfTurn = 3.1415;
-
-void DrawPortraitFrame(int id, int frame, double x, double y, int alpha) {
-  plat::SetBlend(plat::kBlendAlpha, alpha);
-  plat::DrawImage(x, y, SysHandle(id, frame), true);
+// Every portrait picture is drawn at full alpha unless it fades.
+void AddPortrait(Backdrop& b, int id, int frame, double x, double y, int alpha) {
+  b.Add({SysHandle(id, frame), x, y, alpha, false});
 }
+
+// The release battle's boss portrait, turned upside down about (720, 115).
+void AddTurnedPortrait(Backdrop& b, int id, int frame, int alpha) { b.Add({SysHandle(id, frame), 720, 115, alpha, true}); }
 
 // A portrait's name stands at its foot, from this far below its top.
 constexpr int kPortraitNameTop = 450;
+constexpr double kPortraitX = 550, kPortraitY = 100;
 
 // One portrait cross-fading from the previous id and colour, 15 frames a change: the new
 // one fades in over the old one, which stays opaque so that the frame's own lettering
 // behind never shows through. At the foot the new name stands at once, alone: two names
 // never stand over each other.
-constexpr double kPortraitX = 550, kPortraitY = 100;
-
-void DrawPortraitCrossFade() {
+void AddSinglePortrait(Backdrop& b) {
   int nameTop = int(kPortraitY) + kPortraitNameTop;
-  plat::SetClip(0, 0, plat::kScreenW, nameTop);
-  DrawPortraitFrame(hud.portraitPrevId, hud.portraitPrevColour, kPortraitX, kPortraitY, 255);
-  if (hud.portraitId != 0) DrawPortraitFrame(hud.portraitId, hud.portraitColour, kPortraitX, kPortraitY, hud.portraitFade);
-  plat::SetClip(0, nameTop, plat::kScreenW, plat::kScreenH);
-  if (hud.portraitId != 0) DrawPortraitFrame(hud.portraitId, hud.portraitColour, kPortraitX, kPortraitY, 255);
-  plat::ResetClip();
-}
-
-void DrawSinglePortrait() {
-  if (hud.portraitFade < 255 && hud.portraitPrevId != 0)
-    DrawPortraitCrossFade();
-  else if (hud.portraitId != 0)
-    DrawPortraitFrame(hud.portraitId, hud.portraitColour, kPortraitX, kPortraitY, hud.portraitFade);
+  if (hud.portraitFade < 255 && hud.portraitPrevId != 0) {
+    BackdropPiece old{SysHandle(hud.portraitPrevId, hud.portraitPrevColour), kPortraitX, kPortraitY, 255, false};
+    old.bandBottom = nameTop;
+    b.Add(old);
+    if (hud.portraitId != 0) {
+      BackdropPiece fading{SysHandle(hud.portraitId, hud.portraitColour), kPortraitX, kPortraitY, hud.portraitFade, false};
+      fading.bandBottom = nameTop;
+      b.Add(fading);
+      BackdropPiece name = fading;
+      name.alpha = 255;
+      name.bandTop = nameTop;
+      name.bandBottom = plat::kScreenH;
+      b.Add(name);
+    }
+  } else if (hud.portraitId != 0) {
+    AddPortrait(b, hud.portraitId, hud.portraitColour, kPortraitX, kPortraitY, hud.portraitFade);
+  }
   hud.portraitFade = std::min(hud.portraitFade + 17, 255);
 }
 
@@ -65,25 +70,23 @@ void StepDuelFade(int& fade, int& prevColour) {
 }
 
 // The release battle: the player on the left, the boss turned upside down on the right.
-void DrawDuelPortraits() {
-  DrawPortraitFrame(kPlayerPortrait, hud.playerPortraitColour, 580, 100, 255);
+void AddDuelPortraits(Backdrop& b) {
+  AddPortrait(b, kPlayerPortrait, hud.playerPortraitColour, 580, 100, 255);
   if (hud.playerPortraitPrevColour != -1) {
-    DrawPortraitFrame(kPlayerPortrait, hud.playerPortraitPrevColour, 580, 100, 255 - hud.playerPortraitFade);
+    AddPortrait(b, kPlayerPortrait, hud.playerPortraitPrevColour, 580, 100, 255 - hud.playerPortraitFade);
     StepDuelFade(hud.playerPortraitFade, hud.playerPortraitPrevColour);
   }
   if (hud.portraitId == 0) return;
-  plat::SetBlend(plat::kBlendAlpha, 255);
-  plat::DrawRota(720, 115, 1.0, kHalfTurn, SysHandle(hud.portraitId, hud.portraitColour), true);
+  AddTurnedPortrait(b, hud.portraitId, hud.portraitColour, 255);
   if (hud.portraitPrevColour != -1) {
-    plat::SetBlend(plat::kBlendAlpha, 255 - hud.portraitFade);
-    plat::DrawRota(720, 115, 1.0, kHalfTurn, SysHandle(hud.portraitId, hud.portraitPrevColour), true);
+    AddTurnedPortrait(b, hud.portraitId, hud.portraitPrevColour, 255 - hud.portraitFade);
     StepDuelFade(hud.portraitFade, hud.portraitPrevColour);
   }
 }
 
-void DrawPortraits() {
-  if (hud.portraitMode == kPortraitPlayer || hud.portraitMode == kPortraitFoe) DrawSinglePortrait();
-  else if (hud.portraitMode == kPortraitDuel) DrawDuelPortraits();
+void AddPortraits(Backdrop& b) {
+  if (hud.portraitMode == kPortraitPlayer || hud.portraitMode == kPortraitFoe) AddSinglePortrait(b);
+  else if (hud.portraitMode == kPortraitDuel) AddDuelPortraits(b);
 }
 
 int64_t BestScore(int category) {
@@ -118,13 +121,10 @@ std::string CategoryLabel(int chapter, int category) {
 }
 
 void DrawHudBack() {
-  plat::SetBright(255, 255, 255);
-  if (hud.hudSwitch[kHudFrame]) {
-    plat::SetBlend(plat::kBlendAlpha, 255);
-    plat::DrawImage(0, 0, SysHandle(kSysFlame, 0), true);
-  }
-  if (hud.hudSwitch[kHudPortrait]) DrawPortraits();
-  plat::SetBlend(plat::kBlendAlpha, 255);
+  Backdrop b;
+  if (hud.hudSwitch[kHudFrame]) b.Add({SysHandle(kSysFlame, 0), 0, 0, 255, false});
+  if (hud.hudSwitch[kHudPortrait]) AddPortraits(b);
+  ShowBackdrop(b);
 }
 
 void DrawHud() {

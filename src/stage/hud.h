@@ -6,7 +6,8 @@
 
 namespace qv {
 
-// Frame loop, before the play field is painted: the frame picture and the portraits.
+// Frame loop, first of the play field: the frame picture, the portraits and the white field
+// under the scenery (hud_backdrop.h), replacing what the frame's picture held.
 void DrawHudBack();
 // Frame loop, after the objects and the running event: the score line, the counters, the
 // dial, the enemy bar, the time left and the two special panels, each by its switch.

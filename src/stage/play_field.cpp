@@ -21,13 +21,11 @@ void DrawHitCentre() {
 
 }  // namespace
 
-// The frame and portraits first, then the white field that the scenery and the objects
-// cover inside the field clip, the player's hit centre over every object, the running event
-// over them, the readouts on top.
+// The frame, the portraits and the white field that the scenery and the objects cover
+// inside the field clip first, the player's hit centre over every object, the running
+// event over them, the readouts on top.
 void DrawPlayField() {
   DrawHudBack();
-  plat::SetBlend(plat::kBlendAlpha, 255);
-  plat::DrawBox(188, 18, 612, 582, plat::Rgb(255, 255, 255), true);
   ObjList_Draw();
   DrawHitCentre();
   DrawEvent();

@@ -6,9 +6,8 @@
 
 namespace qv {
 
-C_ZakoObj* SpawnInWave(const StageState& s, int routine, int kind, int polarity, int grace, int moveParam, double x,
-                       double y, double speed, double angle, double moveValue) {
-  int slot = SpawnZako(s.groupCursor, routine, kind, polarity, grace, moveParam, x, y, speed, angle, moveValue);
+C_ZakoObj* SpawnInWave(const StageState& s, const ZakoSpawn& z) {
+  int slot = SpawnZako(s.groupCursor, z);
   return slot < 0 ? nullptr : &zakoPool.objects[size_t(slot)];
 }
 

@@ -3,11 +3,10 @@
 #pragma once
 #include <span>
 
+#include "enemies/zako.h"
 #include "world/stage_state.h"
 
 namespace qv {
-
-class C_ZakoObj;
 
 // One step of a wave: its spawns, given the step's number (1 for the first).
 using SpawnStep = void (*)(const StageState& s, int step);
@@ -21,8 +20,7 @@ struct TimedWave {
 void RunTimedWaves(StageState& s, std::span<const TimedWave> waves);
 
 // SpawnZako in the group of the running wave block; the enemy, or null when the pool is full.
-C_ZakoObj* SpawnInWave(const StageState& s, int routine, int kind, int polarity, int grace, int moveParam, double x,
-                       double y, double speed, double angle, double moveValue);
+C_ZakoObj* SpawnInWave(const StageState& s, const ZakoSpawn& z);
 // The player at (x, y), its buttons ignored for `frames` frames of a glide by (vx, vy).
 void PlacePlayer(double x, double y, int frames, double vx, double vy);
 // A glide from where the player stands to (tx, ty) in `frames` frames.

@@ -76,9 +76,8 @@ inline int UntilFrame(const StageState& s, int deadline) { return deadline - s.s
 // Every member of wave k spawned and none alive.
 inline bool WaveCleared(const StageState& s, int k) { return s.waves[size_t(k)].sinceCleared != 0; }
 
-// One script per chapter number, run once a tick before the object list; an empty entry
-// runs nothing.
+// One chapter's timeline, run once a tick before the object list (the registry of them is
+// stage/chapters/chapters.h).
 using StageScript = void (*)(StageState&);
-extern std::array<StageScript, 10> stageScripts;
 
 }  // namespace qv

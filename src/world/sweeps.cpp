@@ -16,8 +16,6 @@
 
 namespace qv {
 
-SweepState sweeps;
-
 namespace {
 
 // Whether the sweep absorbs this projectile rather than testing it for harm. The player

@@ -1,23 +1,15 @@
 #include "world/world.h"
 
-#include "bosses/boss_pool.h"
-#include "effects/effects.h"
-#include "enemies/zako.h"
 #include "game/game_state.h"
 #include "hud/events.h"
 #include "hud/hud_state.h"
 #include "input/buttons.h"
-#include "items/items.h"
 #include "objects/obj_list.h"
 #include "objects/sweeps.h"
 #include "player/player.h"
-#include "player/pshot.h"
-#include "scenery/bg3d.h"
 #include "scenery/camera.h"
-#include "scenery/spell_back.h"
-#include "shots/bullet.h"
-#include "shots/laser.h"
 #include "shots/timelines.h"
+#include "world/pools.h"
 #include "world/stage_state.h"
 
 namespace qv {
@@ -32,12 +24,17 @@ void ResetPool(Pool& pool) {
   }
   pool.cursor = 0;
 }
+void ResetPool(C_Boss& pool) { pool.Reset(); }
 
 }  // namespace
 
 void ClearObjectList() {
   ObjList_Clear();
   bossPool.ReleaseRetired();
+}
+
+void RewindPools() {
+  ForEachPool([](auto row) { row.pool.cursor = 0; });
 }
 
 void ResetGameState() {
@@ -48,15 +45,7 @@ void ResetGameState() {
 void ResetChapterState() {
   ObjList.entries.clear();
   ObjList.nextTicket = 1;
-  bossPool.Reset();
-  ResetPool(zakoPool);
-  ResetPool(bulletPool);
-  ResetPool(laserPool);
-  ResetPool(pshotPool);
-  ResetPool(itemPool);
-  ResetPool(effectPool);
-  ResetPool(bg3dPool);
-  ResetPool(bg2dPool);
+  ForEachPool([](auto row) { ResetPool(row.pool); });
   player = C_Player{};
   camera = CameraState{};
   ClearEvent();

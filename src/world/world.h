@@ -16,5 +16,10 @@ void ResetChapterState();
 void ResetWorld();
 // The object list cleared (every listed object Init) and the bosses retired since freed.
 void ClearObjectList();
+// Every pool hands out slots from 0 again. The slots an object takes are part of the world a
+// replay rebuilds (the sweeps go through the pools in slot order), and a replay is watched in
+// a world that may never have played: every game, chapter and continue starts from slot 0,
+// as the program's start does.
+void RewindPools();
 
 }  // namespace qv

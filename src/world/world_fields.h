@@ -6,25 +6,16 @@
 #include <cstddef>
 #include <functional>
 
-#include "bosses/boss_pool.h"
-#include "effects/effects.h"
-#include "enemies/zako.h"
 #include "game/game_state.h"
 #include "hud/events.h"
 #include "hud/hud_state.h"
-#include "items/items.h"
 #include "objects/obj_list.h"
 #include "objects/sweeps.h"
 #include "persist/random.h"
 #include "player/player.h"
-#include "player/pshot.h"
-#include "scenery/bg3d.h"
 #include "scenery/camera.h"
-#include "scenery/spell_back.h"
-#include "shots/bullet.h"
-#include "shots/laser.h"
 #include "shots/timelines.h"
-#include "world/entry_kind.h"
+#include "world/pools.h"
 #include "world/stage_state.h"
 
 namespace qv {
@@ -40,6 +31,19 @@ int SlotIn(const Pool& pool, const C_ObjProcess* obj) {
   if (!p || before(p, first) || !before(p, first + Pool::capacity)) return -1;
   return int(p - first);
 }
+inline int SlotIn(const C_Boss& pool, const C_ObjProcess* obj) {
+  for (int s = 0; s < C_Boss::capacity; ++s) {
+    const C_BossObj* b = pool.objects[size_t(s)].get();
+    if (b && static_cast<const C_ObjProcess*>(b) == obj) return s;
+  }
+  return -1;
+}
+
+template <class Pool>
+const auto& ObjectAt(const Pool& pool, int slot) {
+  return pool.objects[size_t(slot)];
+}
+inline const C_BossObj& ObjectAt(const C_Boss& pool, int slot) { return *pool.objects[size_t(slot)]; }
 
 template <class V, class T>
 void PooledFields(V& v, EntryKind kind, int slot, const T& obj) {
@@ -55,21 +59,15 @@ struct EntryView {
   template <class V>
   void Fields(V& v) const {
     if (obj == &player) return PooledFields(v, EntryKind::kPlayer, 0, player);
-    if (int s = SlotIn(pshotPool, obj); s >= 0) return PooledFields(v, EntryKind::kPShot, s, pshotPool.objects[size_t(s)]);
-    if (int s = SlotIn(bulletPool, obj); s >= 0)
-      return PooledFields(v, EntryKind::kBullet, s, bulletPool.objects[size_t(s)]);
-    if (int s = SlotIn(laserPool, obj); s >= 0) return PooledFields(v, EntryKind::kLaser, s, laserPool.objects[size_t(s)]);
-    if (int s = SlotIn(zakoPool, obj); s >= 0) return PooledFields(v, EntryKind::kZako, s, zakoPool.objects[size_t(s)]);
-    for (int s = 0; s < C_Boss::capacity; ++s) {
-      const C_BossObj* b = bossPool.objects[size_t(s)].get();
-      if (b && static_cast<const C_ObjProcess*>(b) == obj) return PooledFields(v, EntryKind::kBoss, s, *b);
-    }
-    if (int s = SlotIn(itemPool, obj); s >= 0) return PooledFields(v, EntryKind::kItem, s, itemPool.objects[size_t(s)]);
-    if (int s = SlotIn(effectPool, obj); s >= 0)
-      return PooledFields(v, EntryKind::kEffect, s, effectPool.objects[size_t(s)]);
-    if (int s = SlotIn(bg3dPool, obj); s >= 0) return PooledFields(v, EntryKind::kScenery, s, bg3dPool.objects[size_t(s)]);
-    if (int s = SlotIn(bg2dPool, obj); s >= 0)
-      return PooledFields(v, EntryKind::kSpellBack, s, bg2dPool.objects[size_t(s)]);
+    bool pooled = false;
+    ForEachPool([&](auto row) {
+      if (pooled) return;
+      int s = SlotIn(row.pool, obj);
+      if (s < 0) return;
+      PooledFields(v, row.kind, s, ObjectAt(row.pool, s));
+      pooled = true;
+    });
+    if (pooled) return;
     v("kind", EntryKind::kOther);
     v("layer", obj->layer);
   }
@@ -97,15 +95,7 @@ struct EventView {
 struct PoolCursors {
   template <class V>
   void Fields(V& v) const {
-    v("pshot", pshotPool.cursor);
-    v("bullet", bulletPool.cursor);
-    v("laser", laserPool.cursor);
-    v("zako", zakoPool.cursor);
-    v("boss", bossPool.cursor);
-    v("item", itemPool.cursor);
-    v("effect", effectPool.cursor);
-    v("scenery", bg3dPool.cursor);
-    v("spellBack", bg2dPool.cursor);
+    ForEachPool([&](auto row) { v(row.name, row.pool.cursor); });
   }
 };
 

@@ -28,7 +28,7 @@ while read -r name kind args; do
   elif [ "$kind" = replay ]; then
     # shellcheck disable=SC2086
     "$sim" $args --record 0 --workdir "$work" > /dev/null
-    cp "$work/Replay/ZOLB02_Rep_00.zolb" "$name.zolb"
+    cp "$work/$("$sim" --replay-path 0)" "$name.zolb"
     "$sim" --verify "$here/$name.zolb" --workdir "$work" | "$here/lines.sh" > "$name.expected"
   else
     # shellcheck disable=SC2086

@@ -142,7 +142,7 @@ play_game() {
   watched=$(cat "$work/watched$i")
   dir=$work/g$i
   mkdir -p "$dir/Replay"
-  [ -n "$watched" ] && cp "$watched" "$dir/Replay/ZOLB02_Rep_00.zolb"
+  [ -n "$watched" ] && cp "$watched" "$dir/$("$sim" --replay-path 0)"
   rec=$dir.rec
   # shellcheck disable=SC2086
   if ! "$sim" $args --record 1 --workdir "$dir" > "$rec" 2>&1; then
@@ -157,7 +157,8 @@ play_game() {
     rm -rf "$dir" "$rec"
     return
   fi
-  local file=$dir/Replay/ZOLB02_Rep_01.zolb from=() c first result=ok
+  local file from=() c first result=ok
+  file=$dir/$("$sim" --replay-path 1)
   first=$(sed -n 's/^record slot .* start chapter \([0-9]*\) .*/\1/p' "$rec")
   if grep -q "^record slot .* kind 0 " "$rec"; then
     for c in $(sed -n 's/^chapter \([0-9]\) recorded .*/\1/p' "$rec"); do

@@ -14,6 +14,7 @@
 #include "bosses/boss_phase.h"
 #include "bosses/boss_pool.h"
 #include "enemies/zako_support.h"
+#include "stage/chapters/chapters.h"
 #include "stage/scene_changes.h"
 #include "gallery_pages.h"
 #include "hud/events.h"
@@ -33,32 +34,18 @@ namespace qv::sim {
 
 namespace {
 
+// A fight of the registry's, with the boss that leads it.
 struct BossEntry {
   int type;
-  const char* name;
-  int startArg = 0;  // the special chapter's boss fights from routine 1
-  // The other bodies of a fight of several, created with it in slots 1 and 2 (the one in
-  // slot 0 takes the damage and ends the fight), led by it when `partnersLed`.
-  std::array<int, 2> partners{-1, -1};
-  bool partnersLed = false;
-  int categoryBase = kSyosin;  // the category of the first difficulty (the release battle's are 4..6)
-  bool oneCategory = false;    // fought once, in categoryBase (the special chapter, the purple wing)
-  int endsAfter = 0;           // frames after which an endless fight counts as shown; 0: it must end
+  const GalleryFight& fight;
 };
-// The bosses with a fight of their own.
-constexpr BossEntry kBosses[] = {
-    {kBossNoxa, "Noxa"},
-    {kBossPelma, "Pelma"},
-    {kBossTengu, "Tengu", 0, {kBossTengu, -1}, true},
-    {kBossTobri, "Tobri"},
-    {kBossGessa, "Gessa"},
-    {kBossWendle, "Wendle"},
-    {kBossWendle, "Trio", 1, {kBossTobri, kBossGessa}},
-    {kBossOrvane, "Orvane"},
-    {kBossCali, "Cali", 1, {-1, -1}, false, kTokubetu, true},
-    {kBossSiyoku, "Siyoku", 0, {-1, -1}, false, kSiyoku, true},
-    {kBossKaihou, "Kaihou", 0, {-1, -1}, false, kBattleSyosin, false, 15000},
-};
+
+std::vector<BossEntry> Fights() {
+  std::vector<BossEntry> all;
+  for (int type = 0; type < kBossTypes; ++type)
+    for (const GalleryFight& f : BossOf(type).fights) all.push_back({type, f});
+  return all;
+}
 
 constexpr int kSeedBase = 31337;
 constexpr int kFrameCap = 40000;   // a fight that has not ended by now never will
@@ -84,7 +71,8 @@ void StartFight(const BossEntry& boss, int difficulty) {
   game.InGame = true;
   game.gameKind = kPractice;  // no achievement is recorded
   game.chapter = 0;
-  game.category = boss.oneCategory ? boss.categoryBase : boss.categoryBase + difficulty;
+  const GalleryFight& f = boss.fight;
+  game.category = f.oneCategory ? f.categoryBase : f.categoryBase + difficulty;
   game.lives = 99;
   game.seedBase = kSeedBase + boss.type;
   game.current.springCount = kSpringsForBonus;
@@ -93,11 +81,11 @@ void StartFight(const BossEntry& boss, int difficulty) {
   player.alive = false;
   player.y = kPlayerY;
   SeedRandom(uint32_t(game.seedBase));
-  C_BossObj* lead = CreateBoss(0, boss.type, 0, boss.startArg);
+  C_BossObj* lead = CreateBoss(0, boss.type, 0, f.startArg);
   for (int k = 0; k < 2; ++k) {
-    if (boss.partners[size_t(k)] < 0) continue;
-    C_BossObj* partner = CreateBoss(k + 1, boss.partners[size_t(k)], 0, boss.startArg);
-    if (boss.partnersLed) SetLeader(*partner, lead);
+    if (f.partners[k] < 0) continue;
+    C_BossObj* partner = CreateBoss(k + 1, f.partners[k], 0, f.startArg);
+    if (f.partnersLed) SetLeader(*partner, lead);
   }
 }
 
@@ -125,7 +113,7 @@ FightStats Survey(const BossEntry& boss, int difficulty) {
   FightStats st;
   plat::ClearDebugHistory();
   StartFight(boss, difficulty);
-  int cap = boss.endsAfter > 0 ? boss.endsAfter : kFrameCap;
+  int cap = boss.fight.endsAfter > 0 ? boss.fight.endsAfter : kFrameCap;
   for (int f = 0; f < cap && !FightOver(); ++f) {
     int routine = Boss()->routineNo;
     Tick();
@@ -136,13 +124,13 @@ FightStats Survey(const BossEntry& boss, int difficulty) {
     st.fullFrames += AnyPoolFull() ? 1 : 0;
     st.frames = f + 1;
   }
-  st.ended = FightOver() || boss.endsAfter > 0;
+  st.ended = FightOver() || boss.fight.endsAfter > 0;
   st.lines = plat::DebugHistory();
   return st;
 }
 
-std::string PhaseName(const C_BossObj& b, int routine) {
-  for (const Phase& p : b.Phases())
+std::string PhaseName(int type, int routine) {
+  for (const Phase& p : BossOf(type).phases)
     if (p.routine == routine) return p.name;
   return "";
 }
@@ -159,16 +147,16 @@ void DrawFight(const BossEntry& boss, int difficulty, const FightStats& st, Page
     const RoutineStats& r = st.routines.at(it->second);
     char note[96];
     std::snprintf(note, sizeof note, "f%d  b%d l%d", f, r.bullets, r.lasers);
-    pages.Cell(std::to_string(it->second) + " " + PhaseName(*Boss(), it->second), note);
+    pages.Cell(std::to_string(it->second) + " " + PhaseName(boss.type, it->second), note);
   }
 }
 
 int Report(const BossEntry& boss, int difficulty, const FightStats& st) {
-  std::printf("d%d %s fight of %d frames%s\n", difficulty, boss.name, st.frames, st.ended ? "" : "  NOT ENDED");
+  std::printf("d%d %s fight of %d frames%s\n", difficulty, boss.fight.name, st.frames, st.ended ? "" : "  NOT ENDED");
   for (const auto& [routine, r] : st.routines)
-    std::printf("d%d %s routine %d  frames %5d  busiest %5d  bullets %4d lasers %4d\n", difficulty, boss.name,
+    std::printf("d%d %s routine %d  frames %5d  busiest %5d  bullets %4d lasers %4d\n", difficulty, boss.fight.name,
                 routine, r.frames, r.busiestFrame, r.bullets, r.lasers);
-  if (st.fullFrames > 0) std::printf("d%d %s POOL FULL in %d frames\n", difficulty, boss.name, st.fullFrames);
+  if (st.fullFrames > 0) std::printf("d%d %s POOL FULL in %d frames\n", difficulty, boss.fight.name, st.fullFrames);
   for (const std::string& line : st.lines) std::printf("    logged: %s\n", line.c_str());
   return st.fullFrames > 0 || !st.lines.empty() || !st.ended ? 1 : 0;
 }
@@ -178,9 +166,9 @@ int Report(const BossEntry& boss, int difficulty, const FightStats& st) {
 int RunBossGallery(const std::string& dir, int difficulty) {
   return RunGalleryPages(dir, difficulty, [&dir, difficulty](int d, std::vector<std::string>& written) {
     int faults = 0;
-    for (const BossEntry& boss : kBosses) {
-      if (boss.oneCategory && d != (difficulty >= 0 ? difficulty : 0)) continue;
-      Pages pages(dir, std::string("bosses_") + boss.name, std::string(boss.name) + "'s fight", d);
+    for (const BossEntry& boss : Fights()) {
+      if (boss.fight.oneCategory && d != (difficulty >= 0 ? difficulty : 0)) continue;
+      Pages pages(dir, std::string("bosses_") + boss.fight.name, std::string(boss.fight.name) + "'s fight", d);
       FightStats st = Survey(boss, d);
       faults += Report(boss, d, st);
       DrawFight(boss, d, st, pages);

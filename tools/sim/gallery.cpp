@@ -11,6 +11,7 @@
 
 #include "assets/registry.h"
 #include "enemies/zako.h"
+#include "stage/chapters/chapters.h"
 #include "stage/scene_changes.h"
 #include "gallery_pages.h"
 #include "gallery_scenes.h"

@@ -254,7 +254,8 @@ C_ZakoObj* PlaceBoss(const GalleryScene& scene) {
 C_ZakoObj* PlaceLeader(const GalleryScene& scene) {
   if (scene.lead == GalleryLead::Boss) return PlaceBoss(scene);
   if (scene.lead != GalleryLead::Zako) return nullptr;
-  C_ZakoObj* e = ZakoAt(SpawnZako(0, kMoveNone, kAnimYousei2, kWhite, kForever, 0, 400, 150, 0, 90, 0));
+  C_ZakoObj* e = ZakoAt(SpawnZako(0, {.routine = kMoveNone, .kind = kAnimYousei2, .polarity = kWhite, .grace = kForever,
+                                      .x = 400, .y = 150, .angle = 90}));
   if (e) e->noContact = false;
   return e;
 }
@@ -270,8 +271,9 @@ void StageScene(const GalleryScene& scene) {
   C_ZakoObj* leader = PlaceLeader(scene);
   for (const GallerySpawn& sp : scene.spawns) {
     int routine = sp.routine >= 0 ? sp.routine : scene.routine;
-    int slot = SpawnZako(0, routine, sp.kind, sp.polarity, sp.grace, sp.param, sp.x, sp.y, sp.speed, sp.angle,
-                         sp.value);
+    int slot = SpawnZako(0, {.routine = routine, .kind = sp.kind, .polarity = sp.polarity, .grace = sp.grace,
+                             .moveParam = sp.param, .x = sp.x, .y = sp.y, .speed = sp.speed, .angle = sp.angle,
+                             .moveValue = sp.value});
     if (scene.lead == GalleryLead::First && !leader) {
       leader = ZakoAt(slot);
       continue;

@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "input/buttons.h"
 #include "input/key_config.h"
+#include "persist/replay_file.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
@@ -24,6 +25,7 @@
 #include "sim_options.h"
 #include "stage/replay_theatre.h"
 #include "theatre_run.h"
+#include "text_report.h"
 
 namespace {
 
@@ -58,6 +60,11 @@ int main(int argc, char** argv) {
   if (!qv::sim::ParseOptions(argc, argv, opt, error)) {
     std::fprintf(stderr, "%s\n%s", error.c_str(), qv::sim::Usage().c_str());
     return 2;
+  }
+  // For the scripts, which would otherwise spell the format's file name themselves.
+  if (opt.replayPathSlot >= 0) {
+    std::printf("%s\n", qv::ReplayPath(opt.replayPathSlot).c_str());
+    return 0;
   }
   std::vector<qv::sim::InputLine> script;
   if (!opt.inputFile.empty()) {
@@ -111,7 +118,10 @@ int main(int argc, char** argv) {
   program.virtualClock = true;
   program.askAtStart = false;
   program.silent = true;
-  program.backend = opt.screenshots.empty() ? plat::Backend::Null : plat::Backend::GL;
+  program.language = opt.language;
+  program.backend = opt.screenshots.empty() && !opt.textReport ? plat::Backend::Null : plat::Backend::GL;
+  qv::sim::TextReport textReport;
+  if (opt.textReport) textReport.Start();
   if (program.backend == plat::Backend::GL) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   program.beforeFrame = [&](int frame) {
     if (frame == 0 && !opt.sandbox.empty()) qv::sim::StartSandbox(opt.sandbox);
@@ -123,7 +133,8 @@ int main(int argc, char** argv) {
     bool botPlays = opt.game.bot && (!verifying || theatreRun.TookOver());
     if (botPlays) qv::SetInjectedButtons(held | qv::sim::BotButtons());
     else if (verifying) qv::SetInjectedButtons(held | verifier.Buttons());
-    plat::SetDrawingEnabled(opt.screenshots.count(frame) != 0);
+    plat::SetDrawingEnabled(opt.textReport || opt.screenshots.count(frame) != 0);
+    textReport.SetFrame(frame);
   };
   program.afterDraw = [&](int frame) {
     qv::sim::AfterGameFrame(opt.game, frame);
@@ -150,6 +161,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("frames %d workdir %s\n", qv::app.frameCount, opt.workdir.c_str());
+  if (opt.textReport) textReport.Print();
   if (!opt.sandbox.empty() || opt.game.mode >= 0) std::printf("world %016llx\n", static_cast<unsigned long long>(qv::WorldHash()));
   if (opt.game.mode >= 0) qv::sim::PrintRecords();
   if (opt.recordSlot >= 0) return recorder.Save(opt.recordSlot);

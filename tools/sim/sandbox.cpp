@@ -18,6 +18,7 @@
 #include "shots/laser.h"
 #include "shots/patterns.h"
 #include "shots/timelines.h"
+#include "stage/chapters/chapters.h"
 #include "stage/game_flow.h"
 #include "stage/scene_changes.h"
 #include "world/stage_state.h"
@@ -58,7 +59,8 @@ WorldField field;
 
 void SpawnTarget(size_t i) {
   const TargetSpec& t = kTargets[i];
-  int slot = SpawnZako(0, kMoveDrift, t.kind, t.polarity, kForever, 0, t.x, t.y, 0, 90, 0);
+  int slot = SpawnZako(0, {.routine = kMoveDrift, .kind = t.kind, .polarity = t.polarity, .grace = kForever, .x = t.x,
+                           .y = t.y, .angle = 90});
   if (slot < 0) return;
   C_ZakoObj& e = zakoPool.objects[size_t(slot)];
   e.noContact = false;
@@ -86,16 +88,19 @@ void RunEmitter(int frame) {
   C_ZakoObj& emitter = zakoPool.objects[size_t(field.emitterSlot)];
   int colour = (frame / 60) % 2;
   double aim = AngleToPlayer(emitter);
-  if (frame % 8 == 0) FireSpread(kImgBulletS, 30, 15, emitter.x, emitter.y, 3, aim, 12, 3.0, colour);
+  if (frame % 8 == 0) FireSpread({.kind = kImgBulletS, .x = emitter.x, .y = emitter.y, .count = 3, .angle = aim,
+                                  .spread = 12, .speed = 3.0, .polarity = colour, .grace = 30, .fadeIn = 15});
   int cycle = frame % 480;
   if (cycle == 120) Charge(60, emitter.Position(), 2, true, kBlack);
   if (cycle == 180) {
-    FireRingTimed(kRingTimeline, kImgBulletM, kWhite, 30, emitter.x, emitter.y, 12, aim, 2.0);
-    FireRingTimed(kRingTimeline, kImgBulletM, kBlack, 30, emitter.x, emitter.y, 12, aim + 15, 2.0);
+    FireRingTimed(kRingTimeline, {.kind = kImgBulletM, .x = emitter.x, .y = emitter.y, .count = 12, .angle = aim,
+                                  .speed = 2.0, .polarity = kWhite, .grace = 30});
+    FireRingTimed(kRingTimeline, {.kind = kImgBulletM, .x = emitter.x, .y = emitter.y, .count = 12, .angle = aim + 15,
+                                  .speed = 2.0, .polarity = kBlack, .grace = 30});
   }
   if (cycle == 240 || cycle == 270) {
-    ShootLaser(colour, 60, false, emitter.x - 60, emitter.y, 150, 4.0);
-    ShootLaser(colour, 60, false, emitter.x + 60, emitter.y, 30, 4.0);
+    ShootLaser({.polarity = colour, .x = emitter.x - 60, .y = emitter.y, .angle = 150, .speed = 4.0, .homing = 60});
+    ShootLaser({.polarity = colour, .x = emitter.x + 60, .y = emitter.y, .angle = 30, .speed = 4.0, .homing = 60});
   }
   if (cycle == 300) {
     LaserAddAngVel(ShootLaserCurved(emitter.x, emitter.y, 60, 5.0, kWhite, false), 0, -0.6);
@@ -106,7 +111,8 @@ void RunEmitter(int frame) {
     SetLaserWarmup(beam, 60, true);
     SetLaserOwner(beam, &emitter.alive);
   }
-  if (cycle == 420) FireConverge(emitter.x, emitter.y, 7, aim, 12, 3.0, kWhite);
+  if (cycle == 420) FireConverge({.kind = kImgRice, .x = emitter.x, .y = emitter.y, .count = 7, .angle = aim,
+                                  .spread = 12, .speed = 3.0, .polarity = kWhite});
 }
 
 void WorldScript(StageState& s) {
@@ -135,7 +141,8 @@ void StartSandbox(const std::string& name) {
   player.slowToggle = KeyConfig.slowType;
   ObjList_Push(&ground);
   ObjList_Push(&player);
-  field.emitterSlot = SpawnZako(0, kMoveDrift, kAnimNone, kBlack, kForever, 0, kEmitterX, kEmitterY, 0, 90, 0);
+  field.emitterSlot = SpawnZako(0, {.routine = kMoveDrift, .kind = kAnimNone, .polarity = kBlack, .grace = kForever,
+                                    .x = kEmitterX, .y = kEmitterY, .angle = 90});
   for (size_t i = 0; i < kTargets.size(); ++i) SpawnTarget(i);
   BuildTimelines();
   stageScripts[0] = WorldScript;

@@ -10,6 +10,9 @@
 namespace qv::sim {
 namespace {
 
+// --language: as the game itself chooses (the remembered choice, else the locale).
+constexpr const char* kPlayersLanguage = "system";
+
 const char* const kButtonNames[kButtonCount] = {"down",   "left",    "right",   "up",     "shot",
                                                 "backshot", "kaihou", "switch",  "slow",   "pause",
                                                 "confirm", "cancel",  "spare"};
@@ -72,7 +75,8 @@ std::string Usage() {
          "                    [--mode M [--chapter C] [--difficulty D] [--lives L] [--bot] [--hash-every N]\n"
          "                     [--boss-log N]]\n"
          "                    [--record SLOT] [--verify FILE [--chapter C]] [--gallery DIR [--bosses] [--difficulty D]]\n"
-         "                    [--rehash FILE] [--dump-state FRAME]\n"
+         "                    [--rehash FILE] [--dump-state FRAME] [--replay-path SLOT]\n"
+         "                    [--language en|orig|system] [--text-report]\n"
          "                    [--verify FILE [--seek A,B,...] [--takeover F [--bot] [--record SLOT]]]\n";
 }
 
@@ -124,8 +128,16 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
       if (!value(out.rehashFile)) return error = "--rehash needs a file to write", false;
     } else if (a == "--gallery") {
       if (!value(out.galleryDir)) return error = "--gallery needs a folder", false;
+    } else if (a == "--replay-path") {
+      if (!value(v) || !ToIntIn(v, 0, 99, out.replayPathSlot)) return error = "--replay-path needs a replay slot 0..99", false;
     } else if (a == "--dump-state") {
       if (!value(v) || !ToIntIn(v, 1, 100000000, out.dumpFrame)) return error = "--dump-state needs a frame count", false;
+    } else if (a == "--language") {
+      if (!value(v)) return error = "--language needs en, orig or system", false;
+      out.language = lang::LanguageFromCode(v);
+      if (!out.language && v != kPlayersLanguage) return error = "--language needs en, orig or system", false;
+    } else if (a == "--text-report") {
+      out.textReport = true;
     } else if (a == "--log") {
       if (!value(out.logFile)) return error = "--log needs a file", false;
     } else if (a == "--screenshot") {

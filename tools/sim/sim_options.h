@@ -1,10 +1,12 @@
 // Command line of quorvane-sim.
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game_run.h"
+#include "lang/language.h"
 
 namespace qv::sim {
 
@@ -34,6 +36,11 @@ struct Options {
   int dumpFrame = -1;  // --dump-state: the whole state is printed after this many frames
   std::vector<int> seeks;  // --seek: the watched replay is played to the first, then sent to each next
   int takeoverFrame = -1;  // --takeover: the watched replay is taken over at this frame
+  int replayPathSlot = -1;  // --replay-path: the replay file name of this slot is printed, and nothing run
+  // --language: the texts drawn. The host's locale never changes what a run draws unless told
+  // (`system`: chosen as the game chooses, remembered or from the locale; none here).
+  std::optional<lang::Language> language = lang::Language::Original;
+  bool textReport = false;  // --text-report: every frame drawn, untranslated texts listed
 };
 
 // Parses argv; on an error returns false with a message in `error`.

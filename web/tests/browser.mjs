@@ -2,10 +2,12 @@
 //   node web/tests/browser.mjs PAGE_DIR NATIVE_SIM OUT_DIR
 // The screens tour is played on the page tick for tick with the simulator's seed; its
 // title, pause menu and chapter 1 pictures must look like the simulator's, sound must start
-// with the first key, and the replay it saves must verify on Linux. Then a Linux replay is
+// with the first key, the page must start without its music and play chapter 1's once it
+// has fetched it, and the replay it saves must verify on Linux. Then a Linux replay is
 // stored in the page, which must still hold it (and the settings) after a reload, and is
-// watched there: its boss spell must look like Linux's. Last, the page's frame rate is
-// measured at chapter 1's densest part. Writes the pictures and figures.json to OUT_DIR.
+// watched there with the boss's music refused by the server: its boss spell must look like
+// Linux's, the lost piece said once. Last, the page's frame rate is measured at chapter 1's
+// densest part. Writes the pictures and figures.json to OUT_DIR.
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -30,6 +32,11 @@ const kDenseSeconds = 10;
 // Alike: a small mean difference per channel, few pixels clearly apart (the frame rate
 // figure in a corner differs, and two software rasterisers round a little differently).
 const kMeanDiff = 4, kClearShare = 0.02;
+// Music is served beside the page; chapter 1's plays at the tour's chapter 1 frame, the boss's
+// in the watched replay. Long enough after the last tick for its effects to have ended.
+const kChapter1Music = '/data/BGM/Chapter1.ogg', kBossMusic = '/data/BGM/boss1.ogg';
+const kQuietAfterTicksMs = 3000;
+const kHeard = 0.001;
 
 fs.mkdirSync(outDir, {recursive: true});
 const failures = [];
@@ -127,9 +134,11 @@ try {
   const page = opened.page;
   figures.loadMs = opened.loadMs;
   figures.downloadBytes = server.stats.bytes;
+  const musicAtStart = server.stats.asked.filter(n => n.endsWith('.ogg'));
+  check('the page starts without its music', musicAtStart.length === 0, musicAtStart.join(', '));
   const stateBefore = await page.evaluate(() => window.qvAudioContext ? window.qvAudioContext.state : 'none');
   const script = readScript(tourScript);
-  let heard = 0, stateAfter = '';
+  let heard = 0, stateAfter = '', chapter1Heard = 0;
   await play(page, script, kTour.replaySaved, Object.values(kTour).filter(f => f !== kTour.replaySaved), async frame => {
     const name = tourShots.find(([, f]) => f === frame)[0];
     await shot(page, path.join(outDir, `web_${name}.png`));
@@ -137,12 +146,20 @@ try {
       stateAfter = await page.evaluate(() => window.qvAudioContext ? window.qvAudioContext.state : 'none');
       heard = await loudness(page);
     }
+    if (name === 'chapter1') {
+      await new Promise(r => setTimeout(r, kQuietAfterTicksMs));
+      chapter1Heard = await loudness(page);
+    }
   });
   for (const [name] of tourShots)
     await alike(browser, name, path.join(outDir, `web_${name}.png`), path.join(outDir, `linux_${name}.png`));
   figures.audio = {beforeFirstKey: stateBefore, atTitle: stateAfter, peak: heard};
   check('sound starts with the first key and plays', stateBefore !== 'running' && stateAfter === 'running' && heard > 0.001,
         `context ${stateBefore} before the first key, ${stateAfter} at the title, peak ${heard.toFixed(3)}`);
+  const chapter1Fetches = server.stats.asked.filter(n => n === kChapter1Music).length;
+  figures.audio.chapter1MusicPeak = chapter1Heard;
+  check('chapter 1\'s music is fetched once and plays', chapter1Fetches === 1 && chapter1Heard > kHeard,
+        `fetched ${chapter1Fetches} times, peak ${chapter1Heard.toFixed(3)} ${kQuietAfterTicksMs} ms after the last tick`);
 
   // Each save the game made was written back to the browser's storage by itself.
   const writeBacks = await page.evaluate(() => Module.savesWritten || 0);
@@ -160,6 +177,8 @@ try {
   const linuxReplay = fs.readFileSync(bossReplay);
   await writeFsAndPersist(page, kReplay, linuxReplay);
   await page.close();
+  server.refused.add(kBossMusic);
+  const askedBeforeReload = server.stats.asked.length;
   const again = await open(browser, url, log, probeAudio);
   const settingsAfter = await readFs(again.page, kSettings);
   const replayAfter = await readFs(again.page, kReplay);
@@ -177,6 +196,9 @@ try {
   await play(again.page, readScript(watchScript), kWatch.bossSpell + 1, [kWatch.bossSpell],
              async () => shot(again.page, path.join(outDir, 'web_bossSpell.png')));
   await alike(browser, 'bossSpell', path.join(outDir, 'web_bossSpell.png'), path.join(outDir, 'linux_bossSpell.png'));
+  const lost = log.filter(l => l.includes('sound: data\\BGM\\boss1.ogg cannot be fetched'));
+  check('a piece the server refuses is said once and the game goes on', lost.length === 1 &&
+        server.stats.asked.slice(askedBeforeReload).filter(n => n === kBossMusic).length === 1, lost[0] || 'not said');
 
   // ---- the frame rate at chapter 1's densest part, the page keeping time itself ----
   await step(again.page, kWatch.denseFrom - kWatch.bossSpell - 1);
@@ -205,6 +227,8 @@ try {
   console.log(`download ${(figures.downloadBytes / 1048576).toFixed(1)} MiB, loaded in ${figures.loadMs} ms`);
   const errors = log.filter(l => /error|abort/i.test(l));
   check('the page logged no errors', errors.length === 0, errors.slice(0, 3).join(' | '));
+  const soundLines = log.filter(l => l.includes('sound:') && !lost.includes(l));
+  check('the page said nothing else of its sound', soundLines.length === 0, soundLines.slice(0, 3).join(' | '));
 } finally {
   fs.writeFileSync(path.join(outDir, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
   fs.writeFileSync(path.join(outDir, 'page.log'), log.join('\n') + '\n');

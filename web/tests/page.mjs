@@ -8,13 +8,16 @@ import puppeteer from 'puppeteer-core';
 const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.data': 'application/octet-stream', '.ogg': 'audio/ogg'};
 
-// Serves `root` on 127.0.0.1 at a free port; counts the bytes sent, for the download size.
+// Serves `root` on 127.0.0.1 at a free port; counts the bytes sent, for the download size,
+// and notes each file asked for. A name put in `refused` is answered 404, as a lost file.
 export async function serve(root) {
-  const stats = {bytes: 0};
+  const stats = {bytes: 0, asked: []};
+  const refused = new Set();
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    stats.asked.push(name);
     const file = path.join(root, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    if (!file.startsWith(root) || refused.has(name) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       res.writeHead(404);
       res.end();
       return;
@@ -25,7 +28,7 @@ export async function serve(root) {
     res.end(body);
   });
   await new Promise(r => server.listen(0, '127.0.0.1', r));
-  return {url: `http://127.0.0.1:${server.address().port}/`, stats, close: () => server.close()};
+  return {url: `http://127.0.0.1:${server.address().port}/`, stats, refused, close: () => server.close()};
 }
 
 export async function launch() {
@@ -39,6 +42,12 @@ export async function launch() {
 // to start; the loop is then held.
 export async function open(browser, url, log, beforePage) {
   const page = await browser.newPage();
+  // The page speaks the browser's language; the Linux frames it is held against are drawn in
+  // the game's original texts, so the browser is given the language that chooses them.
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, 'languages', {get: () => ['zh-CN']});
+    Object.defineProperty(navigator, 'language', {get: () => 'zh-CN'});
+  });
   if (beforePage) await page.evaluateOnNewDocument(beforePage);
   await page.setViewport({width: 900, height: 700});
   page.on('console', m => log.push(m.text()));

@@ -17,6 +17,7 @@
 #include "hud/events.h"
 #include "hud/hud_state.h"
 #include "objects/obj_routines.h"
+#include "persist/game_kinds.h"
 #include "player/player.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
@@ -34,16 +35,32 @@ enum Routine : int {
   kFarewell = 5,
   kLeaving = 6,
 };
-constexpr int kFlagEncounter = 21, kFlagCleared = 22;
+
+constexpr int kStartHp = 3600;
+
+void Pass(C_CaliObj& b);
+void Arrival(C_CaliObj& b);
+void RunPhase(C_BossObj& b, const Phase& p);
+void Farewell(C_CaliObj& b);
+void Leaving(C_CaliObj& b);
+
+template <void (*F)(C_CaliObj&, int)>
+void AsCali(C_BossObj& b, int t) {
+  F(static_cast<C_CaliObj&>(b), t);
+}
 
 constexpr Phase kPhases[] = {
-    {kPass, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "passing"},
-    {kArrival, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "arrival"},
-    {kMirrorVolley, PhaseRole::kSpell, 1080, 3600, 0, 0, kNoSpell, "Mirror Volley"},
-    {kBorrowedRelease, PhaseRole::kSpell, 720, 3600, 0, 0, kNoSpell, "Borrowed Release"},
-    {kFallingLeaves, PhaseRole::kSpell, 720, 3600, 0, 0, kNoSpell, "Falling Leaves"},
-    {kFarewell, PhaseRole::kLastSpell, 2160, 5940, 0, 0, kNoSpell, "Farewell Tour"},
-    {kLeaving, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "leaving"},
+    {.routine = kPass, .role = PhaseRole::kEntrance, .name = "passing", .step = RunAs<C_CaliObj, Pass>},
+    {.routine = kArrival, .role = PhaseRole::kEntrance, .name = "arrival", .step = RunAs<C_CaliObj, Arrival>},
+    {.routine = kMirrorVolley, .role = PhaseRole::kSpell, .hp = 1080, .time = 3600, .endSeconds = 0,
+     .name = "Mirror Volley", .step = RunPhase, .attack = AsCali<cali::MirrorVolley>},
+    {.routine = kBorrowedRelease, .role = PhaseRole::kSpell, .hp = 720, .time = 3600, .endSeconds = 0,
+     .name = "Borrowed Release", .step = RunPhase, .attack = AsCali<cali::BorrowedRelease>},
+    {.routine = kFallingLeaves, .role = PhaseRole::kSpell, .hp = 720, .time = 3600, .endSeconds = 0,
+     .name = "Falling Leaves", .step = RunPhase, .attack = AsCali<cali::FallingLeaves>},
+    {.routine = kFarewell, .role = PhaseRole::kLastSpell, .hp = 2160, .time = 5940, .endSeconds = 0,
+     .name = "Farewell Tour", .step = RunAs<C_CaliObj, Farewell>},
+    {.routine = kLeaving, .role = PhaseRole::kDefeat, .name = "leaving", .step = RunAs<C_CaliObj, Leaving>},
 };
 
 // Her words at the start of each phase, and as she leaves.
@@ -65,7 +82,7 @@ void Pass(C_CaliObj& b) {
 void Arrival(C_CaliObj& b) {
   int t = b.age;
   if (t == 0) {
-    UnlockAchievement(kFlagEncounter);
+    UnlockAchievement(AchievementId::kCaliMet);
     b.x = cali::kPostX;
     b.y = -60;
     b.alpha = 255;
@@ -74,7 +91,7 @@ void Arrival(C_CaliObj& b) {
     b.EaseMove(kArrivesAt, cali::kPostX, cali::kPostY);
   }
   if (t == kArrivesAt) {
-    BossArrives(b, 0, 0);
+    BossArrives(b, BossTitle::kNone, 0);
     Rings(b, 3);
     PlaySe(b.x, kSeChargeLong);
   }
@@ -116,15 +133,14 @@ void NextPhase(C_CaliObj& b, int next) {
   NewChExText(TextOf(next));
 }
 
-void RunPhase(C_CaliObj& b, void (*pattern)(C_CaliObj&, int)) {
-  if (PhaseOver(b, PhaseOf(kPhases, b.routineNo))) {
+// A phase opens with a breath back to her post; then its attack, until its end.
+void RunPhase(C_BossObj& boss, const Phase& p) {
+  C_CaliObj& b = static_cast<C_CaliObj&>(boss);
+  if (PhaseOver(b, p)) {
     NextPhase(b, b.routineNo + 1);
     return;
   }
-  int t = b.age - cali::kBreathTicks;
-  if (t == -cali::kBreathTicks) b.EaseMove(cali::kBreathTicks - 10, cali::kPostX, cali::kPostY);
-  if (t >= 0) pattern(b, t);
-  b.age += 1;
+  BreathThenAttack(b, p, cali::kBreathTicks, cali::kPostX, cali::kPostY);
 }
 
 // The last phase: her hit points choose the movement; crossing into the next one cancels
@@ -134,23 +150,23 @@ void Farewell(C_CaliObj& b) {
     NextPhase(b, kLeaving);
     return;
   }
-  if (b.age == 0) b.work0 = cali::kMovementBreath - cali::kBreathTicks;  // the phase's breath first
-  int m = b.work1;
+  if (b.age == 0) b.movementTick = cali::kMovementBreath - cali::kBreathTicks;  // the phase's breath first
+  int m = b.movement;
   if (cali::MovementAt(b.hp) > m) {
     m += 1;  // one movement at a time, however hard the hit
     b.hp = cali::kMovementStarts[m - 1];
-    b.work1 = m;
-    b.work0 = 0;
+    b.movement = m;
+    b.movementTick = 0;
     b.invincible = cali::kMovementBreath;
     cali::GhostsHome(b, false);
     CancelShots();
     ShockWave(b.x, b.y, 40, 60, 300, 3, b.polarity);
     PlaySe(b.x, kSeExplosion);
   }
-  int t = b.work0 - cali::kMovementBreath;
+  int t = b.movementTick - cali::kMovementBreath;
   if (b.age == 0) b.EaseMove(cali::kBreathTicks - 10, cali::kPostX, cali::kPostY);
   if (t >= 0) cali::Farewell(b, m, t);
-  b.work0 += 1;
+  b.movementTick += 1;
   b.age += 1;
 }
 
@@ -159,7 +175,7 @@ void Farewell(C_CaliObj& b) {
 void LeaveStart(C_CaliObj& b) {
   DefeatBegins(b);
   player.chapterCleared = 1;
-  UnlockAchievement(kFlagCleared);
+  UnlockAchievement(AchievementId::kCaliCleared);
   NewChExText(kTextLeaving);
   HudReset();
 }
@@ -185,21 +201,29 @@ C_CaliObj* CaliIn(int slot) {
   return dynamic_cast<C_CaliObj*>(bossPool.objects[size_t(slot)].get());
 }
 
-std::span<const Phase> C_CaliObj::Phases() const { return kPhases; }
-
 int C_CaliObj::Damage(int amount, int shotPolarity, int kind) { return DamageUndoubled(amount, shotPolarity, kind); }
 
-void C_CaliObj::Routine(int n) {
-  switch (n) {
-    case kPass: Pass(*this); break;
-    case kArrival: Arrival(*this); break;
-    case kMirrorVolley: RunPhase(*this, cali::MirrorVolley); break;
-    case kBorrowedRelease: RunPhase(*this, cali::BorrowedRelease); break;
-    case kFallingLeaves: RunPhase(*this, cali::FallingLeaves); break;
-    case kFarewell: Farewell(*this); break;
-    case kLeaving: Leaving(*this); break;
-    default: break;
-  }
+namespace {
+
+constexpr AchievementId kAchievements[] = {AchievementId::kCaliMet, AchievementId::kCaliCleared};
+constexpr GalleryFight kFights[] = {{.name = "Cali", .startArg = 1, .categoryBase = kTokubetu, .oneCategory = true}};
+
+// The stage names the routine she starts at.
+void SetUp(C_BossObj& b, int, int startArg) {
+  b.hp = kStartHp;
+  b.routineNo = startArg;
 }
+
+}  // namespace
+
+constinit const BossDescriptor kCaliBoss = {
+    .name = "Cali",
+    .x = 400, .y = 150, .polarity = kBlack, .body = kAnimCalith, .noContact = true,
+    .achievements = kAchievements,
+    .phases = kPhases,
+    .make = MakeBoss<C_CaliObj>,
+    .setUp = SetUp,
+    .fights = kFights,
+};
 
 }  // namespace qv

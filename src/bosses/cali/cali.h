@@ -3,15 +3,23 @@
 // under her shows it, and colour cannot out-damage her.
 #pragma once
 #include "bosses/boss.h"
+#include "bosses/boss_descriptor.h"
 
 namespace qv {
 
 class C_CaliObj final : public BossClass<C_CaliObj> {
  public:
-  void Routine(int n) override;
   void Draw() override;
   int Damage(int amount, int shotPolarity, int kind) override;
-  std::span<const Phase> Phases() const override;
+  void OwnFields(BossFields& v) const override {
+    v("pass", pass);
+    v("ghostsOut", ghostsOut);
+    v("ghostsSplit", ghostsSplit);
+    v("ghostSpread", ghostSpread);
+    v("movement", movement);
+    v("movementTick", movementTick);
+    v("ringTurn", ringTurn);
+  }
 
   // Which pass a boss started at routine 0 flies (0 the first, 1 the second); the stage
   // script chooses it after creating her.
@@ -21,9 +29,15 @@ class C_CaliObj final : public BossClass<C_CaliObj> {
   bool ghostsOut = false;
   bool ghostsSplit = false;
   double ghostSpread = 50;
+  // Her last phase: the movement her hit points have reached, and its tick (from before
+  // its breath).
+  int movement = 0, movementTick = 0;
+  double ringTurn = 0;  // the turn her rings have reached
 };
 
 // The special chapter's boss in `slot`, or null when the slot holds another boss.
 C_CaliObj* CaliIn(int slot);
+
+extern const BossDescriptor kCaliBoss;
 
 }  // namespace qv

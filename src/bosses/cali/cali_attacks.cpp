@@ -86,12 +86,14 @@ void BorrowedRelease(C_CaliObj& b, int t) {
     Charge(60, b.Position(), 3, true, b.polarity);
   }
   if (c == kLasersAt) {
-    for (double a : kReleaseAngles) ShootLaser(b.polarity, kLaserHoming, true, b.x, b.y, a, kLaserSpeed);
+    for (double a : kReleaseAngles) ShootLaser({.polarity = b.polarity, .thick = true, .x = b.x, .y = b.y, .angle = a,
+                                                .speed = kLaserSpeed, .homing = kLaserHoming});
     PlaySe(b.x, kSeLaser);
   }
   if (c >= kRowsFrom && (c - kRowsFrom) % kRowsEvery == 0) {
     double offset = ((t / kRowsEvery) % 2) * 7.0;  // the gaps move between walls
-    FireSpreadRows(kImgOrb, Other(b), b.x, b.y, 9, 2, 90 + offset, 14, 1.5, 0.4);
+    FireSpread({.kind = kImgOrb, .x = b.x, .y = b.y, .count = 9, .angle = 90 + offset, .spread = 14, .speed = 1.5,
+                .rows = 2, .speedStep = 0.4, .polarity = Other(b)});
   }
   if (t % (2 * kReleaseCycle) == 2 * kReleaseCycle - 20) SwitchPolarity(b);
   LeafDrizzle(t, 90);
@@ -113,12 +115,14 @@ void FallingLeaves(C_CaliObj& b, int t) {
   if (c == 0) b.EaseMove(60, kStrafeX[(t / kLeavesCycle) % 6], kPostY);
   if (c == kThrowAt) {
     // One core to each flank, one of each colour; they arc down and away.
-    SpawnZako(0, kMoveLeafCore, kAnimSakuraCore, b.polarity, kCoreGrace, 0, b.x - 30, b.y, kCoreSpeed, 150,
-              -kCoreCurve);
-    SpawnZako(0, kMoveLeafCore, kAnimSakuraCore, Other(b), kCoreGrace, 0, b.x + 30, b.y, kCoreSpeed, 30, kCoreCurve);
+    SpawnZako(0, {.routine = kMoveLeafCore, .kind = kAnimSakuraCore, .polarity = b.polarity, .grace = kCoreGrace,
+                  .x = b.x - 30, .y = b.y, .speed = kCoreSpeed, .angle = 150, .moveValue = -kCoreCurve});
+    SpawnZako(0, {.routine = kMoveLeafCore, .kind = kAnimSakuraCore, .polarity = Other(b), .grace = kCoreGrace,
+                  .x = b.x + 30, .y = b.y, .speed = kCoreSpeed, .angle = 30, .moveValue = kCoreCurve});
     PlaySe(b.x, kSeSummon);
   }
-  if (t % kFanEvery == 20) FireSpread(kImgRice, 30, 15, b.x, b.y, 9, AimOf(b), 14, 2.6, b.polarity);
+  if (t % kFanEvery == 20) FireSpread({.kind = kImgRice, .x = b.x, .y = b.y, .count = 9, .angle = AimOf(b),
+                                       .spread = 14, .speed = 2.6, .polarity = b.polarity, .grace = 30, .fadeIn = 15});
   if (t % (2 * kLeavesCycle) == 2 * kLeavesCycle - 30) SwitchPolarity(b);
   LeafDrizzle(t, 70);
 }

@@ -27,9 +27,11 @@ void Rings(C_CaliObj& b, int t) {
   int phase = t % kRingBeat;
   if (t > 0 && phase == 0) SwitchPolarity(b);
   if (phase >= kRingBeat - kRingGap || phase % kRingEvery != 0) return;
-  b.workReal += 4.5;
-  FireRing(kImgRice, b.x, b.y, 22, b.workReal, 2.1, b.polarity);
-  if (phase % (2 * kRingEvery) == 0) FireRing(kImgBulletS, b.x, b.y, 10, b.workReal + 9, 1.4, Other(b));
+  b.ringTurn += 4.5;
+  FireRing({.kind = kImgRice, .x = b.x, .y = b.y, .count = 22, .angle = b.ringTurn, .speed = 2.1,
+            .polarity = b.polarity});
+  if (phase % (2 * kRingEvery) == 0) FireRing({.kind = kImgBulletS, .x = b.x, .y = b.y, .count = 10,
+                                               .angle = b.ringTurn + 9, .speed = 1.4, .polarity = Other(b)});
 }
 
 // ---- the puppeteer's strings: beams come down as fences between five lanes, each lane
@@ -47,7 +49,8 @@ void Strings(C_CaliObj&, int t) {
   if (c == 0) {
     // The fences take turns in colour; the lanes keep theirs, so the rain never turns.
     for (int i = 0; i < 4; ++i) {
-      int slot = SpawnBeam(i == 0, kStringX[i], kFieldTop, 90, 1.0, (i + cycle) % 2, kStringLife);
+      int slot = SpawnBeam({.x = kStringX[i], .y = kFieldTop, .angle = 90, .width = 1.0, .polarity = (i + cycle) % 2,
+                            .duration = kStringLife, .fireSound = i == 0});
       SetLaserWarmup(slot, kStringWarmup, true);
     }
   }
@@ -77,8 +80,10 @@ void Crossfire(C_CaliObj& b, int t) {
     double gx = b.x + (side == 0 ? -b.ghostSpread : b.ghostSpread);
     bool near = (player.x < b.x) == (side == 0);
     double aim = Atan2(player.y - b.y, player.x - gx) * kRadToDeg;
-    if (near && t % 10 == 0) FireSpread(kImgRice, 30, 15, gx, b.y, 3, aim, 9, 3.4, polarity);
-    if (!near && t % 45 == 0) FireSpread(kImgEllipse, 30, 15, gx, b.y, 3, aim, 20, 2.6, polarity);
+    if (near && t % 10 == 0) FireSpread({.kind = kImgRice, .x = gx, .y = b.y, .count = 3, .angle = aim, .spread = 9,
+                                         .speed = 3.4, .polarity = polarity, .grace = 30, .fadeIn = 15});
+    if (!near && t % 45 == 0) FireSpread({.kind = kImgEllipse, .x = gx, .y = b.y, .count = 3, .angle = aim,
+                                          .spread = 20, .speed = 2.6, .polarity = polarity, .grace = 30, .fadeIn = 15});
   }
   // She marks the border between the two sides with a slow column of both colours.
   if (t % 20 == 0) ShotFrom(b.x, b.y, kImgStarS, 90, 2.0, (t / 20) % 2);
@@ -102,7 +107,8 @@ void Spokes(C_CaliObj& b, int t) {
       }
     }
   }
-  if (t >= kSpokeWarmup && t % 60 == 0) FireRing(kImgStarS, b.x, b.y, 12, t * 0.7, 1.6, b.polarity);
+  if (t >= kSpokeWarmup && t % 60 == 0) FireRing({.kind = kImgStarS, .x = b.x, .y = b.y, .count = 12, .angle = t * 0.7,
+                                                  .speed = 1.6, .polarity = b.polarity});
 }
 
 // ---- both colours everywhere: two counter-turning petal spirals weave diamonds --------
@@ -115,7 +121,8 @@ void Everywhere(C_CaliObj& b, int t) {
     ShotFrom(b.x, b.y, kImgRice, a + 72.0 * k, 2.3, kWhite);
     ShotFrom(b.x, b.y, kImgEllipse, -a + 72.0 * k + 36, 2.3, kBlack);
   }
-  if (t % 120 == 60) FireRing(kImgBulletM, b.x, b.y, 16, -a, 1.5, b.polarity);
+  if (t % 120 == 60) FireRing({.kind = kImgBulletM, .x = b.x, .y = b.y, .count = 16, .angle = -a, .speed = 1.5,
+                               .polarity = b.polarity});
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ void GhostsHome(C_CaliObj& b, bool out) {
 double AimOf(const C_CaliObj& b) { return routines::Aim(b); }
 
 int ShotFrom(double x, double y, int kind, double angle, double speed, int polarity) {
-  return FireBullet(kind, kGrace, kFadeIn, x, y, angle, speed, polarity);
+  return FireBullet({.kind = kind, .x = x, .y = y, .angle = angle, .speed = speed, .polarity = polarity,
+                     .grace = kGrace, .fadeIn = kFadeIn});
 }
 
 void Volley(const C_CaliObj& b, double angle, double turn, double ghostTurn, double speed) {
@@ -34,7 +35,8 @@ void Volley(const C_CaliObj& b, double angle, double turn, double ghostTurn, dou
 }
 
 void FallingLeaf(double x, double speed, double angle, int polarity) {
-  SpawnZako(0, kMoveFallingLeaf, kAnimSakuraLeaf, polarity, kLeafGrace, 0, x, kFieldTop - 20, speed, angle, 0);
+  SpawnZako(0, {.routine = kMoveFallingLeaf, .kind = kAnimSakuraLeaf, .polarity = polarity, .grace = kLeafGrace, .x = x,
+                .y = kFieldTop - 20, .speed = speed, .angle = angle});
 }
 
 }  // namespace qv::cali

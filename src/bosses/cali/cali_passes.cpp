@@ -65,7 +65,8 @@ void CorePass(C_CaliObj& b, int t) {
   // Cores of both colours by turns, curving out to the side they were dropped on.
   int polarity = n % 2 == 0 ? b.polarity : Other(b);
   double curve = b.x < kPostX ? kCoreCurve : -kCoreCurve;
-  SpawnZako(0, kMoveLeafCore, kAnimSakuraCore, polarity, kCoreGrace, 0, b.x, b.y + 20, kCoreSpeed, 90, curve);
+  SpawnZako(0, {.routine = kMoveLeafCore, .kind = kAnimSakuraCore, .polarity = polarity, .grace = kCoreGrace, .x = b.x,
+                .y = b.y + 20, .speed = kCoreSpeed, .angle = 90, .moveValue = curve});
   PlaySe(b.x, kSeSummon);
 }
 

@@ -24,9 +24,12 @@ namespace {
 
 enum Routine : int { kPageant = 0, kBloom = 1 };
 
+void Pageant(C_BossObj& b);
+void Bloom(C_BossObj& b);
+
 constexpr Phase kPhases[] = {
-    {kPageant, PhaseRole::kAttacks, 99999, 0, 0, kNoTimeTest, kNoSpell, "pageant"},
-    {kBloom, PhaseRole::kLastSpell, 3600, 0, 0, kNoTimeTest, kNoSpell, "bloom"},
+    {.routine = kPageant, .role = PhaseRole::kAttacks, .hp = 99999, .name = "pageant", .step = Run<Pageant>},
+    {.routine = kBloom, .role = PhaseRole::kLastSpell, .hp = 3600, .name = "bloom", .step = Run<Bloom>},
 };
 
 constexpr double kHeartX = 400, kHeartY = 140;
@@ -131,16 +134,6 @@ double HeartScale(const C_BossObj& b) {
 
 }  // namespace
 
-std::span<const Phase> C_DravelObj::Phases() const { return kPhases; }
-
-void C_DravelObj::Routine(int n) {
-  switch (n) {
-    case kPageant: Pageant(*this); break;
-    case kBloom: Bloom(*this); break;
-    default: break;
-  }
-}
-
 void C_DravelObj::Draw() {
   int row = hit != 0 ? kAttrDamage : polarity;
   plat::SetBright(255, 255, 255);
@@ -149,5 +142,20 @@ void C_DravelObj::Draw() {
   plat::SetBlend(plat::kBlendAdd, 160);
   plat::DrawRota(x, y, HeartScale(*this) * 0.5, -auraAngle * kDegToRad, AnimHandle(kAnimCircle, 0, kWhite, 0), true);
 }
+
+namespace {
+
+// The great tree is a scene, not a target: no hit size, though it can be touched.
+void SetUp(C_BossObj& b, int, int) { b.hitW = b.hitH = 0; }
+
+}  // namespace
+
+constinit const BossDescriptor kDravelBoss = {
+    .name = "Dravel",
+    .x = 400, .y = 0, .polarity = kBlack, .body = kAnimNone,
+    .phases = kPhases,
+    .make = MakeBoss<C_DravelObj>,
+    .setUp = SetUp,
+};
 
 }  // namespace qv

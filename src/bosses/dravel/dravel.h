@@ -5,6 +5,7 @@
 // the good ending.
 #pragma once
 #include "bosses/boss.h"
+#include "bosses/boss_descriptor.h"
 
 namespace qv {
 
@@ -13,10 +14,10 @@ constexpr int kGreatTreeSlot = 12;
 
 class C_DravelObj final : public BossClass<C_DravelObj> {
  public:
-  void Routine(int n) override;
   // Its heart: a turning circle of light that swells as the tree gathers spring.
   void Draw() override;
-  std::span<const Phase> Phases() const override;
 };
+
+extern const BossDescriptor kDravelBoss;
 
 }  // namespace qv

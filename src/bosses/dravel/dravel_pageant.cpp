@@ -43,7 +43,8 @@ void DriftingPetals(int t, int food) {
   double x = 200 + Random(400);
   double lean = RandReal(-20, 20);
   bool killer = t % 72 == 0;
-  FireBullet(kImgRice, kGrace, kFadeIn, x, kTop, 90 + lean, 1.2, killer ? 1 - food : food);
+  FireBullet({.kind = kImgRice, .x = x, .y = kTop, .angle = 90 + lean, .speed = 1.2,
+              .polarity = killer ? 1 - food : food, .grace = kGrace, .fadeIn = kFadeIn});
 }
 
 // A beam rises from the bottom edge behind a long warning; a column of food rises beside it.
@@ -53,11 +54,14 @@ void Roots(int t, int food) {
   constexpr double kPlaces[5] = {250, 550, 330, 470, 400};
   double x = kPlaces[(t / period) % 5];
   int colour = (t / period) % 2 == 0 ? food : 1 - food;
-  int beam = SpawnBeam(true, x, kBottom, -90, 1.0, colour, 150);
+  int beam = SpawnBeam({.x = x, .y = kBottom, .angle = -90, .width = 1.0, .polarity = colour, .duration = 150,
+                        .fireSound = true});
   SetLaserWarmup(beam, ByCategory(60, 50, 40), true);
   for (int k = 0; k < 8; ++k) {
-    FireBullet(kImgBulletS, kGrace, kFadeIn, x - 40, kBottom - 6.0 * k, -90, 1.6, food);
-    FireBullet(kImgBulletS, kGrace, kFadeIn, x + 40, kBottom - 6.0 * k, -90, 1.6, food);
+    FireBullet({.kind = kImgBulletS, .x = x - 40, .y = kBottom - 6.0 * k, .angle = -90, .speed = 1.6, .polarity = food,
+                .grace = kGrace, .fadeIn = kFadeIn});
+    FireBullet({.kind = kImgBulletS, .x = x + 40, .y = kBottom - 6.0 * k, .angle = -90, .speed = 1.6, .polarity = food,
+                .grace = kGrace, .fadeIn = kFadeIn});
   }
 }
 
@@ -66,11 +70,13 @@ void Roots(int t, int food) {
 void Buds(int t, int food) {
   if (t % ByCategory(40, 30, 30) == 0) {
     double x = 220 + Random(360);
-    FireBulletTimed(kBud, kImgOrbL, kGrace, x, kTop, RandReal(80, 100), 0.9, t % 120 == 0 ? 1 - food : food);
+    FireBulletTimed(kBud, {.kind = kImgOrbL, .x = x, .y = kTop, .angle = RandReal(80, 100), .speed = 0.9,
+                           .polarity = t % 120 == 0 ? 1 - food : food, .grace = kGrace});
   }
   if (t % 60 == 30) {
     double x = 230 + Random(340);
-    SpawnZako(0, kHarmlessBud, kBudKind, food, 90, 0, x, -20, 1.5, 90, 0.5);
+    SpawnZako(0, {.routine = kHarmlessBud, .kind = kBudKind, .polarity = food, .grace = 90, .x = x, .y = -20,
+                  .speed = 1.5, .angle = 90, .moveValue = 0.5});
   }
 }
 
@@ -80,7 +86,8 @@ void Branches(const C_BossObj& b, int t) {
   constexpr double kAngles[3] = {40, 90, 140};
   constexpr double kTurns[3] = {0.35, -0.3, -0.35};
   for (int k = 0; k < 3; ++k) {
-    int beam = SpawnBeam(k == 0, b.x, b.y, kAngles[k], 1.2, k % 2 == 0 ? kBlack : kWhite, 120);
+    int beam = SpawnBeam({.x = b.x, .y = b.y, .angle = kAngles[k], .width = 1.2,
+                          .polarity = k % 2 == 0 ? kBlack : kWhite, .duration = 120, .fireSound = k == 0});
     SetLaserWarmup(beam, ByCategory(60, 50, 40), true);
     SetLaserRigid(beam);
     LaserAddAngVel(beam, ByCategory(60, 50, 40), kTurns[k] * ByCategory(0.8, 1.0, 1.2));
@@ -97,7 +104,8 @@ void Blossom(const C_BossObj& b, int t) {
       double d = 30.0 * step;
       double x = b.x + Cos(a) * d, y = b.y + Sin(a) * d;
       double speed = RandReal(0.6, 1.4), angle = RandAngle();  // speed drawn first, as recorded
-      FireBullet(kImgRice, kGrace, kFadeIn, x, y, angle, speed, k % 2 == 0 ? kBlack : kWhite);
+      FireBullet({.kind = kImgRice, .x = x, .y = y, .angle = angle, .speed = speed,
+                  .polarity = k % 2 == 0 ? kBlack : kWhite, .grace = kGrace, .fadeIn = kFadeIn});
     }
   }
   PlaySe(b.x, kSeShatter);
@@ -108,7 +116,8 @@ void LeafFall(int t, int food) {
   double x = 200 + Random(400);
   bool killer = t % 30 == 0;
   double side = Random(1) == 0 ? 20 : 160;
-  FireBulletTimed(kLeafFall, kImgRice, kGrace, x, kTop, side, 0.8, killer ? 1 - food : food);
+  FireBulletTimed(kLeafFall, {.kind = kImgRice, .x = x, .y = kTop, .angle = side, .speed = 0.8,
+                              .polarity = killer ? 1 - food : food, .grace = kGrace});
 }
 
 void Wind(int t, int food) {
@@ -116,8 +125,9 @@ void Wind(int t, int food) {
   bool fromLeft = (t / 240) % 2 == 0;
   double y = 60 + Random(240);
   bool killer = t % 40 == 0;
-  FireBulletTimed(kWind, kImgBulletS, kGrace, fromLeft ? 195 : 605, y, fromLeft ? RandReal(-10, 10) : RandReal(170, 190),
-                  2.2, killer ? 1 - food : food);
+  FireBulletTimed(kWind, {.kind = kImgBulletS, .x = fromLeft ? 195.0 : 605.0, .y = y,
+                          .angle = fromLeft ? RandReal(-10, 10) : RandReal(170, 190), .speed = 2.2,
+                          .polarity = killer ? 1 - food : food, .grace = kGrace});
 }
 
 }  // namespace
@@ -131,7 +141,8 @@ int BeatsPassed(int t) {
 void BuildTimelines() {
   int children = ByCategory(12, 14, 16);
   TimelineReset(kBud);
-  TimelineAddBurst(kBud, 150, children, kImgBulletS, kOwnValue, true, kOwnValue, 1.6, 360.0 / children);
+  TimelineAddBurst(kBud, 150, {.count = children, .kind = kImgBulletS, .polarity = kOwnValue, .angle = kOwnValue,
+                               .speed = 1.6, .spread = 360.0 / children});
   TimelineReset(kLeafFall);
   TimelineAddGravity(kLeafFall, 90, 0.02);
   TimelineReset(kWind);
@@ -179,16 +190,17 @@ void BloomStorm(C_BossObj& b, int t) {
       for (double turn : {0.5, -0.5}) {
         double a = base + 45.0 * k + (turn > 0 ? 0 : 22.5);
         double r = a * kDegToRad;
-        int slot = FireBullet(kImgRice, kGrace, kFadeIn, b.x + Cos(r) * kBirthRadius, b.y + Sin(r) * kBirthRadius, a,
-                              2.0, b.polarity);
+        int slot = FireBullet({.kind = kImgRice, .x = b.x + Cos(r) * kBirthRadius, .y = b.y + Sin(r) * kBirthRadius,
+                               .angle = a, .speed = 2.0, .polarity = b.polarity, .grace = kGrace, .fadeIn = kFadeIn});
         BulletAddAngVel(slot, 0, turn);
       }
     }
   }
   // A thin layer of the other colour keeps the feast honest.
   if (Difficulty() > 0 && t % 48 == 24)
-    FireSpread(kImgKnife, kGrace, kFadeIn, b.x, b.y + 50, ByCategory(1, 3, 5), routines::Aim(b), 15, 2.6,
-               1 - b.polarity);
+    FireSpread({.kind = kImgKnife, .x = b.x, .y = b.y + 50, .count = ByCategory(1.0, 3.0, 5.0),
+                .angle = routines::Aim(b), .spread = 15, .speed = 2.6, .polarity = 1 - b.polarity, .grace = kGrace,
+                .fadeIn = kFadeIn});
 }
 
 }  // namespace qv::dravel

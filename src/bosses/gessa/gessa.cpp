@@ -24,19 +24,33 @@ enum Routine : int {
   kCastle = 5,
   kFall = 6,
 };
-constexpr int kTitle = 4, kTitleSub = 1;
+constexpr BossTitle kTitle = BossTitle::kHeroines;
+constexpr int kTitleSub = 1;
 constexpr int kCutIn = kSysCutInGessa;
-constexpr int kFlagBeaten = 12;
+
+void Entrance(C_BossObj& b);
+bool SpellEnds(C_BossObj& b, const Phase& p);
+void EnterSpell(C_BossObj& b, const Phase& p);
 
 constexpr Phase kPhases[] = {
-    {kEntrance, PhaseRole::kEntrance, 7200, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
-    {kGroundwork, PhaseRole::kSpell, 1080, 1800, 0, 0, 4, "礎符「グラウンドワーク」"},
-    {kMasonry, PhaseRole::kSpell, 720, 1800, 0, 0, 5, "石符「石積みの壁」"},
-    {kSoftStone, PhaseRole::kSpell, 1080, 1800, 0, 0, 6, "柔符「ソフトストーン」"},
-    {kCollapse, PhaseRole::kSpell, 720, 1800, 0, 0, 7, "崩符「コラプス」"},
-    {kCastle, PhaseRole::kLastSpell, 3600, 1800, 0, 0, 8, "城符「崩れぬ石城」"},
-    {kFall, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "fall"},
-    trio::kPhase,
+    {.routine = kEntrance, .role = PhaseRole::kEntrance, .hp = 7200, .name = "entrance", .step = Run<Entrance>},
+    {.routine = kGroundwork, .role = PhaseRole::kSpell, .hp = 1080, .time = 1800, .endSeconds = 0, .spell = 4,
+     .name = "礎符「グラウンドワーク」", .step = SpellStep, .attack = gessa::Groundwork, .ends = SpellEnds, .next = kMasonry,
+     .enter = EnterSpell},
+    {.routine = kMasonry, .role = PhaseRole::kSpell, .hp = 720, .time = 1800, .endSeconds = 0, .spell = 5,
+     .name = "石符「石積みの壁」", .step = SpellStep, .attack = gessa::Masonry, .ends = SpellEnds, .next = kSoftStone,
+     .enter = EnterSpell},
+    {.routine = kSoftStone, .role = PhaseRole::kSpell, .hp = 1080, .time = 1800, .endSeconds = 0, .spell = 6,
+     .name = "柔符「ソフトストーン」", .step = SpellStep, .attack = gessa::SoftStone, .ends = SpellEnds, .next = kCollapse,
+     .enter = EnterSpell},
+    {.routine = kCollapse, .role = PhaseRole::kSpell, .hp = 720, .time = 1800, .endSeconds = 0, .spell = 7,
+     .name = "崩符「コラプス」", .step = SpellStep, .attack = gessa::Collapse, .ends = SpellEnds, .next = kCastle,
+     .enter = EnterSpell},
+    {.routine = kCastle, .role = PhaseRole::kLastSpell, .hp = 3600, .time = 1800, .endSeconds = 0, .spell = 8,
+     .name = "城符「崩れぬ石城」", .step = SpellStep, .attack = gessa::Castle, .ends = SpellEnds, .next = kFall,
+     .enter = EnterSpell},
+    {.routine = kFall, .role = PhaseRole::kDefeat, .name = "fall", .step = Run<FallStep>},
+    trio::RowFor<trio::Body::kGessa>(),
 };
 
 constexpr int kEntranceTicks = 220;
@@ -44,10 +58,14 @@ constexpr int kEntranceTicks = 220;
 constexpr int kAfterGroundwork = 240, kHandOverTicks = 60;
 constexpr double kPostX = 400, kPostY = 120;
 
-void StartSpell(C_BossObj& b, int routine) {
-  const Phase& p = PhaseOf(kPhases, routine);
+void EnterSpell(C_BossObj& b, const Phase& p) {
   StartPhase(b, p);
   DeclareSpell(b, kTitle, p.spell, 3);
+}
+
+void StartSpell(C_BossObj& b, int routine) {
+  const Phase& p = PhaseOf(kPhases, routine);
+  p.enter(b, p);
 }
 
 // From beyond the right edge, untouchable, to her post; her title, her portrait, and her
@@ -61,8 +79,8 @@ void Entrance(C_BossObj& b) {
     b.hp = kPhases[0].hp;
     b.EaseMove(100, kPostX, kPostY);
   }
-  if (t == 100) BossArrives(b, kTitle, kTitleSub);
-  if (t == 200) ShowCutIn(b, kCutIn);
+  if (t == 100) BossArrives(b);
+  if (t == 200) ShowCutIn(b);
   if (t == kEntranceTicks - 1) {
     StartSpell(b, kGroundwork);
     return;
@@ -76,50 +94,51 @@ void HandOverTo(C_BossObj& b, int next) {
   if (t == 0) b.EaseMove(50, kPostX, kPostY);
   int ticks = next == kMasonry ? kAfterGroundwork : kHandOverTicks;
   if (t == ticks - 1) {
-    b.workFlag = false;
+    Gessa(b).handingOver = false;
     StartSpell(b, next);
     return;
   }
   b.age += 1;
 }
 
-// A spell's tick. Its end leaves her hit points at nothing, which sets her members off;
-// the fourth's end counts her beaten.
-void Spell(C_BossObj& b, void (*pattern)(C_BossObj&, int), int next) {
+// Each tick of a spell sets off the members its rows leave. Its end leaves her hit points
+// at nothing, which sets her members off; the fourth's end counts her beaten.
+bool SpellEnds(C_BossObj& b, const Phase& p) {
   gessa::BurstingMembers(b);
-  if (b.workFlag) {
-    HandOverTo(b, next);
-    return;
+  C_GessaObj& g = Gessa(b);
+  if (g.handingOver) {
+    HandOverTo(b, p.next);
+    return true;
   }
-  const Phase& p = PhaseOf(kPhases, b.routineNo);
-  if (PhaseOver(b, p)) {
-    BreakSpell(b);
-    gessa::CallOffMakers(b);
-    if (b.routineNo == kCollapse) CountBeaten(kFlagBeaten);
-    HandOver(b, p, next == kFall ? kFall : b.routineNo, kForever);
-    b.workFlag = next != kFall;
-    return;
-  }
-  pattern(b, b.age);
-  b.age += 1;
+  if (!PhaseOver(b, p)) return false;
+  BreakSpell(b);
+  gessa::CallOffMakers(b);
+  if (b.routineNo == kCollapse) CountBeaten(AchievementId::kGessaBeaten);
+  HandOver(b, p, p.next == kFall ? kFall : b.routineNo, kForever);
+  g.handingOver = p.next != kFall;
+  return true;
 }
+
+
+
+constexpr AchievementId kAchievements[] = {AchievementId::kGessaBeaten};
+constexpr GalleryFight kFights[] = {{.name = "Gessa"}};
 
 }  // namespace
 
-std::span<const Phase> C_GessaObj::Phases() const { return kPhases; }
-
-void C_GessaObj::Routine(int n) {
-  switch (n) {
-    case kEntrance: Entrance(*this); break;
-    case kGroundwork: Spell(*this, gessa::Groundwork, kMasonry); break;
-    case kMasonry: Spell(*this, gessa::Masonry, kSoftStone); break;
-    case kSoftStone: Spell(*this, gessa::SoftStone, kCollapse); break;
-    case kCollapse: Spell(*this, gessa::Collapse, kCastle); break;
-    case kCastle: Spell(*this, gessa::Castle, kFall); break;
-    case kFall: FallStep(*this); break;
-    case trio::kRoutine: trio::Step(*this, trio::Body::kGessa); break;
-    default: break;
-  }
-}
+constinit const BossDescriptor kGessaBoss = {
+    .name = "Gessa",
+    .x = 400, .y = 0, .polarity = kWhite, .body = kAnimGessa,
+    .portrait = kCutIn,
+    .title = kTitle,
+    .titleSub = kTitleSub,
+    .card = {.name = kSysGessaName, .cutIn = kSysCutInGessa},
+    .spells = {.names = kSysHeroineSpell, .overlay = kSysHeroineSpellOverlay},
+    .achievements = kAchievements,
+    .phases = kPhases,
+    .make = MakeBoss<C_GessaObj>,
+    .setUp = trio::SetUpForTrio,
+    .fights = kFights,
+};
 
 }  // namespace qv

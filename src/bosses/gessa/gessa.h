@@ -2,13 +2,19 @@
 // cover, wall her in, swell and shrink, and collapse into aimed fans.
 #pragma once
 #include "bosses/boss.h"
+#include "bosses/boss_descriptor.h"
 
 namespace qv {
 
 class C_GessaObj final : public BossClass<C_GessaObj> {
  public:
-  void Routine(int n) override;
-  std::span<const Phase> Phases() const override;
+  void OwnFields(BossFields& v) const override { v("handingOver", handingOver); }
+
+  bool handingOver = false;  // between two spells
 };
+
+inline C_GessaObj& Gessa(C_BossObj& b) { return static_cast<C_GessaObj&>(b); }
+
+extern const BossDescriptor kGessaBoss;
 
 }  // namespace qv

@@ -52,7 +52,8 @@ int CountMembers(const C_BossObj& b, int routine) {
 void LayRows(C_BossObj& b, std::initializer_list<double> rows) {
   int k = 0;
   for (double y : rows) {
-    routines::SpawnLinked(&b, 0, kRowMaker, kAnimOnmyou, (k + b.polarity) % 2, kForever, 0, b.x, b.y, 400, y, 0);
+    routines::SpawnLinked(&b, 0, {.routine = kRowMaker, .kind = kAnimOnmyou, .polarity = (k + b.polarity) % 2,
+                                  .grace = kForever, .x = b.x, .y = b.y, .speed = 400, .angle = y});
     k += 1;
   }
   PlaySe(b.x, kSeSummon);
@@ -70,15 +71,16 @@ void AlternatingStreams(const C_BossObj& b, int t) {
   int beat = t / kBeat, phase = t % kBeat;
   if (phase >= kStream || phase % ByCategory(6, 5, 4) != 0) return;
   int polarity = beat % 2 == 0 ? b.polarity : Other(b);
-  FireSpread(kImgRice, kGrace, kFadeIn, b.x, b.y, ByCategory(3, 5, 7), AimOf(b), 10, ByCategory(3.2, 3.6, 4.0),
-             polarity);
+  FireSpread({.kind = kImgRice, .x = b.x, .y = b.y, .count = ByCategory(3.0, 5.0, 7.0), .angle = AimOf(b), .spread = 10,
+              .speed = ByCategory(3.2, 3.6, 4.0), .polarity = polarity, .grace = kGrace, .fadeIn = kFadeIn});
 }
 
 // The members standing in column `col` collapse, each into an aimed fan of its colour.
 void CollapseColumn(const C_BossObj& b, int col) {
   ForMembers(b, kMember, [&](C_ZakoObj& e) {
     if (std::abs(e.x - kColumnX[col]) >= 30 || e.workInt >= 0 || e.age < kMemberPlaced) return;
-    FireSpread(kImgRice, kGrace, kFadeIn, e.x, e.y, ByCategory(5, 7, 9), AimOf(e), 10, 2.8, e.polarity);
+    FireSpread({.kind = kImgRice, .x = e.x, .y = e.y, .count = ByCategory(5.0, 7.0, 9.0), .angle = AimOf(e),
+                .spread = 10, .speed = 2.8, .polarity = e.polarity, .grace = kGrace, .fadeIn = kFadeIn});
     routines::Explode(e);
   });
 }
@@ -100,7 +102,9 @@ void Groundwork(C_BossObj& b, int t) {
   if (t % 240 == 120) b.EaseMove(60, kGapX[(t / 240 + 1) % 4], 110);
   if (t >= 180) AlternatingStreams(b, t - 180);
   int ring = ByCategory(0, 16, 24);
-  if (ring > 0 && t >= 180 && t % 60 == 0) FireRing(kImgBulletS, b.x, b.y, ring, AimOf(b) + 180.0 / ring, 1.8, Other(b));
+  if (ring > 0 && t >= 180 && t % 60 == 0) FireRing({.kind = kImgBulletS, .x = b.x, .y = b.y, .count = double(ring),
+                                                     .angle = AimOf(b) + 180.0 / ring, .speed = 1.8,
+                                                     .polarity = Other(b)});
 }
 
 void Masonry(C_BossObj& b, int t) {
@@ -110,24 +114,28 @@ void Masonry(C_BossObj& b, int t) {
     int k = 0;
     for (double a : {10.0, 32.0, 54.0, 126.0, 148.0, 170.0}) {
       double r = a * kDegToRad;
-      routines::SpawnLinked(&b, 0, kMember, kAnimOnmyou, k % 2, kForever, 0, b.x, b.y, b.x + Cos(r) * kWallRadius,
-                            b.y + Sin(r) * kWallRadius, 0);
+      routines::SpawnLinked(&b, 0, {.routine = kMember, .kind = kAnimOnmyou, .polarity = k % 2, .grace = kForever,
+                                    .x = b.x, .y = b.y, .speed = b.x + Cos(r) * kWallRadius,
+                                    .angle = b.y + Sin(r) * kWallRadius});
       k += 1;
     }
     PlaySe(b.x, kSeSummon);
   }
   if (t < 60) return;
-  if (t % 20 == 0) FireSpread(kImgRice, kGrace, kFadeIn, b.x, b.y, 7, 90, 6, 2.4, b.polarity);
+  if (t % 20 == 0) FireSpread({.kind = kImgRice, .x = b.x, .y = b.y, .count = 7, .angle = 90, .spread = 6, .speed = 2.4,
+                               .polarity = b.polarity, .grace = kGrace, .fadeIn = kFadeIn});
   int ring = ByCategory(0, 150, 120);
   if (ring > 0 && t % ring == ring - 30) Charge(30, b.Position(), 2, true, Other(b));
-  if (ring > 0 && t % ring == 0) FireRing(kImgBulletM, b.x, b.y, 36, 2.5, 2.0, Other(b));
+  if (ring > 0 && t % ring == 0) FireRing({.kind = kImgBulletM, .x = b.x, .y = b.y, .count = 36, .angle = 2.5,
+                                           .speed = 2.0, .polarity = Other(b)});
   // Knives from one end of the wall, then the other.
   int burst = t % 120;
   if (burst < 60 && burst % ByCategory(10, 7, 5) == 0) {
     double side = (t / 120) % 2 == 0 ? -115 : 115;
     double x = b.x + side, y = b.y + 40;
     double aim = Atan2(player.y - y, player.x - x) * kRadToDeg;
-    FireBullet(kImgKnife, kGrace, kFadeIn, x, y, aim, 3.0, Other(b));
+    FireBullet({.kind = kImgKnife, .x = x, .y = y, .angle = aim, .speed = 3.0, .polarity = Other(b), .grace = kGrace,
+                .fadeIn = kFadeIn});
   }
 }
 
@@ -137,21 +145,25 @@ constexpr double kBurstScale = 2.5;
 void SoftStone(C_BossObj& b, int t) {
   ForMembers(b, kSoftMember, [](C_ZakoObj& e) {
     if (e.scale < kBurstScale) return;
-    FireRing(kImgBulletS, e.x, e.y, ByCategory(10, 14, 18), AimOf(e), 1.8, e.polarity);
+    FireRing({.kind = kImgBulletS, .x = e.x, .y = e.y, .count = ByCategory(10.0, 14.0, 18.0), .angle = AimOf(e),
+              .speed = 1.8, .polarity = e.polarity});
     routines::Explode(e);
   });
   if (t % 300 == 0 && CountMembers(b, kSoftMember) == 0) {
     for (int row = 0; row < 2; ++row)
       for (int i = 0; i < 5; ++i)
-        routines::SpawnLinked(&b, 0, kSoftMember, kAnimOnmyou, (i + row) % 2, kForever, 0, b.x, b.y, 240 + 80.0 * i,
-                              220 + 70.0 * row, 0);
+        routines::SpawnLinked(&b, 0, {.routine = kSoftMember, .kind = kAnimOnmyou, .polarity = (i + row) % 2,
+                                      .grace = kForever, .x = b.x, .y = b.y, .speed = 240 + 80.0 * i,
+                                      .angle = 220 + 70.0 * row});
     PlaySe(b.x, kSeSummon);
   }
   if (t < 60) return;
   if (t % 45 == 30)
-    FireSpread(kImgBulletM, kGrace, kFadeIn, b.x, b.y, ByCategory(5, 7, 9), AimOf(b), 11, 2.6, b.polarity);
+    FireSpread({.kind = kImgBulletM, .x = b.x, .y = b.y, .count = ByCategory(5.0, 7.0, 9.0), .angle = AimOf(b),
+                .spread = 11, .speed = 2.6, .polarity = b.polarity, .grace = kGrace, .fadeIn = kFadeIn});
   int rings = ByCategory(12, 18, 24);
-  if (t % 90 == 75) FireRing(kImgBulletS, b.x, b.y, rings, AimOf(b) + 180.0 / rings, 1.8, Other(b));
+  if (t % 90 == 75) FireRing({.kind = kImgBulletS, .x = b.x, .y = b.y, .count = double(rings),
+                              .angle = AimOf(b) + 180.0 / rings, .speed = 1.8, .polarity = Other(b)});
   if (t % 360 == 180) Wander(b, 140, 60);
 }
 
@@ -159,9 +171,11 @@ void Collapse(C_BossObj& b, int t) {
   CollapsingRows(b, t, 480, 210, ByCategory(45, 40, 35));
   // Between the collapses her own thin stream keeps the ship moving.
   if (t % 480 >= 200 && t % ByCategory(10, 8, 6) == 0)
-    FireSpread(kImgRice, kGrace, kFadeIn, b.x, b.y, 3, AimOf(b), 8, 3.0, Other(b));
+    FireSpread({.kind = kImgRice, .x = b.x, .y = b.y, .count = 3, .angle = AimOf(b), .spread = 8, .speed = 3.0,
+                .polarity = Other(b), .grace = kGrace, .fadeIn = kFadeIn});
   if (routines::Difficulty() == kKyouki && t % 120 == 60)
-    FireRing(kImgBulletS, b.x, b.y, 20, AimOf(b) + 9, 1.6, Other(b));
+    FireRing({.kind = kImgBulletS, .x = b.x, .y = b.y, .count = 20, .angle = AimOf(b) + 9, .speed = 1.6,
+              .polarity = Other(b)});
 }
 
 void Castle(C_BossObj& b, int t) {
@@ -174,7 +188,8 @@ void BurstingMembers(const C_BossObj& b) {
     // A member bursts on the tick its delay after the fall runs out (its own update comes
     // after hers in the tick).
     bool bursting = e.workInt >= 0 && !e.workFlag && e.age == e.workInt + e.moveParam;
-    if (bursting) FireRing(kImgBulletS, e.x, e.y, ByCategory(6, 8, 10), AimOf(e), 1.6, e.polarity);
+    if (bursting) FireRing({.kind = kImgBulletS, .x = e.x, .y = e.y, .count = ByCategory(6.0, 8.0, 10.0),
+                            .angle = AimOf(e), .speed = 1.6, .polarity = e.polarity});
   });
 }
 

@@ -3,6 +3,7 @@
 // ship does; her hit points refill whenever they run out. Orvane's routines follow from 2.
 #include "bosses/kaihou/kaihou.h"
 
+#include "assets/asset_ids.h"
 #include "bosses/boss_effects.h"
 #include "bosses/boss_phase.h"
 #include "bosses/kaihou/kaihou_fans.h"
@@ -11,6 +12,7 @@
 #include "hud/events.h"
 #include "hud/hud_state.h"
 #include "objects/obj_routines.h"
+#include "persist/game_kinds.h"
 #include "player/player.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
@@ -21,11 +23,17 @@ namespace {
 
 enum Routine : int { kOpening = 0, kBattle = 1 };
 constexpr int kBattleHp = 7200;
-constexpr int kTitle = 7, kSpell = 0;
+constexpr BossTitle kTitle = BossTitle::kKaihou;
+constexpr int kSpell = 0;
+
+void Opening(C_KaihouObj& b);
+void Battle(C_KaihouObj& b);
 
 constexpr Phase kPhases[] = {
-    {kOpening, PhaseRole::kEntrance, kBattleHp, 0, 0, kNoTimeTest, kNoSpell, "opening"},
-    {kBattle, PhaseRole::kLastSpell, kBattleHp, 0, 0, kNoTimeTest, kSpell, "解放「カリ＝オルヴェイン解放合戦」"},
+    {.routine = kOpening, .role = PhaseRole::kEntrance, .hp = kBattleHp, .name = "opening",
+     .step = RunAs<C_KaihouObj, Opening>},
+    {.routine = kBattle, .role = PhaseRole::kLastSpell, .hp = kBattleHp, .spell = kSpell, .name = "解放「カリ＝オルヴェイン解放合戦」",
+     .step = RunAs<C_KaihouObj, Battle>},
 };
 
 constexpr double kPostX = 400, kPostY = 130;
@@ -45,15 +53,15 @@ void BattleDisplay(const C_KaihouObj& b) {
 // Light gathers onto her before the battle: sparks every third tick, rings every tenth,
 // no more than kMaxGathered of them.
 void Gather(C_KaihouObj& b, int t) {
-  if (b.work3 >= kMaxGathered) return;
+  if (b.gathered >= kMaxGathered) return;
   if (t % kSparkEvery == 0) {
     double a = RandAngle();
     SparkFixed(kImgLaser, b.Position(), 40, a, 200, 1.5, t / kSparkEvery % 2);
-    b.work3 += 1;
+    b.gathered += 1;
   }
-  if (t % kRingEvery == 0 && b.work3 < kMaxGathered) {
+  if (t % kRingEvery == 0 && b.gathered < kMaxGathered) {
     Ripple(12, b.x, b.y, 0.12);
-    b.work3 += 1;
+    b.gathered += 1;
   }
 }
 
@@ -78,7 +86,7 @@ void Opening(C_KaihouObj& b) {
     b.noContact = false;
     b.routineNo = kBattle;
     b.age = 0;
-    b.work0 = b.work1 = b.work2 = b.work3 = 0;
+    b.fans = b.fanStage = b.sinceFan = b.overtime = 0;
     DeclareSpell(b, kTitle, kSpell, 1.5);
     ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
     PlaySe(b.x, kSeExplosion);
@@ -107,14 +115,30 @@ void Battle(C_KaihouObj& b) {
 
 C_KaihouObj::C_KaihouObj() : seals_({kSealFiles[0], kSealFiles[1]}) {}
 
-std::span<const Phase> C_KaihouObj::Phases() const { return kPhases; }
-
 void C_KaihouObj::Routine(int n) {
-  switch (n) {
-    case kOpening: Opening(*this); break;
-    case kBattle: Battle(*this); break;
-    default: C_OrvaneObj::Routine(n); break;  // her routines from the first hand-over on
-  }
+  // Her routines from the first hand-over on are Orvane's.
+  RunRoutine(*this, n <= kBattle ? descriptor->phases : kOrvaneBoss.phases, n);
 }
+
+namespace {
+
+// The battle has no end but the player's: the gallery shows a stretch of it.
+constexpr GalleryFight kFights[] = {{.name = "Kaihou", .categoryBase = kBattleSyosin, .endsAfter = 15000}};
+
+// Open to shots from the start.
+void SetUp(C_BossObj& b, int, int) { b.invincible = 0; }
+
+}  // namespace
+
+constinit const BossDescriptor kKaihouBoss = {
+    .name = "Kaihou",
+    .x = 400, .y = 0, .polarity = kWhite, .body = kAnimOrvane, .noContact = true,
+    .title = kTitle,
+    .spells = {.names = kSysKaihouSpell, .overlay = kSysKaihouSpellOverlay},
+    .phases = kPhases,
+    .make = MakeBoss<C_KaihouObj>,
+    .setUp = SetUp,
+    .fights = kFights,
+};
 
 }  // namespace qv

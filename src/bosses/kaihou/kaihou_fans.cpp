@@ -52,16 +52,19 @@ void Announce(C_KaihouObj& b) {
 void Fan(const C_KaihouObj& b, int stage, int colour) {
   double aim = AimFrom(b.x, b.y);
   // Always an odd count: the middle bullet is aimed at the ship, which must step aside.
-  double count = ByTier(5, 7, 9) + (stage >= 3 ? 2 : 0) + 2 * std::min(b.work3 / 4, kOvertimeMorePairs);
-  double speed = ByTier(2.4, 2.8, 3.2) * (1 + kOvertimeSpeedUp * std::min(b.work3, kOvertimeFastest));
+  double count = ByTier(5, 7, 9) + (stage >= 3 ? 2 : 0) + 2 * std::min(b.overtime / 4, kOvertimeMorePairs);
+  double speed = ByTier(2.4, 2.8, 3.2) * (1 + kOvertimeSpeedUp * std::min(b.overtime, kOvertimeFastest));
   double spread = ByTier(13.0, 11.0, 9.0);
-  if (stage >= 1) FireSpreadRows(kImgRice, colour, b.x, b.y, count, 2, aim, spread, speed, 0.7);
-  else FireSpread(kImgRice, kGrace, kFadeIn, b.x, b.y, count, aim, spread, speed, colour);
+  if (stage >= 1) FireSpread({.kind = kImgRice, .x = b.x, .y = b.y, .count = count, .angle = aim, .spread = spread,
+                              .speed = speed, .rows = 2, .speedStep = 0.7, .polarity = colour});
+  else FireSpread({.kind = kImgRice, .x = b.x, .y = b.y, .count = count, .angle = aim, .spread = spread, .speed = speed,
+                   .polarity = colour, .grace = kGrace, .fadeIn = kFadeIn});
   if (stage < 2) return;
   // Two seals of the ring join in, aimed from where they stand.
   for (int side : {-1, 1}) {
     double sx = b.x + kSealRadius * side, sy = b.y;
-    FireSpread(kImgEllipse, kGrace, kFadeIn, sx, sy, 3, AimFrom(sx, sy), 12, speed + 0.4, colour);
+    FireSpread({.kind = kImgEllipse, .x = sx, .y = sy, .count = 3, .angle = AimFrom(sx, sy), .spread = 12,
+                .speed = speed + 0.4, .polarity = colour, .grace = kGrace, .fadeIn = kFadeIn});
   }
 }
 
@@ -74,11 +77,11 @@ void TempoStep(C_KaihouObj& b, int t) {
     b.cycleLength = std::max(ByTier(40, 34, 30), b.cycleLength - b.step);
     if (t % kPatternEvery == 0) {
       b.step = std::max(1, b.step - kStepShrink);
-      b.work1 = std::min(b.work1 + 1, kPatternSteps);
+      b.fanStage = std::min(b.fanStage + 1, kPatternSteps);
     }
   } else {
     b.cycleLength = std::max(kOvertimePeriod, b.cycleLength - kOvertimeStep);
-    b.work3 += 1;
+    b.overtime += 1;
   }
   Announce(b);
 }
@@ -87,13 +90,13 @@ void Battle(C_KaihouObj& b, int t) {
   if (t > 0 && t % kTempoEvery == 0) TempoStep(b, t);
   b.x = 400 + kDriftX * Sin(t * kDriftDegrees * kDegToRad);
   b.ringAngle += b.ringSpin;
-  double next = FanColour(b, b.work0) == kWhite ? 0 : 1;
+  double next = FanColour(b, b.fans) == kWhite ? 0 : 1;
   b.ringBlend += std::clamp(next - b.ringBlend, -1.0 / kBlendTicks, 1.0 / kBlendTicks);
-  b.work2 += 1;
-  if (b.work2 < b.cycleLength) return;
-  b.work2 = 0;
-  Fan(b, b.work1, FanColour(b, b.work0));
-  b.work0 += 1;
+  b.sinceFan += 1;
+  if (b.sinceFan < b.cycleLength) return;
+  b.sinceFan = 0;
+  Fan(b, b.fanStage, FanColour(b, b.fans));
+  b.fans += 1;
   if (player.alive) game.current.battleReleases += 1;
 }
 

@@ -29,20 +29,40 @@ enum Routine : int {
   kBonusEntrance = 7,
   kBonus = 8,
 };
-constexpr int kTitle = 1;
-constexpr int kCutIn = 59, kBonusCutIn = 60;
-constexpr int kFlagCleared = 0, kFlagEverySpring = 1, kFlagBloom = 2;
+constexpr BossTitle kTitle = BossTitle::kNoxa;
+constexpr int kCutIn = kSysCutInNoxa2, kBonusCutIn = kSysCutInNoxa3;
+
+void Entrance(C_BossObj& b);
+void Attacks(C_BossObj& b);
+bool EndOfAttacks(C_BossObj& b, const Phase&);
+bool NightfallEnds(C_BossObj& b, const Phase& p);
+void EnterNightfall(C_BossObj& b, const Phase& p);
+void Defeat(C_BossObj& b);
+void BonusEntrance(C_BossObj& b);
+void Bonus(C_BossObj& b);
 
 constexpr Phase kPhases[] = {
-    {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
-    {kAttacks, PhaseRole::kAttacks, 2160, 6060, 360, 24, kNoSpell, "attack cycles"},  // to 25 s
-    {kGate, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, 0, "宵符「黄昏の門」"},
-    {kBells, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, 1, "鐘符「二つの晩鐘」"},
-    {kLanterns, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, 2, "灯符「種火の提灯」"},
-    {kNightfall, PhaseRole::kLastSpell, 360, kKeepTimer, 0, 0, 3, "夜符「ナイトフォール」"},
-    {kDefeat, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "defeat"},
-    {kBonusEntrance, PhaseRole::kBonusEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "bonus entrance"},
-    {kBonus, PhaseRole::kBonus, 1080, 1860, 0, 0, 4, "開花「宵暗に咲く百花」"},
+    {.routine = kEntrance, .role = PhaseRole::kEntrance, .name = "entrance", .step = Run<Entrance>},
+    // the attack cycles run until 25 s are left
+    {.routine = kAttacks, .role = PhaseRole::kAttacks, .hp = 2160, .time = 6060, .endHp = 360, .endSeconds = 24,
+     .name = "attack cycles", .step = Run<Attacks>},
+    {.routine = kGate, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .spell = 0, .name = "宵符「黄昏の門」",
+     .step = SmallSpellStep, .attack = noxa::DuskGate, .ends = EndOfAttacks, .next = kAttacks,
+     .ticks = noxa::kSmallSpellTicks},
+    {.routine = kBells, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .spell = 1, .name = "鐘符「二つの晩鐘」",
+     .step = SmallSpellStep, .attack = noxa::TwoBells, .ends = EndOfAttacks, .next = kAttacks,
+     .ticks = noxa::kSmallSpellTicks, .turnsAtEnd = true},
+    {.routine = kLanterns, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .spell = 2, .name = "灯符「種火の提灯」",
+     .step = SmallSpellStep, .attack = noxa::SeedLanterns, .ends = EndOfAttacks, .next = kAttacks,
+     .ticks = noxa::kSmallSpellTicks, .turnsAtEnd = true},
+    {.routine = kNightfall, .role = PhaseRole::kLastSpell, .hp = 360, .time = kKeepTimer, .endSeconds = 0, .spell = 3,
+     .name = "夜符「ナイトフォール」", .step = SpellStep, .attack = noxa::Nightfall, .ends = NightfallEnds,
+     .enter = EnterNightfall},
+    {.routine = kDefeat, .role = PhaseRole::kDefeat, .name = "defeat", .step = Run<Defeat>},
+    {.routine = kBonusEntrance, .role = PhaseRole::kBonusEntrance, .name = "bonus entrance",
+     .step = Run<BonusEntrance>},
+    {.routine = kBonus, .role = PhaseRole::kBonus, .hp = 1080, .time = 1860, .endSeconds = 0, .spell = 4,
+     .name = "開花「宵暗に咲く百花」", .step = Run<Bonus>},
 };
 const Phase& AttackPhase() { return PhaseOf(kPhases, kAttacks); }
 
@@ -80,10 +100,11 @@ void Entrance(C_BossObj& b) {
     b.alpha = 255;
     b.MoveTo(90, kPostX, kPostY);
   }
-  if (t == 350) BossArrives(b, kTitle, 0);
-  if (t == 450) ShowCutIn(b, kCutIn);
+  if (t == 350) BossArrives(b);
+  if (t == 450) ShowCutIn(b);
   if (t == kEntranceTicks - 1) {
-    StartPhase(b, AttackPhase(), kFirstCycles);
+    StartPhase(b, AttackPhase());
+    Noxa(b).cyclesBeforeSmallSpell = kFirstCycles;
     return;
   }
   b.age += 1;
@@ -93,46 +114,52 @@ void Entrance(C_BossObj& b) {
 
 // The phase's end: the small spell running is cut short on the same tick, the shots go, and
 // the hand-over into the spell begins.
-bool EndOfAttacks(C_BossObj& b) {
+bool EndOfAttacks(C_BossObj& b, const Phase&) {
   if (!PhaseOver(b, AttackPhase())) return false;
   if (b.routineNo != kAttacks) EndSpell();
   CancelShots();
   HandOver(b, AttackPhase(), kAttacks, kTransitionInvincible);
-  b.workFlag = true;
+  Noxa(b).intoSpell = true;
   return true;
+}
+
+void EnterNightfall(C_BossObj& b, const Phase& p) {
+  StartPhase(b, p);
+  DeclareSpell(b, kTitle, p.spell, 1.5);
+  ShowCutIn(b);
 }
 
 // 225 ticks back to her post with the field cleared, then the spell.
 void IntoTheSpell(C_BossObj& b) {
   if (!IntoSpellStep(b, kPostX, kPostY, kTransitionTicks, 120)) return;
-  b.workFlag = false;
+  Noxa(b).intoSpell = false;
   const Phase& spell = PhaseOf(kPhases, kNightfall);
-  StartPhase(b, spell);
-  DeclareSpell(b, kTitle, spell.spell, 1.5);
-  ShowCutIn(b, kCutIn);
+  spell.enter(b, spell);
 }
 
 void NextSmallSpell(C_BossObj& b) {
-  int next = b.work2 < 3 ? kSmallSpellOrder[b.work2] : kGate + Random(2);
-  b.work2 += 1;
-  b.work0 = 0;
-  b.work1 = Random(1) + 1;
+  C_NoxaObj& n = Noxa(b);
+  int next = n.smallSpells < 3 ? kSmallSpellOrder[n.smallSpells] : kGate + Random(2);
+  n.smallSpells += 1;
+  n.cyclesSinceSmallSpell = 0;
+  n.cyclesBeforeSmallSpell = Random(1) + 1;
   b.routineNo = next;
   b.age = 0;
 }
 
 void Attacks(C_BossObj& b) {
-  if (b.workFlag) {
+  C_NoxaObj& n = Noxa(b);
+  if (n.intoSpell) {
     IntoTheSpell(b);
     return;
   }
-  if (EndOfAttacks(b)) return;
+  if (EndOfAttacks(b, AttackPhase())) return;
   int t = b.age;
-  if (t == 0 && b.work3 > 0) {
+  if (t == 0 && n.cycle > 0) {
     double ty = RandReal(120, 170), tx = RandReal(300, 500);  // y drawn first, as recorded
     b.EaseMove(60, tx, ty);
   }
-  switch (b.work3 % 3) {
+  switch (n.cycle % 3) {
     case 0: noxa::DuskFans(b, t); break;
     case 1: noxa::TwinLanes(b, t); break;
     default: noxa::StillRings(b, t); break;
@@ -142,64 +169,63 @@ void Attacks(C_BossObj& b) {
     return;
   }
   b.age = 0;
-  b.work0 += 1;
-  b.work3 += 1;
-  if (b.work0 >= b.work1) NextSmallSpell(b);
-}
-
-void SmallSpell(C_BossObj& b, void (*pattern)(C_BossObj&, int), bool switchesAtEnd) {
-  const Phase& p = PhaseOf(kPhases, b.routineNo);
-  if (b.age == 0) DeclareSpell(b, kTitle, p.spell, 3);
-  if (EndOfAttacks(b)) return;
-  pattern(b, b.age);
-  if (b.age < noxa::kSmallSpellTicks - 1) {
-    b.age += 1;
-    return;
-  }
-  EndSpell();
-  if (switchesAtEnd) SwitchPolarity(b);
-  b.routineNo = kAttacks;
-  b.age = 0;
+  n.cyclesSinceSmallSpell += 1;
+  n.cycle += 1;
+  if (n.cyclesSinceSmallSpell >= n.cyclesBeforeSmallSpell) NextSmallSpell(b);
 }
 
 // ---- the spell -------------------------------------------------------------------------
 
-void NightfallSpell(C_BossObj& b) {
-  if (PhaseOver(b, PhaseOf(kPhases, kNightfall))) {
-    EndSpell();
-    CancelShots();
-    ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
-    b.hp = 0;
-    b.routineNo = kDefeat;
-    b.invincible = kForever;
-    b.age = 0;
-    return;
-  }
-  noxa::Nightfall(b, b.age);
-  b.age += 1;
+bool NightfallEnds(C_BossObj& b, const Phase& p) {
+  if (!PhaseOver(b, p)) return false;
+  EndSpell();
+  CancelShots();
+  ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
+  b.hp = 0;
+  b.routineNo = kDefeat;
+  b.invincible = kForever;
+  b.age = 0;
+  return true;
+}
+
+// ---- the end and the bonus -------------------------------------------------------------
+
+void Defeat(C_BossObj& b) { DefeatStep(b, {AchievementId::kChapter1Cleared, AchievementId::kChapter1EverySpring}); }
+
+void BonusEntrance(C_BossObj& b) {
+  const Phase& bonus = PhaseOf(kPhases, kBonus);
+  BonusEntranceStep(b, {kPostX, kPostY, kBonusCutIn, kTitle, bonus.spell, bonus.hp, bonus.time});
+}
+
+void Bonus(C_BossObj& b) { BonusStep(b, PhaseOf(kPhases, kBonus).hp, AchievementId::kNoxaBloom, noxa::BloomFlowers); }
+
+
+
+constexpr AchievementId kAchievements[] = {AchievementId::kChapter1Cleared, AchievementId::kChapter1EverySpring,
+                                           AchievementId::kNoxaBloom};
+constexpr GalleryFight kFights[] = {{.name = "Noxa"}};
+
+// She arrives unseen and small, in the first body's place whatever the slot.
+void SetUp(C_BossObj& b, int, int) {
+  b.index = 0;
+  b.scale = 0.5;
+  b.alpha = 0;
 }
 
 }  // namespace
 
-std::span<const Phase> C_NoxaObj::Phases() const { return kPhases; }
-
-void C_NoxaObj::Routine(int n) {
-  switch (n) {
-    case kEntrance: Entrance(*this); break;
-    case kAttacks: Attacks(*this); break;
-    case kGate: SmallSpell(*this, noxa::DuskGate, false); break;
-    case kBells: SmallSpell(*this, noxa::TwoBells, true); break;
-    case kLanterns: SmallSpell(*this, noxa::SeedLanterns, true); break;
-    case kNightfall: NightfallSpell(*this); break;
-    case kDefeat: DefeatStep(*this, {kFlagCleared, kFlagEverySpring}); break;
-    case kBonusEntrance: {
-      const Phase& bonus = PhaseOf(kPhases, kBonus);
-      BonusEntranceStep(*this, {kPostX, kPostY, kBonusCutIn, kTitle, bonus.spell, bonus.hp, bonus.time});
-      break;
-    }
-    case kBonus: BonusStep(*this, PhaseOf(kPhases, kBonus).hp, kFlagBloom, noxa::BloomFlowers); break;
-    default: break;
-  }
-}
+constinit const BossDescriptor kNoxaBoss = {
+    .name = "Noxa",
+    .x = 400, .y = 150, .polarity = kBlack, .body = kAnimNoxa, .noContact = true,
+    .portrait = kCutIn,
+    .title = kTitle,
+    .card = {.name = kSysNoxaName, .cutIn = kSysCutInNoxa2, .cutInFrame = 1},
+    .spells = {.names = kSysNoxaSpell, .overlay = kSysNoxaSpellOverlay},
+    .achievements = kAchievements,
+    .phases = kPhases,
+    .make = MakeBoss<C_NoxaObj>,
+    .setUp = SetUp,
+    .fights = kFights,
+};
 
 }  // namespace qv

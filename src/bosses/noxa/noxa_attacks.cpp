@@ -2,6 +2,7 @@
 
 #include "assets/asset_ids.h"
 #include "bosses/boss_phase.h"
+#include "bosses/noxa/noxa.h"
 #include "enemies/routine_kit.h"
 #include "enemies/zako_support.h"
 #include "objects/game_math.h"
@@ -41,8 +42,9 @@ void BuildTimelines() {
   }
   TimelineReset(kLantern);
   int children = ByCategory(8, 12, 16);
-  TimelineAddBurst(kLantern, ByCategory(110, 95, 80), children, kImgBulletS, kOppositePolarity, true, kOwnValue,
-                   ByCategory(1.6, 1.9, 2.2), 360.0 / children);
+  TimelineAddBurst(kLantern, ByCategory(110, 95, 80), {.count = children, .kind = kImgBulletS,
+                                                       .polarity = kOppositePolarity, .angle = kOwnValue,
+                                                       .speed = ByCategory(1.6, 1.9, 2.2), .spread = 360.0 / children});
 }
 
 // ---- attack cycles ---------------------------------------------------------------------
@@ -50,31 +52,37 @@ void BuildTimelines() {
 void DuskFans(C_BossObj& b, int t) {
   if (t >= 210) return;  // the last beat is a breath before the next cycle
   if (t % 30 == 0)
-    FireSpread(kImgRice, kGrace, kFadeIn, b.x, b.y, ByCategory(5, 7, 9), AimOf(b), ByCategory(13.0, 11.0, 9.0),
-               ByCategory(2.6, 3.0, 3.4), b.polarity);
+    FireSpread({.kind = kImgRice, .x = b.x, .y = b.y, .count = ByCategory(5.0, 7.0, 9.0), .angle = AimOf(b),
+                .spread = ByCategory(13.0, 11.0, 9.0), .speed = ByCategory(2.6, 3.0, 3.4), .polarity = b.polarity,
+                .grace = kGrace, .fadeIn = kFadeIn});
   if (t % 60 == 15)
-    FireRing(kImgBulletS, b.x, b.y, ByCategory(10, 14, 20), t * 1.5 + AimOf(b), ByCategory(1.6, 1.9, 2.2), Other(b));
+    FireRing({.kind = kImgBulletS, .x = b.x, .y = b.y, .count = ByCategory(10.0, 14.0, 20.0),
+              .angle = t * 1.5 + AimOf(b), .speed = ByCategory(1.6, 1.9, 2.2), .polarity = Other(b)});
 }
 
 void TwinLanes(C_BossObj& b, int t) {
   if (t >= 200 || t % 5 != 0) return;
   // A slow first turn shows which way the lanes go before they tighten.
-  b.workReal += t < 40 ? 2.0 : ByCategory(4.0, 5.0, 6.0);
+  Noxa(b).spin += t < 40 ? 2.0 : ByCategory(4.0, 5.0, 6.0);
   int arms = ByCategory(2, 3, 4);
   double step = 360.0 / arms, speed = ByCategory(2.0, 2.3, 2.6);
   for (int k = 0; k < arms; ++k) {
-    double a = b.workReal + step * k;
-    FireBullet(kImgBulletM, kGrace, kFadeIn, b.x, b.y, a, speed, b.polarity);
-    FireBullet(kImgOrb, kGrace, kFadeIn, b.x, b.y, a + step / 2, speed, Other(b));
+    double a = Noxa(b).spin + step * k;
+    FireBullet({.kind = kImgBulletM, .x = b.x, .y = b.y, .angle = a, .speed = speed, .polarity = b.polarity,
+                .grace = kGrace, .fadeIn = kFadeIn});
+    FireBullet({.kind = kImgOrb, .x = b.x, .y = b.y, .angle = a + step / 2, .speed = speed, .polarity = Other(b),
+                .grace = kGrace, .fadeIn = kFadeIn});
   }
 }
 
 void StillRings(C_BossObj& b, int t) {
   if (t % 60 == 0 && t < 180)
-    FireRingTimed(kStillRing, kImgBulletM, b.polarity, kGrace, b.x, b.y, ByCategory(14, 18, 24), AimOf(b) + t,
-                  3.0);
+    FireRingTimed(kStillRing, {.kind = kImgBulletM, .x = b.x, .y = b.y, .count = ByCategory(14.0, 18.0, 24.0),
+                               .angle = AimOf(b) + t, .speed = 3.0, .polarity = b.polarity, .grace = kGrace});
   bool streaming = t >= 20 && t < 200 && t % ByCategory(14, 10, 7) == 0;
-  if (streaming) FireBullet(kImgEllipse, kGrace, kFadeIn, b.x, b.y, AimOf(b), ByCategory(3.2, 3.8, 4.4), Other(b));
+  if (streaming) FireBullet({.kind = kImgEllipse, .x = b.x, .y = b.y, .angle = AimOf(b),
+                             .speed = ByCategory(3.2, 3.8, 4.4), .polarity = Other(b), .grace = kGrace,
+                             .fadeIn = kFadeIn});
 }
 
 // ---- small spells ----------------------------------------------------------------------
@@ -83,13 +91,18 @@ void DuskGate(C_BossObj& b, int t) {
   if (t % 120 == 0 && t < 300) {
     double count = ByCategory(13, 17, 21), spread = ByCategory(8.0, 6.0, 5.0);
     for (int r = 0; r < kGateRows; ++r)
-      FireSpreadTimed(kGateRow + r, kImgBulletM, b.polarity, b.x, b.y, count, 90, spread, 0);
-    if (routines::Difficulty() == kKyouki) FireSpread(kImgStarS, kGrace, kFadeIn, b.x, b.y, 4, 90, 24, 1.5, Other(b));
+      FireSpreadTimed(kGateRow + r, {.kind = kImgBulletM, .x = b.x, .y = b.y, .count = count, .angle = 90,
+                                     .spread = spread, .polarity = b.polarity});
+    if (routines::Difficulty() == kKyouki) FireSpread({.kind = kImgStarS, .x = b.x, .y = b.y, .count = 4, .angle = 90,
+                                                       .spread = 24, .speed = 1.5, .polarity = Other(b),
+                                                       .grace = kGrace, .fadeIn = kFadeIn});
   }
   if (t % 40 == 20 && t < 330) {
     double count = ByCategory(3, 4, 5), speed = ByCategory(2.2, 2.6, 3.0);
-    FireConverge(b.x - 150, b.y + 20, count, 70, 8, speed, Other(b));
-    FireConverge(b.x + 150, b.y + 20, count, 110, 8, speed, Other(b));
+    FireConverge({.kind = kImgRice, .x = b.x - 150, .y = b.y + 20, .count = count, .angle = 70, .spread = 8,
+                  .speed = speed, .polarity = Other(b)});
+    FireConverge({.kind = kImgRice, .x = b.x + 150, .y = b.y + 20, .count = count, .angle = 110, .spread = 8,
+                  .speed = speed, .polarity = Other(b)});
   }
 }
 
@@ -104,12 +117,16 @@ void TwoBells(C_BossObj& b, int t) {
   if (routines::Difficulty() == kSyosin) {
     // A gap where the ship stands: the same picture, one stroke less.
     constexpr double kGap = 40;
-    FireSpread(kImgBulletM, kGrace, kFadeIn, b.x, b.y, count, AimOf(b) + 180, (360 - kGap) / count, 2.0, polarity);
+    FireSpread({.kind = kImgBulletM, .x = b.x, .y = b.y, .count = double(count), .angle = AimOf(b) + 180,
+                .spread = (360 - kGap) / count, .speed = 2.0, .polarity = polarity, .grace = kGrace,
+                .fadeIn = kFadeIn});
   } else {
-    FireRing(kImgBulletM, b.x, b.y, count, offset, 2.0, polarity);
+    FireRing({.kind = kImgBulletM, .x = b.x, .y = b.y, .count = double(count), .angle = offset, .speed = 2.0,
+              .polarity = polarity});
   }
   if (routines::Difficulty() == kKyouki)
-    FireRing(kImgStarS, b.x, b.y, 16, offset + 11.25, 3.2, b.polarity);
+    FireRing({.kind = kImgStarS, .x = b.x, .y = b.y, .count = 16, .angle = offset + 11.25, .speed = 3.2,
+              .polarity = b.polarity});
 }
 
 void SeedLanterns(C_BossObj& b, int t) {
@@ -117,7 +134,8 @@ void SeedLanterns(C_BossObj& b, int t) {
   int lanterns = ByCategory(3, 4, 5);
   double first = AimOf(b) - 15.0 * (lanterns - 1);
   for (int k = 0; k < lanterns; ++k)
-    FireBulletTimed(kLantern, kImgOrbL, kGrace, b.x, b.y, first + 30.0 * k, 1.2, b.polarity);
+    FireBulletTimed(kLantern, {.kind = kImgOrbL, .x = b.x, .y = b.y, .angle = first + 30.0 * k, .speed = 1.2,
+                               .polarity = b.polarity, .grace = kGrace});
 }
 
 // ---- the spell and the bloom -----------------------------------------------------------
@@ -129,20 +147,22 @@ void Nightfall(C_BossObj& b, int t) {
   if (t > 0 && phase == 0) SwitchPolarity(b);
   bool pause = phase >= beat - 20;  // the gap that shows the coming front
   if (!pause && phase % ByCategory(18, 15, 12) == 0) {
-    b.workReal += 4;
+    Noxa(b).spin += 4;
     int count = ByCategory(12, 16, 20) + 2 * (front < 4 ? front : 4);
-    FireRing(kImgBulletM, b.x, b.y, count, b.workReal, ByCategory(1.8, 2.0, 2.2), b.polarity);
+    FireRing({.kind = kImgBulletM, .x = b.x, .y = b.y, .count = double(count), .angle = Noxa(b).spin,
+              .speed = ByCategory(1.8, 2.0, 2.2), .polarity = b.polarity});
   }
   bool behindFront = routines::Difficulty() == kKyouki && front > 0 && phase < 90 && phase % 6 == 0;
-  if (behindFront) FireBullet(kImgKnife, kGrace, kFadeIn, b.x, b.y, AimOf(b), 3.6, Other(b));
+  if (behindFront) FireBullet({.kind = kImgKnife, .x = b.x, .y = b.y, .angle = AimOf(b), .speed = 3.6,
+                               .polarity = Other(b), .grace = kGrace, .fadeIn = kFadeIn});
 }
 
 // The petals are born outside her body: through the bonus she erases whatever touches it.
 void BloomPetal(const C_BossObj& b, double a, double turn) {
   constexpr double kBirthRadius = 44;
   double r = a * kDegToRad;
-  int slot = FireBullet(kImgRice, kGrace, kFadeIn, b.x + Cos(r) * kBirthRadius, b.y + Sin(r) * kBirthRadius, a, 2.4,
-                        b.polarity);
+  int slot = FireBullet({.kind = kImgRice, .x = b.x + Cos(r) * kBirthRadius, .y = b.y + Sin(r) * kBirthRadius,
+                         .angle = a, .speed = 2.4, .polarity = b.polarity, .grace = kGrace, .fadeIn = kFadeIn});
   BulletAddAngVel(slot, 0, turn);
 }
 
@@ -158,8 +178,8 @@ void BloomFlowers(C_BossObj& b, int cycle) {
   // A few knives of the other colour keep the meal honest.
   if (t % 90 == 45) {
     double aim = AimOf(b), r = aim * kDegToRad;
-    FireSpread(kImgKnife, kGrace, kFadeIn, b.x + Cos(r) * 44, b.y + Sin(r) * 44, ByCategory(1, 3, 5), aim, 20, 3.0,
-               Other(b));
+    FireSpread({.kind = kImgKnife, .x = b.x + Cos(r) * 44, .y = b.y + Sin(r) * 44, .count = ByCategory(1.0, 3.0, 5.0),
+                .angle = aim, .spread = 20, .speed = 3.0, .polarity = Other(b), .grace = kGrace, .fadeIn = kFadeIn});
   }
 }
 

@@ -31,25 +31,45 @@ enum Routine : int {
   kZero = 7,
   kEnd = 8,
 };
-constexpr int kTitle = 5;
+constexpr BossTitle kTitle = BossTitle::kOrvane;
 constexpr int kCutIn = kSysCutInOrvane1, kLastCutIn = kSysCutInOrvane2;
 
+void Entrance(C_BossObj& b);
+bool SpellOver(C_BossObj& b, const Phase& p);
+void EnterSpell(C_BossObj& b, const Phase& p);
+void HandOverStep(C_BossObj& b, const Phase& p);
+void MirrorStep(C_BossObj& b, const Phase& p);
+void IntoZero(C_BossObj& b, const Phase& p);
+void End(C_BossObj& b);
+
+constexpr int kHandOverTicks = 180, kIntoZeroTicks = 300;
+
 constexpr Phase kPhases[] = {
-    {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
-    {kJudgement, PhaseRole::kSpell, 1440, 3720, 0, 0, 0, "審符「白黒の審判」"},
-    {kIntoTurncoats, PhaseRole::kHandOver, 0, 0, 0, kNoTimeTest, kNoSpell, "hand-over"},
-    {kTurncoats, PhaseRole::kSpell, 720, 3720, 0, 0, 1, "反符「寝返る花弁」"},
-    {kIntoMirror, PhaseRole::kHandOver, 0, 0, 0, kNoTimeTest, kNoSpell, "hand-over"},
-    {kMirror, PhaseRole::kSpell, 1440, 3720, 0, 0, 2, "鏡符「鏡合わせの春」"},
-    {kIntoZero, PhaseRole::kHandOver, 0, 0, 0, kNoTimeTest, kNoSpell, "into the last spell"},
-    {kZero, PhaseRole::kLastSpell, 7200, 6060, 0, 0, 3, "零符「春を零す白と黒」"},
-    {kEnd, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "end"},
+    {.routine = kEntrance, .role = PhaseRole::kEntrance, .name = "entrance", .step = Run<Entrance>},
+    {.routine = kJudgement, .role = PhaseRole::kSpell, .hp = 1440, .time = 3720, .endSeconds = 0, .spell = 0,
+     .name = "審符「白黒の審判」", .step = SpellStep, .attack = orvane::Judgement, .ends = SpellOver, .next = kIntoTurncoats,
+     .enter = EnterSpell},
+    {.routine = kIntoTurncoats, .role = PhaseRole::kHandOver, .name = "hand-over", .step = HandOverStep,
+     .next = kTurncoats, .ticks = kHandOverTicks},
+    {.routine = kTurncoats, .role = PhaseRole::kSpell, .hp = 720, .time = 3720, .endSeconds = 0, .spell = 1,
+     .name = "反符「寝返る花弁」", .step = SpellStep, .attack = orvane::Turncoats, .ends = SpellOver, .next = kIntoMirror,
+     .enter = EnterSpell},
+    {.routine = kIntoMirror, .role = PhaseRole::kHandOver, .name = "hand-over", .step = HandOverStep, .next = kMirror,
+     .ticks = kHandOverTicks},
+    {.routine = kMirror, .role = PhaseRole::kSpell, .hp = 1440, .time = 3720, .endSeconds = 0, .spell = 2,
+     .name = "鏡符「鏡合わせの春」", .step = MirrorStep, .attack = orvane::Mirror, .ends = SpellOver, .next = kIntoZero,
+     .enter = EnterSpell},
+    {.routine = kIntoZero, .role = PhaseRole::kHandOver, .name = "into the last spell", .step = IntoZero,
+     .next = kZero, .ticks = kIntoZeroTicks},
+    {.routine = kZero, .role = PhaseRole::kLastSpell, .hp = 7200, .time = 6060, .endSeconds = 0, .spell = 3,
+     .name = "零符「春を零す白と黒」", .step = SpellStep, .attack = orvane::Zero, .ends = SpellOver, .next = kEnd,
+     .enter = EnterSpell},
+    {.routine = kEnd, .role = PhaseRole::kDefeat, .name = "end", .step = Run<End>},
 };
 
 constexpr double kPostX = 400, kPostY = 120;
 constexpr double kFirstX = 400, kFirstY = 100;
 constexpr int kEntranceTicks = 450, kFadeInAt = 380, kArriveAt = 400;
-constexpr int kHandOverTicks = 180, kIntoZeroTicks = 300;
 // The mirror forms untouchable before it opens.
 constexpr int kMirrorForms = 90;
 constexpr int kEndTicks = kDefeatExplosionsEnd + 90;  // the dissolve runs out
@@ -79,12 +99,10 @@ void Entrance(C_BossObj& b) {
     Rings(b, 2);
     PlaySe(b.x, kSeChargeLong);
   }
-  if (t == kArriveAt) BossArrives(b, 0, 0);
+  if (t == kArriveAt) BossArrives(b, BossTitle::kNone, 0);
   if (t == kEntranceTicks - 1) {
     const Phase& first = PhaseOf(kPhases, kJudgement);
-    StartPhase(b, first);
-    DeclareSpell(b, kTitle, first.spell, 3);
-    ShowCutIn(b, kCutIn);
+    first.enter(b, first);
     o.RequestAnimMode(kOrvaneArms);
     return;
   }
@@ -95,64 +113,52 @@ void Entrance(C_BossObj& b) {
 
 // The spell ends on its hit points or its time: everything on the field goes, and the
 // hand-over `next` begins, untouchable.
-bool SpellOver(C_BossObj& b, int next) {
-  if (!PhaseOver(b, PhaseOf(kPhases, b.routineNo))) return false;
+bool SpellOver(C_BossObj& b, const Phase& p) {
+  if (!PhaseOver(b, p)) return false;
   EndSpell();
   CancelShots();
   ClearZako();
   ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
   PlaySe(b.x, kSeExplosion);
-  HandOver(b, PhaseOf(kPhases, b.routineNo), next, kForever);
+  HandOver(b, p, p.next, kForever);
   Body(b).ReturnToIdle();
   return true;
 }
 
-void Spell(C_BossObj& b, int next, void (*pattern)(C_BossObj&, int)) {
-  if (SpellOver(b, next)) return;
-  pattern(b, b.age);
-  b.age += 1;
-}
-
-void OpenSpell(C_BossObj& b, int routine, int cutIn) {
-  const Phase& p = PhaseOf(kPhases, routine);
+void EnterSpell(C_BossObj& b, const Phase& p) {
   StartPhase(b, p);
   DeclareSpell(b, kTitle, p.spell, 3);
-  ShowCutIn(b, cutIn);
+  ShowCutIn(b, p.routine == kZero ? kLastCutIn : kCutIn);
 }
 
 // Back to her post with the field cleared, a gathering glow, then the next spell.
-void HandOverStep(C_BossObj& b, int next, int ticks) {
-  int t = b.age;
+void HandOverStep(C_BossObj& b, const Phase& p) {
+  int t = b.age, ticks = p.ticks;
   if (t == 0) b.EaseMove(100, kPostX, kPostY);
   if (t % 15 == 0) CancelShots();
   if (t == ticks - 70) Charge(60, b.Position(), 4, true, b.polarity);
   if (t == ticks - 1) {
-    OpenSpell(b, next, next == kZero ? kLastCutIn : kCutIn);
+    const Phase& spell = PhaseOf(kPhases, p.next);
+    spell.enter(b, spell);
     return;
   }
   b.age += 1;
 }
 
-void MirrorSpell(C_BossObj& b) {
+void MirrorStep(C_BossObj& b, const Phase& p) {
   if (b.age == 0) b.invincible = kForever;
   if (b.age == kMirrorForms) b.invincible = 0;
-  Spell(b, kIntoZero, orvane::Mirror);
+  SpellStep(b, p);
 }
 
 // Her own music, her other colour, her wings.
-void IntoZero(C_BossObj& b) {
+void IntoZero(C_BossObj& b, const Phase& p) {
   if (b.age == 0) {
     StartMusic(kMusicStoneLike, true, false);
     SwitchPolarity(b);
     Body(b).RequestAnimMode(kOrvaneWings);
   }
-  HandOverStep(b, kZero, kIntoZeroTicks);
-}
-
-void ZeroSpell(C_BossObj& b) {
-  if (SpellOver(b, kEnd)) return;
-  orvane::Zero(b, b.age);
-  b.age += 1;
+  HandOverStep(b, p);
 }
 
 // ---- her end ---------------------------------------------------------------------------
@@ -174,23 +180,22 @@ void End(C_BossObj& b) {
   b.age += 1;
 }
 
+
+
+constexpr GalleryFight kFights[] = {{.name = "Orvane"}};
+
 }  // namespace
 
-std::span<const Phase> C_OrvaneObj::Phases() const { return kPhases; }
-
-void C_OrvaneObj::Routine(int n) {
-  switch (n) {
-    case kEntrance: Entrance(*this); break;
-    case kJudgement: Spell(*this, kIntoTurncoats, orvane::Judgement); break;
-    case kIntoTurncoats: HandOverStep(*this, kTurncoats, kHandOverTicks); break;
-    case kTurncoats: Spell(*this, kIntoMirror, orvane::Turncoats); break;
-    case kIntoMirror: HandOverStep(*this, kMirror, kHandOverTicks); break;
-    case kMirror: MirrorSpell(*this); break;
-    case kIntoZero: IntoZero(*this); break;
-    case kZero: ZeroSpell(*this); break;
-    case kEnd: End(*this); break;
-    default: break;
-  }
-}
+constinit const BossDescriptor kOrvaneBoss = {
+    .name = "Orvane",
+    .x = 400, .y = 0, .polarity = kWhite, .body = kAnimOrvane,
+    .portrait = kCutIn,
+    .title = kTitle,
+    .card = {.name = kSysCh5Title, .cutIn = kSysCutInOrvane1, .cutInFrame = 1},
+    .spells = {.names = kSysOrvaneSpell, .overlay = kSysOrvaneSpellOverlay},
+    .phases = kPhases,
+    .make = MakeBoss<C_OrvaneObj>,
+    .fights = kFights,
+};
 
 }  // namespace qv

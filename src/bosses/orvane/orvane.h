@@ -4,6 +4,7 @@
 // her body and her routines from the first hand-over on.
 #pragma once
 #include "bosses/boss.h"
+#include "bosses/boss_descriptor.h"
 
 namespace qv {
 
@@ -12,12 +13,18 @@ enum OrvaneAnimMode : int { kOrvaneIdle = 0, kOrvaneArms = 1, kOrvaneWings = 2, 
 
 class C_OrvaneObj : public BossClass<C_OrvaneObj> {
  public:
-  void Routine(int n) override;
-  std::span<const Phase> Phases() const override;
   // One step every five updates: the idle loop (a frame above it steps back down, fading
   // in), the requested mode taken on reaching the first frame of its row, the arms and
   // wings looping their last frames, the dissolve running out to the last frame.
   void AnimateBody() override;
+  void OwnFields(BossFields& v) const override {
+    v("animMode", animMode);
+    v("animRequest", animRequest);
+    v("roundStart", roundStart);
+    v("rounds", rounds);
+    v("roundLength", roundLength);
+    v("spin", spin);
+  }
 
   // Asks for a mode; the idle loop takes it on reaching the mode's first frame.
   void RequestAnimMode(int mode) { animRequest = mode; }
@@ -28,11 +35,18 @@ class C_OrvaneObj : public BossClass<C_OrvaneObj> {
 
   int animMode = kOrvaneIdle;
   int animRequest = kOrvaneIdle;
+  // Her last spell's rounds: the tick the running one began, how many have begun, its length.
+  int roundStart = 0, rounds = 0, roundLength = 0;
+  double spin = 0;  // the turn her arms and rings have reached, from her aim at a round's start
 
  private:
   void StepIdle();
   void StepDissolve();
   void TakeRequest();
 };
+
+inline C_OrvaneObj& Orvane(C_BossObj& b) { return static_cast<C_OrvaneObj&>(b); }
+
+extern const BossDescriptor kOrvaneBoss;
 
 }  // namespace qv

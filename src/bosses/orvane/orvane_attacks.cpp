@@ -53,12 +53,14 @@ void VerdictRing(const C_BossObj& b, int beat, bool building) {
   if (Difficulty() == 0) {
     // A gap where the ship stands: the same rings, one stroke less.
     constexpr double kGap = 40;
-    FireSpread(kImgBulletM, kGrace, kFadeIn, b.x, b.y, count, AimOf(b) + 180, (360 - kGap) / count, speed,
-               b.polarity);
+    FireSpread({.kind = kImgBulletM, .x = b.x, .y = b.y, .count = double(count), .angle = AimOf(b) + 180,
+                .spread = (360 - kGap) / count, .speed = speed, .polarity = b.polarity, .grace = kGrace,
+                .fadeIn = kFadeIn});
     return;
   }
   double offset = (beat % 2) * 180.0 / count + beat * 1.5;
-  FireRing(kImgBulletM, b.x, b.y, count, offset, speed, b.polarity);
+  FireRing({.kind = kImgBulletM, .x = b.x, .y = b.y, .count = double(count), .angle = offset, .speed = speed,
+            .polarity = b.polarity});
 }
 
 // ---- 反符「寝返る花弁」 ------------------------------------------------------------------
@@ -77,16 +79,21 @@ void PetalRing(const C_BossObj& b, int ring) {
   int count = ByCategory(24, 36, 44);
   double angle = ring * 7.0 + AimOf(b);
   if (ring % 2 == 1) {
-    if (Difficulty() > 0) FireRing(kImgRice, b.x, b.y, count, angle, kPetalSpeed, b.polarity);
+    if (Difficulty() > 0) FireRing({.kind = kImgRice, .x = b.x, .y = b.y, .count = double(count), .angle = angle,
+                                    .speed = kPetalSpeed, .polarity = b.polarity});
     return;
   }
   int turning = TurnTimeline(b.polarity);
   if (Difficulty() < 2) {
-    FireRingTimed(turning, kImgRice, b.polarity, kGrace, b.x, b.y, count, angle, kPetalSpeed);
+    FireRingTimed(turning, {.kind = kImgRice, .x = b.x, .y = b.y, .count = double(count), .angle = angle,
+                            .speed = kPetalSpeed, .polarity = b.polarity, .grace = kGrace});
     return;
   }
-  FireRingTimed(turning, kImgRice, b.polarity, kGrace, b.x, b.y, count / 2, angle, kPetalSpeed);
-  FireRingTimed(kLoyal, kImgRice, b.polarity, kGrace, b.x, b.y, count / 2, angle + 360.0 / count, kPetalSpeed);
+  FireRingTimed(turning, {.kind = kImgRice, .x = b.x, .y = b.y, .count = double(count / 2), .angle = angle,
+                          .speed = kPetalSpeed, .polarity = b.polarity, .grace = kGrace});
+  FireRingTimed(kLoyal, {.kind = kImgRice, .x = b.x, .y = b.y, .count = double(count / 2),
+                         .angle = angle + 360.0 / count, .speed = kPetalSpeed, .polarity = b.polarity,
+                         .grace = kGrace});
 }
 
 // Homing lasers of her colour, slow enough that their late change of coat leaves time to turn.
@@ -94,7 +101,8 @@ void TurncoatLasers(const C_BossObj& b) {
   int lasers = ByCategory(2, 3, 5);
   double first = AimOf(b) - 20.0 * (lasers - 1);
   for (int k = 0; k < lasers; ++k) {
-    int slot = ShootLaser(b.polarity, 80, true, b.x, b.y, first + 40.0 * k, 2.0);
+    int slot = ShootLaser({.polarity = b.polarity, .thick = true, .x = b.x, .y = b.y, .angle = first + 40.0 * k,
+                           .speed = 2.0, .homing = 80});
     if (Difficulty() > 0) LaserAddPolarity(slot, Other(b));
   }
   PlaySe(b.x, kSeLaser);
@@ -122,7 +130,8 @@ void AddSplit(int slot, int frame, int polarity, double angle, double speed, int
 // An orb heading `angle` that splits at a fixed age into a meal and a killer, `offset`
 // degrees either side of its heading; `ownSide` is the side that keeps its colour.
 void SplitOrb(const C_BossObj& b, double angle, int polarity, int ownSide) {
-  int slot = FireBullet(kImgOrb, kGrace, kFadeIn, b.x, b.y, angle, 2.2, polarity);
+  int slot = FireBullet({.kind = kImgOrb, .x = b.x, .y = b.y, .angle = angle, .speed = 2.2, .polarity = polarity,
+                         .grace = kGrace, .fadeIn = kFadeIn});
   int age = ByCategory(70, 60, 50);
   double offset = ByCategory(24.0, 20.0, 16.0);
   int group = Difficulty() == 2 ? kResplit : -1;
@@ -158,13 +167,16 @@ void BuildTimelines() {
   TimelineAddSpeed(kLoyal, stop, 0);
   TimelineAddSpeed(kLoyal, stop + kTurnedLag, kPetalSpeed);
   TimelineReset(kResplit);
-  TimelineAddBurst(kResplit, 45, 1, kImgRice, kOwnValue, true, kOwnValue, 2.6, 0);
-  TimelineAddBurst(kResplit, 45, 1, kImgKnife, kOppositePolarity, true, kAimAtPlayer, 2.2, 0);
+  TimelineAddBurst(kResplit, 45, {.count = 1, .kind = kImgRice, .polarity = kOwnValue, .angle = kOwnValue,
+                                  .speed = 2.6});
+  TimelineAddBurst(kResplit, 45, {.count = 1, .kind = kImgKnife, .polarity = kOppositePolarity, .angle = kAimAtPlayer,
+                                  .speed = 2.2});
   BuildZeroTimelines();
 }
 
 void Disc(double x, double y, int grace, int polarity) {
-  int slot = FireBullet(kImgNone, grace, 0, x, y, 90, 0, polarity);
+  int slot = FireBullet({.kind = kImgNone, .x = x, .y = y, .angle = 90, .polarity = polarity, .grace = grace,
+                         .fadeIn = 0});
   C_BulletObj* d = BulletAt(slot);
   if (!d) return;
   d->motion = BulletMotion::Disc;
@@ -188,7 +200,8 @@ void Judgement(C_BossObj& b, int t) {
     return;
   }
   // Kyouki: a faster layer of one colour between the beats, a killer to whoever is Black.
-  if (Difficulty() == 2 && phase == beatTicks / 2) FireRing(kImgStarS, b.x, b.y, 20, beat * 7.5, 3.4, kWhite);
+  if (Difficulty() == 2 && phase == beatTicks / 2) FireRing({.kind = kImgStarS, .x = b.x, .y = b.y, .count = 20,
+                                                             .angle = beat * 7.5, .speed = 3.4, .polarity = kWhite});
   if (phase != 0) return;
   PlaySe(b.x, kSeWind);
   VerdictRing(b, beat, beat < 4);

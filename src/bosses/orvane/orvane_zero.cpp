@@ -4,6 +4,7 @@
 
 #include "assets/asset_ids.h"
 #include "bosses/boss_phase.h"
+#include "bosses/orvane/orvane.h"
 #include "bosses/orvane/orvane_attacks.h"
 #include "enemies/routine_kit.h"
 #include "enemies/zako_moves.h"
@@ -47,7 +48,8 @@ void ForFamiliars(const C_BossObj& b, F&& f) {
 
 void Summon(C_BossObj& b) {
   for (int set : {kAnimPibb, kAnimLorn}) {
-    int slot = routines::SpawnLinked(&b, 0, kHeldFamiliar, set, 1 - b.polarity, kForever, 0, b.x, b.y, 0, 0, 0);
+    int slot = routines::SpawnLinked(&b, 0, {.routine = kHeldFamiliar, .kind = set, .polarity = 1 - b.polarity,
+                                             .grace = kForever, .x = b.x, .y = b.y});
     C_ZakoObj* f = ZakoAt(slot);
     if (!f) continue;
     // Untouchable bodies of the other colour that do not erase what they fire.
@@ -85,13 +87,16 @@ void Lanes(C_BossObj& b, int p) {
   int period = ByCategory(8, 6, 5);
   if (p % period != 0) return;
   double turn = p < 40 ? 2.0 : ByCategory(5.0, 6.0, 7.0);
-  b.workReal += turn;
+  Orvane(b).spin += turn;
   int arms = ByCategory(2, 3, 3);
   double step = 360.0 / arms, speed = ByCategory(2.0, 2.3, 2.6);
-  for (int k = 0; k < arms; ++k) FireBullet(kImgBulletM, kGrace, kFadeIn, b.x, b.y, b.workReal + step * k, speed, b.polarity);
+  for (int k = 0; k < arms; ++k) FireBullet({.kind = kImgBulletM, .x = b.x, .y = b.y, .angle = Orvane(b).spin + step * k,
+                                             .speed = speed, .polarity = b.polarity, .grace = kGrace,
+                                             .fadeIn = kFadeIn});
   ForFamiliars(b, [&](C_ZakoObj& f) {
     for (int k = 0; k < arms; ++k)
-      FireBullet(kImgOrb, kGrace, kFadeIn, f.x, f.y, -b.workReal + step * (k + 0.5), speed, f.polarity);
+      FireBullet({.kind = kImgOrb, .x = f.x, .y = f.y, .angle = -Orvane(b).spin + step * (k + 0.5), .speed = speed,
+                  .polarity = f.polarity, .grace = kGrace, .fadeIn = kFadeIn});
   });
 }
 
@@ -102,12 +107,14 @@ void Fronts(C_BossObj& b, int p, int length) {
   if (p == turnAt) TurnAll(b);
   bool gap = p >= turnAt - 20 && p < turnAt;
   if (!gap && p % 12 == 0) {
-    b.workReal += 4;
-    FireRing(kImgBulletM, b.x, b.y, ByCategory(24, 28, 32), b.workReal, ByCategory(1.8, 2.0, 2.2), b.polarity);
+    Orvane(b).spin += 4;
+    FireRing({.kind = kImgBulletM, .x = b.x, .y = b.y, .count = ByCategory(24.0, 28.0, 32.0), .angle = Orvane(b).spin,
+              .speed = ByCategory(1.8, 2.0, 2.2), .polarity = b.polarity});
   }
   if (Difficulty() == 0 || p % 30 != 15) return;
   ForFamiliars(b, [](C_ZakoObj& f) {
-    FireSpread(kImgKnife, kGrace, kFadeIn, f.x, f.y, ByCategory(1, 1, 3), AimOf(f), 12, 3.0, f.polarity);
+    FireSpread({.kind = kImgKnife, .x = f.x, .y = f.y, .count = ByCategory(1.0, 1.0, 3.0), .angle = AimOf(f),
+                .spread = 12, .speed = 3.0, .polarity = f.polarity, .grace = kGrace, .fadeIn = kFadeIn});
   });
 }
 
@@ -118,12 +125,15 @@ void Fuses(C_BossObj& b, int p) {
     int orbs = ByCategory(2, 3, 3);
     ForFamiliars(b, [&](C_ZakoObj& f) {
       double first = AimOf(f) - 18.0 * (orbs - 1);
-      for (int k = 0; k < orbs; ++k) FireBulletTimed(kFuse, kImgOrbL, kGrace, f.x, f.y, first + 36.0 * k, 1.2, f.polarity);
+      for (int k = 0; k < orbs; ++k) FireBulletTimed(kFuse, {.kind = kImgOrbL, .x = f.x, .y = f.y,
+                                                             .angle = first + 36.0 * k, .speed = 1.2,
+                                                             .polarity = f.polarity, .grace = kGrace});
     });
   }
   if (p % 20 == 10)
-    FireSpread(kImgRice, kGrace, kFadeIn, b.x, b.y, ByCategory(3, 5, 7), routines::Aim(b), 12, ByCategory(2.4, 2.8, 3.2),
-               b.polarity);
+    FireSpread({.kind = kImgRice, .x = b.x, .y = b.y, .count = ByCategory(3.0, 5.0, 7.0), .angle = routines::Aim(b),
+                .spread = 12, .speed = ByCategory(2.4, 2.8, 3.2), .polarity = b.polarity, .grace = kGrace,
+                .fadeIn = kFadeIn});
 }
 
 // ---- rounds ----------------------------------------------------------------------------
@@ -134,14 +144,13 @@ int RoundLength(const C_BossObj& b) {
   return ByCategory(600, 480, 420) - quarter * ByCategory(40, 45, 50);
 }
 
-// A round begins: she moves to a new post; work0 is its first tick, work2 the rounds begun,
-// work3 its length.
-void BeginRound(C_BossObj& b, int t) {
-  b.work0 = t;
-  b.work2 += 1;
-  b.work3 = RoundLength(b);
-  b.workReal = routines::Aim(b);
-  if (b.work2 > 1) {
+// A round begins: she moves to a new post.
+void BeginRound(C_OrvaneObj& b, int t) {
+  b.roundStart = t;
+  b.rounds += 1;
+  b.roundLength = RoundLength(b);
+  b.spin = routines::Aim(b);
+  if (b.rounds > 1) {
     double ty = RandReal(100, 140), tx = RandReal(330, 470);  // y drawn first, as recorded
     b.EaseMove(60, tx, ty);
   }
@@ -152,22 +161,24 @@ void BeginRound(C_BossObj& b, int t) {
 void BuildZeroTimelines() {
   int children = ByCategory(8, 12, 16);
   TimelineReset(kFuse);
-  TimelineAddBurst(kFuse, ByCategory(100, 90, 80), children, kImgBulletS, kOppositePolarity, true, kOwnValue,
-                   ByCategory(1.8, 2.0, 2.2), 360.0 / children);
+  TimelineAddBurst(kFuse, ByCategory(100, 90, 80), {.count = children, .kind = kImgBulletS,
+                                                    .polarity = kOppositePolarity, .angle = kOwnValue,
+                                                    .speed = ByCategory(1.8, 2.0, 2.2), .spread = 360.0 / children});
 }
 
 void Zero(C_BossObj& b, int t) {
+  C_OrvaneObj& o = static_cast<C_OrvaneObj&>(b);
   if (t == 0) Summon(b);
   HoldFamiliars(b);
-  if (t - b.work0 >= b.work3) BeginRound(b, t);
-  int p = t - b.work0, length = b.work3;
+  if (t - o.roundStart >= o.roundLength) BeginRound(o, t);
+  int p = t - o.roundStart, length = o.roundLength;
   int grace = ByCategory(40, 32, 26);
   // The disc closes 20 frames before the round ends: Syosin always hers, else alternating.
   int discAt = length - 2 * grace - 20;
-  int discColour = Difficulty() == 0 || b.work2 % 2 == 1 ? b.polarity : 1 - b.polarity;
+  int discColour = Difficulty() == 0 || o.rounds % 2 == 1 ? b.polarity : 1 - b.polarity;
   if (p == discAt) Disc(b.x, b.y, grace, discColour);
   if (p >= discAt - 40) return;
-  switch ((b.work2 - 1) % kRoundKinds) {
+  switch ((o.rounds - 1) % kRoundKinds) {
     case kLanes: Lanes(b, p); break;
     case kFronts: Fronts(b, p, discAt - 40); break;
     default: Fuses(b, p); break;

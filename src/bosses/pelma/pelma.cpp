@@ -4,18 +4,19 @@
 // her bloom.
 #include "bosses/pelma/pelma.h"
 
+#include "assets/asset_ids.h"
 #include "bosses/boss_defeat.h"
 #include "bosses/boss_effects.h"
 #include "bosses/boss_phase.h"
 #include "bosses/pelma/pelma_dolls.h"
 #include "bosses/pelma/pelma_scenery.h"
+#include "effects/effects.h"
 #include "enemies/routine_kit.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
 #include "platform/gfx.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "effects/effects.h"
 
 namespace qv {
 
@@ -31,22 +32,38 @@ enum Routine : int {
   kBonusEntrance = 6,
   kBloom = 7,
 };
-constexpr int kTitle = 2;
-constexpr int kCutIn = 61, kBonusCutIn = 62;
-constexpr int kFlagCleared = 3, kFlagBloom = 5;
+constexpr BossTitle kTitle = BossTitle::kPelma;
+constexpr int kCutIn = kSysCutInPelma1, kBonusCutIn = kSysCutInPelma2;
+
+void Entrance(C_BossObj& b);
+void DollCycles(C_BossObj& b);
+void SmallSpell(C_BossObj& b);
+void IntoTheSpell(C_BossObj& b);
+void SixStrings(C_BossObj& b);
+void Defeat(C_BossObj& b);
+void ReturnForTheBloom(C_BossObj& b);
+void Bloom(C_BossObj& b);
 
 constexpr Phase kPhases[] = {
-    {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
-    {kDollCycles, PhaseRole::kAttacks, 2880, 6060, 1080, 30, kNoSpell, "doll cycles"},
+    {.routine = kEntrance, .role = PhaseRole::kEntrance, .name = "entrance", .step = Run<Entrance>},
+    {.routine = kDollCycles, .role = PhaseRole::kAttacks, .hp = 2880, .time = 6060, .endHp = 1080, .endSeconds = 30,
+     .name = "doll cycles", .step = Run<DollCycles>},
     // The three small spells share one routine; the choice of the moment picks the name.
-    {kSmallSpell, PhaseRole::kSmallSpell, 0, kKeepTimer, 1080, kNoTimeTest, 0, "輪符「人形の輪舞」"},
-    {kSmallSpell, PhaseRole::kSmallSpell, 0, kKeepTimer, 1080, kNoTimeTest, 1, "糸符「操り糸」"},
-    {kSmallSpell, PhaseRole::kSmallSpell, 0, kKeepTimer, 1080, kNoTimeTest, 2, "糸符「もつれ糸」"},
-    {kIntoTheSpell, PhaseRole::kHandOver, 1080, kKeepTimer, 0, kNoTimeTest, kNoSpell, "into the spell"},
-    {kSixStrings, PhaseRole::kLastSpell, 1080, kKeepTimer, 0, 0, 3, "人形劇「六本の糸」"},
-    {kDefeat, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "defeat"},
-    {kBonusEntrance, PhaseRole::kBonusEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "bonus entrance"},
-    {kBloom, PhaseRole::kBonus, 360, 1800, 0, 0, 4, "開花「万華鏡の人形市」"},
+    {.routine = kSmallSpell, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .endHp = 1080, .spell = 0,
+     .name = "輪符「人形の輪舞」", .step = Run<SmallSpell>},
+    {.routine = kSmallSpell, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .endHp = 1080, .spell = 1,
+     .name = "糸符「操り糸」"},
+    {.routine = kSmallSpell, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .endHp = 1080, .spell = 2,
+     .name = "糸符「もつれ糸」"},
+    {.routine = kIntoTheSpell, .role = PhaseRole::kHandOver, .hp = 1080, .time = kKeepTimer, .name = "into the spell",
+     .step = Run<IntoTheSpell>},
+    {.routine = kSixStrings, .role = PhaseRole::kLastSpell, .hp = 1080, .time = kKeepTimer, .endSeconds = 0,
+     .spell = 3, .name = "人形劇「六本の糸」", .step = Run<SixStrings>},
+    {.routine = kDefeat, .role = PhaseRole::kDefeat, .name = "defeat", .step = Run<Defeat>},
+    {.routine = kBonusEntrance, .role = PhaseRole::kBonusEntrance, .name = "bonus entrance",
+     .step = Run<ReturnForTheBloom>},
+    {.routine = kBloom, .role = PhaseRole::kBonus, .hp = 360, .time = 1800, .endSeconds = 0, .spell = 4,
+     .name = "開花「万華鏡の人形市」", .step = Run<Bloom>},
 };
 const Phase& DollPhase() { return PhaseOf(kPhases, kDollCycles); }
 
@@ -58,7 +75,6 @@ constexpr int kHandOverInvincible = 999, kFlightInvincible = 9999, kReturnInvinc
 constexpr int kSwitchFirst = 660, kSwitchEvery = 720, kSpellAgeWrap = 9999;
 constexpr double kPostX = 400, kSpellPostY = 150;
 constexpr double kBonusX = 400, kBonusY = 300;
-constexpr int kBloomProgrammes = 5;  // work1 of the bloom: the cycles run through the dolls' programmes
 
 // ---- the entrance --------------------------------------------------------------------------
 
@@ -72,11 +88,11 @@ void Entrance(C_BossObj& b) {
   }
   if (t == 120) {
     b.Stop();
-    BossArrives(b, kTitle, 0);
+    BossArrives(b);
   }
-  if (t == 220) ShowCutIn(b, kCutIn);
+  if (t == 220) ShowCutIn(b);
   if (t == kEntranceTicks - 1) {
-    StartPhase(b, DollPhase(), kCyclesPerPass);
+    StartPhase(b, DollPhase());
     return;
   }
   b.age += 1;
@@ -103,15 +119,18 @@ void DollCycles(C_BossObj& b) {
     return;
   }
   b.age = 0;
-  b.work0 += 1;
-  if (b.work0 < b.work1) return;
-  if (b.work3 < kLastPass) b.work3 += 1;
-  b.work0 = 0;
+  C_PelmaObj& p = Pelma(b);
+  p.cyclesInPass += 1;
+  if (p.cyclesInPass < kCyclesPerPass) return;
+  if (p.pass < kLastPass) p.pass += 1;
+  p.cyclesInPass = 0;
   b.routineNo = kSmallSpell;
 }
 
 // The first three small spells come in order, later ones at random.
-int SmallSpellChoice(const C_BossObj& b) { return b.work2 < kFirstSmallSpells ? b.work2 + 1 : Random(2) + 1; }
+int SmallSpellChoice(const C_PelmaObj& p) {
+  return p.smallSpells < kFirstSmallSpells ? p.smallSpells + 1 : Random(2) + 1;
+}
 
 void SmallSpell(C_BossObj& b) {
   // Only the hit points end the phase here: a small spell is never timed out.
@@ -119,14 +138,15 @@ void SmallSpell(C_BossObj& b) {
     IntoTheSpellNow(b);
     return;
   }
+  C_PelmaObj& p = Pelma(b);
   int t = b.age;
   if (t == 0) {
-    b.workInt = SmallSpellChoice(b);
-    DeclareSpell(b, kTitle, b.workInt - 1, 3);
+    p.choice = SmallSpellChoice(p);
+    DeclareSpell(b, kTitle, p.choice - 1, 3);
   }
   if (t == kChoiceAt) {
-    b.work2 += 1;
-    b.moveParam = b.workInt;  // every doll on the field takes up the new programme
+    p.smallSpells += 1;
+    b.moveParam = p.choice;  // every doll on the field takes up the new programme
   }
   if (t < kSmallSpellTicks - 1) {
     b.age += 1;
@@ -216,25 +236,36 @@ void SixStrings(C_BossObj& b) {
 void ReturnForTheBloom(C_BossObj& b) {
   const Phase& bloom = PhaseOf(kPhases, kBloom);
   BonusEntranceStep(b, {kBonusX, kBonusY, kBonusCutIn, kTitle, bloom.spell, bloom.hp, bloom.time});
-  if (b.routineNo == kBloom) b.work1 = kBloomProgrammes;
 }
+
+void Defeat(C_BossObj& b) { DefeatStep(b, {AchievementId::kChapter2Cleared}); }
+
+void Bloom(C_BossObj& b) {
+  BonusStep(b, PhaseOf(kPhases, kBloom).hp, AchievementId::kPelmaBloom, pelma::SendBloomFormations);
+}
+
+
+
+constexpr AchievementId kAchievements[] = {AchievementId::kChapter2Cleared, AchievementId::kPelmaBloom};
+constexpr GalleryFight kFights[] = {{.name = "Pelma"}};
+
+// Her dolls find her as the first body whatever the slot.
+void SetUp(C_BossObj& b, int, int) { b.index = 0; }
 
 }  // namespace
 
-std::span<const Phase> C_PelmaObj::Phases() const { return kPhases; }
-
-void C_PelmaObj::Routine(int n) {
-  switch (n) {
-    case kEntrance: Entrance(*this); break;
-    case kDollCycles: DollCycles(*this); break;
-    case kSmallSpell: SmallSpell(*this); break;
-    case kIntoTheSpell: IntoTheSpell(*this); break;
-    case kSixStrings: SixStrings(*this); break;
-    case kDefeat: DefeatStep(*this, {kFlagCleared}); break;
-    case kBonusEntrance: ReturnForTheBloom(*this); break;
-    case kBloom: BonusStep(*this, PhaseOf(kPhases, kBloom).hp, kFlagBloom, pelma::SendBloomFormations); break;
-    default: break;
-  }
-}
+constinit const BossDescriptor kPelmaBoss = {
+    .name = "Pelma",
+    .x = 400, .y = 150, .polarity = kWhite, .body = kAnimPelma,
+    .portrait = kCutIn,
+    .title = kTitle,
+    .card = {.name = kSysPelmaName, .cutIn = kSysCutInPelma1},
+    .spells = {.names = kSysPelmaSpell, .overlay = kSysPelmaSpellOverlay},
+    .achievements = kAchievements,
+    .phases = kPhases,
+    .make = MakeBoss<C_PelmaObj>,
+    .setUp = SetUp,
+    .fights = kFights,
+};
 
 }  // namespace qv

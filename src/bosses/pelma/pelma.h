@@ -3,13 +3,29 @@
 // round her for her spell and sends them spiralling out in her bloom.
 #pragma once
 #include "bosses/boss.h"
+#include "bosses/boss_descriptor.h"
 
 namespace qv {
 
+// Her dolls read her attack choice from her moveParam and her line to the player from her
+// workReal: those two are the dolls' to read, the rest is hers.
 class C_PelmaObj final : public BossClass<C_PelmaObj> {
  public:
-  void Routine(int n) override;
-  std::span<const Phase> Phases() const override;
+  void OwnFields(BossFields& v) const override {
+    v("cyclesInPass", cyclesInPass);
+    v("pass", pass);
+    v("smallSpells", smallSpells);
+    v("choice", choice);
+  }
+
+  int cyclesInPass = 0;  // doll cycles of the running pass
+  int pass = 0;          // passes of doll cycles so far (the last one repeats)
+  int smallSpells = 0;
+  int choice = 0;        // the small spell chosen, 1..3
 };
+
+inline C_PelmaObj& Pelma(C_BossObj& b) { return static_cast<C_PelmaObj&>(b); }
+
+extern const BossDescriptor kPelmaBoss;
 
 }  // namespace qv

@@ -1,6 +1,9 @@
 #include "bosses/pelma/pelma_dolls.h"
 
+#include <iterator>
+
 #include "assets/asset_ids.h"
+#include "bosses/pelma/pelma.h"
 #include "enemies/routine_kit.h"
 #include "objects/game_math.h"
 #include "sound/sound.h"
@@ -50,13 +53,16 @@ constexpr Shape kShapes[5] = {
 }  // namespace
 
 void SendCycleDoll(C_BossObj& b) {
-  int k = b.work0, pass = b.work3;
+  const C_PelmaObj& p = Pelma(b);
+  int k = p.cyclesInPass, pass = p.pass;
   int polarity = kPassColours[k];
   // The third pass and after: her colour decides which way round the pattern runs.
   if (pass >= 2 && b.polarity == kBlack) polarity = 1 - polarity;
   int param = pass == 1 ? 1 : 0;
-  routines::SpawnLinked(&b, kDollGroup, kMoveDollCycle, kAnimDoll, polarity, CycleGrace(pass, k), param, b.x,
-                        b.y, kPostCentreX + kPostOffset[k], kPostY, k);
+  routines::SpawnLinked(&b, kDollGroup, {.routine = kMoveDollCycle, .kind = kAnimDoll, .polarity = polarity,
+                                         .grace = CycleGrace(pass, k), .moveParam = param, .x = b.x, .y = b.y,
+                                         .speed = kPostCentreX + kPostOffset[k], .angle = kPostY,
+                                         .moveValue = double(k)});
   PlaySe(400, kSeSummon);
 }
 
@@ -64,9 +70,10 @@ void PlaceSpellDolls(C_BossObj& b) {
   constexpr double kRadius = 150;
   for (int k = 0; k < 6; ++k) {
     double a = 60.0 * k;
-    int slot = routines::SpawnLinked(&b, kDollGroup, kMoveDollEllipse, kAnimDoll, k % 2, kForever, k,
-                                     b.x + Cos(a * kDegToRad) * kRadius, b.y + Sin(a * kDegToRad) * kRadius, 0, a,
-                                     0);
+    int slot = routines::SpawnLinked(&b, kDollGroup, {.routine = kMoveDollEllipse, .kind = kAnimDoll, .polarity = k % 2,
+                                                      .grace = kForever, .moveParam = k,
+                                                      .x = b.x + Cos(a * kDegToRad) * kRadius,
+                                                      .y = b.y + Sin(a * kDegToRad) * kRadius, .angle = a});
     C_ZakoObj* doll = ZakoAt(slot);
     if (!doll) continue;
     doll->hp = 1800;
@@ -81,7 +88,7 @@ void PlaceSpellDolls(C_BossObj& b) {
 void SendBloomFormations(C_BossObj& b, int cycle) {
   int t = b.age;
   if (t >= kSendTicks || t % kSendEvery != 0) return;
-  int programme = b.work1 > 0 ? cycle % b.work1 : 0;
+  int programme = cycle % int(std::size(kShapes));
   const Shape& s = kShapes[programme];
   int send = t / kSendEvery;
   if (send % s.everyNthSend != 0) return;
@@ -91,9 +98,11 @@ void SendBloomFormations(C_BossObj& b, int cycle) {
   for (int arm = 0; arm < s.arms; ++arm) {
     double a = first + 360.0 / s.arms * arm;
     int polarity = s.mixedArms && arm % 2 == 1 ? 1 - b.polarity : b.polarity;
-    routines::SpawnLinked(&b, kDollGroup, kMoveDollSpiralAway, kAnimDoll, polarity, kForever, programme,
-                          b.x + Cos(a * kDegToRad) * kBirthRadius, b.y + Sin(a * kDegToRad) * kBirthRadius, 0, a,
-                          hand * s.orbitTurn);
+    routines::SpawnLinked(&b, kDollGroup, {.routine = kMoveDollSpiralAway, .kind = kAnimDoll, .polarity = polarity,
+                                           .grace = kForever, .moveParam = programme,
+                                           .x = b.x + Cos(a * kDegToRad) * kBirthRadius,
+                                           .y = b.y + Sin(a * kDegToRad) * kBirthRadius, .angle = a,
+                                           .moveValue = hand * s.orbitTurn});
   }
 }
 

@@ -9,7 +9,7 @@ namespace qv::pelma {
 // that re-programmes them.
 constexpr int kNoChoice = 0;
 
-// The doll of the running cycle (work0) of the running pass (work3): it steps out to its
+// The doll of the running cycle of the running pass: it steps out to its
 // post beside her and runs the cycle programme.
 void SendCycleDoll(C_BossObj& b);
 // Six dolls round her at 60-degree steps, alternating colour, riding her line to the player.

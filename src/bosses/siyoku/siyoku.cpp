@@ -3,6 +3,7 @@
 // and her end, by her hit points or by the battle's 300 seconds, into the result.
 #include "bosses/siyoku/siyoku.h"
 
+#include "assets/asset_ids.h"
 #include "bosses/boss_defeat.h"
 #include "bosses/boss_effects.h"
 #include "bosses/boss_phase.h"
@@ -11,6 +12,7 @@
 #include "game/game_state.h"
 #include "hud/events.h"
 #include "hud/hud_state.h"
+#include "persist/game_kinds.h"
 #include "persist/settings.h"
 #include "player/player.h"
 #include "sound/sound.h"
@@ -19,6 +21,8 @@
 namespace qv {
 
 namespace {
+
+constexpr int kHitRadius = 20;  // her heart
 
 enum Routine : int {
   kEntrance = 0,
@@ -29,18 +33,31 @@ enum Routine : int {
   kDawn = 5,
   kEnd = 6,
 };
-constexpr int kFlagMet = 28, kFlagEnded = 29;
 
 // The battle's one timer runs through every movement: each ends at its hit points or when
 // the seconds left fall to its share's end.
+void Entrance(C_SiyokuObj& b);
+void Movement(C_BossObj& b, const Phase& p);
+void End(C_SiyokuObj& b);
+
+template <void (*F)(C_SiyokuObj&, int)>
+void AsSiyoku(C_BossObj& b, int t) {
+  F(static_cast<C_SiyokuObj&>(b), t);
+}
+
 constexpr Phase kPhases[] = {
-    {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
-    {kUnfolding, PhaseRole::kSpell, 2880, 18000, 2160, 240, kNoSpell, "Unfolding"},
-    {kMoult, PhaseRole::kSpell, 2160, kKeepTimer, 1440, 180, kNoSpell, "Moult"},
-    {kNocturne, PhaseRole::kSpell, 1440, kKeepTimer, 1080, 120, kNoSpell, "Nocturne"},
-    {kWingstorm, PhaseRole::kSpell, 1080, kKeepTimer, 540, 60, kNoSpell, "Wingstorm"},
-    {kDawn, PhaseRole::kLastSpell, 540, kKeepTimer, 0, 0, kNoSpell, "Dawn"},
-    {kEnd, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "end"},
+    {.routine = kEntrance, .role = PhaseRole::kEntrance, .name = "entrance", .step = RunAs<C_SiyokuObj, Entrance>},
+    {.routine = kUnfolding, .role = PhaseRole::kSpell, .hp = 2880, .time = 18000, .endHp = 2160, .endSeconds = 240,
+     .name = "Unfolding", .step = Movement, .attack = AsSiyoku<siyoku::Unfolding>},
+    {.routine = kMoult, .role = PhaseRole::kSpell, .hp = 2160, .time = kKeepTimer, .endHp = 1440, .endSeconds = 180,
+     .name = "Moult", .step = Movement, .attack = AsSiyoku<siyoku::Moult>},
+    {.routine = kNocturne, .role = PhaseRole::kSpell, .hp = 1440, .time = kKeepTimer, .endHp = 1080,
+     .endSeconds = 120, .name = "Nocturne", .step = Movement, .attack = AsSiyoku<siyoku::Nocturne>},
+    {.routine = kWingstorm, .role = PhaseRole::kSpell, .hp = 1080, .time = kKeepTimer, .endHp = 540, .endSeconds = 60,
+     .name = "Wingstorm", .step = Movement, .attack = AsSiyoku<siyoku::Wingstorm>},
+    {.routine = kDawn, .role = PhaseRole::kLastSpell, .hp = 540, .time = kKeepTimer, .endSeconds = 0, .name = "Dawn",
+     .step = Movement, .attack = AsSiyoku<siyoku::Dawn>},
+    {.routine = kEnd, .role = PhaseRole::kDefeat, .name = "end", .step = RunAs<C_SiyokuObj, End>},
 };
 
 constexpr int kEntranceTicks = 571, kEffectEvery = 61, kArrivesAt = 450;
@@ -54,7 +71,7 @@ const char* const kWingFiles[2] = {"data\\img\\Enemy\\Siyoku.png", "data\\img\\E
 void Entrance(C_SiyokuObj& b) {
   int t = b.age;
   if (t == 0) {
-    UnlockAchievement(kFlagMet);
+    UnlockAchievement(AchievementId::kSiyokuMet);
     siyoku::BuildTimelines();
     b.alpha = 0;
     b.auraOn = true;
@@ -67,7 +84,7 @@ void Entrance(C_SiyokuObj& b) {
   }
   if (b.alpha < 255) b.alpha += 1;
   if (t == kArrivesAt) {
-    BossArrives(b, 0, 0);
+    BossArrives(b, BossTitle::kNone, 0);
     b.alpha = 255;
     ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
   }
@@ -88,15 +105,13 @@ void HandOverTo(C_SiyokuObj& b, const Phase& ended, int next) {
   if (next == kEnd) b.invincible = kForever;
 }
 
-void Movement(C_SiyokuObj& b, void (*pattern)(C_SiyokuObj&, int)) {
-  const Phase& p = PhaseOf(kPhases, b.routineNo);
+void Movement(C_BossObj& boss, const Phase& p) {
+  C_SiyokuObj& b = static_cast<C_SiyokuObj&>(boss);
   if (PhaseOver(b, p)) {
     HandOverTo(b, p, b.routineNo + 1);
     return;
   }
-  if (b.age == 0) b.EaseMove(kBreath - 10, siyoku::kPostX, siyoku::kPostY);
-  if (b.age >= kBreath) pattern(b, b.age - kBreath);
-  b.age += 1;
+  BreathThenAttack(b, p, kBreath, siyoku::kPostX, siyoku::kPostY);
 }
 
 // ---- the end --------------------------------------------------------------------------------
@@ -105,7 +120,7 @@ void Movement(C_SiyokuObj& b, void (*pattern)(C_SiyokuObj&, int)) {
 // practice either.
 void Ended(C_SiyokuObj& b) {
   b.age = 0;
-  UnlockAchievement(kFlagEnded);
+  UnlockAchievement(AchievementId::kSiyokuEnded);
   bool counts = !game.replayPlayback && !game.unranked && game.category >= 0 && game.category < SettingsRecord::kCategories;
   if (counts) CountUp(Settings.clearCount[size_t(game.category)]);
   game.current.killCount += 1;
@@ -134,24 +149,37 @@ void End(C_SiyokuObj& b) {
 
 C_SiyokuObj::C_SiyokuObj() : wings_({kWingFiles[0], kWingFiles[1]}) {}
 
-std::span<const Phase> C_SiyokuObj::Phases() const { return kPhases; }
-
 int C_SiyokuObj::Damage(int amount, int shotPolarity, int kind) {
   return DamageUndoubled(amount, shotPolarity, kind);
 }
 
 void C_SiyokuObj::Routine(int n) {
   wingCount += 1;
-  switch (n) {
-    case kEntrance: Entrance(*this); break;
-    case kUnfolding: Movement(*this, siyoku::Unfolding); break;
-    case kMoult: Movement(*this, siyoku::Moult); break;
-    case kNocturne: Movement(*this, siyoku::Nocturne); break;
-    case kWingstorm: Movement(*this, siyoku::Wingstorm); break;
-    case kDawn: Movement(*this, siyoku::Dawn); break;
-    case kEnd: End(*this); break;
-    default: break;
-  }
+  C_BossObj::Routine(n);
 }
+
+namespace {
+
+constexpr AchievementId kAchievements[] = {AchievementId::kSiyokuMet, AchievementId::kSiyokuEnded};
+constexpr GalleryFight kFights[] = {{.name = "Siyoku", .categoryBase = kSiyoku, .oneCategory = true}};
+
+// Open to shots from the start, hit only at her heart.
+void SetUp(C_BossObj& b, int, int) {
+  b.invincible = 0;
+  b.hitW = kHitRadius;
+  b.hitH = 0;
+}
+
+}  // namespace
+
+constinit const BossDescriptor kSiyokuBoss = {
+    .name = "Siyoku",
+    .x = 400, .y = 100, .polarity = kBlack, .body = kAnimCalith, .noContact = true,
+    .achievements = kAchievements,
+    .phases = kPhases,
+    .make = MakeBoss<C_SiyokuObj>,
+    .setUp = SetUp,
+    .fights = kFights,
+};
 
 }  // namespace qv

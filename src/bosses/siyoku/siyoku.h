@@ -2,6 +2,7 @@
 // over at most 300 seconds. Colour cannot out-damage her.
 #pragma once
 #include "bosses/boss.h"
+#include "bosses/boss_descriptor.h"
 #include "bosses/boss_pictures.h"
 
 namespace qv {
@@ -12,7 +13,10 @@ class C_SiyokuObj final : public BossClass<C_SiyokuObj> {
   void Routine(int n) override;
   void Draw() override;
   int Damage(int amount, int shotPolarity, int kind) override;
-  std::span<const Phase> Phases() const override;
+  void OwnFields(BossFields& v) const override {
+    v("leftWing", leftWing);
+    v("wingCount", wingCount);
+  }
 
   // The colour of her left wing (the right one has the other); the wings swap in one
   // movement.
@@ -23,5 +27,7 @@ class C_SiyokuObj final : public BossClass<C_SiyokuObj> {
  private:
   BossPictures wings_;  // the feathers, then their veil
 };
+
+extern const BossDescriptor kSiyokuBoss;
 
 }  // namespace qv

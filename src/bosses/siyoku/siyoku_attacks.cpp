@@ -58,7 +58,8 @@ void Unfolding(C_SiyokuObj& b, int t) {
   for (int side : {-1, 1}) {
     Point p = Tip(b, side);
     double angle = side < 0 ? sweep : 180 - sweep;
-    FireSpread(kImgRice, kGrace, kFadeIn, p.x, p.y, 7, angle, 5, 2.8, WingColour(b, side));
+    FireSpread({.kind = kImgRice, .x = p.x, .y = p.y, .count = 7, .angle = angle, .spread = 5, .speed = 2.8,
+                .polarity = WingColour(b, side), .grace = kGrace, .fadeIn = kFadeIn});
   }
   if (beat % 3 == 0) PlaySe(b.x, kSeWind);
 }
@@ -76,7 +77,8 @@ void Moult(C_SiyokuObj& b, int t) {
     Point p = Tip(b, side);
     double angle = side < 0 ? RandReal(-160, -100) : RandReal(-80, -20);
     double speed = RandReal(2.5, 4.2);
-    FireBulletTimed(kFeather, kImgBulletM, kGrace, p.x, p.y, angle, speed, WingColour(b, side));
+    FireBulletTimed(kFeather, {.kind = kImgBulletM, .x = p.x, .y = p.y, .angle = angle, .speed = speed,
+                               .polarity = WingColour(b, side), .grace = kGrace});
   }
 }
 
@@ -88,7 +90,8 @@ constexpr int kRingsFrom = 90, kRingsTo = 170, kRingsEvery = 30;
 
 // Her colour, grown over the field from the ship, then closing on it.
 void Disc(const C_SiyokuObj& b) {
-  int slot = FireBullet(kImgNone, kDiscGrowth, 0, player.x, player.y, 0, 0, b.polarity);
+  int slot = FireBullet({.kind = kImgNone, .x = player.x, .y = player.y, .polarity = b.polarity, .grace = kDiscGrowth,
+                         .fadeIn = 0});
   C_BulletObj* d = BulletAt(slot);
   if (!d) return;
   d->layer = kLayerUnderEnemies;
@@ -106,7 +109,8 @@ void Nocturne(C_SiyokuObj& b, int t) {
   if (c < kRingsFrom || c > kRingsTo || (c - kRingsFrom) % kRingsEvery != 0) return;
   for (int side : {-1, 1}) {
     Point p = Tip(b, side);
-    FireRing(kImgBulletM, p.x, p.y, 12, c * 1.5 + 15 * side, 1.5, WingColour(b, side));
+    FireRing({.kind = kImgBulletM, .x = p.x, .y = p.y, .count = 12, .angle = c * 1.5 + 15 * side, .speed = 1.5,
+              .polarity = WingColour(b, side)});
   }
 }
 
@@ -127,7 +131,8 @@ void Wingstorm(C_SiyokuObj& b, int t) {
   for (int side : {-1, 1}) {
     Point p = Tip(b, side);
     double start = side < 0 ? a : 180 - a;
-    FireRing(kImgBulletS, p.x, p.y, 3, start, 2.0, WingColour(b, side));
+    FireRing({.kind = kImgBulletS, .x = p.x, .y = p.y, .count = 3, .angle = start, .speed = 2.0,
+              .polarity = WingColour(b, side)});
   }
 }
 
@@ -153,11 +158,13 @@ void Dawn(C_SiyokuObj& b, int t) {
   for (double x = kFieldLeft + step / 2; x < kFieldRight; x += step, ++band) {
     if (std::fabs(x - gap) < kGapHalf) continue;
     int polarity = (band / 2) % 2 == 0 ? b.leftWing : 1 - b.leftWing;
-    FireBullet(kImgBulletS, kGrace, kFadeIn, x, kFieldTop + 8, 90, 2.0, polarity);
+    FireBullet({.kind = kImgBulletS, .x = x, .y = kFieldTop + 8, .angle = 90, .speed = 2.0, .polarity = polarity,
+                .grace = kGrace, .fadeIn = kFadeIn});
   }
   if (t % 60 == 30) {
     Point p{b.x, b.y};
-    FireSpread(kImgKnife, kGrace, kFadeIn, p.x, p.y, 3, AimFrom(p), 12, 3.0, b.polarity);
+    FireSpread({.kind = kImgKnife, .x = p.x, .y = p.y, .count = 3, .angle = AimFrom(p), .spread = 12, .speed = 3.0,
+                .polarity = b.polarity, .grace = kGrace, .fadeIn = kFadeIn});
   }
 }
 

@@ -4,14 +4,17 @@
 // Sorel's; Brisk's is FollowSorel (tengu_duet.h).
 #include "bosses/tengu/tengu.h"
 
+#include "assets/asset_ids.h"
 #include "bosses/boss_defeat.h"
 #include "bosses/boss_effects.h"
+#include "bosses/boss_factory.h"
 #include "bosses/boss_phase.h"
+#include "bosses/boss_registry.h"
 #include "bosses/tengu/tengu_attacks.h"
 #include "bosses/tengu/tengu_duet.h"
+#include "effects/effects.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
-#include "effects/effects.h"
 
 namespace qv {
 
@@ -19,9 +22,8 @@ namespace {
 
 using namespace tengu;
 
-constexpr int kTitle = 3;
-constexpr int kCutIn = 65, kSpellCutIn = 66, kBonusCutIn = 67;
-constexpr int kFlagCleared = 6, kFlagBloom = 9;
+constexpr BossTitle kTitle = BossTitle::kPair;
+constexpr int kCutIn = kSysCutInSorelBrisk1, kSpellCutIn = kSysCutInSorelBrisk2, kBonusCutIn = kSysCutInSorelBrisk3;
 
 // The phase table; rows by what they are, since routines 1 and 6 run two phases each.
 enum Row : int {
@@ -39,20 +41,45 @@ enum Row : int {
   kRowBonusEntrance,
   kRowBonus,
 };
+void Entrance(C_BossObj& s);
+void TwinWindsRoutine(C_BossObj& s);
+void Regroup(C_BossObj& s);
+void LastSpells(C_BossObj& s);
+void FinalStand(C_BossObj& s);
+void BonusEntranceRoutine(C_BossObj& s);
+void Bonus(C_BossObj& s);
+using Pattern = void (*)(C_BossObj& sorel, C_BossObj* brisk, int t);
+void SpellRoutine(C_BossObj& s, const Phase& spell, const Posts& posts, Pattern pattern, int next);
+
+// A spell of the pair, flown from `kPosts`.
+template <const Posts& kPosts, Pattern kPattern>
+void DuetSpell(C_BossObj& s, const Phase& p) {
+  SpellRoutine(s, p, kPosts, kPattern, p.next);
+}
+
 constexpr Phase kPhases[] = {
-    {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
-    {kTwinWinds, PhaseRole::kAttacks, 2880, 6000, 2160, 60, kNoSpell, "twin winds"},  // to 60 s left
-    {kTwinWinds, PhaseRole::kSpell, 2160, 2700, 1440, 0, 0, "風符「交差する風」"},
-    {kChangingPlaces, PhaseRole::kSpell, 1440, 2700, 720, 0, 1, "翼符「入れ替わる翼」"},
-    {kPincer, PhaseRole::kSpell, 1440, 2700, 720, 0, 2, "疾符「挟み撃ちの風」"},
-    {kFeatherFall, PhaseRole::kSpell, 1440, 2700, 720, 0, 3, "羽符「羽根落とし」"},
-    {kRegroup, PhaseRole::kHandOver, 720, 0, 0, kNoTimeTest, kNoSpell, "regroup"},
-    {kLastSpells, PhaseRole::kLastSpell, 1440, 3600, 720, 0, 4, "嵐符「双つの旋風」"},
-    {kLastSpells, PhaseRole::kLastSpell, 1440, 3600, 720, 0, 5, "天符「台風の目」"},
-    {kFinalStand, PhaseRole::kAttacks, 720, 1800, 360, 0, kNoSpell, "final stand"},
-    {kFinalStand, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "defeat"},
-    {kBonusEntrance, PhaseRole::kBonusEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "bonus entrance"},
-    {kBonus, PhaseRole::kBonus, 360, 1800, 0, 0, 6, "開花「天狗たちの花見酒」"},
+    {.routine = kEntrance, .role = PhaseRole::kEntrance, .name = "entrance", .step = Run<Entrance>},
+    {.routine = kTwinWinds, .role = PhaseRole::kAttacks, .hp = 2880, .time = 6000, .endHp = 2160, .endSeconds = 60,
+     .name = "twin winds", .step = Run<TwinWindsRoutine>},  // to 60 s left
+    {.routine = kTwinWinds, .role = PhaseRole::kSpell, .hp = 2160, .time = 2700, .endHp = 1440, .endSeconds = 0,
+     .spell = 0, .name = "風符「交差する風」"},
+    {.routine = kChangingPlaces, .role = PhaseRole::kSpell, .hp = 1440, .time = 2700, .endHp = 720, .endSeconds = 0,
+     .spell = 1, .name = "翼符「入れ替わる翼」", .step = DuetSpell<kPlacesPosts, ChangingPlaces>, .next = kPincer},
+    {.routine = kPincer, .role = PhaseRole::kSpell, .hp = 1440, .time = 2700, .endHp = 720, .endSeconds = 0,
+     .spell = 2, .name = "疾符「挟み撃ちの風」", .step = DuetSpell<kPincerPosts, Pincer>, .next = kFeatherFall},
+    {.routine = kFeatherFall, .role = PhaseRole::kSpell, .hp = 1440, .time = 2700, .endHp = 720, .endSeconds = 0,
+     .spell = 3, .name = "羽符「羽根落とし」", .step = DuetSpell<kFeatherPosts, FeatherFall>, .next = kRegroup},
+    {.routine = kRegroup, .role = PhaseRole::kHandOver, .hp = 720, .name = "regroup", .step = Run<Regroup>},
+    {.routine = kLastSpells, .role = PhaseRole::kLastSpell, .hp = 1440, .time = 3600, .endHp = 720, .endSeconds = 0,
+     .spell = 4, .name = "嵐符「双つの旋風」", .step = Run<LastSpells>},
+    {.routine = kLastSpells, .role = PhaseRole::kLastSpell, .hp = 1440, .time = 3600, .endHp = 720, .endSeconds = 0,
+     .spell = 5, .name = "天符「台風の目」"},
+    {.routine = kFinalStand, .role = PhaseRole::kAttacks, .hp = 720, .time = 1800, .endHp = 360, .endSeconds = 0,
+     .name = "final stand", .step = Run<FinalStand>},
+    {.routine = kFinalStand, .role = PhaseRole::kDefeat, .name = "defeat"},
+    {.routine = kBonusEntrance, .role = PhaseRole::kBonusEntrance, .name = "bonus entrance", .step = Run<BonusEntranceRoutine>},
+    {.routine = kBonus, .role = PhaseRole::kBonus, .hp = 360, .time = 1800, .endSeconds = 0, .spell = 6,
+     .name = "開花「天狗たちの花見酒」", .step = Run<Bonus>},
 };
 
 constexpr int kEntranceTicks = 241, kEntranceMove = 150, kArrival = 60, kCutInAt = 160;
@@ -62,12 +89,10 @@ constexpr int kRegroupTicks = 225, kRegroupGuard = 9999, kLastSpellGuard = 30;
 constexpr int kRegroupMove = 100, kClearEvery = 15, kRingEvery = 30, kChargeAt = 120, kChargeTicks = 90;
 constexpr double kEntryX = 250, kEntryY = -60;  // off the top, this far either side of the middle
 
-// Sub-steps of a routine, in work3.
+// Sub-steps of a routine.
 enum Step : int { kAttackStep = 0, kLeadIn = 1, kInPhase = 2 };
-// Which last spell routine 6 runs, in work2.
+// Which last spell routine 6 runs.
 enum LastSpell : int { kGale = 0, kEye = 1 };
-
-using Pattern = void (*)(C_BossObj& sorel, C_BossObj* brisk, int t);
 
 void BothShockWaves(const C_BossObj& sorel) {
   ShockWave(sorel.x, sorel.y, 50, 90, 400, 3, sorel.polarity);
@@ -91,10 +116,11 @@ void Entrance(C_BossObj& s) {
     }
     ToPosts(s, kEntranceMove, kWindPosts);
   }
-  if (t == kArrival) BossArrives(s, kTitle, 0);
-  if (t == kCutInAt) ShowCutIn(s, kCutIn);
+  if (t == kArrival) BossArrives(s);
+  if (t == kCutInAt) ShowCutIn(s);
   if (t == kEntranceTicks - 1) {
-    StartPhase(s, kPhases[kRowWinds], kWindCycles);
+    StartPhase(s, kPhases[kRowWinds]);
+    Tengu(s).windCycles = kWindCycles;
     return;
   }
   s.age += 1;
@@ -102,12 +128,12 @@ void Entrance(C_BossObj& s) {
 
 // ---- phases and their hand-overs -------------------------------------------------------
 
-// The phase begins, keeping which of a routine's phases it is.
+// The phase begins, keeping which of a routine's phases it is; only Twin Winds changes
+// heights.
 void BeginPhase(C_BossObj& s, const Phase& p) {
-  int which = s.work2;
   StartPhase(s, p);
-  s.work2 = which;
-  s.work3 = kInPhase;
+  Tengu(s).windCycles = 0;
+  Tengu(s).step = kInPhase;
 }
 
 void StartSpell(C_BossObj& s, const Phase& spell, int guard) {
@@ -119,7 +145,7 @@ void StartSpell(C_BossObj& s, const Phase& spell, int guard) {
 // The lead-in before a phase: the pair flies to its posts under guard with the field
 // clear. True while it lasts; on its last tick the phase begins.
 bool LeadIn(C_BossObj& s, const Phase& p, const Posts& posts) {
-  if (s.work3 != kLeadIn) return false;
+  if (Tengu(s).step != kLeadIn) return false;
   if (s.age == 0) ToPosts(s, kLeadInTicks - 30, posts);
   if (s.age == kLeadInTicks - 1) {
     if (p.spell == kNoSpell) BeginPhase(s, p);
@@ -136,7 +162,7 @@ void EndOfSpell(C_BossObj& s, const Phase& spell, int next, int guard) {
   CancelShots();
   BothShockWaves(s);
   HandOver(s, spell, next, guard);
-  s.work3 = kLeadIn;
+  Tengu(s).step = kLeadIn;
 }
 
 // A spell routine: its lead-in, the pattern, and the hand-over to `next` at its end.
@@ -152,8 +178,8 @@ void SpellRoutine(C_BossObj& s, const Phase& spell, const Posts& posts, Pattern 
 
 // Twin Winds, then, from its threshold on, the first spell with the pair's second cut-in.
 void TwinWindsRoutine(C_BossObj& s) {
-  if (s.work3 != kAttackStep) {
-    bool starting = s.work3 == kLeadIn && s.age == kLeadInTicks - 1;
+  if (Tengu(s).step != kAttackStep) {
+    bool starting = Tengu(s).step == kLeadIn && s.age == kLeadInTicks - 1;
     SpellRoutine(s, kPhases[kRowCrosswind], kCrosswindPosts, Crosswind, kChangingPlaces);
     if (starting) ShowCutIn(s, kSpellCutIn);
     return;
@@ -162,7 +188,7 @@ void TwinWindsRoutine(C_BossObj& s) {
   if (PhaseOver(s, attack)) {
     CancelShots();
     HandOver(s, attack, kTwinWinds, kLeadInGuard);
-    s.work3 = kLeadIn;
+    Tengu(s).step = kLeadIn;
     return;
   }
   TwinWinds(s, PartnerOf(s), s.age, 1);
@@ -184,7 +210,7 @@ void Regroup(C_BossObj& s) {
     if (brisk) Charge(kChargeTicks, brisk->Position(), 4, false, brisk->polarity);
   }
   if (t == kRegroupTicks - 1) {
-    s.work2 = kGale;
+    Tengu(s).lastSpell = kGale;
     StartSpell(s, kPhases[kRowGale], kLastSpellGuard);
     return;
   }
@@ -192,16 +218,16 @@ void Regroup(C_BossObj& s) {
 }
 
 void LastSpells(C_BossObj& s) {
-  bool gale = s.work2 == kGale;
+  bool gale = Tengu(s).lastSpell == kGale;
   const Phase& spell = kPhases[gale ? kRowGale : kRowEye];
-  bool starting = s.work3 == kLeadIn && s.age == kLeadInTicks - 1;
+  bool starting = Tengu(s).step == kLeadIn && s.age == kLeadInTicks - 1;
   if (LeadIn(s, spell, kEyePosts)) {
     if (starting) s.invincible = kLastSpellGuard;
     return;
   }
   if (PhaseOver(s, spell)) {
     EndOfSpell(s, spell, gale ? kLastSpells : kFinalStand, kRegroupGuard);
-    s.work2 = kEye;
+    Tengu(s).lastSpell = kEye;
     return;
   }
   (gale ? GaleDuet : EyeOfTheStorm)(s, PartnerOf(s), s.age);
@@ -210,9 +236,9 @@ void LastSpells(C_BossObj& s) {
 
 // The opening at double tempo down to the last threshold; then both fall.
 void FinalStand(C_BossObj& s) {
-  if (s.workFlag) {
+  if (Tengu(s).fallen) {
     bool first = s.age == 0;
-    DefeatStep(s, {kFlagCleared});
+    DefeatStep(s, {AchievementId::kChapter3Cleared});
     if (first) s.MoveTo(kRestMove, 400 - kRestOffset, kRestY);
     return;
   }
@@ -222,7 +248,7 @@ void FinalStand(C_BossObj& s) {
     CancelShots();
     BothShockWaves(s);
     s.hp = 0;
-    s.workFlag = true;
+    Tengu(s).fallen = true;
     s.invincible = kForever;
     s.age = 0;
     return;
@@ -233,7 +259,7 @@ void FinalStand(C_BossObj& s) {
 
 void BonusEntranceRoutine(C_BossObj& s) {
   if (s.age == 0) {
-    s.workFlag = false;
+    Tengu(s).fallen = false;
     if (C_BossObj* brisk = PartnerOf(s)) {
       brisk->Stop();
       brisk->x = 400 + kBloomPosts.dx;
@@ -244,9 +270,9 @@ void BonusEntranceRoutine(C_BossObj& s) {
   BonusEntranceStep(s, {400 - kBloomPosts.dx, kBloomPosts.y, kBonusCutIn, kTitle, bonus.spell, bonus.hp, bonus.time});
 }
 
-}  // namespace
+void Bonus(C_BossObj& s) { BonusStep(s, kPhases[kRowBonus].hp, AchievementId::kTenguBloom, BloomFlowers); }
 
-std::span<const Phase> C_TenguObj::Phases() const { return kPhases; }
+}  // namespace
 
 void C_TenguObj::Routine(int n) {
   if (BodyOf(*this) != kSorel) {
@@ -255,22 +281,36 @@ void C_TenguObj::Routine(int n) {
   }
   // Either body's hits have come off the pool since the last tick.
   if (FightsOnPool(*this)) hp = bossState.sharedBossHp;
-  switch (n) {
-    case kEntrance: Entrance(*this); break;
-    case kTwinWinds: TwinWindsRoutine(*this); break;
-    case kChangingPlaces:
-      SpellRoutine(*this, kPhases[kRowPlaces], kPlacesPosts, ChangingPlaces, kPincer);
-      break;
-    case kPincer: SpellRoutine(*this, kPhases[kRowPincer], kPincerPosts, Pincer, kFeatherFall); break;
-    case kFeatherFall: SpellRoutine(*this, kPhases[kRowFeathers], kFeatherPosts, FeatherFall, kRegroup); break;
-    case kRegroup: Regroup(*this); break;
-    case kLastSpells: LastSpells(*this); break;
-    case kFinalStand: FinalStand(*this); break;
-    case kBonusEntrance: BonusEntranceRoutine(*this); break;
-    case kBonus: BonusStep(*this, kPhases[kRowBonus].hp, kFlagBloom, BloomFlowers); break;
-    default: break;
-  }
+  C_BossObj::Routine(n);
   bossState.sharedBossHp = alive && FightsOnPool(*this) ? hp : 0;
 }
+
+namespace {
+
+constexpr AchievementId kAchievements[] = {AchievementId::kChapter3Cleared, AchievementId::kTenguBloom};
+constexpr GalleryFight kFights[] = {{.name = "Tengu", .partners = {kBossTengu, -1}, .partnersLed = true}};
+
+// The pair is one type: the body in a later slot is Brisk, in the other colour.
+void SetUp(C_BossObj& b, int slot, int) {
+  if (slot == 0) return;
+  b.polarity = b.colour = kBlack;
+  TakeAnimSet(b, kAnimBrisk);
+}
+
+}  // namespace
+
+constinit const BossDescriptor kTenguBoss = {
+    .name = "Tengu",
+    .x = 400, .y = 300, .polarity = kWhite, .body = kAnimSorel,
+    .portrait = kCutIn,
+    .title = kTitle,
+    .card = {.name = kSysPairName, .cutIn = kSysCutInSorelBrisk1, .tall = true},
+    .spells = {.names = kSysPairSpell, .overlay = kSysPairSpellOverlay},
+    .achievements = kAchievements,
+    .phases = kPhases,
+    .make = MakeBoss<C_TenguObj>,
+    .setUp = SetUp,
+    .fights = kFights,
+};
 
 }  // namespace qv

@@ -3,13 +3,31 @@
 // the duet for both; Brisk follows her phase, her hit points (one shared pool) and her fall.
 #pragma once
 #include "bosses/boss.h"
+#include "bosses/boss_descriptor.h"
 
 namespace qv {
 
 class C_TenguObj final : public BossClass<C_TenguObj> {
  public:
   void Routine(int n) override;
-  std::span<const Phase> Phases() const override;
+  void OwnFields(BossFields& v) const override {
+    v("windCycles", windCycles);
+    v("step", step);
+    v("lastSpell", lastSpell);
+    v("fallen", fallen);
+    v("streamTurn", streamTurn);
+  }
+
+  // Sorel's: Twin Winds changes heights every windCycles cycles (0 never), the step of the
+  // routine running (attack, lead-in, in the phase), which last spell runs.
+  int windCycles = 0, step = 0, lastSpell = 0;
+  bool fallen = false;  // the pair has fallen (Brisk's: once, however deep the last hit)
+  double streamTurn = 0;  // each body's: the turn its stream of the gale has reached
 };
+
+inline C_TenguObj& Tengu(C_BossObj& b) { return static_cast<C_TenguObj&>(b); }
+inline const C_TenguObj& Tengu(const C_BossObj& b) { return static_cast<const C_TenguObj&>(b); }
+
+extern const BossDescriptor kTenguBoss;
 
 }  // namespace qv

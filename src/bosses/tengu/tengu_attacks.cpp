@@ -1,6 +1,7 @@
 #include "bosses/tengu/tengu_attacks.h"
 
 #include "assets/asset_ids.h"
+#include "bosses/tengu/tengu.h"
 #include "bosses/tengu/tengu_duet.h"
 #include "enemies/routine_kit.h"
 #include "enemies/zako_support.h"
@@ -58,23 +59,26 @@ constexpr int kWindSwayMove = 60;
 
 // A gapped fan straight down over the twin's own half.
 void WindCurtain(const C_BossObj& b, int body) {
-  FireSpread(StreamKind(body), kGrace, kFadeIn, b.x, b.y, ByCategory(5, 7, 9), 90, ByCategory(8.0, 5.5, 4.2),
-             ByCategory(2.4, 2.8, 3.2), b.polarity);
+  FireSpread({.kind = StreamKind(body), .x = b.x, .y = b.y, .count = ByCategory(5.0, 7.0, 9.0), .angle = 90,
+              .spread = ByCategory(8.0, 5.5, 4.2), .speed = ByCategory(2.4, 2.8, 3.2), .polarity = b.polarity,
+              .grace = kGrace, .fadeIn = kFadeIn});
 }
 
 // Aimed at the ship from the twin's flank; at Syosin thrown at the far half instead.
 void WindVolley(const C_BossObj& b, int body) {
   double angle = routines::Difficulty() == 0 ? Mirror(body, 58) : AimOf(b);
-  FireSpread(StreamKind(body), kGrace, kFadeIn, b.x, b.y, ByCategory(1, 3, 5), angle, 6.0, ByCategory(3.0, 3.4, 3.8),
-             b.polarity);
+  FireSpread({.kind = StreamKind(body), .x = b.x, .y = b.y, .count = ByCategory(1.0, 3.0, 5.0), .angle = angle,
+              .spread = 6.0, .speed = ByCategory(3.0, 3.4, 3.8), .polarity = b.polarity, .grace = kGrace,
+              .fadeIn = kFadeIn});
 }
 
-// Each cycle the pair sways to new posts; every `work1`-th cycle one twin flies high and
+// Each cycle the pair sways to new posts; every `windCycles`-th cycle one twin flies high and
 // the other low, so the volleys come from new heights.
 void WindSway(C_BossObj& sorel, C_BossObj* brisk, int cycle) {
   double dx = RandReal(-kWindSway, kWindSway);
   double dy = RandReal(-kWindHeightSway, kWindHeightSway);
-  double highLow = sorel.work1 > 0 && cycle % sorel.work1 == 0 ? kWindHighLow : 0;
+  int every = Tengu(sorel).windCycles;
+  double highLow = every > 0 && cycle % every == 0 ? kWindHighLow : 0;
   double x = kMiddleX - kWindPosts.dx - dx, y = kWindPosts.y + dy;
   sorel.EaseMove(kWindSwayMove, x, y - highLow);
   if (brisk) brisk->EaseMove(kWindSwayMove, 2 * kMiddleX - x, y + highLow);
@@ -111,8 +115,9 @@ void Crosswind(C_BossObj& sorel, C_BossObj* brisk, int t) {
   if (!b) return;
   int body = beat % 2;
   double centre = Mirror(body, kCrossAngle + kCrossSweepReach * Wave(t, kCrossSweep));
-  FireSpreadRows(StreamKind(body), b->polarity, b->x, b->y, ByCategory(5, 6, 7), ByCategory(1, 1, 2), centre, 6.5,
-                 ByCategory(2.2, 2.5, 2.8), -0.5);
+  FireSpread({.kind = StreamKind(body), .x = b->x, .y = b->y, .count = ByCategory(5.0, 6.0, 7.0), .angle = centre,
+              .spread = 6.5, .speed = ByCategory(2.2, 2.5, 2.8), .rows = ByCategory(1.0, 1.0, 2.0), .speedStep = -0.5,
+              .polarity = b->polarity});
 }
 
 namespace {
@@ -126,7 +131,8 @@ void RainDrop(const C_BossObj& b, int body) {
   double left = OnLeft(b) ? kFieldLeft + 5 : kMiddleX + 5;
   int dx = Random(195);
   int pace = Random(60);
-  FireBullet(RoundKind(body), kGrace, kFadeIn, left + dx, kFieldTop + 10, 90, (pace + 190) / 100.0, b.polarity);
+  FireBullet({.kind = RoundKind(body), .x = left + dx, .y = kFieldTop + 10, .angle = 90, .speed = (pace + 190) / 100.0,
+              .polarity = b.polarity, .grace = kGrace, .fadeIn = kFadeIn});
 }
 
 }  // namespace
@@ -145,7 +151,8 @@ void ChangingPlaces(C_BossObj& sorel, C_BossObj* brisk, int t) {
     if ((s + body) % every == 0) RainDrop(b, body);
     // From Zyukuren on, a thin aimed layer keeps the ship moving.
     bool volley = routines::Difficulty() > 0 && s % kRainVolleyEvery == (body == kSorel ? 0 : kRainVolleyEvery / 2);
-    if (volley) FireBullet(StreamKind(body), kGrace, kFadeIn, b.x, b.y, AimOf(b), 3.0, b.polarity);
+    if (volley) FireBullet({.kind = StreamKind(body), .x = b.x, .y = b.y, .angle = AimOf(b), .speed = 3.0,
+                            .polarity = b.polarity, .grace = kGrace, .fadeIn = kFadeIn});
   });
 }
 
@@ -160,7 +167,8 @@ constexpr int kPincerClimb = 45;
 void ClosingFan(int kind, const C_BossObj& b, int count, double aim, double spread, double speed) {
   double a = aim - spread * (count - 1) / 2;
   for (int k = 0; k < count; ++k, a += spread) {
-    int slot = FireBullet(kind, kGrace, kFadeIn, b.x, b.y, a, speed, b.polarity);
+    int slot = FireBullet({.kind = kind, .x = b.x, .y = b.y, .angle = a, .speed = speed, .polarity = b.polarity,
+                           .grace = kGrace, .fadeIn = kFadeIn});
     BulletAddAngle(slot, kCloseAge, aim);
   }
 }
@@ -193,7 +201,8 @@ void ThrowFeather(const C_BossObj& b, int body) {
   int lift = Random(110);
   double angle = 90 + turn - kFeatherTurn;
   double speed = -(1.5 + lift / 100.0);  // backwards along a downward heading: up
-  FireBulletTimed(kFeather, FeatherKind(body), kGrace, b.x, b.y, angle, speed, b.polarity);
+  FireBulletTimed(kFeather, {.kind = FeatherKind(body), .x = b.x, .y = b.y, .angle = angle, .speed = speed,
+                             .polarity = b.polarity, .grace = kGrace});
 }
 
 }  // namespace
@@ -218,13 +227,15 @@ constexpr int kGaleTurn = 480, kGaleBreath = 45, kGaleOpening = 60;
 
 void GaleDuet(C_BossObj& sorel, C_BossObj* brisk, int t) {
   int s = t % kGaleTurn;
-  if (t == 0) Both(sorel, brisk, [](C_BossObj& b, int) { b.workReal = 90; });
+  if (t == 0) Both(sorel, brisk, [](C_BossObj& b, int) { Tengu(b).streamTurn = 90; });
   if (s >= kGaleTurn - kGaleBreath || t % ByCategory(6, 5, 4) != 0) return;
   int way = (t / kGaleTurn) % 2 == 0 ? 1 : -1;
   double step = (t < kGaleOpening ? 2.0 : ByCategory(3.0, 3.5, 4.0)) * way;  // a slow first turn
   Both(sorel, brisk, [&](C_BossObj& b, int body) {
-    b.workReal += body == kSorel ? step : -step;
-    FireRing(StreamKind(body), b.x, b.y, ByCategory(4, 5, 6), b.workReal, ByCategory(2.2, 2.5, 2.8), b.polarity);
+    double& turn = Tengu(b).streamTurn;
+    turn += body == kSorel ? step : -step;
+    FireRing({.kind = StreamKind(body), .x = b.x, .y = b.y, .count = ByCategory(4.0, 5.0, 6.0), .angle = turn,
+              .speed = ByCategory(2.2, 2.5, 2.8), .polarity = b.polarity});
   });
 }
 
@@ -251,8 +262,9 @@ void EyeOfTheStorm(C_BossObj& sorel, C_BossObj* brisk, int t) {
   // Rings from the outer speed down to the inner one stop as nested circles.
   for (int k = 0; k < rings; ++k) {
     double speed = kOuterSpeed - (kOuterSpeed - kInnerSpeed) * k / (rings - 1);
-    FireRingTimed(kStillRing, RoundKind(body), b->polarity, kGrace, b->x, b->y, count, offset + 180.0 * k / count,
-                  speed);
+    FireRingTimed(kStillRing, {.kind = RoundKind(body), .x = b->x, .y = b->y, .count = double(count),
+                               .angle = offset + 180.0 * k / count, .speed = speed, .polarity = b->polarity,
+                               .grace = kGrace});
   }
 }
 
@@ -267,8 +279,8 @@ constexpr double kBirthRadius = 44;  // outside the body, which erases what touc
 // switch with each refill.
 void Petal(const C_BossObj& b, double a, double turn, int polarity) {
   double r = a * kDegToRad;
-  int slot = FireBullet(kImgRice, kGrace, kFadeIn, b.x + Cos(r) * kBirthRadius, b.y + Sin(r) * kBirthRadius, a, 2.4,
-                        polarity);
+  int slot = FireBullet({.kind = kImgRice, .x = b.x + Cos(r) * kBirthRadius, .y = b.y + Sin(r) * kBirthRadius,
+                         .angle = a, .speed = 2.4, .polarity = polarity, .grace = kGrace, .fadeIn = kFadeIn});
   BulletAddAngVel(slot, 0, turn);
 }
 
@@ -288,8 +300,9 @@ void BloomFlowers(C_BossObj& sorel, int cycle) {
     // A few knives of the other colour keep the meal honest.
     if (t % kKnivesEvery == (body == kSorel ? kKnivesEvery / 2 : 0)) {
       double aim = AimOf(b), r = aim * kDegToRad;
-      FireSpread(kImgKnife, kGrace, kFadeIn, b.x + Cos(r) * kBirthRadius, b.y + Sin(r) * kBirthRadius,
-                 ByCategory(1, 2, 3), aim, 20, 3.0, 1 - meal);
+      FireSpread({.kind = kImgKnife, .x = b.x + Cos(r) * kBirthRadius, .y = b.y + Sin(r) * kBirthRadius,
+                  .count = ByCategory(1.0, 2.0, 3.0), .angle = aim, .spread = 20, .speed = 3.0, .polarity = 1 - meal,
+                  .grace = kGrace, .fadeIn = kFadeIn});
     }
   });
 }

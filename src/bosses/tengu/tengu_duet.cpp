@@ -23,13 +23,13 @@ void TakeOtherColour(C_BossObj& brisk, const C_BossObj& sorel) {
   brisk.switchFlash += 5;
 }
 
-// workFlag: she has fallen (once, however deep the last hit took the pool).
+// Once fallen, she stays fallen, however deep the last hit took the pool.
 void TakeHitPoints(C_BossObj& brisk, const C_BossObj& sorel) {
   if (Fallen(sorel)) {
-    if (!brisk.workFlag) brisk.workFlag = FollowLeaderDeath(brisk);
+    if (!Tengu(brisk).fallen) Tengu(brisk).fallen = FollowLeaderDeath(brisk);
     return;
   }
-  brisk.workFlag = false;
+  Tengu(brisk).fallen = false;
   brisk.hp = FightsOnPool(sorel) ? bossState.sharedBossHp : sorel.hp;
 }
 
@@ -48,13 +48,13 @@ C_BossObj* PartnerOf(const C_BossObj& sorel) {
   return b;
 }
 
-bool Fallen(const C_BossObj& sorel) { return sorel.routineNo == kFinalStand && sorel.workFlag; }
+bool Fallen(const C_BossObj& sorel) { return sorel.routineNo == kFinalStand && Tengu(sorel).fallen; }
 
 bool FightsOnPool(const C_BossObj& sorel) {
   switch (sorel.routineNo) {
     case kEntrance:
     case kBonusEntrance: return false;
-    case kFinalStand: return !sorel.workFlag;
+    case kFinalStand: return !Tengu(sorel).fallen;
     default: return true;
   }
 }

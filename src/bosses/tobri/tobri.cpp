@@ -23,19 +23,35 @@ enum Routine : int {
   kOrrery = 5,
   kFall = 6,
 };
-constexpr int kTitle = 4, kTitleSub = 0;
+constexpr BossTitle kTitle = BossTitle::kHeroines;
+constexpr int kTitleSub = 0;
 constexpr int kCutIn = kSysCutInTobri;
-constexpr int kFlagBeaten = 11;
+
+void Entrance(C_BossObj& b);
+void Satellites(C_BossObj& b);
+bool EndOfFirstPhase(C_BossObj& b, const Phase&);
+bool SpellEnds(C_BossObj& b, const Phase& p);
+void EnterSpell(C_BossObj& b, const Phase& p);
+void Fall(C_BossObj& b);
 
 constexpr Phase kPhases[] = {
-    {kEntrance, PhaseRole::kEntrance, 7200, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
-    {kSatellites, PhaseRole::kAttacks, 7200, 3420, 5040, 0, kNoSpell, "star satellites"},
-    {kBeamRiders, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, 0, "軌符「光軸を駆ける星」"},
-    {kStarFence, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, 1, "壁符「星の柵」"},
-    {kHeavyStar, PhaseRole::kSpell, 720, 1920, 0, 0, 2, "重星「ヘヴィスター」"},
-    {kOrrery, PhaseRole::kLastSpell, 720, 1920, 0, 0, 3, "天儀「オーラリー」"},
-    {kFall, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "fall"},
-    trio::kPhase,
+    {.routine = kEntrance, .role = PhaseRole::kEntrance, .hp = 7200, .name = "entrance", .step = Run<Entrance>},
+    {.routine = kSatellites, .role = PhaseRole::kAttacks, .hp = 7200, .time = 3420, .endHp = 5040, .endSeconds = 0,
+     .name = "star satellites", .step = Run<Satellites>},
+    {.routine = kBeamRiders, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .spell = 0, .name = "軌符「光軸を駆ける星」",
+     .step = SmallSpellStep, .attack = tobri::BeamRiders, .ends = EndOfFirstPhase, .next = kSatellites,
+     .ticks = tobri::kSmallSpellTicks, .turnsAtEnd = true},
+    {.routine = kStarFence, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .spell = 1, .name = "壁符「星の柵」",
+     .step = SmallSpellStep, .attack = tobri::StarFence, .ends = EndOfFirstPhase, .next = kSatellites,
+     .ticks = tobri::kSmallSpellTicks, .turnsAtEnd = true},
+    {.routine = kHeavyStar, .role = PhaseRole::kSpell, .hp = 720, .time = 1920, .endSeconds = 0, .spell = 2,
+     .name = "重星「ヘヴィスター」", .step = SpellStep, .attack = tobri::HeavyStar, .ends = SpellEnds, .next = kOrrery,
+     .enter = EnterSpell},
+    {.routine = kOrrery, .role = PhaseRole::kLastSpell, .hp = 720, .time = 1920, .endSeconds = 0, .spell = 3,
+     .name = "天儀「オーラリー」", .step = SpellStep, .attack = tobri::Orrery, .ends = SpellEnds, .next = kFall,
+     .enter = EnterSpell},
+    {.routine = kFall, .role = PhaseRole::kDefeat, .name = "fall", .step = Run<Fall>},
+    trio::RowFor<trio::Body::kTobri>(),
 };
 const Phase& FirstPhase() { return PhaseOf(kPhases, kSatellites); }
 
@@ -59,10 +75,10 @@ void Entrance(C_BossObj& b) {
   }
   if (t == 230) {
     b.MoveTo(60, kPostX, 100);
-    BossArrives(b, kTitle, kTitleSub);
+    BossArrives(b);
   }
   if (t == 330) {
-    ShowCutIn(b, kCutIn);
+    ShowCutIn(b);
     b.noContact = true;
     b.bright = 100;
     b.EaseMove(120, kPostX, kPostY);
@@ -71,7 +87,7 @@ void Entrance(C_BossObj& b) {
     b.bright = 255;
     b.untargetable = false;
     b.noContact = false;
-    StartPhase(b, FirstPhase(), kCyclesBeforeSpell);
+    StartPhase(b, FirstPhase());
     tobri::SendSatellites(b);
     return;
   }
@@ -85,121 +101,113 @@ double PostY(int routine) { return routine == kOrrery ? 190 : 110; }
 void SendFamiliars(C_BossObj& b, const Phase& p) {
   if (p.routine == kHeavyStar) tobri::SendHeavyStars(b);
   if (p.routine == kOrrery) {
-    b.workReal = 0;
+    b.workReal = 0;  // the turn her familiars take their direction from
     tobri::SendOrrery(b, p.time);
   }
+}
+
+void EnterSpell(C_BossObj& b, const Phase& p) {
+  StartPhase(b, p);
+  DeclareSpell(b, kTitle, p.spell, 1.5);
+  ShowCutIn(b);
+  SendFamiliars(b, p);
 }
 
 // Back to her post with the field cleared, then the spell `next` with its familiars.
 void IntoSpell(C_BossObj& b, int next) {
   if (!IntoSpellStep(b, kPostX, PostY(next), kTransitionTicks, 60)) return;
-  b.workFlag = false;
+  Tobri(b).intoSpell = false;
   const Phase& spell = PhaseOf(kPhases, next);
-  StartPhase(b, spell);
-  DeclareSpell(b, kTitle, spell.spell, 1.5);
-  ShowCutIn(b, kCutIn);
-  SendFamiliars(b, spell);
+  spell.enter(b, spell);
 }
 
 // ---- the first phase -------------------------------------------------------------------
 
 // The phase's end: a small spell running is cut short, the satellites go, and the hand-over
 // into the first spell begins.
-bool EndOfFirstPhase(C_BossObj& b) {
+bool EndOfFirstPhase(C_BossObj& b, const Phase&) {
   if (!PhaseOver(b, FirstPhase())) return false;
   if (b.routineNo != kSatellites) EndSpell();
   CancelShots();
   ClearZako();
   HandOver(b, FirstPhase(), kSatellites, kForever);
-  b.workFlag = true;
+  Tobri(b).intoSpell = true;
   return true;
 }
 
 void NextSmallSpell(C_BossObj& b) {
-  b.routineNo = b.work2 % 2 == 0 ? kBeamRiders : kStarFence;
-  b.work2 += 1;
-  b.work0 = 0;
+  C_TobriObj& o = Tobri(b);
+  b.routineNo = o.smallSpells % 2 == 0 ? kBeamRiders : kStarFence;
+  o.smallSpells += 1;
+  o.cyclesSinceSmallSpell = 0;
   b.age = 0;
 }
 
 void Satellites(C_BossObj& b) {
-  if (b.workFlag) {
+  C_TobriObj& o = Tobri(b);
+  if (o.intoSpell) {
     IntoSpell(b, kHeavyStar);
     return;
   }
-  if (EndOfFirstPhase(b)) return;
+  if (EndOfFirstPhase(b, FirstPhase())) return;
   int t = b.age;
-  if (t == 0 && b.work3 > 0) {
+  if (t == 0 && o.cycle > 0) {
     double ty = RandReal(100, 140), tx = RandReal(300, 500);  // y drawn first, as recorded
     b.EaseMove(60, tx, ty);
   }
-  tobri::CometLasers(b, t, b.work3);
+  tobri::CometLasers(b, t, o.cycle);
   if (t < tobri::kCycleTicks - 1) {
     b.age += 1;
     return;
   }
   b.age = 0;
-  b.work0 += 1;
-  b.work3 += 1;
-  if (b.work0 >= b.work1) NextSmallSpell(b);
-}
-
-// A small spell inside the first phase's budget; she changes colour at its end.
-void SmallSpell(C_BossObj& b, void (*pattern)(C_BossObj&, int)) {
-  if (b.age == 0) DeclareSpell(b, kTitle, PhaseOf(kPhases, b.routineNo).spell, 3);
-  if (EndOfFirstPhase(b)) return;
-  pattern(b, b.age);
-  if (b.age < tobri::kSmallSpellTicks - 1) {
-    b.age += 1;
-    return;
-  }
-  EndSpell();
-  SwitchPolarity(b);
-  b.routineNo = kSatellites;
-  b.age = 0;
+  o.cyclesSinceSmallSpell += 1;
+  o.cycle += 1;
+  if (o.cyclesSinceSmallSpell >= kCyclesBeforeSpell) NextSmallSpell(b);
 }
 
 // ---- the spells ------------------------------------------------------------------------
 
-// A spell's tick. Its end leaves her hit points at nothing, which her familiars read as her
-// fall; then the hand-over into `next`, or her own fall after the last.
-void Spell(C_BossObj& b, void (*pattern)(C_BossObj&, int), int next) {
-  if (b.workFlag) {
-    IntoSpell(b, next);
-    return;
+// A spell's end leaves her hit points at nothing, which her familiars read as her fall;
+// then the hand-over into the next spell, or her own fall after the last.
+bool SpellEnds(C_BossObj& b, const Phase& p) {
+  C_TobriObj& o = Tobri(b);
+  if (o.intoSpell) {
+    IntoSpell(b, p.next);
+    return true;
   }
-  const Phase& p = PhaseOf(kPhases, b.routineNo);
-  if (PhaseOver(b, p)) {
-    BreakSpell(b);
-    HandOver(b, p, next == kFall ? kFall : b.routineNo, kForever);
-    b.workFlag = next != kFall;
-    return;
-  }
-  pattern(b, b.age);
-  b.age += 1;
+  if (!PhaseOver(b, p)) return false;
+  BreakSpell(b);
+  HandOver(b, p, p.next == kFall ? kFall : b.routineNo, kForever);
+  o.intoSpell = p.next != kFall;
+  return true;
 }
 
 void Fall(C_BossObj& b) {
-  if (b.age == 0) CountBeaten(kFlagBeaten);
+  if (b.age == 0) CountBeaten(AchievementId::kTobriBeaten);
   FallStep(b);
 }
 
+
+
+constexpr AchievementId kAchievements[] = {AchievementId::kTobriBeaten};
+constexpr GalleryFight kFights[] = {{.name = "Tobri"}};
+
 }  // namespace
 
-std::span<const Phase> C_TobriObj::Phases() const { return kPhases; }
-
-void C_TobriObj::Routine(int n) {
-  switch (n) {
-    case kEntrance: Entrance(*this); break;
-    case kSatellites: Satellites(*this); break;
-    case kBeamRiders: SmallSpell(*this, tobri::BeamRiders); break;
-    case kStarFence: SmallSpell(*this, tobri::StarFence); break;
-    case kHeavyStar: Spell(*this, tobri::HeavyStar, kOrrery); break;
-    case kOrrery: Spell(*this, tobri::Orrery, kFall); break;
-    case kFall: Fall(*this); break;
-    case trio::kRoutine: trio::Step(*this, trio::Body::kTobri); break;
-    default: break;
-  }
-}
+constinit const BossDescriptor kTobriBoss = {
+    .name = "Tobri",
+    .x = 400, .y = 0, .polarity = kBlack, .body = kAnimTobri,
+    .portrait = kCutIn,
+    .title = kTitle,
+    .titleSub = kTitleSub,
+    .card = {.name = kSysTobriName, .cutIn = kSysCutInTobri, .cutInFrame = 1},
+    .spells = {.names = kSysHeroineSpell, .overlay = kSysHeroineSpellOverlay},
+    .achievements = kAchievements,
+    .phases = kPhases,
+    .make = MakeBoss<C_TobriObj>,
+    .setUp = trio::SetUpForTrio,
+    .fights = kFights,
+};
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include "assets/asset_ids.h"
 #include "bosses/boss_phase.h"
+#include "bosses/tobri/tobri.h"
 #include "enemies/routine_kit.h"
 #include "enemies/zako_moves.h"
 #include "enemies/zako_support.h"
@@ -32,7 +33,8 @@ double AimOf(const C_BossObj& b) { return routines::Aim(b); }
 
 // A fixed beam with its warning line and glow, firing for `fire` frames after `warm`.
 void WarnedBeam(double x, double y, double angle, int polarity, int warm, int fire) {
-  int slot = SpawnBeam(true, x, y, angle, 1.0, polarity, warm + fire);
+  int slot = SpawnBeam({.x = x, .y = y, .angle = angle, .width = 1.0, .polarity = polarity, .duration = warm + fire,
+                        .fireSound = true});
   SetLaserWarmup(slot, warm, true);
 }
 
@@ -54,7 +56,8 @@ void EntranceBeams(const C_BossObj& b) {
 void SendSatellites(C_BossObj& b) {
   int n = ByCategory(4, 6, 6);
   for (int k = 0; k < n; ++k)
-    routines::SpawnLinked(&b, 0, kMoveStarSatellite, kAnimOrrery, k % 2, kForever, 0, b.x, b.y, 0, 360.0 / n * k, 0);
+    routines::SpawnLinked(&b, 0, {.routine = kMoveStarSatellite, .kind = kAnimOrrery, .polarity = k % 2,
+                                  .grace = kForever, .x = b.x, .y = b.y, .angle = 360.0 / n * k});
   PlaySe(b.x, kSeSummon);
 }
 
@@ -65,11 +68,13 @@ void CometLasers(C_BossObj& b, int t, int cycle) {
     double step = ByCategory(24.0, 20.0, 16.0);
     double first = AimOf(b) - step * (n - 1) / 2;
     for (int k = 0; k < n; ++k)
-      ShootLaser(b.polarity, ByCategory(20, 30, 40), true, b.x, b.y, first + step * k, ByCategory(3.5, 4.0, 4.5));
+      ShootLaser({.polarity = b.polarity, .thick = true, .x = b.x, .y = b.y, .angle = first + step * k,
+                  .speed = ByCategory(3.5, 4.0, 4.5), .homing = ByCategory(20, 30, 40)});
     PlaySe(b.x, kSeLaser);
   }
   if (cycle % 2 == 1 && t % 30 == 15)
-    FireRing(kImgBulletS, b.x, b.y, ByCategory(14, 18, 24), AimOf(b) + t, ByCategory(1.6, 1.8, 2.0), Other(b));
+    FireRing({.kind = kImgBulletS, .x = b.x, .y = b.y, .count = ByCategory(14.0, 18.0, 24.0), .angle = AimOf(b) + t,
+              .speed = ByCategory(1.6, 1.8, 2.0), .polarity = Other(b)});
 }
 
 // ---- small spells ----------------------------------------------------------------------
@@ -79,13 +84,15 @@ void BeamRiders(C_BossObj& b, int t) {
     int turn = t == 0 ? 0 : 1;  // the second pair of waves in flipped colours
     constexpr double kPosts[4][2] = {{250, 150}, {550, 150}, {330, 230}, {470, 230}};
     for (int k = 0; k < 4; ++k)
-      routines::SpawnLinked(&b, 0, kMoveBeamRider, kAnimOrrery, (k + turn) % 2, 300, 0, b.x, b.y, kPosts[k][0],
-                            kPosts[k][1], 999);
+      routines::SpawnLinked(&b, 0, {.routine = kMoveBeamRider, .kind = kAnimOrrery, .polarity = (k + turn) % 2,
+                                    .grace = 300, .x = b.x, .y = b.y, .speed = kPosts[k][0], .angle = kPosts[k][1],
+                                    .moveValue = 999});
     PlaySe(b.x, kSeSummon);
   }
   if (t % 60 == 30 && t < 330 && routines::Difficulty() > kSyosin)
-    FireSpread(kImgRice, kGrace, kFadeIn, b.x, b.y, ByCategory(3, 5, 7), AimOf(b), 10, ByCategory(2.4, 2.8, 3.2),
-               b.polarity);
+    FireSpread({.kind = kImgRice, .x = b.x, .y = b.y, .count = ByCategory(3.0, 5.0, 7.0), .angle = AimOf(b),
+                .spread = 10, .speed = ByCategory(2.4, 2.8, 3.2), .polarity = b.polarity, .grace = kGrace,
+                .fadeIn = kFadeIn});
 }
 
 void StarFence(C_BossObj& b, int t) {
@@ -95,24 +102,25 @@ void StarFence(C_BossObj& b, int t) {
   int warm = ByCategory(60, 45, 45);
   double gap = ByCategory(95.0, 80.0, 70.0);
   if (phase == 0) {
-    // The corridor's middle is kept in moveValue: her satellites steer by workReal.
-    b.moveValue = std::clamp(player.x, kFieldLeft + gap + 10, kFieldRight - gap - 10);
+    // The corridor's middle: her satellites steer by their own turn.
+    Tobri(b).corridorX = std::clamp(player.x, kFieldLeft + gap + 10, kFieldRight - gap - 10);
     int left = volley % 2 == 0 ? kWhite : kBlack;
-    WarnedBeam(b.moveValue - gap, kFieldTopY, 90, left, warm, 75);
-    WarnedBeam(b.moveValue + gap, kFieldTopY, 90, 1 - left, warm, 75);
+    WarnedBeam(Tobri(b).corridorX - gap, kFieldTopY, 90, left, warm, 75);
+    WarnedBeam(Tobri(b).corridorX + gap, kFieldTopY, 90, 1 - left, warm, 75);
   }
   if (phase != warm) return;
   // The wall spans the corridor: only her colour walks through it. The gentlest keeps a
   // gap in the middle, the hardest hides a few killers of another kind in it.
   int rows = ByCategory(1, 2, 2);
-  double from = b.moveValue - gap + kRowSpacing, to = b.moveValue + gap - kRowSpacing;
+  double from = Tobri(b).corridorX - gap + kRowSpacing, to = Tobri(b).corridorX + gap - kRowSpacing;
   for (int r = 0; r < rows; ++r) {
     double y = b.y + 30 + 14 * r;
     for (double x = from; x <= to; x += kRowSpacing) {
-      bool middle = std::abs(x - b.moveValue) < 20;
+      bool middle = std::abs(x - Tobri(b).corridorX) < 20;
       if (routines::Difficulty() == kSyosin && middle) continue;
       bool killer = routines::Difficulty() == kKyouki && r == 1 && middle;
-      FireBulletTimed(kFenceWall, killer ? kImgStarS : kImgBulletM, kGrace, x, y, 90, 0, killer ? Other(b) : b.polarity);
+      FireBulletTimed(kFenceWall, {.kind = killer ? kImgStarS : kImgBulletM, .x = x, .y = y, .angle = 90,
+                                   .polarity = killer ? Other(b) : b.polarity, .grace = kGrace});
     }
   }
 }
@@ -120,7 +128,8 @@ void StarFence(C_BossObj& b, int t) {
 // ---- the spells ------------------------------------------------------------------------
 
 void SendHeavyStars(C_BossObj& b) {
-  routines::SpawnLinked(&b, 0, kMoveStarSpinner, kAnimOrrery, b.polarity, kForever, 0, b.x, b.y, 0, 0, 0);
+  routines::SpawnLinked(&b, 0, {.routine = kMoveStarSpinner, .kind = kAnimOrrery, .polarity = b.polarity,
+                                .grace = kForever, .x = b.x, .y = b.y});
   PlaySe(b.x, kSeSummon);
 }
 
@@ -135,7 +144,8 @@ void SendSecondHeavyStar(C_BossObj& b) {
   for (const C_ZakoObj& e : zakoPool.objects)
     if (e.alive && e.routineNo == kMoveStarSpinner && Leader(e) == &b) first = &e;
   if (!first) return;
-  int slot = routines::SpawnLinked(&b, 0, kMoveStarSpinner, kAnimOrrery, 1 - first->polarity, kForever, 0, b.x, b.y, 0, 0, 0);
+  int slot = routines::SpawnLinked(&b, 0, {.routine = kMoveStarSpinner, .kind = kAnimOrrery,
+                                           .polarity = 1 - first->polarity, .grace = kForever, .x = b.x, .y = b.y});
   if (C_ZakoObj* second = ZakoAt(slot)) second->workReal = first->workReal + 180.0 / ByCategory(2, 3, 5) - 5.1 * 12;
   PlaySe(b.x, kSeSummon);
 }
@@ -154,8 +164,8 @@ void HeavyStar(C_BossObj& b, int t) {
 void SendOrrery(C_BossObj& b, int lifetime) {
   constexpr int kBeamDelay = 180;  // the satellite's beam lasts its grace less this
   for (int k = 0; k < 6; ++k)
-    routines::SpawnLinked(&b, 0, kMoveBeamSatellite, kAnimOrrery, k % 2, lifetime + kBeamDelay, 0, b.x, b.y, 0, 60.0 * k,
-                          0);
+    routines::SpawnLinked(&b, 0, {.routine = kMoveBeamSatellite, .kind = kAnimOrrery, .polarity = k % 2,
+                                  .grace = lifetime + kBeamDelay, .x = b.x, .y = b.y, .angle = 60.0 * k});
   PlaySe(b.x, kSeSummon);
 }
 
@@ -167,9 +177,11 @@ void Orrery(C_BossObj& b, int t) {
   if (phase >= kStand) b.workReal += direction * ByCategory(0.3, 0.4, 0.5);
   if (t > 0 && phase == 0) SwitchPolarity(b);
   if (t >= 120 && t % ByCategory(60, 50, 40) == 0)
-    FireRing(kImgStarS, b.x, b.y, ByCategory(16, 20, 24), b.workReal + 30, 1.5, b.polarity);
+    FireRing({.kind = kImgStarS, .x = b.x, .y = b.y, .count = ByCategory(16.0, 20.0, 24.0), .angle = b.workReal + 30,
+              .speed = 1.5, .polarity = b.polarity});
   bool stream = routines::Difficulty() == kKyouki && t >= 120 && t % 90 < 30 && t % 6 == 0;
-  if (stream) FireBullet(kImgKnife, kGrace, kFadeIn, b.x, b.y, AimOf(b), 3.2, Other(b));
+  if (stream) FireBullet({.kind = kImgKnife, .x = b.x, .y = b.y, .angle = AimOf(b), .speed = 3.2, .polarity = Other(b),
+                          .grace = kGrace, .fadeIn = kFadeIn});
 }
 
 }  // namespace qv::tobri

@@ -6,15 +6,16 @@
 #include "bosses/boss_pool.h"
 #include "bosses/trio/trio_attacks.h"
 #include "enemies/routine_kit.h"
-#include "player/player.h"
 #include "hud/events.h"
 #include "hud/hud_state.h"
+#include "player/player.h"
 
 namespace qv::trio {
 
 namespace {
 
-constexpr int kTitle = 4, kCutIn = kSysCutInHeroine, kFlagBloom = 14;
+constexpr BossTitle kTitle = BossTitle::kHeroines;
+constexpr int kCutIn = kSysCutInHeroine;
 constexpr int kArrivalTicks = 90;
 
 struct Post {
@@ -35,7 +36,7 @@ void StartFight(C_BossObj& lead) {
   bossState.sharedBossHp = kPoolHp;
   bossState.bossTimer = kTime;
   bossState.bossTimerOn = true;
-  NewSpell(kTitle, kSpell, &lead);
+  NewSpell(int(kTitle), kSpell, &lead);
   routines::ShowPortrait(2, kCutIn, lead.polarity);
   player.missFree = 1;
   HudForBoss();
@@ -57,8 +58,8 @@ void Arrive(C_BossObj& b, Body body) {
     return;
   }
   if (body == Body::kWendle) StartFight(b);
-  b.work3 = 1;
-  b.work0 = 0;
+  b.trioArrived = true;
+  b.bonusCycles = 0;
   b.age = 0;
   b.invincible = 0;
   b.noContact = false;
@@ -69,13 +70,13 @@ void Arrive(C_BossObj& b, Body body) {
 // The lead runs the common bonus rules on the pool: each emptying refills it and turns her.
 void LeadStep(C_BossObj& b) {
   b.hp = bossState.sharedBossHp;
-  int cycle = b.work0;
-  BonusStep(b, kPoolHp, kFlagBloom, WendlePart);
+  int cycle = b.bonusCycles;
+  BonusStep(b, kPoolHp, AchievementId::kTrioBloom, WendlePart);
   if (!b.alive) {
     bossState.sharedBossHp = 0;
     return;
   }
-  if (b.work0 != cycle) bossState.sharedBossHp = b.hp;
+  if (b.bonusCycles != cycle) bossState.sharedBossHp = b.hp;
 }
 
 // A follower turns with the lead (its body only: the portrait and the background are the
@@ -83,7 +84,7 @@ void LeadStep(C_BossObj& b) {
 void TurnWithLead(C_BossObj& b, const C_BossObj& lead) {
   b.polarity = b.colour = lead.polarity;
   b.switchFlash += 5;
-  b.work0 = lead.work0;
+  b.bonusCycles = lead.bonusCycles;
   b.age = 0;
 }
 
@@ -94,22 +95,26 @@ void FollowerStep(C_BossObj& b, Body body) {
     b.alive = false;
     return;
   }
-  if (lead->work0 != b.work0) TurnWithLead(b, *lead);
+  if (lead->bonusCycles != b.bonusCycles) TurnWithLead(b, *lead);
   b.hp = bossState.sharedBossHp;
-  if (body == Body::kTobri) TobriPart(b, b.work0);
-  else GessaPart(b, b.work0);
+  if (body == Body::kTobri) TobriPart(b, b.bonusCycles);
+  else GessaPart(b, b.bonusCycles);
   b.age += 1;
 }
 
 }  // namespace
 
 void Step(C_BossObj& b, Body body) {
-  if (b.work3 == 0) {
+  if (!b.trioArrived) {
     Arrive(b, body);
     return;
   }
   if (body == Body::kWendle) LeadStep(b);
   else FollowerStep(b, body);
+}
+
+void SetUpForTrio(C_BossObj& b, int, int startArg) {
+  if (startArg != 0) b.routineNo = kRoutine;
 }
 
 }  // namespace qv::trio

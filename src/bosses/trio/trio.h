@@ -12,10 +12,25 @@ constexpr int kRoutine = 10;
 enum class Body : int { kWendle, kTobri, kGessa };
 
 constexpr int kPoolHp = 720, kTime = 1980, kSpell = 12;
-constexpr Phase kPhase{kRoutine, PhaseRole::kBonus, kPoolHp, kTime, 0, 0, kSpell, "三人「星と石と手品」"};
+constexpr Phase kPhase{.routine = kRoutine, .role = PhaseRole::kBonus, .hp = kPoolHp, .time = kTime, .endSeconds = 0, .spell = kSpell, .name = "三人「星と石と手品」"};
 
 // One tick of a body's part: the arrival, then the fight. A follower whose leader has gone
 // leaves with it.
 void Step(C_BossObj& b, Body body);
+
+template <Body kBody>
+void BodyStep(C_BossObj& b, const Phase&) {
+  Step(b, kBody);
+}
+// The combined fight's row in the phase table of `kBody`'s boss.
+template <Body kBody>
+constexpr Phase RowFor() {
+  Phase row = kPhase;
+  row.step = BodyStep<kBody>;
+  return row;
+}
+
+// The set-up each of the three shares: a non-zero start argument joins the combined fight.
+void SetUpForTrio(C_BossObj& b, int slot, int startArg);
 
 }  // namespace qv::trio

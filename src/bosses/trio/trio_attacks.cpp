@@ -52,13 +52,15 @@ void LaneRain(int lane, int t, int home) {
   if (t % ByCategory(4, 3, 3) != 0) return;
   double x = kLaneX[lane] + RandReal(-kLaneHalf, kLaneHalf);
   bool killer = t % 5 == 0;
-  FireBulletTimed(kLaneRain, killer ? kImgBulletM : kImgBulletS, 30, x, kSkyY, 90, 0.5, killer ? 1 - home : home);
+  FireBulletTimed(kLaneRain, {.kind = killer ? kImgBulletM : kImgBulletS, .x = x, .y = kSkyY, .angle = 90, .speed = 0.5,
+                              .polarity = killer ? 1 - home : home, .grace = 30});
 }
 
 void LaneFans(const C_BossObj& b, int t) {
   if (t % 40 != 0) return;
   for (int side : {-1, 1})
-    FireConverge(b.x + side * 60, b.y + 20, ByCategory(5, 7, 9), routines::Aim(b), 8, 2.4, Home(b));
+    FireConverge({.kind = kImgRice, .x = b.x + side * 60, .y = b.y + 20, .count = ByCategory(5.0, 7.0, 9.0),
+                  .angle = routines::Aim(b), .spread = 8, .speed = 2.4, .polarity = Home(b)});
 }
 
 void LaneThreads(const C_BossObj& b, int t) {
@@ -95,7 +97,8 @@ void TobriPart(C_BossObj& b, int cycle) {
     // long.
     int warm = t == 0 ? 60 : 20;
     for (double x : kFenceX) {
-      int slot = SpawnBeam(t == 0, x, kFieldTopY, 90, 1.0, Architecture(b), warm + kBeat + 10);
+      int slot = SpawnBeam({.x = x, .y = kFieldTopY, .angle = 90, .width = 1.0, .polarity = Architecture(b),
+                            .duration = warm + kBeat + 10, .fireSound = t == 0});
       SetLaserWarmup(slot, warm, t == 0);
     }
   }
@@ -103,7 +106,7 @@ void TobriPart(C_BossObj& b, int cycle) {
   if (t >= 60 && tb % 60 == 30) {
     double aim = routines::Aim(b);
     for (int k = 0; k < ByCategory(2, 3, 3); ++k)
-      ShootLaser(Home(b), 20, false, b.x, b.y, aim - 12 + 12 * k, 3.5);
+      ShootLaser({.polarity = Home(b), .x = b.x, .y = b.y, .angle = aim - 12 + 12 * k, .speed = 3.5, .homing = 20});
   }
 }
 
@@ -115,15 +118,16 @@ void GessaPart(C_BossObj& b, int cycle) {
       if (lane == open) continue;
       for (double y : {210.0, 280.0, 350.0}) {
         if (routines::Difficulty() == kSyosin && y == 280.0) continue;
-        routines::SpawnLinked(&b, 0, kMember, kAnimOnmyou, Architecture(b), kForever, 0, b.x, b.y, kLaneX[lane], y,
-                              0);
+        routines::SpawnLinked(&b, 0, {.routine = kMember, .kind = kAnimOnmyou, .polarity = Architecture(b),
+                                      .grace = kForever, .x = b.x, .y = b.y, .speed = kLaneX[lane], .angle = y});
       }
     }
     PlaySe(b.x, kSeSummon);
   }
   if (tb != kBurst) return;
   ForMembers(b, [&](C_ZakoObj& e) {
-    FireRing(kImgBulletS, e.x, e.y, ByCategory(8, 10, 12), routines::Aim(e), 1.6, e.polarity);
+    FireRing({.kind = kImgBulletS, .x = e.x, .y = e.y, .count = ByCategory(8.0, 10.0, 12.0), .angle = routines::Aim(e),
+              .speed = 1.6, .polarity = e.polarity});
     routines::Explode(e);
   });
 }

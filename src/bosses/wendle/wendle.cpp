@@ -7,6 +7,7 @@
 #include "assets/asset_ids.h"
 #include "bosses/boss_defeat.h"
 #include "bosses/boss_phase.h"
+#include "bosses/boss_registry.h"
 #include "bosses/trio/trio.h"
 #include "bosses/wendle/wendle_tricks.h"
 
@@ -21,23 +22,36 @@ enum Routine : int {
   kEncore = 3,
   kFall = 4,
 };
-constexpr int kTitle = 4, kTitleSub = 2;
+constexpr BossTitle kTitle = BossTitle::kHeroines;
+constexpr int kTitleSub = 2;
 constexpr int kCutIn = kSysCutInWendle;
-constexpr int kFlagBeaten = 13;
 constexpr int kBeatsPerTrick = 3;
 
 constexpr int kReboundSpell = 9, kPaperTrailSpell = 10;
 
+void Entrance(C_BossObj& b);
+void Tricks(C_BossObj& b);
+void IntoEncore(C_BossObj& b);
+void EncoreAttack(C_BossObj& b, int t);
+bool EncoreEnds(C_BossObj& b, const Phase& p);
+void EnterEncore(C_BossObj& b, const Phase& p);
+void Fall(C_BossObj& b);
+
 constexpr Phase kPhases[] = {
-    {kEntrance, PhaseRole::kEntrance, 0, 0, 0, kNoTimeTest, kNoSpell, "entrance"},
-    {kTricks, PhaseRole::kAttacks, 3960, 10800, 720, 0, kNoSpell, "six tricks"},
+    {.routine = kEntrance, .role = PhaseRole::kEntrance, .name = "entrance", .step = Run<Entrance>},
+    {.routine = kTricks, .role = PhaseRole::kAttacks, .hp = 3960, .time = 10800, .endHp = 720, .endSeconds = 0,
+     .name = "six tricks", .step = Run<Tricks>},
     // The two tricks of the first phase that she declares.
-    {kTricks, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, kReboundSpell, "奇術「リバウンド・パーラー」"},
-    {kTricks, PhaseRole::kSmallSpell, 0, kKeepTimer, 0, kNoTimeTest, kPaperTrailSpell, "奇術「ペーパートレイル」"},
-    {kIntoEncore, PhaseRole::kHandOver, 720, 0, 0, kNoTimeTest, kNoSpell, "into the encore"},
-    {kEncore, PhaseRole::kLastSpell, 720, 3600, 0, 0, 11, "奇術「アンコール」"},
-    {kFall, PhaseRole::kDefeat, 0, 0, 0, kNoTimeTest, kNoSpell, "fall"},
-    trio::kPhase,
+    {.routine = kTricks, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .spell = kReboundSpell,
+     .name = "奇術「リバウンド・パーラー」"},
+    {.routine = kTricks, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .spell = kPaperTrailSpell,
+     .name = "奇術「ペーパートレイル」"},
+    {.routine = kIntoEncore, .role = PhaseRole::kHandOver, .hp = 720, .name = "into the encore",
+     .step = Run<IntoEncore>},
+    {.routine = kEncore, .role = PhaseRole::kLastSpell, .hp = 720, .time = 3600, .endSeconds = 0, .spell = 11,
+     .name = "奇術「アンコール」", .step = SpellStep, .attack = EncoreAttack, .ends = EncoreEnds, .enter = EnterEncore},
+    {.routine = kFall, .role = PhaseRole::kDefeat, .name = "fall", .step = Run<Fall>},
+    trio::RowFor<trio::Body::kWendle>(),
 };
 const Phase& FirstPhase() { return PhaseOf(kPhases, kTricks); }
 
@@ -66,10 +80,10 @@ void Entrance(C_BossObj& b) {
     b.y = -100;
     b.EaseMove(100, kPostX, kPostY);
   }
-  if (t == 100) BossArrives(b, kTitle, kTitleSub);
-  if (t == 200) ShowCutIn(b, kCutIn);
+  if (t == 100) BossArrives(b);
+  if (t == 200) ShowCutIn(b);
   if (t == kEntranceTicks - 1) {
-    StartPhase(b, FirstPhase(), kBeatsPerTrick);
+    StartPhase(b, FirstPhase());
     return;
   }
   b.age += 1;
@@ -78,7 +92,8 @@ void Entrance(C_BossObj& b) {
 // ---- the six tricks --------------------------------------------------------------------
 
 void Tricks(C_BossObj& b) {
-  int trick = b.work3 % wendle::kTricks;
+  C_WendleObj& w = Wendle(b);
+  int trick = w.tricksPlayed % wendle::kTricks;
   int spell = DeclaredSpell(trick);
   if (PhaseOver(b, FirstPhase())) {
     if (spell != kNoSpell) EndSpell();
@@ -86,9 +101,9 @@ void Tricks(C_BossObj& b) {
     HandOver(b, FirstPhase(), kIntoEncore, kForever);
     return;
   }
-  int t = b.age, length = b.work1 * wendle::kBeatTicks;
+  int t = b.age, length = kBeatsPerTrick * wendle::kBeatTicks;
   if (t == 0) {
-    if (b.work3 > 0) SwitchPolarity(b);
+    if (w.tricksPlayed > 0) SwitchPolarity(b);
     b.EaseMove(60, kTrickX[trick], kPostY);
     if (spell != kNoSpell) DeclareSpell(b, kTitle, spell, 3);
   }
@@ -99,55 +114,68 @@ void Tricks(C_BossObj& b) {
   }
   if (spell != kNoSpell) EndSpell();
   b.age = 0;
-  b.work3 += 1;
+  w.tricksPlayed += 1;
 }
 
 // ---- the encore ------------------------------------------------------------------------
 
+void EnterEncore(C_BossObj& b, const Phase& p) {
+  StartPhase(b, p);
+  DeclareSpell(b, kTitle, p.spell, 1.5);
+  ShowCutIn(b);
+}
+
 void IntoEncore(C_BossObj& b) {
   if (!IntoSpellStep(b, kPostX, kPostY, kTransitionTicks, 120)) return;
   const Phase& encore = PhaseOf(kPhases, kEncore);
-  StartPhase(b, encore);
-  DeclareSpell(b, kTitle, encore.spell, 1.5);
-  ShowCutIn(b, kCutIn);
+  encore.enter(b, encore);
 }
 
-void Encore(C_BossObj& b) {
-  if (PhaseOver(b, PhaseOf(kPhases, kEncore))) {
-    BreakSpell(b);
-    b.hp = 0;
-    b.routineNo = kFall;
-    b.invincible = kForever;
-    b.age = 0;
-    return;
-  }
-  int t = b.age, cycle = kEncoreTrickTicks + kEncoreBreath;
+bool EncoreEnds(C_BossObj& b, const Phase& p) {
+  if (!PhaseOver(b, p)) return false;
+  BreakSpell(b);
+  b.hp = 0;
+  b.routineNo = kFall;
+  b.invincible = kForever;
+  b.age = 0;
+  return true;
+}
+
+// Her tricks in pairs, each pair a little over three beats, turning between them.
+void EncoreAttack(C_BossObj& b, int t) {
+  int cycle = kEncoreTrickTicks + kEncoreBreath;
   int pair = (t / cycle) % 3, tt = t % cycle;
   if (t > 0 && tt == 0) SwitchPolarity(b);
   if (tt < kEncoreTrickTicks)
     for (int trick : kEncorePairs[pair]) wendle::PlayTrick(b, trick, tt, kEncoreTrickTicks, true);
-  b.age += 1;
 }
 
 void Fall(C_BossObj& b) {
-  if (b.age == 0) CountBeaten(kFlagBeaten);
+  if (b.age == 0) CountBeaten(AchievementId::kWendleBeaten);
   FallStep(b);
 }
 
+
+
+// She leads the three's combined fight, whose bloom is hers to record.
+constexpr AchievementId kAchievements[] = {AchievementId::kWendleBeaten, AchievementId::kTrioBloom};
+constexpr GalleryFight kFights[] = {{.name = "Wendle"}, {.name = "Trio", .startArg = 1, .partners = {kBossTobri, kBossGessa}}};
+
 }  // namespace
 
-std::span<const Phase> C_WendleObj::Phases() const { return kPhases; }
-
-void C_WendleObj::Routine(int n) {
-  switch (n) {
-    case kEntrance: Entrance(*this); break;
-    case kTricks: Tricks(*this); break;
-    case kIntoEncore: IntoEncore(*this); break;
-    case kEncore: Encore(*this); break;
-    case kFall: Fall(*this); break;
-    case trio::kRoutine: trio::Step(*this, trio::Body::kWendle); break;
-    default: break;
-  }
-}
+constinit const BossDescriptor kWendleBoss = {
+    .name = "Wendle",
+    .x = 400, .y = 0, .polarity = kWhite, .body = kAnimWendle,
+    .portrait = kCutIn,
+    .title = kTitle,
+    .titleSub = kTitleSub,
+    .card = {.name = kSysWendleName, .cutIn = kSysCutInWendle},
+    .spells = {.names = kSysHeroineSpell, .overlay = kSysHeroineSpellOverlay},
+    .achievements = kAchievements,
+    .phases = kPhases,
+    .make = MakeBoss<C_WendleObj>,
+    .setUp = trio::SetUpForTrio,
+    .fights = kFights,
+};
 
 }  // namespace qv

@@ -2,13 +2,19 @@
 // turns with every trick, and the test is keeping up with the change.
 #pragma once
 #include "bosses/boss.h"
+#include "bosses/boss_descriptor.h"
 
 namespace qv {
 
 class C_WendleObj final : public BossClass<C_WendleObj> {
  public:
-  void Routine(int n) override;
-  std::span<const Phase> Phases() const override;
+  void OwnFields(BossFields& v) const override { v("tricksPlayed", tricksPlayed); }
+
+  int tricksPlayed = 0;  // in her first phase: which trick comes next
 };
+
+inline C_WendleObj& Wendle(C_BossObj& b) { return static_cast<C_WendleObj&>(b); }
+
+extern const BossDescriptor kWendleBoss;
 
 }  // namespace qv

@@ -42,8 +42,10 @@ void Rain(C_BossObj& b, int t, int length, bool light) {
   if (!OnBeat(t, 3, light, length)) return;
   int heavy = (t / kBeatTicks) % 2 == 0 ? b.polarity : Other(b);
   for (int k = 0; k < ByCategory(1, 2, 3); ++k)
-    FireBulletTimed(kRainDrop, kImgBulletS, kGrace, RandReal(200, 600), kSkyY, 90, 0.5, heavy);
-  if (t % 3 == 0) FireBulletTimed(kRainDrop, kImgBulletM, kGrace, RandReal(200, 600), kSkyY, 90, 0.5, 1 - heavy);
+    FireBulletTimed(kRainDrop, {.kind = kImgBulletS, .x = RandReal(200, 600), .y = kSkyY, .angle = 90, .speed = 0.5,
+                                .polarity = heavy, .grace = kGrace});
+  if (t % 3 == 0) FireBulletTimed(kRainDrop, {.kind = kImgBulletM, .x = RandReal(200, 600), .y = kSkyY, .angle = 90,
+                                              .speed = 0.5, .polarity = 1 - heavy, .grace = kGrace});
 }
 
 // The fan's bullets turn colour on the frame they meet the wall.
@@ -55,7 +57,8 @@ void Rebound(C_BossObj& b, int t, int length, bool light) {
   int n = ByCategory(7, 9, 11);
   for (int k = 0; k < n; ++k) {
     double a = base - spread * (n - 1) / 2 + spread * k;
-    int slot = FireBulletTimed(kReboundFan, kImgBulletM, kGrace, b.x, b.y, a, speed, b.polarity);
+    int slot = FireBulletTimed(kReboundFan, {.kind = kImgBulletM, .x = b.x, .y = b.y, .angle = a, .speed = speed,
+                                             .polarity = b.polarity, .grace = kGrace});
     C_BulletObj* bullet = BulletAt(slot);
     if (!bullet) continue;
     double dx = Cos(a * kDegToRad) * speed;
@@ -66,7 +69,8 @@ void Rebound(C_BossObj& b, int t, int length, bool light) {
 
 // A Bullet_M that drops a talisman every third frame, turned `offset` from its heading.
 void FireTrailOf(double x, double y, double angle, double speed, double offset, int polarity) {
-  C_BulletObj* trail = BulletAt(FireBullet(kImgBulletM, 60, kFadeIn, x, y, angle, speed, polarity));
+  C_BulletObj* trail = BulletAt(FireBullet({.kind = kImgBulletM, .x = x, .y = y, .angle = angle, .speed = speed,
+                                            .polarity = polarity, .grace = 60, .fadeIn = kFadeIn}));
   if (!trail) return;
   trail->gravityX = offset;
   trail->motion = BulletMotion::Trail;
@@ -96,8 +100,10 @@ void Pendulums(C_BossObj& b, int t, int length, bool light) {
   constexpr int kEvery = 60;
   if (!OnBeat(t, kEvery, light, length)) return;
   double rate = ByCategory(1.5, 2.0, 2.5);
-  ShootLaserSwing(b.polarity, 40, true, b.x, b.y, 90, rate, 3.0);
-  ShootLaserSwing(Other(b), 40, true, b.x, b.y, 90, -rate, 3.0);
+  ShootLaserSwing({.polarity = b.polarity, .thick = true, .x = b.x, .y = b.y, .angle = 90, .swingRate = rate,
+                   .speed = 3.0, .trailLife = 40});
+  ShootLaserSwing({.polarity = Other(b), .thick = true, .x = b.x, .y = b.y, .angle = 90, .swingRate = -rate,
+                   .speed = 3.0, .trailLife = 40});
 }
 
 void ClosingFans(C_BossObj& b, int t, int length, bool light) {
@@ -107,7 +113,8 @@ void ClosingFans(C_BossObj& b, int t, int length, bool light) {
   for (int side : {-1, 1}) {
     double x = b.x + side * 120, y = b.y + 20;
     int polarity = (volley + (side > 0 ? 1 : 0)) % 2 == 0 ? b.polarity : Other(b);
-    FireConverge(x, y, ByCategory(5, 7, 9), AimFrom(x, y), 8, 2.6, polarity);
+    FireConverge({.kind = kImgRice, .x = x, .y = y, .count = ByCategory(5.0, 7.0, 9.0), .angle = AimFrom(x, y),
+                  .spread = 8, .speed = 2.6, .polarity = polarity});
   }
 }
 

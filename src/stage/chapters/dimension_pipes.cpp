@@ -4,6 +4,7 @@
 #include "objects/obj_base.h"
 #include "scenery/bg3d.h"
 #include "scenery/camera.h"
+#include "scenery/scene_preset.h"
 
 namespace qv {
 
@@ -17,7 +18,7 @@ constexpr float kLightRange = 3000, kLightZ = -400;
 
 }  // namespace
 
-void PlaceDimensionPipes(std::span<const DimensionPipe> pipes) {
+void PlaceDimensionPipes(std::span<const DimensionPipe> pipes, const FogPreset& fog) {
   ResetCamera();
   PlaceBG3D(kModelGapDome, kDomeSlot, 0, 0, kCameraZ);
   SetBG3DRotation(kDomeSlot, 90, 0, 0);  // its vault down the pipes, so nothing shows past them
@@ -31,13 +32,9 @@ void PlaceDimensionPipes(std::span<const DimensionPipe> pipes) {
       s->rotVel = {0, 0, p.turn * float(kDegToRad)};
     }
   }
-  SetCameraPos(0, 0, kCameraZ);
-  SetCameraAngles(0, 0, 0, 0, 0, 0, 0);
-  SetCameraNearFar(kNear, kFar);
-  SetFog(true);
-  SetLightRange(kLightRange);
-  SetLightPos(0, 0, kLightZ);
-  SetLightAtten(1, 0, 0);
+  ApplyScenePreset({.camera = {.pos = {0, 0, kCameraZ}, .angles = Vec3f{0, 0, 0}, .nearPlane = kNear, .farPlane = kFar},
+                    .fog = fog,
+                    .light = {.range = kLightRange, .pos = {0, 0, kLightZ}, .atten = {1, 0, 0}}});
 }
 
 }  // namespace qv

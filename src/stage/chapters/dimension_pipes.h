@@ -4,6 +4,8 @@
 #pragma once
 #include <span>
 
+#include "scenery/scene_preset.h"
+
 namespace qv {
 
 struct DimensionPipe {
@@ -14,8 +16,7 @@ struct DimensionPipe {
 };
 
 // The camera reset, the dome in slot 0, the pipes in their slots, and the camera in angle
-// mode at the dome's centre looking down them, lit evenly, with the fog on (its colour and
-// range are the chapter's).
-void PlaceDimensionPipes(std::span<const DimensionPipe> pipes);
+// mode at the dome's centre looking down them, lit evenly, in the chapter's fog.
+void PlaceDimensionPipes(std::span<const DimensionPipe> pipes, const FogPreset& fog);
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "objects/obj_base.h"
 #include "scenery/bg3d.h"
 #include "scenery/camera.h"
+#include "scenery/scene_preset.h"
 #include "sound/sound.h"
 #include "stage/chapters/chapter1/constants.h"
 #include "stage/chapters/chapter1/waves.h"
@@ -39,16 +40,9 @@ void SetUpScenery() {
   BG3DSlot(21)->vel = {-0.3f, 0, -0.9f};
   SetBG3DWrap(21, 800, 0, 800);
   SetBG3DOpacity(21, 0.5f);
-  SetCameraPos(0, 100, -100);
-  SetCameraUp(0, 1, 0);
-  SetCameraTarget(0, 0, 0);
-  SetCameraNearFar(1, 2000);
-  SetFog(true);
-  SetFogColour(0, 0, 50);
-  SetFogRange(500, 800);
-  SetLightRange(1500);
-  SetLightPos(0, 50, 0);
-  SetLightAtten(2.5f, 0, 0);
+  ApplyScenePreset({.camera = {.pos = {0, 100, -100}, .target = {0, 0, 0}, .nearPlane = 1, .farPlane = 2000},
+                    .fog = {.colour = {0, 0, 50}, .start = 500, .end = 800},
+                    .light = {.range = 1500, .pos = {0, 50, 0}, .atten = {2.5f, 0, 0}}});
 }
 
 void Opening(StageState& s) {

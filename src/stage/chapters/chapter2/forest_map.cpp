@@ -85,14 +85,19 @@ void LayCell(const StageState& s, Upstream side, int row, int cell, char c) {
   int polarity = c >= 'A' && c <= 'Z' ? kBlack : kWhite;
   double down = Downstream(side);
   switch (c) {
-    case 't': RoundCrown(SpawnInWave(s, kMoveScenery, kAnimTree, kWhite, grace, 0, p.x, p.y, 0, down, 0)); break;
-    case 'T': RoundCrown(SpawnInWave(s, kMoveScenery, kAnimTree2, kWhite, grace, 0, p.x, p.y, 0, down, 0)); break;
+    case 't': RoundCrown(SpawnInWave(s, {.routine = kMoveScenery, .kind = kAnimTree, .polarity = kWhite, .grace = grace,
+                                         .x = p.x, .y = p.y, .angle = down})); break;
+    case 'T': RoundCrown(SpawnInWave(s, {.routine = kMoveScenery, .kind = kAnimTree2, .polarity = kWhite,
+                                         .grace = grace, .x = p.x, .y = p.y, .angle = down})); break;
     case 'a':
-    case 'A': SpawnInWave(s, kMoveAimedTurret, kAnimOrrery, polarity, grace, 0, p.x, p.y, 0, down, 0); break;
+    case 'A': SpawnInWave(s, {.routine = kMoveAimedTurret, .kind = kAnimOrrery, .polarity = polarity, .grace = grace,
+                              .x = p.x, .y = p.y, .angle = down}); break;
     case 's':
-    case 'S': SpawnInWave(s, kMoveForwardTurret, kAnimOrrery, polarity, grace, 0, p.x, p.y, 0, down, 0); break;
+    case 'S': SpawnInWave(s, {.routine = kMoveForwardTurret, .kind = kAnimOrrery, .polarity = polarity, .grace = grace,
+                              .x = p.x, .y = p.y, .angle = down}); break;
     case 'f':
-    case 'F': SpawnInWave(s, kMoveFanTurret, kAnimOnmyou, polarity, grace, 0, p.x, p.y, 0, down, 0); break;
+    case 'F': SpawnInWave(s, {.routine = kMoveFanTurret, .kind = kAnimOnmyou, .polarity = polarity, .grace = grace,
+                              .x = p.x, .y = p.y, .angle = down}); break;
     default: break;
   }
 }
@@ -118,15 +123,17 @@ constexpr double kGreatTreeScale = 4.0, kSpiritRadius = 130, kGreatTreeY = -200;
 constexpr int kGreatTreeGrace = 1000;
 
 void PlantGreatTree(StageState& s, const GreatTree& g) {
-  C_ZakoObj* tree = SpawnInWave(s, kMoveScenery, kAnimTree, kWhite, kGreatTreeGrace, 0, g.x, kGreatTreeY, 0, 90, 0);
+  C_ZakoObj* tree = SpawnInWave(s, {.routine = kMoveScenery, .kind = kAnimTree, .polarity = kWhite,
+                                    .grace = kGreatTreeGrace, .x = g.x, .y = kGreatTreeY, .angle = 90});
   if (!tree) return;
   tree->scale = kGreatTreeScale;
   RoundCrown(tree);
   s.waves[size_t(g.group)].userWord = ZakoRef::To(tree);
   for (int k = 0; k < g.spirits; ++k) {
     double a = 360.0 / g.spirits * k;
-    C_ZakoObj* spirit = SpawnInWave(s, kMoveShield, kAnimNone, k % 2, kGreatTreeGrace, 0, g.x, kGreatTreeY, g.turn, a,
-                                    kSpiritRadius);
+    C_ZakoObj* spirit = SpawnInWave(s, {.routine = kMoveShield, .kind = kAnimNone, .polarity = k % 2,
+                                        .grace = kGreatTreeGrace, .x = g.x, .y = kGreatTreeY, .speed = g.turn,
+                                        .angle = a, .moveValue = kSpiritRadius});
     if (spirit) LinkToLeader(spirit->index, tree);
   }
 }

@@ -9,6 +9,7 @@
 #include "sound/sound.h"
 #include "scenery/bg3d.h"
 #include "scenery/camera.h"
+#include "scenery/scene_preset.h"
 #include "stage/chapters/chapter2/constants.h"
 #include "stage/chapters/chapter2/drift.h"
 #include "stage/chapters/chapter2/forest_map.h"
@@ -33,16 +34,10 @@ void SetUpScenery() {
   SetBG3DWrap(kGroundSlot, 300, 0, 300);
   PlaceBG3D(kModelForest2, pelma::kForestSlot, 0, kFloorY, 0);
   SetBG3DWrap(pelma::kForestSlot, 200, 0, 200);
-  SetCameraPos(0, kFloorY + 260, -150);
-  SetCameraUp(0, 1, 0);
-  SetCameraTarget(0, kFloorY, 40);
-  SetCameraNearFar(1, 2000);
-  SetFog(true);
-  SetFogColour(10, 30, 20);
-  SetFogRange(350, 900);
-  SetLightRange(2000);
-  SetLightPos(0, kFloorY + 300, -50);
-  SetLightAtten(1.2f, 0, 0);
+  ApplyScenePreset(
+      {.camera = {.pos = {0, kFloorY + 260, -150}, .target = {0, kFloorY, 40}, .nearPlane = 1, .farPlane = 2000},
+       .fog = {.colour = {10, 30, 20}, .start = 350, .end = 900},
+       .light = {.range = 2000, .pos = {0, kFloorY + 300, -50}, .atten = {1.2f, 0, 0}}});
 }
 
 void Opening(StageState& s) {

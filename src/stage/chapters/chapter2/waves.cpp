@@ -25,61 +25,73 @@ double RandomX() { return 210 + Random(380); }
 
 // Fur balls from the top corners curving in towards the far side.
 void CornerCurves(const StageState& s, int) {
-  SpawnInWave(s, kMoveCurveAcross, kAnimKedama, kWhite, 120, 30, 230, -20, 2.5, 90, 0);
-  SpawnInWave(s, kMoveCurveAcross, kAnimKedama, kBlack, 120, 30, 570, -20, 2.5, 90, 0);
+  SpawnInWave(s, {.routine = kMoveCurveAcross, .kind = kAnimKedama, .polarity = kWhite, .grace = 120, .moveParam = 30,
+                  .x = 230, .y = -20, .speed = 2.5, .angle = 90});
+  SpawnInWave(s, {.routine = kMoveCurveAcross, .kind = kAnimKedama, .polarity = kBlack, .grace = 120, .moveParam = 30,
+                  .x = 570, .y = -20, .speed = 2.5, .angle = 90});
 }
 
 // Fairies opening out in a V, aiming rice at the player.
 void FairyVee(const StageState& s, int step) {
   double dx = 22.0 * step;
-  SpawnInWave(s, kMoveDriftRice, kAnimYousei, step % 2, 200, 0, 400 - dx, -30, 2.2, 90, 0);
-  SpawnInWave(s, kMoveDriftRice, kAnimYousei, 1 - step % 2, 200, 0, 400 + dx, -30, 2.2, 90, 0);
+  SpawnInWave(s, {.routine = kMoveDriftRice, .kind = kAnimYousei, .polarity = step % 2, .grace = 200, .x = 400 - dx,
+                  .y = -30, .speed = 2.2, .angle = 90});
+  SpawnInWave(s, {.routine = kMoveDriftRice, .kind = kAnimYousei, .polarity = 1 - step % 2, .grace = 200, .x = 400 + dx,
+                  .y = -30, .speed = 2.2, .angle = 90});
 }
 
 // Fur balls dropping in the middle that swerve up and out to both sides.
 void Swervers(const StageState& s, int step) {
   double x = step % 2 == 1 ? 350 : 450;
-  SpawnInWave(s, kMoveSwerveOut, kAnimKedama, AlternateEvery(step, 3), 120, 0, x, -20, 3.2, 90, 0);
+  SpawnInWave(s, {.routine = kMoveSwerveOut, .kind = kAnimKedama, .polarity = AlternateEvery(step, 3), .grace = 120,
+                  .x = x, .y = -20, .speed = 3.2, .angle = 90});
 }
 
 void TwinRingOrbs(const StageState& s, int) {
-  SpawnInWave(s, kMoveRingOrb, kAnimYousei2, kWhite, 420, 0, 280, -40, 2.5, 90, 0);
-  SpawnInWave(s, kMoveRingOrb, kAnimYousei2, kBlack, 420, 0, 520, -40, 2.5, 90, 0);
+  SpawnInWave(s, {.routine = kMoveRingOrb, .kind = kAnimYousei2, .polarity = kWhite, .grace = 420, .x = 280, .y = -40,
+                  .speed = 2.5, .angle = 90});
+  SpawnInWave(s, {.routine = kMoveRingOrb, .kind = kAnimYousei2, .polarity = kBlack, .grace = 420, .x = 520, .y = -40,
+                  .speed = 2.5, .angle = 90});
 }
 
 // Streams from both sides crossing over the top of the field.
 void CrossStreams(const StageState& s, int step) {
   bool left = step % 2 == 1;
   double y = 70 + 6.0 * step;
-  SpawnInWave(s, kMoveDriftRice, kAnimYousei, left ? kWhite : kBlack, 90, 0, left ? 180 : 620, y, 3, left ? 18 : 162,
-      0);
+  SpawnInWave(s, {.routine = kMoveDriftRice, .kind = kAnimYousei, .polarity = left ? kWhite : kBlack, .grace = 90,
+                  .x = left ? 180.0 : 620.0, .y = y, .speed = 3, .angle = left ? 18.0 : 162.0});
 }
 
 // Fairies that come down, then cross the field in an X, shooting.
 void CrossingTurners(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, kMoveTurnAndDrift, kAnimYousei, left ? kWhite : kBlack, 240, 0, left ? 260 : 540, -30, 3, 90,
-      left ? 15 : 165);
+  SpawnInWave(s, {.routine = kMoveTurnAndDrift, .kind = kAnimYousei, .polarity = left ? kWhite : kBlack, .grace = 240,
+                  .x = left ? 260.0 : 540.0, .y = -30, .speed = 3, .angle = 90, .moveValue = left ? 15.0 : 165.0});
 }
 
 void Rain(const StageState& s, int step) {
-  SpawnInWave(s, kMoveDriftRice, kAnimKedama, AlternateEvery(step, 4), 60, 0, RandomX(), -20, 2.4, 90, 0);
+  SpawnInWave(s, {.routine = kMoveDriftRice, .kind = kAnimKedama, .polarity = AlternateEvery(step, 4), .grace = 60,
+                  .x = RandomX(), .y = -20, .speed = 2.4, .angle = 90});
 }
 
 void TitleFairies(const StageState& s, int step) {
-  SpawnInWave(s, kMoveDriftRice, kAnimYousei, step % 2, 120, 0, RandomX(), -30, 2, 90, 0);
+  SpawnInWave(s, {.routine = kMoveDriftRice, .kind = kAnimYousei, .polarity = step % 2, .grace = 120, .x = RandomX(),
+                  .y = -30, .speed = 2, .angle = 90});
 }
 
 // A row of fairies coming in slowly just before the ground starts to move.
 void SlowRow(const StageState& s, int step) {
-  SpawnInWave(s, kMoveDriftRice, kAnimYousei, step % 2, 200, 0, 250 + 60.0 * (step - 1), -30, 1.8, 90, 0);
+  SpawnInWave(s, {.routine = kMoveDriftRice, .kind = kAnimYousei, .polarity = step % 2, .grace = 200,
+                  .x = 250 + 60.0 * (step - 1), .y = -30, .speed = 1.8, .angle = 90});
 }
 
 // Two big fairies gliding in while they grow, holding and closing rice fans until their
 // grace, then drifting on. On a moving map they hold less long: the ground carries them.
 void GrowerPair(const StageState& s, double x1, double y1, double x2, double y2, double angle, int grace) {
-  SpawnInWave(s, kMoveConvergeFans, kAnimYousei2, kWhite, grace, 0, x1, y1, 0, angle, 0);
-  SpawnInWave(s, kMoveConvergeFans, kAnimYousei2, kBlack, grace, 0, x2, y2, 0, angle, 0);
+  SpawnInWave(s, {.routine = kMoveConvergeFans, .kind = kAnimYousei2, .polarity = kWhite, .grace = grace, .x = x1,
+                  .y = y1, .angle = angle});
+  SpawnInWave(s, {.routine = kMoveConvergeFans, .kind = kAnimYousei2, .polarity = kBlack, .grace = grace, .x = x2,
+                  .y = y2, .angle = angle});
 }
 void TopGrowers(const StageState& s, int) { GrowerPair(s, 280, -40, 520, -40, 90, 400); }
 void DriftingTopGrowers(const StageState& s, int) { GrowerPair(s, 280, -40, 520, -40, 90, 200); }
@@ -87,131 +99,156 @@ void RightGrowers(const StageState& s, int) { GrowerPair(s, 650, 150, 650, 380, 
 void RisingGrowers(const StageState& s, int) { GrowerPair(s, 280, 650, 520, 650, -90, 400); }
 
 void LaserPair(const StageState& s, int) {
-  SpawnInWave(s, kMoveChargeLaserFans, kAnimYousei2, kBlack, 300, 0, 300, -40, 2, 90, 0);
-  SpawnInWave(s, kMoveChargeLaserFans, kAnimYousei2, kWhite, 300, 0, 500, -40, 2, 90, 0);
+  SpawnInWave(s, {.routine = kMoveChargeLaserFans, .kind = kAnimYousei2, .polarity = kBlack, .grace = 300, .x = 300,
+                  .y = -40, .speed = 2, .angle = 90});
+  SpawnInWave(s, {.routine = kMoveChargeLaserFans, .kind = kAnimYousei2, .polarity = kWhite, .grace = 300, .x = 500,
+                  .y = -40, .speed = 2, .angle = 90});
 }
 
 // -- the drift down: everything comes from the top, faster than the ground --
 
 void DivingPairs(const StageState& s, int step) {
   double dx = 12.0 * (step % 5);
-  SpawnInWave(s, kMoveDriftRice, kAnimYousei, step % 2, 200, 0, 270 + dx, -30, 3, 90, 0);
-  SpawnInWave(s, kMoveDriftRice, kAnimYousei, 1 - step % 2, 200, 0, 530 - dx, -30, 3, 90, 0);
+  SpawnInWave(s, {.routine = kMoveDriftRice, .kind = kAnimYousei, .polarity = step % 2, .grace = 200, .x = 270 + dx,
+                  .y = -30, .speed = 3, .angle = 90});
+  SpawnInWave(s, {.routine = kMoveDriftRice, .kind = kAnimYousei, .polarity = 1 - step % 2, .grace = 200, .x = 530 - dx,
+                  .y = -30, .speed = 3, .angle = 90});
 }
 
 void LaserFairies(const StageState& s, int step) {
   const double xs[4] = {280, 520, 340, 460};
-  SpawnInWave(s, kMoveChargeLaserFans, kAnimYousei2, step % 2, 360, 0, xs[step - 1], -40, 2, 90, 0);
+  SpawnInWave(s, {.routine = kMoveChargeLaserFans, .kind = kAnimYousei2, .polarity = step % 2, .grace = 360,
+                  .x = xs[step - 1], .y = -40, .speed = 2, .angle = 90});
 }
 
 void DenseCorners(const StageState& s, int step) {
   int polarity = AlternateEvery(step, 6);
   double dx = 4.0 * step;
-  SpawnInWave(s, kMoveCurveAcross, kAnimKedama, polarity, 120, 20, 210 + dx, -20, 3, 90, 0);
-  SpawnInWave(s, kMoveCurveAcross, kAnimKedama, polarity, 120, 20, 590 - dx, -20, 3, 90, 0);
+  SpawnInWave(s, {.routine = kMoveCurveAcross, .kind = kAnimKedama, .polarity = polarity, .grace = 120, .moveParam = 20,
+                  .x = 210 + dx, .y = -20, .speed = 3, .angle = 90});
+  SpawnInWave(s, {.routine = kMoveCurveAcross, .kind = kAnimKedama, .polarity = polarity, .grace = 120, .moveParam = 20,
+                  .x = 590 - dx, .y = -20, .speed = 3, .angle = 90});
 }
 
 // Fairies that flash in over the canopy, stream rice behind them and dive.
 void Streamers(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, kMoveFlashDive, kAnimYousei, left ? kWhite : kBlack, 90, 0, left ? 250 : 550, 70 + 10.0 * step, 4,
-      90, 0);
+  SpawnInWave(s, {.routine = kMoveFlashDive, .kind = kAnimYousei, .polarity = left ? kWhite : kBlack, .grace = 90,
+                  .x = left ? 250.0 : 550.0, .y = 70 + 10.0 * step, .speed = 4, .angle = 90});
 }
 
 void Crossers(const StageState& s, int step) {
-  SpawnInWave(s, kMoveRiceCrosses, kAnimKedama, AlternateEvery(step, 5), 120, 0, 220 + 36.0 * step, -20, 2.2, 90, 0);
+  SpawnInWave(s, {.routine = kMoveRiceCrosses, .kind = kAnimKedama, .polarity = AlternateEvery(step, 5), .grace = 120,
+                  .x = 220 + 36.0 * step, .y = -20, .speed = 2.2, .angle = 90});
 }
 
 // Fairies flying in from the right edge, dropping rice below their path.
 void RightFliers(const StageState& s, int step) {
-  SpawnInWave(s, kMoveSideRice, kAnimYousei, step % 2, 200, 0, 630, 80 + 25.0 * (step % 4), 2.6, 170, 0);
+  SpawnInWave(s, {.routine = kMoveSideRice, .kind = kAnimYousei, .polarity = step % 2, .grace = 200, .x = 630,
+                  .y = 80 + 25.0 * (step % 4), .speed = 2.6, .angle = 170});
 }
 
 
 void Fallers(const StageState& s, int step) {
-  SpawnInWave(s, kMoveAcceleratingFall, kAnimKedama, AlternateEvery(step, 5), 90, 0, RandomX(), -20, 1, 90, 0);
+  SpawnInWave(s, {.routine = kMoveAcceleratingFall, .kind = kAnimKedama, .polarity = AlternateEvery(step, 5),
+                  .grace = 90, .x = RandomX(), .y = -20, .speed = 1, .angle = 90});
 }
 
 // Fairies guarding the great tree's flanks: down the sides, then across, shooting.
 void TreeGuards(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, kMoveTurnAndDrift, kAnimYousei, left ? kBlack : kWhite, 240, 0, left ? 210 : 590, -30, 3, 90,
-      left ? 30 : 150);
+  SpawnInWave(s, {.routine = kMoveTurnAndDrift, .kind = kAnimYousei, .polarity = left ? kBlack : kWhite, .grace = 240,
+                  .x = left ? 210.0 : 590.0, .y = -30, .speed = 3, .angle = 90, .moveValue = left ? 30.0 : 150.0});
 }
 
 void LeftAimers(const StageState& s, int step) {
-  SpawnInWave(s, kMoveDriftRice, kAnimYousei, step % 2, 200, 0, 170, 70 + 25.0 * (step % 4), 2.6, 10, 0);
+  SpawnInWave(s, {.routine = kMoveDriftRice, .kind = kAnimYousei, .polarity = step % 2, .grace = 200, .x = 170,
+                  .y = 70 + 25.0 * (step % 4), .speed = 2.6, .angle = 10});
 }
 
 // Big fairies slowing in from the top and holding, lobbing orbs that burst into rings.
 void TopBurstHolders(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, kMoveProgrammeTurret, kAnimYousei2, left ? kWhite : kBlack, 300, 3, left ? 270 : 530, -40, 3, 90, 0);
+  SpawnInWave(s, {.routine = kMoveProgrammeTurret, .kind = kAnimYousei2, .polarity = left ? kWhite : kBlack,
+                  .grace = 300, .moveParam = 3, .x = left ? 270.0 : 530.0, .y = -40, .speed = 3, .angle = 90});
 }
 
 // -- the clearing --
 
 void MidBossSupport(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, kMoveDriftRice, kAnimYousei, left ? kWhite : kBlack, 200, 0, left ? 200 : 600, 50, 2,
-      left ? 30 : 150, 0);
+  SpawnInWave(s, {.routine = kMoveDriftRice, .kind = kAnimYousei, .polarity = left ? kWhite : kBlack, .grace = 200,
+                  .x = left ? 200.0 : 600.0, .y = 50, .speed = 2, .angle = left ? 30.0 : 150.0});
 }
 
 // -- the drift left: everything comes from the right --
 
 void RightRiceFliers(const StageState& s, int step) {
-  SpawnInWave(s, kMoveSideRice, kAnimYousei, AlternateEvery(step, 2), 240, 0, 640, 70 + 40.0 * (step % 5), 2.5, 180, 0);
+  SpawnInWave(s, {.routine = kMoveSideRice, .kind = kAnimYousei, .polarity = AlternateEvery(step, 2), .grace = 240,
+                  .x = 640, .y = 70 + 40.0 * (step % 5), .speed = 2.5, .angle = 180});
 }
 
 void Rushers(const StageState& s, int step) {
-  SpawnInWave(s, kMoveLevelRush, kAnimKedama, step % 2, 120, 0, 240 + Random(320), -20, 4, 90, 0);
+  SpawnInWave(s, {.routine = kMoveLevelRush, .kind = kAnimKedama, .polarity = step % 2, .grace = 120,
+                  .x = double(240 + Random(320)), .y = -20, .speed = 4, .angle = 90});
 }
 
 void ClosingFans(const StageState& s, int step) {
-  SpawnInWave(s, kMoveSweepingFans, kAnimYousei2, step % 2, 240, 0, 650, step == 1 ? 140 : 320, 4, 180, 0);
+  SpawnInWave(s, {.routine = kMoveSweepingFans, .kind = kAnimYousei2, .polarity = step % 2, .grace = 240, .x = 650,
+                  .y = step == 1 ? 140.0 : 320.0, .speed = 4, .angle = 180});
 }
 
 void RightKedama(const StageState& s, int step) {
-  SpawnInWave(s, kMoveRiceCrosses, kAnimKedama, AlternateEvery(step, 3), 200, 0, 630, 60 + Random(400), 2.2, 180, 0);
+  SpawnInWave(s, {.routine = kMoveRiceCrosses, .kind = kAnimKedama, .polarity = AlternateEvery(step, 3), .grace = 200,
+                  .x = 630, .y = double(60 + Random(400)), .speed = 2.2, .angle = 180});
 }
 
 // Big fairies flashing in over the right half, turning out rings as the ground carries them.
 void RingTurner(const StageState& s, int) {
-  SpawnInWave(s, kMoveTurningRings, kAnimYousei2, kBlack, 90, 0, 560, 200, 0, 180, 7);
+  SpawnInWave(s, {.routine = kMoveTurningRings, .kind = kAnimYousei2, .polarity = kBlack, .grace = 90, .x = 560,
+                  .y = 200, .angle = 180, .moveValue = 7});
 }
 
 void RightRingOrbs(const StageState& s, int step) {
-  SpawnInWave(s, kMoveRingOrb, kAnimYousei2, step % 2, 400, 0, 650, step == 1 ? 150 : 350, 2, 180, 0);
+  SpawnInWave(s, {.routine = kMoveRingOrb, .kind = kAnimYousei2, .polarity = step % 2, .grace = 400, .x = 650,
+                  .y = step == 1 ? 150.0 : 350.0, .speed = 2, .angle = 180});
 }
 
 // -- the drift up: everything comes from below, carried up past the player --
 
 void RisingFairies(const StageState& s, int step) {
-  SpawnInWave(s, kMoveDriftRice, kAnimYousei, step % 2, 300, 0, 240 + 40.0 * ((step - 1) % 9), 660, 1.5, -90, 0);
+  SpawnInWave(s, {.routine = kMoveDriftRice, .kind = kAnimYousei, .polarity = step % 2, .grace = 300,
+                  .x = 240 + 40.0 * ((step - 1) % 9), .y = 660, .speed = 1.5, .angle = -90});
 }
 
 void BurstHolders(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, kMoveProgrammeTurret, kAnimYousei2, left ? kWhite : kBlack, 360, 3, left ? 260 : 540, 680, 4, -90, 0);
+  SpawnInWave(s, {.routine = kMoveProgrammeTurret, .kind = kAnimYousei2, .polarity = left ? kWhite : kBlack,
+                  .grace = 360, .moveParam = 3, .x = left ? 260.0 : 540.0, .y = 680, .speed = 4, .angle = -90});
 }
 
 void RisingSwervers(const StageState& s, int step) {
   double x = step % 2 == 1 ? 330 : 470;
-  SpawnInWave(s, kMoveSwerveOut, kAnimKedama, AlternateEvery(step, 4), 160, 0, x, 660, 3, -90, 0);
+  SpawnInWave(s, {.routine = kMoveSwerveOut, .kind = kAnimKedama, .polarity = AlternateEvery(step, 4), .grace = 160,
+                  .x = x, .y = 660, .speed = 3, .angle = -90});
 }
 
 void RisingLasers(const StageState& s, int step) {
   const double xs[4] = {280, 520, 340, 460};
-  SpawnInWave(s, kMoveChargeLaserFans, kAnimYousei2, step % 2, 300, 0, xs[step - 1], 660, 2, -90, 0);
+  SpawnInWave(s, {.routine = kMoveChargeLaserFans, .kind = kAnimYousei2, .polarity = step % 2, .grace = 300,
+                  .x = xs[step - 1], .y = 660, .speed = 2, .angle = -90});
 }
 
 void BottomCurves(const StageState& s, int step) {
-  SpawnInWave(s, kMoveCurveAcross, kAnimKedama, step % 2, 160, 20, 230, 640, 2.6, -90, 0);
-  SpawnInWave(s, kMoveCurveAcross, kAnimKedama, 1 - step % 2, 160, 20, 570, 640, 2.6, -90, 0);
+  SpawnInWave(s, {.routine = kMoveCurveAcross, .kind = kAnimKedama, .polarity = step % 2, .grace = 160, .moveParam = 20,
+                  .x = 230, .y = 640, .speed = 2.6, .angle = -90});
+  SpawnInWave(s, {.routine = kMoveCurveAcross, .kind = kAnimKedama, .polarity = 1 - step % 2, .grace = 160,
+                  .moveParam = 20, .x = 570, .y = 640, .speed = 2.6, .angle = -90});
 }
 
 void RisingRain(const StageState& s, int step) {
-  SpawnInWave(s, kMoveDriftRice, kAnimKedama, AlternateEvery(step, 3), 200, 0, RandomX(), 660, 1.2, -90, 0);
+  SpawnInWave(s, {.routine = kMoveDriftRice, .kind = kAnimKedama, .polarity = AlternateEvery(step, 3), .grace = 200,
+                  .x = RandomX(), .y = 660, .speed = 1.2, .angle = -90});
 }
 
 constexpr Wave kWaves[] = {
@@ -273,8 +310,10 @@ constexpr Wave kWaves[] = {
 constexpr int kMidBossGrace = 900, kFillerEvery = 30;
 
 void FillerPair(const StageState& s, int step) {
-  SpawnInWave(s, kMoveDriftRice, kAnimYousei, step % 2, 160, 0, 260, -30, 2, 90, 0);
-  SpawnInWave(s, kMoveDriftRice, kAnimYousei, 1 - step % 2, 160, 0, 540, -30, 2, 90, 0);
+  SpawnInWave(s, {.routine = kMoveDriftRice, .kind = kAnimYousei, .polarity = step % 2, .grace = 160, .x = 260,
+                  .y = -30, .speed = 2, .angle = 90});
+  SpawnInWave(s, {.routine = kMoveDriftRice, .kind = kAnimYousei, .polarity = 1 - step % 2, .grace = 160, .x = 540,
+                  .y = -30, .speed = 2, .angle = 90});
 }
 
 // ---- the lunging fairies: four a step at random places along the top ----------------------
@@ -283,8 +322,8 @@ constexpr int kFairiesEvery = 100, kFairiesPerStep = 4;
 
 void FourLungers(const StageState& s, int step) {
   for (int k = 0; k < kFairiesPerStep; ++k)
-    SpawnInWave(s, kMoveLunges, kAnimYousei, (k + step) % 2, UntilFrame(s, kFairiesDeadline), 0, RandomX(), -30, 0,
-        90, 0);
+    SpawnInWave(s, {.routine = kMoveLunges, .kind = kAnimYousei, .polarity = (k + step) % 2,
+                    .grace = UntilFrame(s, kFairiesDeadline), .x = RandomX(), .y = -30, .angle = 90});
 }
 
 }  // namespace
@@ -300,7 +339,8 @@ void RunWaves(StageState& s) {
 void MidBoss(StageState& s) {
   if (s.stageFrame == kMidBossFrame) ArmWave(s, kGroupMidBoss, 1, kMidBossFrame, 0);
   if (WaveStep(s, kGroupMidBoss))
-    SpawnInWave(s, kMoveBeamMidBoss, kAnimYousei2, kBlack, kMidBossGrace, 0, 400, 170, 0, 90, 0);
+    SpawnInWave(s, {.routine = kMoveBeamMidBoss, .kind = kAnimYousei2, .polarity = kBlack, .grace = kMidBossGrace,
+                    .x = 400, .y = 170, .angle = 90});
   if (WaveCleared(s, kGroupMidBoss)) FillUpTo(s, kGroupMidBossFiller, kMidBossFillDeadline, kFillerEvery);
   if (int step = WaveStep(s, kGroupMidBossFiller)) FillerPair(s, step);
 }

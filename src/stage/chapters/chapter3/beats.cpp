@@ -37,7 +37,7 @@ void SetCurrent(double down) {
 
 void OpeningFormation(StageState& s) {
   if (s.stageFrame == kOpeningFrame) ArmWave(s, kGroupOpening, 1, kOpeningFrame, 0);
-  if (WaveStep(s, kGroupOpening)) SpawnColumn(s, 400, -40, kWhite, kOpeningGrace, kOpeningShields, 9);
+  if (WaveStep(s, kGroupOpening)) SpawnColumn(s, 400, -40, kWhite, kOpeningGrace, kOpeningShields);
 }
 
 void WeavingColumn(StageState& s) {
@@ -47,19 +47,22 @@ void WeavingColumn(StageState& s) {
   double angle = kWeaveTurn * (step - 1), halfWidth = kWeaveHalfWidth - kWeaveNarrowing * (step - 1);
   double sway = Sin(angle * kDegToRad);
   // Its colour tells which way it is swinging.
-  SpawnInWave(s, kFaller, kYousei, sway < 0 ? kWhite : kBlack, 120, 0, 400 + halfWidth * sway, -20, 1, 90, 0);
+  SpawnInWave(s, {.routine = kFaller, .kind = kYousei, .polarity = sway < 0 ? kWhite : kBlack, .grace = 120,
+                  .x = 400 + halfWidth * sway, .y = -20, .speed = 1, .angle = 90});
 }
 
 // QVD, then fur balls drifting in from the banks until 8400 however soon it went.
 void FirstMidBoss(StageState& s) {
   if (s.stageFrame == kFirstMidBossFrame) ArmWave(s, kGroupFirstMidBoss, 1, kFirstMidBossFrame, 0);
   if (WaveStep(s, kGroupFirstMidBoss))
-    SpawnInWave(s, kFirstMidBoss, kQvd, kWhite, kFirstMidBossGrace, 0, 400, -40, kMidBossSpeed, 90, 0);
+    SpawnInWave(s, {.routine = kFirstMidBoss, .kind = kQvd, .polarity = kWhite, .grace = kFirstMidBossGrace, .x = 400,
+                    .y = -40, .speed = kMidBossSpeed, .angle = 90});
   if (WaveCleared(s, kGroupFirstMidBoss)) FillUpTo(s, kGroupAfterFirst, kAfterFirstUntil, kAfterFirstEvery);
   if (int step = WaveStep(s, kGroupAfterFirst)) {
     bool left = step % 2 == 1;
-    SpawnInWave(s, kDrifter, kYousei, left ? kWhite : kBlack, 300, 0, left ? 180 : 620, 70 + 4.0 * (step % 20), 1.8,
-                left ? 20 : 160, 0);
+    SpawnInWave(s, {.routine = kDrifter, .kind = kYousei, .polarity = left ? kWhite : kBlack, .grace = 300,
+                    .x = left ? 180.0 : 620.0, .y = 70 + 4.0 * (step % 20), .speed = 1.8,
+                    .angle = left ? 20.0 : 160.0});
   }
 }
 
@@ -68,14 +71,16 @@ void FirstMidBoss(StageState& s) {
 void SecondMidBoss(StageState& s) {
   if (s.stageFrame == kSecondMidBossFrame) ArmWave(s, kGroupSecondMidBoss, 1, kSecondMidBossFrame, 0);
   if (WaveStep(s, kGroupSecondMidBoss))
-    SpawnInWave(s, kSecondMidBoss, kFenrik, kWhite, kSecondMidBossGrace, 0, 400, -40, kMidBossSpeed, 90, 0);
+    SpawnInWave(s, {.routine = kSecondMidBoss, .kind = kFenrik, .polarity = kWhite, .grace = kSecondMidBossGrace,
+                    .x = 400, .y = -40, .speed = kMidBossSpeed, .angle = 90});
   if (s.waves[kGroupSecondMidBoss].sinceCleared > kGoneFor &&
       FillUpTo(s, kGroupAfterSecond, kAfterSecondUntil, kAfterSecondEvery))
     SetCurrent(kCurrent);
   if (int step = WaveStep(s, kGroupAfterSecond)) {
     int x = Random(300);
     int y = Random(100);
-    SpawnInWave(s, kFlash, kYousei, step % 2 == 1 ? kWhite : kBlack, 60, 0, 250 + x, 100 + y, 4, 90, 0);
+    SpawnInWave(s, {.routine = kFlash, .kind = kYousei, .polarity = step % 2 == 1 ? kWhite : kBlack, .grace = 60,
+                    .x = double(250 + x), .y = double(100 + y), .speed = 4, .angle = 90});
   }
 }
 

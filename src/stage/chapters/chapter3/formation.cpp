@@ -14,13 +14,15 @@ constexpr double kSinkSpeed = 2;  // before they slow to the column's pace
 
 }  // namespace
 
-void SpawnColumn(const StageState& s, double x, double y, int polarity, int grace, const Shield* shields, int count) {
-  C_ZakoObj* core = SpawnInWave(s, kColumn, kYousei2, polarity, grace, kCore, x, y, kSinkSpeed, 90, 0);
+void SpawnColumn(const StageState& s, double x, double y, int polarity, int grace, std::span<const Shield> shields) {
+  C_ZakoObj* core = SpawnInWave(s, {.routine = kColumn, .kind = kYousei2, .polarity = polarity, .grace = grace,
+                                    .moveParam = kCore, .x = x, .y = y, .speed = kSinkSpeed, .angle = 90});
   if (!core) return;
-  for (int k = 0; k < count; ++k) {
+  for (size_t k = 0; k < shields.size(); ++k) {
     int colour = k % 2 == 0 ? 1 - polarity : polarity;
-    C_ZakoObj* m = SpawnInWave(s, kColumn, kEmitter, colour, grace, kShield, x + shields[k].dx, y + shields[k].dy,
-                               kSinkSpeed, 90, 0);
+    C_ZakoObj* m = SpawnInWave(s, {.routine = kColumn, .kind = kEmitter, .polarity = colour, .grace = grace,
+                                   .moveParam = kShield, .x = x + shields[k].dx, .y = y + shields[k].dy,
+                                   .speed = kSinkSpeed, .angle = 90});
     if (m) LinkToLeader(m->index, core);
   }
 }

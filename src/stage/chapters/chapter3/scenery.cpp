@@ -2,6 +2,7 @@
 
 #include "scenery/bg3d.h"
 #include "scenery/camera.h"
+#include "scenery/scene_preset.h"
 #include "stage/chapters/chapter3/constants.h"
 
 namespace qv::chapter3 {
@@ -63,16 +64,9 @@ void SetUpValley() {
   PlaceBG3D(kModelRiverRocks, kSlotRocks, 0, 0, 0);
   Flow(kSlotRocks, 0, kUpstream, 0, kRockPeriod);
   PlaceTrees();
-  SetCameraPos(0, 260, -260);
-  SetCameraUp(0, 1, 0);
-  SetCameraTarget(0, 0, 120);
-  SetCameraNearFar(1, 3000);
-  SetFog(true);
-  SetFogColour(110, 150, 190);
-  SetFogRange(600, 1500);
-  SetLightRange(2500);
-  SetLightPos(0, 300, 0);
-  SetLightAtten(1.2f, 0, 0);
+  ApplyScenePreset({.camera = {.pos = {0, 260, -260}, .target = {0, 0, 120}, .nearPlane = 1, .farPlane = 3000},
+                    .fog = {.colour = {110, 150, 190}, .start = 600, .end = 1500},
+                    .light = {.range = 2500, .pos = {0, 300, 0}, .atten = {1.2f, 0, 0}}});
 }
 
 void WaterfallAhead() {

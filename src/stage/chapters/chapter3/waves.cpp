@@ -31,28 +31,34 @@ double Flank(int step, double left, double right) { return OddStep(step) ? left 
 // Fur balls falling faster and faster down both banks, closing in step by step.
 void FallerPairs(const StageState& s, int step) {
   double dx = 12.0 * step;
-  SpawnInWave(s, kFaller, kKedama, Alternate(step), 120, 0, 230 + dx, -20, 1, 90, 0);
-  SpawnInWave(s, kFaller, kKedama, Alternate(step), 120, 0, 570 - dx, -20, 1, 90, 0);
+  SpawnInWave(s, {.routine = kFaller, .kind = kKedama, .polarity = Alternate(step), .grace = 120, .x = 230 + dx,
+                  .y = -20, .speed = 1, .angle = 90});
+  SpawnInWave(s, {.routine = kFaller, .kind = kKedama, .polarity = Alternate(step), .grace = 120, .x = 570 - dx,
+                  .y = -20, .speed = 1, .angle = 90});
 }
 
 void Rushers(const StageState& s, int step) {
-  SpawnInWave(s, kRusher, kYousei, Alternate(step), 600, 0, Flank(step, 240, 560), -30, 2.5, 90, 0);
+  SpawnInWave(s, {.routine = kRusher, .kind = kYousei, .polarity = Alternate(step), .grace = 600,
+                  .x = Flank(step, 240, 560), .y = -30, .speed = 2.5, .angle = 90});
 }
 
 // Fairies flashing into view over the river, streaming backwards, then diving at the ship.
 void Flash(const StageState& s, int step, int grace) {
   int x = Random(300);
   int y = Random(100);
-  SpawnInWave(s, kFlash, kYousei, Alternate(step), grace, 0, 250 + x, 80 + y, 4, 90, 0);
+  SpawnInWave(s, {.routine = kFlash, .kind = kYousei, .polarity = Alternate(step), .grace = grace, .x = double(250 + x),
+                  .y = double(80 + y), .speed = 4, .angle = 90});
 }
 void Flashes(const StageState& s, int step) { Flash(s, step, 75); }
 void SlowFlashes(const StageState& s, int step) { Flash(s, step, 105); }
 
 // A watcher and the satellite that shields it from below.
 void Watcher(const StageState& s, double x, int polarity) {
-  C_ZakoObj* w = SpawnInWave(s, kWatcher, kYousei, polarity, 200, kLeader, x, -30, 3, 90, 0);
+  C_ZakoObj* w = SpawnInWave(s, {.routine = kWatcher, .kind = kYousei, .polarity = polarity, .grace = 200,
+                                 .moveParam = kLeader, .x = x, .y = -30, .speed = 3, .angle = 90});
   if (!w) return;
-  C_ZakoObj* shield = SpawnInWave(s, kWatcher, kEmitter, 1 - polarity, 200, kSatellite, x, -30, 0, 90, 0);
+  C_ZakoObj* shield = SpawnInWave(s, {.routine = kWatcher, .kind = kEmitter, .polarity = 1 - polarity, .grace = 200,
+                                      .moveParam = kSatellite, .x = x, .y = -30, .angle = 90});
   if (shield) LinkToLeader(shield->index, w);
 }
 void Watchers(const StageState& s, int step) {
@@ -64,35 +70,40 @@ void Watchers(const StageState& s, int step) {
 void RingTurrets(const StageState& s, int step) {
   constexpr double kXs[4] = {260, 540, 330, 470};
   double turn = OddStep(step) ? 7 : -7;
-  SpawnInWave(s, kRingTurret, kYousei2, Alternate(step), 300, 0, kXs[(step - 1) % 4], 100, 1, 90, turn);
+  SpawnInWave(s, {.routine = kRingTurret, .kind = kYousei2, .polarity = Alternate(step), .grace = 300,
+                  .x = kXs[(step - 1) % 4], .y = 100, .speed = 1, .angle = 90, .moveValue = turn});
 }
 
 // Fur balls drifting in from the banks across the river.
 void SideDrifters(const StageState& s, int step) {
   bool left = OddStep(step);
-  SpawnInWave(s, kDrifter, kKedama, left ? kWhite : kBlack, 300, 0, left ? 180 : 620, 60 + 7.0 * step, 1.6,
-              left ? 15 : 165, 0);
+  SpawnInWave(s, {.routine = kDrifter, .kind = kKedama, .polarity = left ? kWhite : kBlack, .grace = 300,
+                  .x = left ? 180.0 : 620.0, .y = 60 + 7.0 * step, .speed = 1.6, .angle = left ? 15.0 : 165.0});
 }
 
 void Sweepers(const StageState& s, int step) {
-  SpawnInWave(s, kSweeper, kYousei2, Alternate(step), 360, kFans, Flank(step, 270, 530), -40, 4, 90, 0);
+  SpawnInWave(s, {.routine = kSweeper, .kind = kYousei2, .polarity = Alternate(step), .grace = 360, .moveParam = kFans,
+                  .x = Flank(step, 270, 530), .y = -40, .speed = 4, .angle = 90});
 }
 
 // ---- the rapids -----------------------------------------------------------------------------
 
 void FallerStream(const StageState& s, int step) {
   int x = Random(360);
-  SpawnInWave(s, kFaller, kKedama, Alternate(step), 120, 0, 220 + x, -20, 1, 90, 0);
+  SpawnInWave(s, {.routine = kFaller, .kind = kKedama, .polarity = Alternate(step), .grace = 120, .x = double(220 + x),
+                  .y = -20, .speed = 1, .angle = 90});
 }
 
 // Droppers falling in fast, then easing back to posts across the river and sinking.
 void Droppers(const StageState& s, int step) {
   double x = 240 + 64.0 * ((step - 1) % 6);
-  SpawnInWave(s, kDropper, kYousei, Alternate(step), 25, step, x, -20, 0, 90, x);
+  SpawnInWave(s, {.routine = kDropper, .kind = kYousei, .polarity = Alternate(step), .grace = 25, .moveParam = step,
+                  .x = x, .y = -20, .angle = 90, .moveValue = x});
 }
 
 void Gunners(const StageState& s, int step, int programme) {
-  SpawnInWave(s, kGunner, kYousei2, Alternate(step), 420, programme, Flank(step, 300, 500), -40, 4, 90, 0);
+  SpawnInWave(s, {.routine = kGunner, .kind = kYousei2, .polarity = Alternate(step), .grace = 420,
+                  .moveParam = programme, .x = Flank(step, 300, 500), .y = -40, .speed = 4, .angle = 90});
 }
 void SweepGunners(const StageState& s, int step) { Gunners(s, step, kSweepingRice); }
 void AimGunners(const StageState& s, int step) { Gunners(s, step, kAimedRice); }
@@ -101,23 +112,29 @@ void BurstGunners(const StageState& s, int step) { Gunners(s, step, kBurstingBal
 // Untouchable bubbles drifting downstream that wipe out the bullets they meet.
 void Erasers(const StageState& s, int step) {
   int x = Random(340);
-  SpawnInWave(s, kEraser, kKedama, Alternate(step), 60, 0, 230 + x, -20, 1.2, 90, 0);
+  SpawnInWave(s, {.routine = kEraser, .kind = kKedama, .polarity = Alternate(step), .grace = 60, .x = double(230 + x),
+                  .y = -20, .speed = 1.2, .angle = 90});
 }
 
-void SprayTurret(const StageState& s, int) { SpawnInWave(s, kSprayTurret, kYousei2, kWhite, 300, 0, 400, 110, 0, 90, 0); }
+void SprayTurret(const StageState& s, int) { SpawnInWave(s, {.routine = kSprayTurret, .kind = kYousei2,
+                                                             .polarity = kWhite, .grace = 300, .x = 400, .y = 110,
+                                                             .angle = 90}); }
 void DuskSprayTurret(const StageState& s, int) {
-  SpawnInWave(s, kSprayTurret, kYousei2, kBlack, 240, 0, 400, 110, 0, 90, 0);
+  SpawnInWave(s, {.routine = kSprayTurret, .kind = kYousei2, .polarity = kBlack, .grace = 240, .x = 400, .y = 110,
+                  .angle = 90});
 }
 
 // Two small columns, four shields each, one down each bank.
 constexpr Shield kSmallColumn[4] = {{-40, 0}, {40, 0}, {0, -40}, {0, 40}};
 void BankColumns(const StageState& s, int step) {
-  SpawnColumn(s, Flank(step, 280, 520), -60, Alternate(step), 260, kSmallColumn, 4);
+  SpawnColumn(s, Flank(step, 280, 520), -60, Alternate(step), 260, kSmallColumn);
 }
 
 void RushersBoth(const StageState& s, int step) {
-  SpawnInWave(s, kRusher, kYousei, kWhite, 600, 0, 230 + 8.0 * step, -30, 3, 90, 0);
-  SpawnInWave(s, kRusher, kYousei, kBlack, 600, 0, 570 - 8.0 * step, -30, 3, 90, 0);
+  SpawnInWave(s, {.routine = kRusher, .kind = kYousei, .polarity = kWhite, .grace = 600, .x = 230 + 8.0 * step,
+                  .y = -30, .speed = 3, .angle = 90});
+  SpawnInWave(s, {.routine = kRusher, .kind = kYousei, .polarity = kBlack, .grace = 600, .x = 570 - 8.0 * step,
+                  .y = -30, .speed = 3, .angle = 90});
 }
 
 // ---- the waterfall ----------------------------------------------------------------------
@@ -125,67 +142,79 @@ void RushersBoth(const StageState& s, int step) {
 // Fur balls tumbling over the falls while the title shows.
 void Drizzle(const StageState& s, int step) {
   int x = Random(380);
-  SpawnInWave(s, kDrifter, kKedama, Alternate(step), 60, 0, 210 + x, -20, 1.5, 90, 0);
+  SpawnInWave(s, {.routine = kDrifter, .kind = kKedama, .polarity = Alternate(step), .grace = 60, .x = double(210 + x),
+                  .y = -20, .speed = 1.5, .angle = 90});
 }
 
 void LaserSweepers(const StageState& s, int step) {
-  SpawnInWave(s, kSweeper, kYousei2, Alternate(step), 420, kLasers, Flank(step, 280, 520), -40, 4, 90, 0);
+  SpawnInWave(s, {.routine = kSweeper, .kind = kYousei2, .polarity = Alternate(step), .grace = 420,
+                  .moveParam = kLasers, .x = Flank(step, 280, 520), .y = -40, .speed = 4, .angle = 90});
 }
 
 void HighRingTurrets(const StageState& s, int step) {
   constexpr double kPosts[4][2] = {{300, 90}, {500, 90}, {400, 150}, {400, 60}};
   const double* p = kPosts[(step - 1) % 4];
-  SpawnInWave(s, kRingTurret, kYousei2, Alternate(step), 300, 0, p[0], p[1], 1, 90, OddStep(step) ? 9 : -9);
+  SpawnInWave(s, {.routine = kRingTurret, .kind = kYousei2, .polarity = Alternate(step), .grace = 300, .x = p[0],
+                  .y = p[1], .speed = 1, .angle = 90, .moveValue = OddStep(step) ? 9.0 : -9.0});
 }
 
 // Fallers down alternating banks, two at a time.
 void BankFallers(const StageState& s, int step) {
   double x = Flank(step, 250, 550);
-  SpawnInWave(s, kFaller, kKedama, Alternate(step), 120, 0, x - 25, -20, 1.5, 90, 0);
-  SpawnInWave(s, kFaller, kKedama, Alternate(step), 120, 0, x + 25, -20, 1.5, 90, 0);
+  SpawnInWave(s, {.routine = kFaller, .kind = kKedama, .polarity = Alternate(step), .grace = 120, .x = x - 25, .y = -20,
+                  .speed = 1.5, .angle = 90});
+  SpawnInWave(s, {.routine = kFaller, .kind = kKedama, .polarity = Alternate(step), .grace = 120, .x = x + 25, .y = -20,
+                  .speed = 1.5, .angle = 90});
 }
 
 // ---- dusk --------------------------------------------------------------------------------
 
 void ColumnPair(const StageState& s, int step) {
   constexpr Shield kWide[6] = {{-45, 0}, {45, 0}, {-25, -40}, {25, -40}, {-25, 40}, {25, 40}};
-  SpawnColumn(s, Flank(step, 280, 520), -60, Alternate(step), 300, kWide, 6);
+  SpawnColumn(s, Flank(step, 280, 520), -60, Alternate(step), 300, kWide);
 }
 
 void DuskRingTurrets(const StageState& s, int step) {
   constexpr double kXs[6] = {250, 550, 320, 480, 400, 400};
-  SpawnInWave(s, kRingTurret, kYousei2, Alternate(step), 300, 0, kXs[(step - 1) % 6], 80 + 12.0 * step, 1, 90,
-              OddStep(step) ? 11 : -11);
+  SpawnInWave(s, {.routine = kRingTurret, .kind = kYousei2, .polarity = Alternate(step), .grace = 300,
+                  .x = kXs[(step - 1) % 6], .y = 80 + 12.0 * step, .speed = 1, .angle = 90,
+                  .moveValue = OddStep(step) ? 11.0 : -11.0});
 }
 
 void SweeperPair(const StageState& s, int) {
-  SpawnInWave(s, kSweeper, kYousei2, kWhite, 420, kFans, 260, -40, 4, 90, 0);
-  SpawnInWave(s, kSweeper, kYousei2, kBlack, 420, kFans, 540, -40, 4, 90, 0);
+  SpawnInWave(s, {.routine = kSweeper, .kind = kYousei2, .polarity = kWhite, .grace = 420, .moveParam = kFans, .x = 260,
+                  .y = -40, .speed = 4, .angle = 90});
+  SpawnInWave(s, {.routine = kSweeper, .kind = kYousei2, .polarity = kBlack, .grace = 420, .moveParam = kFans, .x = 540,
+                  .y = -40, .speed = 4, .angle = 90});
 }
 void MiddleLaserSweeper(const StageState& s, int) {
-  SpawnInWave(s, kSweeper, kYousei2, kWhite, 360, kLasers, 400, -40, 4, 90, 0);
+  SpawnInWave(s, {.routine = kSweeper, .kind = kYousei2, .polarity = kWhite, .grace = 360, .moveParam = kLasers,
+                  .x = 400, .y = -40, .speed = 4, .angle = 90});
 }
 
 void FlankDrifters(const StageState& s, int step) {
   bool left = OddStep(step);
-  SpawnInWave(s, kDrifter, kYousei, left ? kBlack : kWhite, 300, 0, left ? 180 : 620, 50 + 5.0 * step, 2,
-              left ? 25 : 155, 0);
+  SpawnInWave(s, {.routine = kDrifter, .kind = kYousei, .polarity = left ? kBlack : kWhite, .grace = 300,
+                  .x = left ? 180.0 : 620.0, .y = 50 + 5.0 * step, .speed = 2, .angle = left ? 25.0 : 155.0});
 }
 
 // Rushers and fallers in turn, the river's last push before the weaving column.
 void RushersAndFallers(const StageState& s, int step) {
-  if (OddStep(step)) SpawnInWave(s, kRusher, kYousei, kBlack, 600, 0, Flank(step / 2, 230, 570), -30, 3.5, 90, 0);
+  if (OddStep(step)) SpawnInWave(s, {.routine = kRusher, .kind = kYousei, .polarity = kBlack, .grace = 600,
+                                     .x = Flank(step / 2, 230, 570), .y = -30, .speed = 3.5, .angle = 90});
   else FallerStream(s, step);
 }
 
 // A gunner turning out fast rings at the middle of the river.
 void RingGunner(const StageState& s, int step) {
-  SpawnInWave(s, kGunner, kYousei2, Alternate(step), 300, kFastRings, 400, -40, 4, 90, 0);
+  SpawnInWave(s, {.routine = kGunner, .kind = kYousei2, .polarity = Alternate(step), .grace = 300,
+                  .moveParam = kFastRings, .x = 400, .y = -40, .speed = 4, .angle = 90});
 }
 
 // Rushers down the middle, the ship's height their cue.
 void MiddleRushers(const StageState& s, int step) {
-  SpawnInWave(s, kRusher, kYousei, Alternate(step), 600, 0, 340 + 15.0 * ((step - 1) % 8), -30, 3, 90, 0);
+  SpawnInWave(s, {.routine = kRusher, .kind = kYousei, .polarity = Alternate(step), .grace = 600,
+                  .x = 340 + 15.0 * ((step - 1) % 8), .y = -30, .speed = 3, .angle = 90});
 }
 
 constexpr Wave kWaves[] = {

@@ -21,6 +21,5 @@ constexpr int kTobriWarning = 1400, kGessaWarning = 10400, kWendleWarning = 2100
 constexpr int kDecisionDelay = 150, kTrioDelay = 70;
 
 constexpr int kBossesInARow = 3;
-constexpr int kFlagChapterCleared = 10;
 
 }  // namespace qv::chapter4

@@ -17,6 +17,7 @@
 #include "sound/sound_ids.h"
 #include "scenery/bg3d.h"
 #include "scenery/camera.h"
+#include "scenery/scene_preset.h"
 #include "stage/chapters/chapter4/constants.h"
 #include "stage/chapters/chapter4/waves.h"
 #include "hud/events.h"
@@ -41,11 +42,10 @@ constexpr float kBloomLift = 1500;
 void SetUp() {
   ResetCamera();
   PlaceBG3D(kModelSkyDome, 0, 0, 0, 0);
-  SetCameraPos(0, 0, 0);
   // Tilted a little up from the horizon: under it the dome is pale, and White would not
   // read against it.
-  SetCameraAngles(kOpeningTilt, 0, 0, 0, kSkyTurn, 0, kForever);
-  SetFog(false);
+  ApplyScenePreset({.camera = {.angles = Vec3f{kOpeningTilt, 0, 0}, .turn = {0, kSkyTurn, 0}, .turnFrames = kForever},
+                    .fog = {.on = false}});
   StartMusic(kMusicChapter4, false, true);
   bossState.bossesBeaten = 0;
   PlacePlayer(400, 450, 0, 0, 0);
@@ -68,8 +68,8 @@ void Cameo(const StageState& s) {
   double ahead = kDepth * Sin(h) / Cos(h), high = -kDepth / Cos(h) * Sin(v) / Cos(v);
   const int sets[3] = {kAnimTobri, kAnimGessa, kAnimWendle};
   for (int k = 0; k < 3; ++k)
-    SpawnZako(0, kMoveBillboardCameo, sets[k], k == 0 ? kBlack : kWhite, kCameoGrace, k, ahead + kSpacing * (k - 1), high, 0,
-              90, 0);
+    SpawnZako(0, {.routine = kMoveBillboardCameo, .kind = sets[k], .polarity = k == 0 ? kBlack : kWhite,
+                  .grace = kCameoGrace, .moveParam = k, .x = ahead + kSpacing * (k - 1), .y = high, .angle = 90});
 }
 
 void BossInARow(StageState& s, int warning, int frame, int group, int type) {
@@ -83,7 +83,7 @@ void BossInARow(StageState& s, int warning, int frame, int group, int type) {
 // The chapter's own end: its cleared flag, the result (unless the three's bloom already
 // opened it; it fades the music out), the boss beaten and the player's fire stopped.
 void EndOfChapter(bool openResult) {
-  UnlockAchievement(kFlagChapterCleared);
+  UnlockAchievement(AchievementId::kChapter4Cleared);
   if (openResult) NewResult(false);
   game.bossBeaten = true;
   player.chapterCleared = 1;

@@ -27,56 +27,64 @@ constexpr int kTurnabout = kMoveTurnAndDrift;   // stops, then leaves another wa
 void FairyColumn(const StageState& s, int step) {
   bool fromLeft = step % 2 == 1;
   for (int k = 0; k < 6; ++k)
-    SpawnInWave(s, kDropper, kYousei, step % 2, 300, 0, fromLeft ? 170 : 630, 45 + 24.0 * k, 2.6,
-                fromLeft ? 4 : 176, 0);
+    SpawnInWave(s, {.routine = kDropper, .kind = kYousei, .polarity = step % 2, .grace = 300,
+                    .x = fromLeft ? 170.0 : 630.0, .y = 45 + 24.0 * k, .speed = 2.6, .angle = fromLeft ? 4.0 : 176.0});
 }
 
 // Fairies along both sides, aiming as they cross.
 void SideStreamers(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, kStreamer, kYousei, left ? kWhite : kBlack, 120, 0, left ? 180 : 620, 60 + 10.0 * step, 2.4,
-              left ? 15 : 165, 0);
+  SpawnInWave(s, {.routine = kStreamer, .kind = kYousei, .polarity = left ? kWhite : kBlack, .grace = 120,
+                  .x = left ? 180.0 : 620.0, .y = 60 + 10.0 * step, .speed = 2.4, .angle = left ? 15.0 : 165.0});
 }
 
 void FanTurrets(const StageState& s, int) {
-  SpawnInWave(s, kFanTurret, kYousei2, kWhite, 360, 0, 290, -30, 3, 90, 0);
-  SpawnInWave(s, kFanTurret, kYousei2, kBlack, 360, 0, 510, -30, 3, 90, 0);
+  SpawnInWave(s, {.routine = kFanTurret, .kind = kYousei2, .polarity = kWhite, .grace = 360, .x = 290, .y = -30,
+                  .speed = 3, .angle = 90});
+  SpawnInWave(s, {.routine = kFanTurret, .kind = kYousei2, .polarity = kBlack, .grace = 360, .x = 510, .y = -30,
+                  .speed = 3, .angle = 90});
 }
 
 // Fur balls that stop and turn away at a slant, aiming at the player.
 void Turnabouts(const StageState& s, int step) {
   double x = 220 + Random(360);
   double away = x < 400 ? 135 : 45;
-  SpawnInWave(s, kTurnabout, kKedama, AlternateEvery(step, 2), 240, 0, x, -20, 3, 90, away);
+  SpawnInWave(s, {.routine = kTurnabout, .kind = kKedama, .polarity = AlternateEvery(step, 2), .grace = 240, .x = x,
+                  .y = -20, .speed = 3, .angle = 90, .moveValue = away});
 }
 
 // Droppers sinking into the field in turn across it, before the second boss.
 void Sinkers(const StageState& s, int step) {
   double x = 230 + (step * 53) % 340;
-  SpawnInWave(s, kSinker, kYousei2, step % 2, 300, 110 + (step * 17) % 60, x, -10, 0, 90, 0);
+  SpawnInWave(s, {.routine = kSinker, .kind = kYousei2, .polarity = step % 2, .grace = 300,
+                  .moveParam = 110 + (step * 17) % 60, .x = x, .y = -10, .angle = 90});
 }
 
 // Fur balls crossing under the droppers from the sides.
 void CrossingStreamers(const StageState& s, int step) {
-  SpawnInWave(s, kStreamer, kKedama, kBlack, 120, 0, 180, 120 + 8.0 * (step % 10), 2.6, 20, 0);
-  SpawnInWave(s, kStreamer, kKedama, kWhite, 120, 0, 620, 120 + 8.0 * (step % 10), 2.6, 160, 0);
+  SpawnInWave(s, {.routine = kStreamer, .kind = kKedama, .polarity = kBlack, .grace = 120, .x = 180,
+                  .y = 120 + 8.0 * (step % 10), .speed = 2.6, .angle = 20});
+  SpawnInWave(s, {.routine = kStreamer, .kind = kKedama, .polarity = kWhite, .grace = 120, .x = 620,
+                  .y = 120 + 8.0 * (step % 10), .speed = 2.6, .angle = 160});
 }
 
 constexpr TimedWave kWaves[] = {
-    {1, 110, 18, 120, 30, FairyColumn},
-    {2, 870, 16, 880, 12, SideStreamers},
-    {3, 990, 1, 1000, 0, FanTurrets},
-    {4, 1110, 14, 1120, 20, Turnabouts},
-    {20, 10690, 28, 10700, 30, Sinkers},
-    {24, 10750, 18, 10760, 40, CrossingStreamers},
+    {.group = 1, .armFrame = 110, .total = 18, .firstFrame = 120, .interval = 30, .spawn = FairyColumn},
+    {.group = 2, .armFrame = 870, .total = 16, .firstFrame = 880, .interval = 12, .spawn = SideStreamers},
+    {.group = 3, .armFrame = 990, .total = 1, .firstFrame = 1000, .interval = 0, .spawn = FanTurrets},
+    {.group = 4, .armFrame = 1110, .total = 14, .firstFrame = 1120, .interval = 20, .spawn = Turnabouts},
+    {.group = 20, .armFrame = 10690, .total = 28, .firstFrame = 10700, .interval = 30, .spawn = Sinkers},
+    {.group = 24, .armFrame = 10750, .total = 18, .firstFrame = 10760, .interval = 40, .spawn = CrossingStreamers},
 };
 
 // The fillers' steps: pairs of droppers after the first boss, droppers and sinkers after the
 // second.
 void DropperPair(const StageState& s, int step) {
   double dx = 40 + 20.0 * (step % 8);
-  SpawnInWave(s, kDropper, kYousei, step % 2, 300, 0, 400 - dx, -20, 2, 90, 0);
-  SpawnInWave(s, kDropper, kYousei, 1 - step % 2, 300, 0, 400 + dx, -20, 2, 90, 0);
+  SpawnInWave(s, {.routine = kDropper, .kind = kYousei, .polarity = step % 2, .grace = 300, .x = 400 - dx, .y = -20,
+                  .speed = 2, .angle = 90});
+  SpawnInWave(s, {.routine = kDropper, .kind = kYousei, .polarity = 1 - step % 2, .grace = 300, .x = 400 + dx, .y = -20,
+                  .speed = 2, .angle = 90});
 }
 
 void DropperOrSinker(const StageState& s, int step) {

@@ -13,6 +13,7 @@
 #include "player/player.h"
 #include "scenery/bg3d.h"
 #include "scenery/camera.h"
+#include "scenery/scene_preset.h"
 #include "sound/sound.h"
 #include "stage/chapters/final/constants.h"
 #include "stage/game_flow.h"
@@ -41,8 +42,6 @@ constexpr int kBurstEffects = 300;
 constexpr double kCarriedX = 400, kCarriedY = 1000;
 constexpr int kCarriedFrames = 600;
 constexpr int kBadEndingDelay = 200;
-constexpr int kFlagFinalCleared = 15, kFlagClearedEasy = 16, kFlagClearedNormal = 17, kFlagClearedHard = 18,
-              kFlagBadEnding = 19, kFlagGoodEnding = 20;
 
 // The road again, slower, under a darker sky; the camera low, looking up the road to where
 // the great tree will stand.
@@ -57,15 +56,9 @@ void RebuildScenery() {
   BG3DSlot(kRoadSlot)->vel = {0, 0, kRoadDrift};
   SetBG3DWrap(kRoadSlot, kRoadWrap, 0, kRoadWrap);
   ResetCamera();
-  SetCameraPos(0, 110, -1300);
-  SetCameraAngles(-8, 0, 0, 0, 0, 0, 0);
-  SetCameraNearFar(1, 4000);
-  SetFog(true);
-  SetFogColour(50, 0, 80);
-  SetFogRange(800, 1600);
-  SetLightRange(4000);
-  SetLightPos(0, 0, -500);
-  SetLightAtten(1, 0, 0);
+  ApplyScenePreset({.camera = {.pos = {0, 110, -1300}, .angles = Vec3f{-8, 0, 0}, .nearPlane = 1, .farPlane = 4000},
+                    .fog = {.colour = {50, 0, 80}, .start = 800, .end = 1600},
+                    .light = {.range = 4000, .pos = {0, 0, -500}, .atten = {1, 0, 0}}});
 }
 
 void RoadFades() {
@@ -137,9 +130,9 @@ void CarryOff(StageState& s) {
 }
 
 void RecordFlags(bool blooms) {
-  for (int flag : {kFlagFinalCleared, kFlagClearedEasy, kFlagClearedNormal, kFlagClearedHard})
-    UnlockAchievement(flag);
-  UnlockAchievement(blooms ? kFlagGoodEnding : kFlagBadEnding);
+  using enum AchievementId;
+  for (AchievementId flag : {kFinalCleared, kClearedEasy, kClearedNormal, kClearedHard}) UnlockAchievement(flag);
+  UnlockAchievement(blooms ? kGoodEnding : kBadEnding);
 }
 
 void AtEndFrame(StageState& s) {

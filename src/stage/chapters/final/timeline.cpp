@@ -12,6 +12,7 @@
 #include "objects/obj_base.h"
 #include "scenery/bg3d.h"
 #include "scenery/camera.h"
+#include "scenery/scene_preset.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
 #include "stage/chapters/final/constants.h"
@@ -39,15 +40,9 @@ void SetUpScenery() {
   PlaceBG3D(kModelSakuraRoad, kRoadSlot, 0, 0, -kRoadWrap);
   BG3DSlot(kRoadSlot)->vel = {0, 0, -1.5f};
   SetBG3DWrap(kRoadSlot, kRoadWrap, 0, kRoadWrap);
-  SetCameraPos(0, 260, -420);
-  SetCameraAngles(32, 0, 0, 0, 0, 0, 0);
-  SetCameraNearFar(1, 2500);
-  SetFog(true);
-  SetFogColour(90, 40, 90);
-  SetFogRange(500, 1400);
-  SetLightRange(2500);
-  SetLightPos(0, 300, -200);
-  SetLightAtten(1.0f, 0, 0);
+  ApplyScenePreset({.camera = {.pos = {0, 260, -420}, .angles = Vec3f{32, 0, 0}, .nearPlane = 1, .farPlane = 2500},
+                    .fog = {.colour = {90, 40, 90}, .start = 500, .end = 1400},
+                    .light = {.range = 2500, .pos = {0, 300, -200}, .atten = {1.0f, 0, 0}}});
 }
 
 void Opening(const StageState& s) {
@@ -65,8 +60,10 @@ void Familiars(StageState& s) {
     routines::ShowPortrait(kPortraitFoe, kSysCutInShikigami, kWhite);
   }
   if (WaveStep(s, kGroupFamiliars)) {
-    SpawnInWave(s, kMoveBreathingOrbit, kAnimPibb, kWhite, kFamiliarGrace, 0, 400, 300, 0, 0, 0);
-    SpawnInWave(s, kMoveBreathingOrbit, kAnimLorn, kBlack, kFamiliarGrace, 0, 400, 300, 0, 180, 0);
+    SpawnInWave(s, {.routine = kMoveBreathingOrbit, .kind = kAnimPibb, .polarity = kWhite, .grace = kFamiliarGrace,
+                    .x = 400, .y = 300});
+    SpawnInWave(s, {.routine = kMoveBreathingOrbit, .kind = kAnimLorn, .polarity = kBlack, .grace = kFamiliarGrace,
+                    .x = 400, .y = 300, .angle = 180});
   }
   WaveRecord& w = s.waves[kGroupFamiliars];
   if (w.waveState != kHandled && WaveCleared(s, kGroupFamiliars)) {
@@ -75,8 +72,10 @@ void Familiars(StageState& s) {
     FillUpTo(s, kGroupFiller, kFillerDeadline, kFillerInterval);
   }
   if (WaveStep(s, kGroupFiller)) {
-    SpawnInWave(s, kMovePhantomCharge, kPhantom, kWhite, kFillerGrace, 0, 200, -20, 0, 90, 0);
-    SpawnInWave(s, kMovePhantomCharge, kPhantom, kBlack, kFillerGrace, 0, 600, -20, 0, 90, 0);
+    SpawnInWave(s, {.routine = kMovePhantomCharge, .kind = kPhantom, .polarity = kWhite, .grace = kFillerGrace,
+                    .x = 200, .y = -20, .angle = 90});
+    SpawnInWave(s, {.routine = kMovePhantomCharge, .kind = kPhantom, .polarity = kBlack, .grace = kFillerGrace,
+                    .x = 600, .y = -20, .angle = 90});
   }
 }
 

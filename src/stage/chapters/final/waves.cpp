@@ -31,19 +31,22 @@ int Alternate(int step) { return step % 2 == 0 ? kWhite : kBlack; }
 // then ten of the other.
 void OpeningPhantoms(const StageState& s, int step) {
   double x = 220 + Random(360);
-  SpawnInWave(s, kMovePhantomRows, kPhantom, AlternateEvery(step, 10), 90, 0, x, -20, 0, 90, 0);
+  SpawnInWave(s, {.routine = kMovePhantomRows, .kind = kPhantom, .polarity = AlternateEvery(step, 10), .grace = 90,
+                  .x = x, .y = -20, .angle = 90});
 }
 
 // Fur balls from the top corners curving over to the far side.
 void CurvingKedama(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, kMoveCurveAcross, kKedama, AlternateEvery(step, 6), 120, 20, left ? 200 : 600, -20, 2.6, left ? 80 : 100, 0);
+  SpawnInWave(s, {.routine = kMoveCurveAcross, .kind = kKedama, .polarity = AlternateEvery(step, 6), .grace = 120,
+                  .moveParam = 20, .x = left ? 200.0 : 600.0, .y = -20, .speed = 2.6, .angle = left ? 80.0 : 100.0});
 }
 
 // Fairies that drift in and turn aside, shooting at the ship.
 void TurningFairies(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, kMoveTurnAndDrift, kYousei, Alternate(step), 300, 0, left ? 280 : 520, -30, 3, 90, left ? 160 : 20);
+  SpawnInWave(s, {.routine = kMoveTurnAndDrift, .kind = kYousei, .polarity = Alternate(step), .grace = 300,
+                  .x = left ? 280.0 : 520.0, .y = -30, .speed = 3, .angle = 90, .moveValue = left ? 160.0 : 20.0});
 }
 
 // ---- the early road ----------------------------------------------------------------------
@@ -51,19 +54,22 @@ void TurningFairies(const StageState& s, int step) {
 // A row of magic-circle fairies, each holding its place and throwing rings.
 void RingFairies(const StageState& s, int step) {
   double x = 240 + 64.0 * (step - 1);
-  SpawnInWave(s, kMoveRingOrb, kYousei2, Alternate(step), 360, 0, x, -30, 2, 90, 0);
+  SpawnInWave(s, {.routine = kMoveRingOrb, .kind = kYousei2, .polarity = Alternate(step), .grace = 360, .x = x,
+                  .y = -30, .speed = 2, .angle = 90});
 }
 
 // Phantoms from the two top corners that fly at the ship, dropping ellipses that speed up.
 void DivingPhantoms(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, kMoveAccelDropper, kPhantom, left ? kWhite : kBlack, 60, 0, left ? 200 : 600, -20, 2.5, 999, 0);
+  SpawnInWave(s, {.routine = kMoveAccelDropper, .kind = kPhantom, .polarity = left ? kWhite : kBlack, .grace = 60,
+                  .x = left ? 200.0 : 600.0, .y = -20, .speed = 2.5, .angle = 999});
 }
 
 // Fur balls raining straight down, aiming rice at the ship.
 void AimedRain(const StageState& s, int step) {
   double x = 210 + Random(380);
-  SpawnInWave(s, kMoveDriftRice, kKedama, AlternateEvery(step, 5), 60, 0, x, -20, 2.2, 90, 0);
+  SpawnInWave(s, {.routine = kMoveDriftRice, .kind = kKedama, .polarity = AlternateEvery(step, 5), .grace = 60, .x = x,
+                  .y = -20, .speed = 2.2, .angle = 90});
 }
 
 // ---- the middle road ---------------------------------------------------------------------
@@ -71,35 +77,42 @@ void AimedRain(const StageState& s, int step) {
 // Cherry cores that settle, open six leaves and dash at the ship, leaving a trail.
 void DashingCores(const StageState& s, int step) {
   double x = 240 + Random(320);
-  SpawnInWave(s, kMoveDashingCore, kCore, Alternate(step), 200, 0, x, -30, 0, 90, 0);
+  SpawnInWave(s, {.routine = kMoveDashingCore, .kind = kCore, .polarity = Alternate(step), .grace = 200, .x = x,
+                  .y = -30, .angle = 90});
 }
 
 // Two big fairies throwing mirrored fans of lasers.
 void LaserFairies(const StageState& s, int step) {
-  SpawnInWave(s, kMoveChargeLaserFans, kYousei2, step == 1 ? kWhite : kBlack, 480, 0, step == 1 ? 280 : 520, -40, 1.5, 90, 0);
+  SpawnInWave(s, {.routine = kMoveChargeLaserFans, .kind = kYousei2, .polarity = step == 1 ? kWhite : kBlack,
+                  .grace = 480, .x = step == 1 ? 280.0 : 520.0, .y = -40, .speed = 1.5, .angle = 90});
 }
 
 // Phantoms easing to posts on an arc, then backing away behind rings that stop and restart.
 void RingPhantoms(const StageState& s, int step) {
   double px = 240 + 80.0 * (step - 1), py = 90 + 25.0 * (step % 2);
-  SpawnInWave(s, kMovePhantomRings, kPhantom, Alternate(step), 240, 0, px, -20, px, py, 0);
+  SpawnInWave(s, {.routine = kMovePhantomRings, .kind = kPhantom, .polarity = Alternate(step), .grace = 240, .x = px,
+                  .y = -20, .speed = px, .angle = py});
 }
 
 // A large fairy in the middle sending out rings of spiralling fur balls.
-void SpiralFairy(const StageState& s, int) { SpawnInWave(s, kMoveSpiralSpawner, kYousei2, kBlack, 420, 0, 400, 40, 0, 90, 0); }
+void SpiralFairy(const StageState& s, int) { SpawnInWave(s, {.routine = kMoveSpiralSpawner, .kind = kYousei2,
+                                                             .polarity = kBlack, .grace = 420, .x = 400, .y = 40,
+                                                             .angle = 90}); }
 
 // Fairies that slow in and run one of four programmes in turn.
 void ProgrammeFairies(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, kMoveProgrammeTurret, kYousei, Alternate(step), 300, step - 1, left ? 300 : 500, -30, 3, 90, 0);
+  SpawnInWave(s, {.routine = kMoveProgrammeTurret, .kind = kYousei, .polarity = Alternate(step), .grace = 300,
+                  .moveParam = step - 1, .x = left ? 300.0 : 500.0, .y = -30, .speed = 3, .angle = 90});
 }
 
 // Magic-circle fairies gliding in from the sides, throwing closing rice fans back the way
 // they came.
 void GlidingCircles(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, kMoveConvergeFans, kYousei2, Alternate(step), 300, 1, left ? 180 : 620, 90 + 30.0 * (step % 3), 0, left ? 20 : 160,
-              0);
+  SpawnInWave(s, {.routine = kMoveConvergeFans, .kind = kYousei2, .polarity = Alternate(step), .grace = 300,
+                  .moveParam = 1, .x = left ? 180.0 : 620.0, .y = 90 + 30.0 * (step % 3),
+                  .angle = left ? 20.0 : 160.0});
 }
 
 // ---- the late road -----------------------------------------------------------------------
@@ -107,19 +120,21 @@ void GlidingCircles(const StageState& s, int step) {
 // Fairies crossing the top that leave still balls behind, bursting into orb fans.
 void BurstDroppers(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, kMoveBurstDropper, kYousei, left ? kBlack : kWhite, 60, 0, left ? 180 : 620, 70 + 15.0 * step, 2.4, left ? 0 : 180,
-              0);
+  SpawnInWave(s, {.routine = kMoveBurstDropper, .kind = kYousei, .polarity = left ? kBlack : kWhite, .grace = 60,
+                  .x = left ? 180.0 : 620.0, .y = 70 + 15.0 * step, .speed = 2.4, .angle = left ? 0.0 : 180.0});
 }
 
 // Flashes that turn out rings of balls, each ring turned a little further.
 void RingTurners(const StageState& s, int step) {
   double x = 260 + Random(280), y = 90 + Random(100);
-  SpawnInWave(s, kMoveTurningRings, kYousei, Alternate(step), 240, 0, x, y, 0, 90, step % 2 == 0 ? 7 : -7);
+  SpawnInWave(s, {.routine = kMoveTurningRings, .kind = kYousei, .polarity = Alternate(step), .grace = 240, .x = x,
+                  .y = y, .angle = 90, .moveValue = step % 2 == 0 ? 7.0 : -7.0});
 }
 
 // Cherry cores growing in round the centre with six leaves throwing balls where they look.
 void OrbitCores(const StageState& s, int step) {
-  SpawnInWave(s, kMoveSpiralCore, kCore, AlternateEvery(step, 3), 300, 0, 400, 300, 1.2, 30.0 * step, 0);
+  SpawnInWave(s, {.routine = kMoveSpiralCore, .kind = kCore, .polarity = AlternateEvery(step, 3), .grace = 300,
+                  .x = 400, .y = 300, .speed = 1.2, .angle = 30.0 * step});
 }
 
 // ---- after the familiars -----------------------------------------------------------------
@@ -127,13 +142,15 @@ void OrbitCores(const StageState& s, int step) {
 // Cores with five leaves, curving as they fall, streaming ellipses at the ship.
 void LeafStreams(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, kMoveLeafCore, kCore, Alternate(step), 240, 0, left ? 260 : 540, -30, 2, 90, left ? -0.4 : 0.4);
+  SpawnInWave(s, {.routine = kMoveLeafCore, .kind = kCore, .polarity = Alternate(step), .grace = 240,
+                  .x = left ? 260.0 : 540.0, .y = -30, .speed = 2, .angle = 90, .moveValue = left ? -0.4 : 0.4});
 }
 
 // Fairies falling faster and faster with a short aimed burst, a breath before Orvane.
 void FallingShooters(const StageState& s, int step) {
   double x = 230 + Random(340);
-  SpawnInWave(s, kMoveAcceleratingFall, kYousei, Alternate(step), 60, 0, x, -30, 0, 90, 0);
+  SpawnInWave(s, {.routine = kMoveAcceleratingFall, .kind = kYousei, .polarity = Alternate(step), .grace = 60, .x = x,
+                  .y = -30, .angle = 90});
 }
 
 constexpr Wave kWaves[] = {

@@ -26,9 +26,7 @@ constexpr DimensionPipe kPipes[3] = {
 };
 
 void SetUpScenery() {
-  PlaceDimensionPipes(kPipes);
-  SetFogColour(30, 0, 40);
-  SetFogRange(300, 1500);
+  PlaceDimensionPipes(kPipes, {.colour = {30, 0, 40}, .start = 300, .end = 1500});
 }
 
 }  // namespace

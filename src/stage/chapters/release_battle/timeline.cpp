@@ -6,6 +6,7 @@
 #include "bosses/boss_factory.h"
 #include "scenery/bg3d.h"
 #include "scenery/camera.h"
+#include "scenery/scene_preset.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
 
@@ -21,15 +22,9 @@ void SetUpScenery() {
   PlaceBG3D(kModelCloudPipe3, kTunnelSlot, 0, 0, 0);
   if (C_BGObj_3D* s = BG3DSlot(kTunnelSlot)) s->vel = {0, 0, 3};
   SetBG3DWrap(kTunnelSlot, 0, 0, 250);
-  SetCameraPos(0, 30, 100);
-  SetCameraUp(0, 1, 0);
-  SetCameraTarget(0, -20, 0);
-  SetCameraNearFar(10, 1600);
-  SetFog(true);
-  SetFogColour(0, 0, 50);
-  SetFogRange(300, 500);
-  SetLightRange(1000);
-  SetLightAtten(1.3f, 0, 0);
+  ApplyScenePreset({.camera = {.pos = {0, 30, 100}, .target = {0, -20, 0}, .nearPlane = 10, .farPlane = 1600},
+                    .fog = {.colour = {0, 0, 50}, .start = 300, .end = 500},
+                    .light = {.range = 1000, .atten = {1.3f, 0, 0}}});
 }
 
 }  // namespace

@@ -38,9 +38,7 @@ constexpr DimensionPipe kPipes[3] = {
 };
 
 void SetUpScenery() {
-  PlaceDimensionPipes(kPipes);
-  SetFogColour(40, 0, 60);
-  SetFogRange(150, 1100);
+  PlaceDimensionPipes(kPipes, {.colour = {40, 0, 60}, .start = 150, .end = 1100});
 }
 
 void Beats(StageState& s) {

@@ -29,26 +29,32 @@ void Leaf(const StageState& s, int step) {
   double x = kFieldLeft + 10 + Random(400);
   double speed = RandReal(1.0, 2.2);
   double angle = RandReal(75, 105);
-  SpawnInWave(s, kMoveFallingLeaf, kAnimSakuraLeaf, step % 2, 60, 0, x, kTopY, speed, angle, 0);
+  SpawnInWave(s, {.routine = kMoveFallingLeaf, .kind = kAnimSakuraLeaf, .polarity = step % 2, .grace = 60, .x = x,
+                  .y = kTopY, .speed = speed, .angle = angle});
 }
 
 // Cherry cores from the top corners, curving in towards the middle, each streaming Daen at
 // where the ship was.
 void CornerCores(const StageState& s, int step) {
   int polarity = step % 2;
-  SpawnInWave(s, kMoveLeafCore, kAnimSakuraCore, polarity, 180, 0, 230, kTopY, 1.8, 80, 0.12);
-  SpawnInWave(s, kMoveLeafCore, kAnimSakuraCore, 1 - polarity, 180, 0, 570, kTopY, 1.8, 100, -0.12);
+  SpawnInWave(s, {.routine = kMoveLeafCore, .kind = kAnimSakuraCore, .polarity = polarity, .grace = 180, .x = 230,
+                  .y = kTopY, .speed = 1.8, .angle = 80, .moveValue = 0.12});
+  SpawnInWave(s, {.routine = kMoveLeafCore, .kind = kAnimSakuraCore, .polarity = 1 - polarity, .grace = 180, .x = 570,
+                  .y = kTopY, .speed = 1.8, .angle = 100, .moveValue = -0.12});
 }
 
 // A core that settles, dashes at the ship and leaves a trail of still petals that fly off
 // in directions of their own.
 void Dasher(const StageState& s, int step) {
   double x = step % 2 == 1 ? 250 + Random(100) : 450 + Random(100);
-  SpawnInWave(s, kMoveDashingCore, kAnimSakuraCore, AlternateEvery(step, 2), 120, 0, x, kTopY, 0, 90, 0);
+  SpawnInWave(s, {.routine = kMoveDashingCore, .kind = kAnimSakuraCore, .polarity = AlternateEvery(step, 2),
+                  .grace = 120, .x = x, .y = kTopY, .angle = 90});
 }
 void DasherPair(const StageState& s, int step) {
-  SpawnInWave(s, kMoveDashingCore, kAnimSakuraCore, kWhite, 120, 0, 260, kTopY, 0, 90, 0);
-  SpawnInWave(s, kMoveDashingCore, kAnimSakuraCore, kBlack, 120, 0, 540, kTopY, 0, 90, 0);
+  SpawnInWave(s, {.routine = kMoveDashingCore, .kind = kAnimSakuraCore, .polarity = kWhite, .grace = 120, .x = 260,
+                  .y = kTopY, .angle = 90});
+  SpawnInWave(s, {.routine = kMoveDashingCore, .kind = kAnimSakuraCore, .polarity = kBlack, .grace = 120, .x = 540,
+                  .y = kTopY, .angle = 90});
   (void)step;
 }
 
@@ -56,20 +62,22 @@ void DasherPair(const StageState& s, int step) {
 void SpiralRing(const StageState& s, int step) {
   double turn = step % 2 == 1 ? 0.9 : -0.9;
   for (int k = 0; k < 4; ++k)
-    SpawnInWave(s, kMoveSpiralCore, kAnimSakuraCore, k % 2, 400, 0, 400, 300, turn, 90.0 * k + 45 * step, 0);
+    SpawnInWave(s, {.routine = kMoveSpiralCore, .kind = kAnimSakuraCore, .polarity = k % 2, .grace = 400, .x = 400,
+                    .y = 300, .speed = turn, .angle = 90.0 * k + 45 * step});
 }
 
 // A large core easing down and opening twelve leaves that spray petals of its colour at
 // the ship: a meal for the right colour, a wall for the other.
 void Sprayer(const StageState& s, int step) {
   double x = step % 2 == 1 ? 300 : 500;
-  SpawnInWave(s, kMoveRisingCore, kAnimSakuraCore, step % 2, 60, 0, x, kTopY, 0, 90, 1.0);
+  SpawnInWave(s, {.routine = kMoveRisingCore, .kind = kAnimSakuraCore, .polarity = step % 2, .grace = 60, .x = x,
+                  .y = kTopY, .angle = 90, .moveValue = 1.0});
 }
 // Cores straight down the sides, streaming at the ship.
 void SideCores(const StageState& s, int step) {
   bool left = step % 2 == 1;
-  SpawnInWave(s, kMoveLeafCore, kAnimSakuraCore, left ? kWhite : kBlack, 300, 0, left ? 215 : 585, kTopY, 1.5, 90,
-              0);
+  SpawnInWave(s, {.routine = kMoveLeafCore, .kind = kAnimSakuraCore, .polarity = left ? kWhite : kBlack, .grace = 300,
+                  .x = left ? 215.0 : 585.0, .y = kTopY, .speed = 1.5, .angle = 90});
 }
 
 constexpr Wave kWaves[] = {
@@ -122,8 +130,8 @@ void Lanes(StageState& s) {
     double speed = kLaneSpeed + kLaneSpeedStep * (s.scratchInt[0] < 12 ? s.scratchInt[0] : 12);
     for (int g : {white, black}) {
       if (WaveStep(s, g))
-        SpawnInWave(s, kMoveLeafCore, kAnimSakuraCore, g == white ? kWhite : kBlack, 420, 0, kLaneX[i], kTopY, speed,
-                    90, 0);
+        SpawnInWave(s, {.routine = kMoveLeafCore, .kind = kAnimSakuraCore, .polarity = g == white ? kWhite : kBlack,
+                        .grace = 420, .x = kLaneX[i], .y = kTopY, .speed = speed, .angle = 90});
     }
   }
 }

@@ -1,0 +1,7 @@
+#include "game/zako_globals.h"
+
+namespace qv {
+
+ZakoGlobals zakoState;
+
+}  // namespace qv
