@@ -234,3 +234,42 @@ TEST_F(SoundModule, MissingAndDamagedFilesGiveInvalidHandlesAMessageAndSilence) 
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// A replay watched off its own speed: the music is silent while held, counts the ticks on,
+// and comes back at the tick the game has reached; a piece stopped meanwhile stays stopped,
+// and one started meanwhile waits for the release.
+TEST_F(SoundModule, HeldMusicComesBackAtItsTickAndAStopWins) {
+  StartMusic(kMusicChapter1, false, true);
+  plat::Sound s = snd.bgmHandles[kMusicChapter1];
+  HoldMusic(true);
+  EXPECT_FALSE(plat::IsSoundPlaying(s));
+  for (int tick = 0; tick < 600; ++tick) MusicSyncStep();
+  EXPECT_FALSE(plat::IsSoundPlaying(s));  // no resync plays it while held
+  HoldMusic(false);
+  EXPECT_TRUE(plat::IsSoundPlaying(s));
+  EXPECT_NEAR(double(plat::SoundPosition(s)), 600.0 * 735, 4410);
+
+  HoldMusic(true);
+  StopMusic();
+  HoldMusic(false);
+  EXPECT_FALSE(plat::IsSoundPlaying(s));
+
+  HoldMusic(true);
+  StartMusic(kMusicChapter1, false, true);
+  EXPECT_FALSE(plat::IsSoundPlaying(s));
+  HoldMusic(false);
+  EXPECT_TRUE(plat::IsSoundPlaying(s));
+
+  // A kept place put back: the same piece at the same tick.
+  MusicPlace kept = CurrentMusicPlace();
+  for (int tick = 0; tick < 300; ++tick) MusicSyncStep();
+  PlaceMusic(kept);
+  EXPECT_EQ(snd.musicFrame, kept.frame);
+  EXPECT_TRUE(plat::IsSoundPlaying(s));
+}
+
+}  // namespace
+}  // namespace qv

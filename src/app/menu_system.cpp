@@ -5,6 +5,7 @@
 #include "app/easing.h"
 #include "assets/registry.h"
 #include "platform/platform.h"
+#include "scenes/theatre_overlay.h"
 #include "scenes/dummy.h"
 #include "scenes/replay_mark.h"
 #include "scenes/weakup.h"
@@ -188,6 +189,7 @@ void C_MenuSystem::Draw() {
   plat::SetBright(255, 255, 255);
   scene->Draw();
   DrawReplayMark();
+  DrawTheatreOverlay();
 }
 
 }  // namespace qv

@@ -16,12 +16,14 @@
 #include "platform/gfx.h"
 #include "scenery/bg3d.h"
 #include "scenes/file_notice.h"
+#include "scenes/theatre_controls.h"
 #include "shots/laser.h"
 #include "sound/sound.h"
 #include "stage/game_flow.h"
 #include "stage/play_field.h"
 #include "stage/replay_header.h"
 #include "stage/spell_watch.h"
+#include "stage/replay_theatre.h"
 
 namespace qv {
 
@@ -91,7 +93,8 @@ void RunFrame(const ProgramOptions& options) {
   if (options.beforeFrame) options.beforeFrame(app.frameCount);
   PollInput();
   bool playing = game.InGame;
-  GameTick();
+  UpdateTheatreControls();
+  theatre.RunFrame();
   SaveChangedCaptureHistory();
   MenuSystem.Update();
   // Drawing changes nothing the game plays by, so the null back end skips the walk over
@@ -118,6 +121,7 @@ void RunFrame(const ProgramOptions& options) {
 
 int RunProgram(const ProgramOptions& options) {
   app = AppState{};
+  theatre.Reset();
   laserFlicker = 1.0;
   plat::UseVirtualClock(options.virtualClock);
   SeedRandom(plat::StartupSeed());

@@ -53,6 +53,10 @@ void ToExEnding() { ToOverlay(NewExEnding(&MenuSystem)); }
 bool PauseAllowed() { return !MenuSystem.pauseBlocked && MenuSystem.gameState == kGameRunning; }
 void OpenPauseMenu() { MenuSystem.ChangeOverlay(NewPauseMenu(&MenuSystem), 200, kGamePaused); }
 bool GameFrozen() { return MenuSystem.gameState == kGamePaused || MenuSystem.gameState == kGameHalted; }
+bool PlayUninterrupted() {
+  return game.InGame && MenuSystem.gameState == kGameRunning && !MenuSystem.nextScene &&
+         transition.pendingKind == kNoTransition;
+}
 void UnblockPause() { MenuSystem.pauseBlocked = false; }
 void QuitProgram() { app.QuitRequested = true; }
 

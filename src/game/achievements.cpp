@@ -44,7 +44,7 @@ bool AllAchievements() {
 }
 
 void UnlockAchievement(AchievementId id) {
-  if (game.replayPlayback || game.gameKind == kPractice) return;
+  if (game.replayPlayback || game.unranked || game.gameKind == kPractice) return;
   if (!Condition(id)) return;
   SetAchievement(int(id));
 }

@@ -37,6 +37,8 @@ struct GameFlow {
   bool bossBeaten = false;
   bool noShot = true;
   bool replayPlayback = false;
+  // A replay taken over by the player: played live from there, but counted nowhere.
+  bool unranked = false;
   int seedBase = 0;
   int remainingTimeTotal = 0;
   int bloomPoints = 0;
@@ -72,6 +74,7 @@ struct GameFlow {
     v("remainingTimeTotal", remainingTimeTotal);
     v("bloomPoints", bloomPoints);
     v("replayPlayback", replayPlayback, Hashed::kNo);
+    v("unranked", unranked, Hashed::kNo);
     v("savedStart", savedStart, Hashed::kNo);
     v("outOfLives", outOfLives, Hashed::kNo);
     v("practisedSpell", practisedSpell, Hashed::kNo);

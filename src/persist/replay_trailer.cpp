@@ -1,5 +1,6 @@
 #include "persist/replay_trailer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "persist/replay_format.h"
@@ -71,6 +72,15 @@ void MarkOpenChapter(ReplayTrailer& trailer, int chapter, int frame, HashNow has
   ChapterHashes& c = trailer.chapters[size_t(chapter)];
   c.open = true;
   c.endHash = hashNow();
+}
+
+void RewindChapter(ReplayTrailer& trailer, int chapter, int frame) {
+  if (chapter < 1 || chapter > 9) return;
+  ChapterHashes& c = trailer.chapters[size_t(chapter)];
+  if (!c.played || frame >= c.endFrame) return;
+  c.endFrame = frame;
+  c.open = false;
+  c.hashes.resize(std::min(c.hashes.size(), size_t(frame / kHashInterval)));
 }
 
 std::vector<uint8_t> EncodeTrailer(const ReplayTrailer& trailer) {

@@ -34,6 +34,10 @@ void NoteChapterFrame(ReplayTrailer& trailer, int chapter, int frame, HashNow ha
 // The recording ends inside `chapter`: keeps its end frame and the hash there.
 void MarkOpenChapter(ReplayTrailer& trailer, int chapter, int frame, HashNow hashNow);
 
+// A watched replay went back to `frame` of `chapter`: what was noted past it is noted again
+// as it plays on.
+void RewindChapter(ReplayTrailer& trailer, int chapter, int frame);
+
 std::vector<uint8_t> EncodeTrailer(const ReplayTrailer& trailer);
 // False when the bytes hold no verification block; a damaged one is also reported in the
 // debug log. `out` is only written on success.

@@ -75,6 +75,7 @@ void ResetSound() {
   snd.playingSe.clear();
   ApplyVolumes();
   for (bool& b : snd.sePlayedThisFrame) b = false;
+  snd.musicHeld = snd.effectsMuted = snd.musicWanted = false;
 }
 
 void SetVolumes(int music, int se) {
@@ -84,7 +85,7 @@ void SetVolumes(int music, int se) {
 }
 
 void PlaySe(double x, int id) {
-  if (id < 0 || id >= kSeCount || snd.sePlayedThisFrame[id]) return;
+  if (id < 0 || id >= kSeCount || snd.sePlayedThisFrame[id] || snd.effectsMuted) return;
   SeCopy choice = ChooseSeCopy(id, snd.seSetting);
   plat::Sound copy = plat::DuplicateSound(choice.source);
   plat::SetSoundPan(copy, PanForX(x));
@@ -94,20 +95,27 @@ void PlaySe(double x, int id) {
 }
 
 void StopMusic() {
-  if (snd.musicNo >= 0 && snd.musicNo < kBgmCount && !plat::IsSoundPlaying(snd.bgmHandles[snd.musicNo]))
-    snd.musicNo = -1;
+  bool valid = snd.musicNo >= 0 && snd.musicNo < kBgmCount;
+  // A held piece is stopped at the tick it had reached, so that resuming finds its place.
+  if (valid && snd.musicHeld && snd.musicSync)
+    plat::SetSoundPosition(snd.bgmHandles[snd.musicNo], int64_t(snd.musicFrame) * kSamplesPerTick);
+  if (valid && !snd.musicHeld && !plat::IsSoundPlaying(snd.bgmHandles[snd.musicNo])) snd.musicNo = -1;
+  snd.musicHeld = snd.musicWanted = false;
   for (plat::Sound s : snd.bgmHandles) plat::StopSound(s);
   snd.musicSync = false;
 }
 
 void StartMusic(int n, bool looping, bool synced) {
+  bool held = snd.musicHeld;
   StopMusic();
+  snd.musicHeld = held;  // a piece started while held waits for the release
   if (n < 0 || n >= kBgmCount) return;
   plat::Sound s = snd.bgmHandles[n];
   plat::SetSoundPosition(s, 0);
-  plat::PlaySound(s, looping, true);
+  if (!snd.musicHeld) plat::PlaySound(s, looping, true);
   snd.musicPlayType = looping ? kMusicLooping : kMusicOnce;
   snd.musicNo = n;
+  snd.musicWanted = true;
   snd.musicSync = snd.musicSyncSaved = synced;
   snd.musicFrame = 0;
   snd.musicResyncs = 0;
@@ -151,7 +159,7 @@ void UpdateSound() {
 
 void MusicSyncStep() {
   if (!snd.musicSync || snd.musicNo < 0 || snd.musicNo >= kBgmCount) return;
-  if (snd.musicResyncs < kMaxResyncs && snd.musicFrame % 60 == 0) {
+  if (!snd.musicHeld && snd.musicResyncs < kMaxResyncs && snd.musicFrame % 60 == 0) {
     plat::Sound s = snd.bgmHandles[snd.musicNo];
     int64_t expected = int64_t(snd.musicFrame) * kSamplesPerTick;
     int64_t drift = plat::SoundPosition(s) - expected;
@@ -168,7 +176,42 @@ void MusicSyncStep() {
 void ResumeMusic() {
   if (snd.musicNo < 0 || snd.musicNo >= kBgmCount) return;
   plat::PlaySound(snd.bgmHandles[snd.musicNo], Looping(), false);
+  snd.musicWanted = true;
   snd.musicSync = snd.musicSyncSaved;
 }
+
+MusicPlace CurrentMusicPlace() {
+  return {snd.musicNo, snd.musicPlayType, snd.musicSync, snd.musicSyncSaved, snd.musicFrame, snd.musicResyncs,
+          snd.musicWanted};
+}
+
+void PlaceMusic(const MusicPlace& place) {
+  for (plat::Sound s : snd.bgmHandles) plat::StopSound(s);
+  snd.musicNo = place.musicNo;
+  snd.musicPlayType = place.playType;
+  snd.musicSync = place.sync;
+  snd.musicSyncSaved = place.syncSaved;
+  snd.musicFrame = place.frame;
+  snd.musicResyncs = place.resyncs;
+  snd.musicWanted = place.wanted;
+  if (snd.musicHeld || !snd.musicWanted || snd.musicNo < 0 || snd.musicNo >= kBgmCount) return;
+  plat::Sound s = snd.bgmHandles[snd.musicNo];
+  // Music not kept in step has no tick of its own to return to: it starts again.
+  plat::SetSoundPosition(s, snd.musicSync ? int64_t(snd.musicFrame) * kSamplesPerTick : 0);
+  plat::PlaySound(s, Looping(), false);
+}
+
+void HoldMusic(bool held) {
+  if (held == snd.musicHeld) return;
+  MusicPlace place = CurrentMusicPlace();
+  snd.musicHeld = held;
+  if (held) {
+    for (plat::Sound s : snd.bgmHandles) plat::StopSound(s);
+  } else {
+    PlaceMusic(place);
+  }
+}
+
+void MuteEffects(bool muted) { snd.effectsMuted = muted; }
 
 }  // namespace qv

@@ -42,6 +42,23 @@ struct SoundState {
   int musicFadeTick = 0;
   int musicSetting = 0;  // the volumes chosen, 0..250
   int seSetting = 0;
+  // A watched replay off its own speed: the music is silent but keeps counting the ticks, so
+  // that it comes back at its place; effects are not started while a seek runs.
+  bool musicHeld = false;
+  bool effectsMuted = false;
+  // Started and not stopped since (a held piece is silent but still wanted).
+  bool musicWanted = false;
+};
+
+// Where the music stands, kept with a replay's rewind points.
+struct MusicPlace {
+  int musicNo = -1;
+  int playType = kMusicStopped;
+  bool sync = false;
+  bool syncSaved = false;
+  int frame = 0;
+  int resyncs = 0;
+  bool wanted = false;
 };
 
 extern SoundState snd;
@@ -58,5 +75,11 @@ void UpdateSound();
 void MusicSyncStep();
 // The pause menu: resuming plays the current music on from where it stopped.
 void ResumeMusic();
+MusicPlace CurrentMusicPlace();
+// The music as it stood at `place`: the same piece at the same tick, playing unless held.
+void PlaceMusic(const MusicPlace& place);
+// Held: silent, counting on. Released: the piece plays on from the tick the game is at.
+void HoldMusic(bool held);
+void MuteEffects(bool muted);
 
 }  // namespace qv

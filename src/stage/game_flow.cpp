@@ -84,6 +84,12 @@ void GameTick() {
   StageCountdownStep();
 }
 
+void GamePauseCheck() {
+  if (!game.InGame) return;
+  SeedTick();
+  PauseCheck();
+}
+
 ChapterResult ResultCode() {
   if (!game.bossBeaten) return kResultNone;
   if (game.noShot) return kResultNoShot;

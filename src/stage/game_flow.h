@@ -9,6 +9,9 @@ namespace qv {
 
 // Frame loop step 2; nothing unless a game runs.
 void GameTick();
+// The pause button while a watched replay is held still (no tick runs): the pause menu
+// opens as it would from a tick.
+void GamePauseCheck();
 
 // The running chapter's result.
 ChapterResult ResultCode();

@@ -42,7 +42,7 @@ namespace {
 constexpr int kContinueDigitCap = 9;
 
 bool CountsInRecords() {
-  return !game.replayPlayback && game.gameKind != kPractice && game.gameKind != kSpellPractice;
+  return !game.replayPlayback && !game.unranked && game.gameKind != kPractice && game.gameKind != kSpellPractice;
 }
 
 void ClearRecords(int from) {
@@ -196,6 +196,7 @@ void StartGame(int chapterArg, bool restart, int replaySlot, int mode) {
   ClearRecords(0);
   ResetChapterValues();
   game.replayPlayback = replaySlot != -1;
+  game.unranked = false;
   game.stageCountdown = 0;
   game.practisedSpell = -1;
   if (game.replayPlayback) {
@@ -275,7 +276,7 @@ void EndChapter() {
 void RecordResult() {
   game.InGame = false;
   // A spell's result is its capture, counted as it ended.
-  if (!game.replayPlayback && game.gameKind != kSpellPractice) {
+  if (!game.replayPlayback && !game.unranked && game.gameKind != kSpellPractice) {
     if (game.gameKind != kReleaseBattle) {
       InsertHistory(game.category, TotalScore(), TotalSpringRate(), SummedRecord().hits);
     } else {

@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "game/score.h"
 #include "input/key_config.h"
+#include "persist/replay_file.h"
 #include "persist/settings.h"
 #include "persist/replay_lists.h"
 #include "persist/replay_trailer.h"
@@ -21,7 +22,8 @@ void FillReplayHeader(ReplayHeader& h) {
   // A spell practice never continues: the field holds the spell.
   h.continues = game.gameKind == kSpellPractice ? game.practisedSpell : game.continues;
   h.totalScore = TotalScore();
-  h.slowType = int8_t(KeyConfig.slowType);
+  // A replay taken over plays on with the slow type it was recorded with.
+  h.slowType = int8_t(game.unranked ? replayHeader.slowType : KeyConfig.slowType);
   h.seedBase = game.seedBase;
   h.tag = ReplayHeader::kTag;
   plat::LocalTime t = plat::NowLocal();

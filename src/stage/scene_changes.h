@@ -24,6 +24,10 @@ bool PauseAllowed();
 void OpenPauseMenu();
 // Paused or halted; in the game-over state the game keeps running under the darkening.
 bool GameFrozen();
+// The game runs with nothing over it and nothing pending: no dialog, overlay, scene change
+// or transition. Only then may a watched replay run faster or slower than the frames, or
+// jump: everything else steps once a frame.
+bool PlayUninterrupted();
 // A transition has run: the pause button works again.
 void UnblockPause();
 // The program ends after this frame.

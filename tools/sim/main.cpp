@@ -26,6 +26,8 @@
 #include "replay_check.h"
 #include "sandbox.h"
 #include "sim_options.h"
+#include "stage/replay_theatre.h"
+#include "theatre_run.h"
 #include "text_report.h"
 
 namespace {
@@ -78,6 +80,11 @@ int main(int argc, char** argv) {
   }
   qv::sim::ReplayVerifier verifier;
   bool verifying = !opt.verifyFile.empty();
+  qv::sim::TheatreRun theatreRun(opt.seeks, opt.takeoverFrame);
+  if (verifying) {
+    qv::theatre.beforeTick = [&] { verifier.BeforeTick(); };
+    qv::theatre.afterRestore = [&](int frame) { verifier.Rewound(frame); };
+  }
   if (verifying && !verifier.Load(opt.verifyFile, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
@@ -129,9 +136,11 @@ int main(int argc, char** argv) {
     if (frame == 0 && opt.game.mode >= 0) qv::sim::StartGameRun(opt.game);
     if (frame == 0 && verifying) verifier.Start();
     qv::sim::BeforeGameFrame(opt.game);
+    if (verifying) theatreRun.BeforeFrame();
     int held = ApplyInput(script, frame);
-    if (opt.game.bot) qv::SetInjectedButtons(held | qv::sim::BotButtons());
-    if (verifying) qv::SetInjectedButtons(held | verifier.Buttons());
+    bool botPlays = opt.game.bot && (!verifying || theatreRun.TookOver());
+    if (botPlays) qv::SetInjectedButtons(held | qv::sim::BotButtons());
+    else if (verifying) qv::SetInjectedButtons(held | verifier.Buttons());
     plat::SetDrawingEnabled(opt.textReport || opt.screenshots.count(frame) != 0);
     textReport.SetFrame(frame);
   };
@@ -152,6 +161,7 @@ int main(int argc, char** argv) {
   if (spellRun && !opt.framesGiven) frames = qv::sim::kSpellFrameCap;
   program.stopAfter = [&](int frame) {
     if (opt.recordSlot >= 0) recorder.AfterFrame();
+    if (theatreRun.TookOver()) return theatreRun.TakenGameOver() || frame + 1 >= frames;
     bool replayDone = verifying && verifier.AfterFrame();
     return replayDone || census.GameOver() || (spellRun && !opt.framesGiven && qv::sim::SpellRunEnded()) ||
            frame + 1 >= frames;
@@ -171,6 +181,11 @@ int main(int argc, char** argv) {
   if (census.Active()) std::printf("%s", census.Summary().c_str());
   if (opt.recordSlot >= 0) return recorder.Save(opt.recordSlot);
   if (!verifying) return 0;
+  if (theatreRun.TookOver()) return 0;
+  if (opt.takeoverFrame >= 0) {
+    std::fprintf(stderr, "--takeover: the replay never reached frame %d in uninterrupted play\n", opt.takeoverFrame);
+    return 1;
+  }
   int verified = verifier.Report();
   return opt.rehashFile.empty() ? verified : verifier.Rehash(opt.rehashFile);
 }

@@ -96,7 +96,7 @@ void GameRecorder::AfterFrame() {
     return;
   }
   started_ = true;
-  slowType_ = KeyConfig.slowType;
+  slowType_ = game.unranked ? replayHeader.slowType : KeyConfig.slowType;
   bool still = stage.stageFrame == lastStageFrame_;
   if (still && !frozen_ && ChapterOpen(game.chapter)) {
     paused_ = {true, game.chapter, replay.verifyHashes, game.current};
@@ -229,6 +229,13 @@ bool ReplayVerifier::AfterFrame() {
   done_ = true;
   return true;
 }
+
+void ReplayVerifier::BeforeTick() {
+  if (done_ || !game.replayPlayback || !game.InGame) return;
+  NoteChapterFrame(observed_, game.chapter, stage.stageFrame, ReplayHash);
+}
+
+void ReplayVerifier::Rewound(int frame) { RewindChapter(observed_, game.chapter, frame); }
 
 int ReplayVerifier::Report() {
   PrintHeader("verify", slot_, header_);

@@ -61,6 +61,10 @@ class ReplayVerifier {
   int Buttons();
   // After every frame; true once everything the file recorded has been played.
   bool AfterFrame();
+  // Before every tick the theatre runs (several a frame when it runs fast or seeks).
+  void BeforeTick();
+  // A seek put back the world of `frame`: the hashes past it are noted again.
+  void Rewound(int frame);
   // Prints the records and hashes; returns the exit code.
   int Report();
   // After Report: when every record and end frame was the same, writes the file again to

@@ -35,6 +35,19 @@ bool ToIntIn(const std::string& s, int lo, int hi, int& out) {
   return true;
 }
 
+// "A,B,...": frames, at least one.
+bool ToFrames(const std::string& s, std::vector<int>& out) {
+  std::istringstream in(s);
+  std::string part;
+  out.clear();
+  while (std::getline(in, part, ',')) {
+    int v;
+    if (!ToInt(part, v)) return false;
+    out.push_back(v);
+  }
+  return !out.empty();
+}
+
 bool ParseToken(const std::string& tok, InputLine& line) {
   if (tok == "-") return true;
   for (int i = 0; i < kButtonCount; ++i) {
@@ -65,7 +78,8 @@ std::string Usage() {
          "                    [--record SLOT] [--verify FILE [--chapter C]] [--gallery DIR [--bosses] [--difficulty D]]\n"
          "                    [--rehash FILE] [--dump-state FRAME] [--replay-path SLOT] [--contrast]\n"
          "                    [--language en|orig|system] [--text-report]\n"
-         "                    [--list-spells] [--mode 5 --spell N ...]\n";
+         "                    [--list-spells] [--mode 5 --spell N ...]\n"
+         "                    [--verify FILE [--seek A,B,...] [--takeover F [--bot] [--record SLOT]]]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -115,6 +129,10 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
       if (!value(v) || !ToIntIn(v, 0, 99, out.recordSlot)) return error = "--record needs a replay slot 0..99", false;
     } else if (a == "--verify") {
       if (!value(out.verifyFile)) return error = "--verify needs a replay file", false;
+    } else if (a == "--seek") {
+      if (!value(v) || !ToFrames(v, out.seeks)) return error = "--seek needs frames A,B,...", false;
+    } else if (a == "--takeover") {
+      if (!value(v) || !ToInt(v, out.takeoverFrame)) return error = "--takeover needs a frame", false;
     } else if (a == "--bosses") {
       out.bossGallery = true;
     } else if (a == "--rehash") {
@@ -148,8 +166,13 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
   if (out.game.mode >= 0 && !out.sandbox.empty()) return error = "--mode and --sandbox exclude each other", false;
   if (!out.galleryDir.empty() && (out.game.mode >= 0 || !out.sandbox.empty() || !out.verifyFile.empty()))
     return error = "--gallery runs alone: no --mode, --sandbox or --verify", false;
-  if (!out.verifyFile.empty() && (out.game.mode >= 0 || !out.sandbox.empty() || out.game.bot || out.recordSlot >= 0))
-    return error = "--verify plays the replay alone: no --mode, --sandbox, --bot or --record", false;
+  bool takeover = out.takeoverFrame >= 0;
+  if ((takeover || !out.seeks.empty()) && out.verifyFile.empty()) return error = "--seek and --takeover go with --verify", false;
+  if (!out.verifyFile.empty() && (out.game.mode >= 0 || !out.sandbox.empty()))
+    return error = "--verify plays the replay alone: no --mode or --sandbox", false;
+  if (!out.verifyFile.empty() && !takeover && (out.game.bot || out.recordSlot >= 0))
+    return error = "--bot and --record go with --verify only after --takeover", false;
+  if (takeover && !out.rehashFile.empty()) return error = "--rehash needs the replay watched to its end, not taken over", false;
   if ((out.game.mode == kSpellPractice) != (out.game.spell >= 0))
     return error = "--spell goes with --mode 5, and --mode 5 needs --spell", false;
   if (!out.rehashFile.empty() && out.verifyFile.empty()) return error = "--rehash goes with --verify", false;

@@ -36,6 +36,8 @@ struct Options {
   int censusEvery = 0;  // --census: the fire and route census, a route search every N frames
   bool contrast = false;  // --contrast: each screenshot's bullets measured against the field
   int dumpFrame = -1;  // --dump-state: the whole state is printed after this many frames
+  std::vector<int> seeks;  // --seek: the watched replay is played to the first, then sent to each next
+  int takeoverFrame = -1;  // --takeover: the watched replay is taken over at this frame
   int replayPathSlot = -1;  // --replay-path: the replay file name of this slot is printed, and nothing run
   // --language: the texts drawn. The host's locale never changes what a run draws unless told
   // (`system`: chosen as the game chooses, remembered or from the locale; none here).

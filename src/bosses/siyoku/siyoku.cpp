@@ -121,7 +121,7 @@ void Movement(C_BossObj& boss, const Phase& p) {
 void Ended(C_SiyokuObj& b) {
   b.age = 0;
   UnlockAchievement(AchievementId::kSiyokuEnded);
-  bool counts = !game.replayPlayback && game.category >= 0 && game.category < SettingsRecord::kCategories;
+  bool counts = !game.replayPlayback && !game.unranked && game.category >= 0 && game.category < SettingsRecord::kCategories;
   if (counts) CountUp(Settings.clearCount[size_t(game.category)]);
   game.current.killCount += 1;
   b.alive = false;
