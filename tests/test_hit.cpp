@@ -1,9 +1,11 @@
 // The overlap test and the sweeps that apply it to whole pools.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "bosses/boss_pool.h"
 #include "enemies/zako.h"
@@ -293,6 +295,117 @@ TEST_F(Sweeps, TheShotsBroadPhaseStrikesWhatThePlainSweepStrikesInItsOrder) {
   for (int k = 0; k < kEdges; ++k) EXPECT_LT(hp[size_t(k)], 1000) << "the pair touching across a cell line " << k;
   EXPECT_LT(hp[3], kTough) << "the enemy moved between shots is struck where it went";
   EXPECT_LT(hp[C_Zako::capacity - 1], kTough) << "the enemy spawned between shots is struck";
+}
+
+// Stands in the list as a bullet-erasing object: sweeps both pools from its update.
+struct TestEraser final : C_ObjBase {
+  std::function<void()> before;
+  bool Update() override {
+    if (before) before();
+    BulletsTouch(*this, nullptr, true);
+    LasersTouch(*this, nullptr, true);
+    return true;
+  }
+  void Draw() override {}
+};
+
+// The erasers' broad phase against the plain sweep: bullets and lasers of every hit shape
+// (some off the screen, far away or nowhere, some without a hit area or fading) swept by
+// erasers that follow one another in the list, one of which fires a bullet into its own and
+// the later erasers' way, one a laser, and one moves a bullet from outside the list's pass.
+// Every shot comes out marked (absorbed, without reward) as the plain sweep marks it.
+TEST_F(Sweeps, TheErasersBroadPhaseMarksWhatThePlainSweepMarks) {
+  uint32_t r = 123456789;
+  auto next = [&r](int n) {
+    r = r * 1664525u + 1013904223u;
+    return int((r >> 8) % uint32_t(n));
+  };
+  const double kNowhere = std::numeric_limits<double>::quiet_NaN();
+  auto place = [&](C_ObjBase& o, int i) {
+    o.x = next(1000) - 100.0 + next(100) / 100.0;
+    o.y = next(800) - 100.0 + next(100) / 100.0;
+    if (i % 40 == 7) o.x = -1e12;
+    if (i % 40 == 8) o.y = kNowhere;
+    o.hitW = i % 17 == 0 ? 0 : next(20) + 1;
+    o.hitH = next(3) == 0 ? next(16) + 1 : 0;
+  };
+  for (int i = 0; i < 1200; ++i) {
+    int slot = FireAt(0, 0, i % 2);
+    C_BulletObj& b = bulletPool.objects[size_t(slot)];
+    place(b, i);
+    b.fading = i % 23 == 0;
+  }
+  for (int i = 0; i < 400; ++i) place(laserPool.objects[size_t(SpawnLaser(0, 0, 90, 0, 8, i % 2))], i);
+  // A pair touching by a hair across a row line (32 pixels): a box edge against a circle.
+  C_BulletObj& edge = bulletPool.objects[size_t(FireAt(300, 120.5, kWhite))];
+  edge.hitW = 3;
+  edge.hitH = 0;
+  std::vector<TestEraser> erasers(12);
+  for (size_t k = 0; k < erasers.size(); ++k) {
+    TestEraser& e = erasers[k];
+    e.x = next(800) + 0.5;
+    e.y = next(600) + 0.25;
+    e.hitW = next(60) + 1;
+    e.hitH = next(2) == 0 ? next(60) + 1 : 0;
+  }
+  erasers[0].x = 300;
+  erasers[0].y = 95;
+  erasers[0].hitW = 20;
+  erasers[0].hitH = 26;
+  int fired = -1;
+  erasers[4].before = [&] { fired = FireAt(erasers[5].x, erasers[5].y, kBlack); };
+  erasers[8].before = [&] { SpawnLaser(erasers[8].x, erasers[8].y, 90, 0, 8, kWhite); };
+  for (TestEraser& e : erasers) ObjList_Push(&e);
+
+  WorldSnapshot before = WorldSnapshot::Take();
+  ObjList_Update();
+  bulletPool.objects[1].x = erasers[11].x;  // between passes, as a restored world would be
+  bulletPool.objects[1].y = erasers[11].y;
+  bulletPool.objects[1].hitW = 4;
+  erasers[11].Update();
+  auto marks = [] {
+    std::vector<int> m;
+    bulletPool.ForEachUsed([&](const C_BulletObj& b) { m.push_back(b.hit * 2 + int(b.noReward)); });
+    laserPool.ForEachUsed([&](const C_LaserObj& l) { m.push_back(l.hit * 2 + int(l.noReward)); });
+    return m;
+  };
+  std::vector<int> swept = marks();
+
+  // The same pass with the plain sweep in each eraser's place (the shots move before them).
+  before.Restore();
+  auto plainSweep = [](const C_ObjBase& e) {
+    HitArea area = AreaOf(e);
+    bulletPool.ForEachUsed([&](C_BulletObj& b) {
+      if (b.fading || b.hitW == 0 || !HitTest(b.x, b.y, AreaOf(b), e.x, e.y, area)) return;
+      b.hit = 1;
+      b.noReward = true;
+    });
+    laserPool.ForEachUsed([&](C_LaserObj& l) {
+      if (l.hitW == 0 || !HitTest(l.x, l.y, AreaOf(l), e.x, e.y, area)) return;
+      l.hit = 1;
+      l.noReward = true;
+    });
+  };
+  for (size_t i = 0; i < ObjList.entries.size(); ++i) {
+    if (auto* e = dynamic_cast<TestEraser*>(ObjList.entries[i].obj)) {
+      if (e->before) e->before();
+      plainSweep(*e);
+    } else {
+      ObjList.entries[i].obj->Update();
+    }
+  }
+  bulletPool.objects[1].x = erasers[11].x;
+  bulletPool.objects[1].y = erasers[11].y;
+  bulletPool.objects[1].hitW = 4;
+  plainSweep(erasers[11]);
+  std::vector<int> expected = marks();
+  ASSERT_EQ(swept.size(), expected.size());
+  for (size_t k = 0; k < swept.size(); ++k) EXPECT_EQ(swept[k], expected[k]) << "shot " << k;
+  EXPECT_GT(std::count(expected.begin(), expected.end(), 3), 40) << "the field is swept often";
+  EXPECT_EQ(edge.hit, 1) << "the pair touching across a row line";
+  // Its own update, after the erasers', has taken the absorption.
+  EXPECT_TRUE(bulletPool.objects[size_t(fired)].noReward) << "the bullet fired between erasers";
+  EXPECT_EQ(bulletPool.objects[1].hit, 1) << "the bullet moved between passes";
 }
 
 TEST_F(Sweeps, BossContactAndSharedHitPoints) {

@@ -21,6 +21,7 @@ void ApplyScenePreset(const ScenePreset& p) {
   SetLightRange(p.light.range);
   SetLightPos(p.light.pos[0], p.light.pos[1], p.light.pos[2]);
   SetLightAtten(p.light.atten[0], p.light.atten[1], p.light.atten[2]);
+  plat::SetSceneryResolution(p.resolutionPercent);
 }
 
 }  // namespace qv

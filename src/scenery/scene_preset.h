@@ -4,6 +4,7 @@
 #pragma once
 #include <optional>
 
+#include "platform/scene3d.h"
 #include "scenery/bg3d.h"
 
 namespace qv {
@@ -31,10 +32,15 @@ struct LightPreset {
   Vec3f atten{};  // constant, linear and quadratic factors
 };
 
+// The scenery of the busiest chapters is drawn at a lower resolution: under their crowded
+// fields the softer edges do not show, and the rasteriser's fill of the 3D falls by half.
+constexpr int kCrowdedSceneryPercent = 50;
+
 struct ScenePreset {
   CameraView camera{};
   FogPreset fog{};
   LightPreset light{};
+  int resolutionPercent = plat::kDefaultSceneryPercent;  // of the scenery layer
 };
 
 void ApplyScenePreset(const ScenePreset& p);

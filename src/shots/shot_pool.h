@@ -17,9 +17,14 @@ class ShotPool : public C_MasterBase<T, N> {
     if (knownFull) return -1;
     int slot = this->FindFree();
     knownFull = slot < 0;
+    if (slot >= 0) taken += 1;
     return slot;
   }
   void NoteRemoved() { knownFull = false; }
+
+  // How many slots have been handed out: a broad phase built over the pool learns by it
+  // that no shot has joined since.
+  uint64_t taken = 0;
 
  private:
   bool knownFull = false;

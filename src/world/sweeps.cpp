@@ -13,6 +13,7 @@
 #include "shots/laser.h"
 #include "sound/sound.h"
 #include "world/enemy_cells.h"
+#include "world/shot_cells.h"
 
 namespace qv {
 
@@ -25,11 +26,36 @@ bool Absorbs(int projectilePolarity, const C_ObjBase& obj, bool eraser) {
   return eraser || (projectilePolarity == obj.polarity && obj.polarity != kNoPolarity);
 }
 
+// The erasers' broad phases. An eraser absorbs everything it touches and is hurt by
+// nothing, so its sweep only marks.
+ShotCells<C_Bullet> bulletCells;
+ShotCells<C_Laser> laserCells;
+
+void EraseBullets(const C_ObjBase& obj, HitArea area) {
+  bulletCells.ForEachNear(bulletPool, ObjList_UpdateSerial(), obj.x, obj.y, area, [&](C_BulletObj& b) {
+    if (b.fading || b.hitW == 0 || !HitTest(b.x, b.y, AreaOf(b), obj.x, obj.y, area)) return;
+    if (b.owner != &obj) b.hit = 1;
+    b.noReward = true;
+  });
+}
+
+void EraseLasers(const C_ObjBase& obj, HitArea area) {
+  laserCells.ForEachNear(laserPool, ObjList_UpdateSerial(), obj.x, obj.y, area, [&](C_LaserObj& l) {
+    if (l.hitW == 0 || !HitTest(l.x, l.y, AreaOf(l), obj.x, obj.y, area)) return;
+    l.hit = 1;
+    l.noReward = true;
+  });
+}
+
 }  // namespace
 
 bool BulletsTouch(const C_ObjBase& obj, const HitArea* area, bool eraser) {
   HitArea own = AreaOf(obj);
   HitArea absorbArea = area ? *area : own;
+  if (eraser) {
+    EraseBullets(obj, absorbArea);
+    return false;
+  }
   bool hurt = false;
   bulletPool.ForEachUsed([&](C_BulletObj& b) {
     if (b.fading) return;
@@ -48,6 +74,10 @@ bool BulletsTouch(const C_ObjBase& obj, const HitArea* area, bool eraser) {
 bool LasersTouch(const C_ObjBase& obj, const HitArea* area, bool eraser) {
   HitArea own = AreaOf(obj);
   HitArea absorbArea = area ? *area : own;
+  if (eraser) {
+    EraseLasers(obj, absorbArea);
+    return false;
+  }
   bool hurt = false;
   laserPool.ForEachUsed([&](C_LaserObj& l) {
     if (Absorbs(l.polarity, obj, eraser)) {

@@ -26,19 +26,25 @@ void Gather(std::vector<Threat>& out) {
 
 // The least room between the ship and any threat over the horizon, moving by (dx, dy).
 double Clearance(const std::vector<Threat>& threats, double dx, double dy) {
-  double least = kThreatRange;
+  // Two running minima, over the even and the odd threats, so that each waits on half the
+  // comparisons; the least of both is the least of all (a NaN room is passed over by either).
+  double least[2] = {kThreatRange, kThreatRange};
   double px = player.x, py = player.y;
+  const double hitW = player.hitW;
+  const size_t n = threats.size();
   for (int k = 1; k <= kHorizon; ++k) {
     px = std::clamp(px + dx, kFieldLeft + 16, kFieldRight - 16);
     py = std::clamp(py + dy, kFieldTop + 16, kFieldBottom - 16);
-    for (const Threat& t : threats) {
+    // A near frame counts fully, a far one less: it may still be dodged later.
+    const double later = 0.6 * (k - 1);
+    for (size_t i = 0; i < n; ++i) {
+      const Threat& t = threats[i];
       double ex = t.x + t.vx * k - px, ey = t.y + t.vy * k - py;
-      double room = std::sqrt(ex * ex + ey * ey) - t.r - player.hitW;
-      // A near frame counts fully, a far one less: it may still be dodged later.
-      least = std::min(least, room + 0.6 * (k - 1));
+      double room = std::sqrt(ex * ex + ey * ey) - t.r - hitW;
+      least[i % 2] = std::min(least[i % 2], room + later);
     }
   }
-  return least;
+  return std::min(least[0], least[1]);
 }
 
 struct Candidate {

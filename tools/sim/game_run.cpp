@@ -106,9 +106,15 @@ bool ResultWaiting() {
 
 // A closing disc pays a full gauge to its own colour and kills the other.
 int DiscColour() {
-  for (const C_BulletObj& b : bulletPool.objects)
-    if (b.alive && b.motion == BulletMotion::Disc) return b.polarity;
-  return kNoPolarity;
+  bool found = false;
+  int colour = kNoPolarity;
+  // The used slots only, in slot order: the first disc's colour.
+  bulletPool.ForEachUsed([&](const C_BulletObj& b) {
+    if (found || b.motion != BulletMotion::Disc) return;
+    found = true;
+    colour = b.polarity;
+  });
+  return colour;
 }
 
 bool spellEndPrinted = false;

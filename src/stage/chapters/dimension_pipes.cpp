@@ -34,7 +34,8 @@ void PlaceDimensionPipes(std::span<const DimensionPipe> pipes, const FogPreset& 
   }
   ApplyScenePreset({.camera = {.pos = {0, 0, kCameraZ}, .angles = Vec3f{0, 0, 0}, .nearPlane = kNear, .farPlane = kFar},
                     .fog = fog,
-                    .light = {.range = kLightRange, .pos = {0, 0, kLightZ}, .atten = {1, 0, 0}}});
+                    .light = {.range = kLightRange, .pos = {0, 0, kLightZ}, .atten = {1, 0, 0}},
+                    .resolutionPercent = kCrowdedSceneryPercent});
 }
 
 }  // namespace qv

@@ -66,7 +66,8 @@ void SetUpValley() {
   PlaceTrees();
   ApplyScenePreset({.camera = {.pos = {0, 260, -260}, .target = {0, 0, 120}, .nearPlane = 1, .farPlane = 3000},
                     .fog = {.colour = {110, 150, 190}, .start = 600, .end = 1500},
-                    .light = {.range = 2500, .pos = {0, 300, 0}, .atten = {1.2f, 0, 0}}});
+                    .light = {.range = 2500, .pos = {0, 300, 0}, .atten = {1.2f, 0, 0}},
+                    .resolutionPercent = kCrowdedSceneryPercent});
 }
 
 void WaterfallAhead() {

@@ -58,7 +58,8 @@ void RebuildScenery() {
   ResetCamera();
   ApplyScenePreset({.camera = {.pos = {0, 110, -1300}, .angles = Vec3f{-8, 0, 0}, .nearPlane = 1, .farPlane = 4000},
                     .fog = {.colour = {50, 0, 80}, .start = 800, .end = 1600},
-                    .light = {.range = 4000, .pos = {0, 0, -500}, .atten = {1, 0, 0}}});
+                    .light = {.range = 4000, .pos = {0, 0, -500}, .atten = {1, 0, 0}},
+                    .resolutionPercent = kCrowdedSceneryPercent});
 }
 
 void RoadFades() {

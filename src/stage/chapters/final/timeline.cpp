@@ -42,7 +42,8 @@ void SetUpScenery() {
   SetBG3DWrap(kRoadSlot, kRoadWrap, 0, kRoadWrap);
   ApplyScenePreset({.camera = {.pos = {0, 260, -420}, .angles = Vec3f{32, 0, 0}, .nearPlane = 1, .farPlane = 2500},
                     .fog = {.colour = {90, 40, 90}, .start = 500, .end = 1400},
-                    .light = {.range = 2500, .pos = {0, 300, -200}, .atten = {1.0f, 0, 0}}});
+                    .light = {.range = 2500, .pos = {0, 300, -200}, .atten = {1.0f, 0, 0}},
+                    .resolutionPercent = kCrowdedSceneryPercent});
 }
 
 void Opening(const StageState& s) {
