@@ -77,7 +77,9 @@ TEST(SimLanguage, FirstStartFollowsTheLocale) {
                         Case{"ja_JP.UTF-8", "orig\n", true}, Case{"C", "en\n", false}}) {
     TempDir dir;
     std::string out;
-    std::string env = std::string("env -u LC_ALL -u LC_MESSAGES LANG=") + c.locale + " ";
+    // The run draws through GL, whose driver's memory the leak checker cannot name (as RunSim).
+    std::string env = std::string("env -u LC_ALL -u LC_MESSAGES ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 LANG=") +
+                      c.locale + " ";
     ASSERT_EQ(std::system((env + QV_SIM_PATH + " --frames 430 --workdir " + dir.path + " --input " + TourScript() +
                            " --language system --text-report > " + dir.path + "/out.txt 2>/dev/null")
                               .c_str()),
