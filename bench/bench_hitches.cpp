@@ -68,11 +68,7 @@ void BM_Hitches(benchmark::State& state) {
     ResetWorld();
     frames.clear();
     Clock::time_point start = Clock::now(), frameStart = start;
-    ProgramOptions o;
-    o.backend = plat::Backend::GL;
-    o.virtualClock = true;
-    o.askAtStart = false;
-    o.silent = true;
+    ProgramOptions o = UnattendedRun(plat::Backend::GL);
     o.beforeFrame = [&](int frame) {
       plat::FinishDrawing();
       Clock::time_point now = Clock::now();

@@ -48,11 +48,7 @@ void BM_ReplayTheatreChapter4(benchmark::State& state) {
   for (auto _ : state) {
     ResetWorld();
     bool measured = false, sought = false;
-    ProgramOptions o;
-    o.backend = plat::Backend::Null;
-    o.virtualClock = true;
-    o.askAtStart = false;
-    o.silent = true;
+    ProgramOptions o = UnattendedRun(plat::Backend::Null);
     o.beforeFrame = [&](int frame) {
       if (frame == 0) MenuSystem.RequestGame(kPractice, 4, 0);
       if (!theatre.Controllable()) return;

@@ -16,11 +16,7 @@ FreshWorkFolder::~FreshWorkFolder() {
 }
 
 ProgramOptions BotGame(const sim::GameRunOptions& run, plat::Backend backend, std::function<void(int)> eachFrame) {
-  ProgramOptions o;
-  o.backend = backend;
-  o.virtualClock = true;
-  o.askAtStart = false;
-  o.silent = true;
+  ProgramOptions o = UnattendedRun(backend);
   o.beforeFrame = [&run, eachFrame = std::move(eachFrame)](int frame) {
     if (frame == 0) sim::StartGameRun(run);
     SetInjectedButtons(sim::BotButtons());

@@ -110,11 +110,7 @@ TEST(FrameLoop, DrawingChangesNoGameState) {
     run.lives = 9;
     run.bot = true;
     std::string trace;
-    ProgramOptions o;
-    o.backend = plat::Backend::Null;
-    o.virtualClock = true;
-    o.askAtStart = false;
-    o.silent = true;
+    ProgramOptions o = UnattendedRun(plat::Backend::Null);
     o.beforeFrame = [&](int frame) {
       if (frame == 0) sim::StartGameRun(run);
       SetInjectedButtons(sim::BotButtons());

@@ -60,11 +60,7 @@ std::vector<Started> PlayChapterFour() {
   run.bot = true;
   std::vector<Started> log;
   std::set<uint32_t> known;
-  ProgramOptions o;
-  o.backend = plat::Backend::Null;
-  o.virtualClock = true;
-  o.askAtStart = false;
-  o.silent = true;
+  ProgramOptions o = UnattendedRun(plat::Backend::Null);
   o.beforeFrame = [&](int frame) {
     if (frame == 0) sim::StartGameRun(run);
     sim::BeforeGameFrame(run);

@@ -65,11 +65,7 @@ inline WatchedRun WatchGolden(const std::string& golden, const std::function<voi
   theatre.beforeTick = [&] {
     run.hashes.emplace(std::make_pair(game.chapter, stage.stageFrame), ReplayHash());
   };
-  ProgramOptions o;
-  o.backend = plat::Backend::Null;
-  o.virtualClock = true;
-  o.askAtStart = false;
-  o.silent = true;
+  ProgramOptions o = UnattendedRun(plat::Backend::Null);
   o.beforeFrame = [&](int frame) {
     if (frame == 0) MenuSystem.RequestGame(header.gameKind, header.startChapter, 0);
     started = started || game.InGame;

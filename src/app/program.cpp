@@ -119,6 +119,15 @@ void RunFrame(const ProgramOptions& options) {
   app.frameCount += 1;
 }
 
+ProgramOptions UnattendedRun(plat::Backend backend) {
+  ProgramOptions o;
+  o.backend = backend;
+  o.virtualClock = true;
+  o.askAtStart = false;
+  o.silent = true;
+  return o;
+}
+
 int RunProgram(const ProgramOptions& options) {
   app = AppState{};
   theatre.Reset();

@@ -39,6 +39,10 @@ struct ProgramOptions {
   std::function<void()> atEnd;
 };
 
+// A run with nobody at the keyboard (the simulator, the tests, the benchmarks): `backend`,
+// the game's own clock, no start-up question and no sound device.
+ProgramOptions UnattendedRun(plat::Backend backend);
+
 // Returns 0 on a normal end, -1 when the platform cannot be initialised.
 int RunProgram(const ProgramOptions& options);
 

@@ -122,12 +122,9 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  qv::ProgramOptions program;
-  program.virtualClock = true;
-  program.askAtStart = false;
-  program.silent = true;
+  qv::ProgramOptions program =
+      qv::UnattendedRun(opt.screenshots.empty() && !opt.textReport ? plat::Backend::Null : plat::Backend::GL);
   program.language = opt.language;
-  program.backend = opt.screenshots.empty() && !opt.textReport ? plat::Backend::Null : plat::Backend::GL;
   qv::sim::TextReport textReport;
   if (opt.textReport) textReport.Start();
   if (program.backend == plat::Backend::GL) setenv("SDL_VIDEODRIVER", "offscreen", 0);
