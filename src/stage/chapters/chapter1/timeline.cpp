@@ -61,6 +61,18 @@ void Opening(StageState& s) {
 
 // ---- camera, light and the boss ------------------------------------------------------------
 
+// Where the last beats leave the camera and the light for the boss.
+struct CameraPoint {
+  float x, y, z;
+};
+constexpr CameraPoint kBossCamera{0, 160, -220}, kBossTarget{0, 0, 80};
+constexpr float kLateLightAtten = 0.5f;
+
+void BossArrived() {
+  StartMusic(kMusicBoss, true, false);
+  HudForBoss();
+}
+
 void CameraBeats(StageState& s) {
   switch (s.stageFrame) {
     case 2000:
@@ -68,15 +80,15 @@ void CameraBeats(StageState& s) {
       MoveCameraTarget(0, 0, 60, 300);
       break;
     case 4150: MoveCameraTarget(-40, 0, 80, 400); break;
-    case 5660: FadeLightAtten(0.5f, 0, 0, 2500); break;
+    case 5660: FadeLightAtten(kLateLightAtten, 0, 0, 2500); break;
     case 6330:
       MoveCameraPos(0, 90, -120, 300);
       MoveCameraTarget(0, 0, 20, 300);
       MoveCameraUp(0, 1, 0, 400);
       break;
     case 8250:
-      MoveCameraPos(0, 160, -220, 350);
-      MoveCameraTarget(0, 0, 80, 350);
+      MoveCameraPos(kBossCamera.x, kBossCamera.y, kBossCamera.z, 350);
+      MoveCameraTarget(kBossTarget.x, kBossTarget.y, kBossTarget.z, 350);
       break;
     default: break;
   }
@@ -92,10 +104,7 @@ void BossBeats(StageState& s) {
   if (s.stageFrame == 8200) NewWarning();
   if (s.stageFrame == 8250) ArmWave(s, kGroupBoss, 1, 8250, 0);
   if (WaveStep(s, kGroupBoss)) CreateBoss(0, kBossNoxa, s.groupCursor, 0);
-  if (s.stageFrame == 8600) {
-    StartMusic(kMusicBoss, true, false);
-    HudForBoss();
-  }
+  if (s.stageFrame == 8600) BossArrived();
 }
 
 }  // namespace
@@ -103,12 +112,12 @@ void BossBeats(StageState& s) {
 
 // Where the camera beats have left it by the boss: the last moves' ends, the turn undone.
 void Chapter1BossScene() {
-  chapter1::SetUpScenery();
-  SetCameraPos(0, 160, -220);
-  SetCameraTarget(0, 0, 80);
-  SetLightAtten(0.5f, 0, 0);
-  StartMusic(kMusicBoss, true, false);
-  HudForBoss();
+  using namespace chapter1;
+  SetUpScenery();
+  SetCameraPos(kBossCamera.x, kBossCamera.y, kBossCamera.z);
+  SetCameraTarget(kBossTarget.x, kBossTarget.y, kBossTarget.z);
+  SetLightAtten(kLateLightAtten, 0, 0);
+  BossArrived();
 }
 
 void Chapter1(StageState& s) {

@@ -39,9 +39,16 @@ constexpr float kBloomLift = 1500;
 
 // ---- frame 0 and the camera --------------------------------------------------------------
 
-void SetUp() {
+void PlaceSkyDome() {
   ResetCamera();
   PlaceBG3D(kModelSkyDome, 0, 0, 0, 0);
+}
+
+// Looking up into the sky, turning slowly for good.
+void TurnOverhead() { SetCameraAngles(kSkyTilt, 0, 0, 0, kSkyTurn, 0, kForever); }
+
+void SetUp() {
+  PlaceSkyDome();
   // Tilted a little up from the horizon: under it the dome is pale, and White would not
   // read against it.
   ApplyScenePreset({.camera = {.angles = Vec3f{kOpeningTilt, 0, 0}, .turn = {0, kSkyTurn, 0}, .turnFrames = kForever},
@@ -54,7 +61,7 @@ void SetUp() {
 void CameraBeats(const StageState& s) {
   // The camera looks up into the sky, and from then on keeps turning slowly.
   if (s.stageFrame == kTurnFrame) TurnCamera(150, 6, 4, kSkyTilt, 0, 0);
-  if (s.stageFrame == kTurnFrame + 151) SetCameraAngles(kSkyTilt, 0, 0, 0, kSkyTurn, 0, kForever);
+  if (s.stageFrame == kTurnFrame + 151) TurnOverhead();
 }
 
 // ---- the cameo and the bosses in a row ---------------------------------------------------
@@ -128,10 +135,9 @@ void AfterWendle(StageState& s) {
 // The camera long past its turn into the sky, still turning.
 void Chapter4BossScene() {
   using namespace chapter4;
-  ResetCamera();
-  PlaceBG3D(kModelSkyDome, 0, 0, 0, 0);
+  PlaceSkyDome();
   SetCameraPos(0, 0, 0);
-  SetCameraAngles(kSkyTilt, 0, 0, 0, kSkyTurn, 0, kForever);
+  TurnOverhead();
   SetFog(false);
   StartMusic(kMusicChapter4, false, true);
 }
