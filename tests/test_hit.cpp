@@ -181,6 +181,16 @@ TEST_F(Sweeps, ContactDamagesEveryOverlappedEnemyAndSkipsNoContact) {
   EXPECT_EQ(zakoPool.objects[size_t(a)].hp, 8) << "damage 0 only tests";
 }
 
+// The cases' own numbers, 0..n-1, from a seed: the same cases on every run, apart from the
+// game's generator.
+struct CaseDraws {
+  uint32_t r;
+  int operator()(int n) {
+    r = r * 1664525u + 1013904223u;
+    return int((r >> 8) % uint32_t(n));
+  }
+};
+
 // Stands in the list between player shots and changes the enemy pool from its update.
 struct PoolChanger final : C_ObjBase {
   std::function<void()> change;
@@ -197,11 +207,7 @@ struct PoolChanger final : C_ObjBase {
 // move an enemy into the later shots' way and spawn one there. Hit points, score, kills and
 // the last enemy struck (the HUD's bar) come out as the plain sweep, shot by shot, leaves them.
 TEST_F(Sweeps, TheShotsBroadPhaseStrikesWhatThePlainSweepStrikesInItsOrder) {
-  uint32_t r = 987654321;
-  auto next = [&r](int n) {
-    r = r * 1664525u + 1013904223u;
-    return int((r >> 8) % uint32_t(n));
-  };
+  CaseDraws next{987654321u};
   const double kNowhere = std::numeric_limits<double>::quiet_NaN();
   // Pairs that touch by a hair across a line of the broad phase's cells (64 pixels): circles
   // whose truncated offsets just reach, a box edge against a circle.
@@ -315,11 +321,7 @@ struct TestEraser final : C_ObjBase {
 // the later erasers' way, one a laser, and one moves a bullet from outside the list's pass.
 // Every shot comes out marked (absorbed, without reward) as the plain sweep marks it.
 TEST_F(Sweeps, TheErasersBroadPhaseMarksWhatThePlainSweepMarks) {
-  uint32_t r = 123456789;
-  auto next = [&r](int n) {
-    r = r * 1664525u + 1013904223u;
-    return int((r >> 8) % uint32_t(n));
-  };
+  CaseDraws next{123456789u};
   const double kNowhere = std::numeric_limits<double>::quiet_NaN();
   auto place = [&](C_ObjBase& o, int i) {
     o.x = next(1000) - 100.0 + next(100) / 100.0;
