@@ -85,9 +85,10 @@ TEST_F(TwinBosses, EnterAsOneBossOnOnePoolOfHitPoints) {
 TEST_F(TwinBosses, BriskFallsWithSorelAndLeavesWithHer) {
   std::vector<int> seen = FightToTheFall();
   ASSERT_TRUE(Fallen());
-  const std::vector<int> phases = {tengu::kEntrance,    tengu::kTwinWinds, tengu::kChangingPlaces,
-                                   tengu::kPincer,      tengu::kFeatherFall, tengu::kRegroup,
-                                   tengu::kLastSpells,  tengu::kFinalStand};
+  const std::vector<int> phases = {tengu::kEntrance,    tengu::kTwinWinds, tengu::kCrosswind,
+                                   tengu::kChangingPlaces, tengu::kPincer, tengu::kFeatherFall,
+                                   tengu::kRegroup,     tengu::kGale,      tengu::kEye,
+                                   tengu::kFinalStand};
   EXPECT_EQ(seen, phases);
   // In the tick Sorel fell Brisk fell too: her hit points gone, her kill counted once.
   EXPECT_EQ(brisk->hp, 0);
@@ -280,8 +281,8 @@ TEST(ChapterThreeByTheBot, IsPlayedAtSyosinThroughEveryPhaseToItsResult) {
     int r = std::stoi((*it)[1]);
     if (routines.empty() || routines.back() != r) routines.push_back(r);
   }
-  EXPECT_EQ(routines, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9})) << out;
-  EXPECT_TRUE(std::regex_search(out, std::regex("boss 1 frame \\d+ stage \\d+ routine 9 ")));  // Brisk in the bloom
+  EXPECT_EQ(routines, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})) << out;
+  EXPECT_TRUE(std::regex_search(out, std::regex("boss 1 frame \\d+ stage \\d+ routine 11 ")));  // Brisk in the bloom
   std::smatch m;
   ASSERT_TRUE(std::regex_search(out, m, std::regex("closed chapter 3 score \\d+ result (\\d)"))) << out;
   EXPECT_GE(std::stoi(m[1]), 2);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 #include <regex>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "bosses/boss_phase.h"
 #include "bosses/boss_pool.h"
 #include "bosses/boss_registry.h"
+#include "bosses/tengu/tengu_duet.h"
+#include "enemies/zako_support.h"
 #include "hud/hud_state.h"
 #include "persist/settings.h"
 #include "persist/spell_history.h"
@@ -135,6 +138,61 @@ TEST_F(SpellPractice, EachStartableSpellOpensAtItsPhaseWithItsSceneAndFires) {
     EXPECT_TRUE(plat::DebugHistory().empty()) << plat::DebugHistory().front();
   }
   EXPECT_GE(started, 18);
+}
+
+// Chapter 3's two bodies: each of their spells opens with both, where and in which colour
+// the fight has them one tick into the phase, on one pool of hit points.
+TEST_F(SpellPractice, ThePairsSpellsOpenWithBothBodiesAsTheFightHasThem) {
+  struct Body {
+    double x, y;
+    int polarity, routine, hp;
+  };
+  struct Pair {
+    Body sorel, brisk;
+    bool briskLed;
+  };
+  auto seen = [](const C_BossObj& s, const C_BossObj& b) {
+    return Pair{{s.x, s.y, s.polarity, s.routineNo, s.hp}, {b.x, b.y, b.polarity, b.routineNo, b.hp},
+                Leader(b) == &s};
+  };
+  // The fight as the chapter starts it, each phase ended by a heavy hit ten ticks in.
+  StartPlayer();
+  game.category = kZyukuren;
+  C_BossObj* sorel = CreateBoss(0, kBossTengu, 90, 0);
+  C_BossObj* brisk = CreateBoss(1, kBossTengu, 90, 0);
+  ASSERT_TRUE(sorel && brisk);
+  SetLeader(*brisk, sorel);
+  std::map<int, Pair> fight;  // by routine
+  for (int t = 0; t < 8000 && sorel->routineNo <= tengu::kEye; ++t) {
+    if (!sorel->noContact && sorel->invincible == 0 && sorel->age >= 10) brisk->Damage(2000, kWhite, 0);
+    ObjList_Update();
+    if (bossState.bossTimer > 0) bossState.bossTimer -= 1;
+    if (sorel->age == 1 && !fight.count(sorel->routineNo)) fight[sorel->routineNo] = seen(*sorel, *brisk);
+  }
+  int spells = 0;
+  for (const SpellListEntry& e : SpellList()) {
+    if (e.bossType != kBossTengu || !CanPractise(e)) continue;
+    SCOPED_TRACE(e.phase->name);
+    ++spells;
+    ASSERT_EQ(fight.count(e.phase->routine), 1u);
+    const Pair& want = fight[e.phase->routine];
+    ResetWorld();
+    Start(e.number, kZyukuren);
+    C_BossObj* s = bossPool.objects[0].get();
+    C_BossObj* b = bossPool.objects[1].get();
+    ASSERT_TRUE(s && b && b->alive);
+    const Pair got = seen(*s, *b);
+    EXPECT_TRUE(got.briskLed);
+    for (auto [w, g] : {std::pair{want.sorel, got.sorel}, std::pair{want.brisk, got.brisk}}) {
+      EXPECT_NEAR(g.x, w.x, 0.01);
+      EXPECT_NEAR(g.y, w.y, 0.01);
+      EXPECT_EQ(g.polarity, w.polarity);
+      EXPECT_EQ(g.routine, w.routine);
+      EXPECT_EQ(g.hp, w.hp);
+    }
+    EXPECT_EQ(bossState.sharedBossHp, e.phase->hp);
+  }
+  EXPECT_EQ(spells, 6);
 }
 
 TEST_F(SpellPractice, ASpellIsCapturedOnlyWithNoMissAndNoReleaseHowEverItEnds) {

@@ -13,6 +13,7 @@
 #include "bosses/tengu/tengu_attacks.h"
 #include "bosses/tengu/tengu_duet.h"
 #include "effects/effects.h"
+#include "enemies/zako_support.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
 
@@ -25,55 +26,44 @@ using namespace tengu;
 constexpr BossTitle kTitle = BossTitle::kPair;
 constexpr int kCutIn = kSysCutInSorelBrisk1, kSpellCutIn = kSysCutInSorelBrisk2, kBonusCutIn = kSysCutInSorelBrisk3;
 
-// The phase table; rows by what they are, since routines 1 and 6 run two phases each.
-enum Row : int {
-  kRowEntrance,
-  kRowWinds,
-  kRowCrosswind,
-  kRowPlaces,
-  kRowPincer,
-  kRowFeathers,
-  kRowRegroup,
-  kRowGale,
-  kRowEye,
-  kRowFinalStand,
-  kRowDefeat,
-  kRowBonusEntrance,
-  kRowBonus,
-};
 void Entrance(C_BossObj& s);
 void TwinWindsRoutine(C_BossObj& s);
 void Regroup(C_BossObj& s);
-void LastSpells(C_BossObj& s);
 void FinalStand(C_BossObj& s);
 void BonusEntranceRoutine(C_BossObj& s);
 void Bonus(C_BossObj& s);
+void EnterFirstSpell(C_BossObj& s, const Phase& p);
+void EnterSpell(C_BossObj& s, const Phase& p);
+void EnterLastSpell(C_BossObj& s, const Phase& p);
 using Pattern = void (*)(C_BossObj& sorel, C_BossObj* brisk, int t);
-void SpellRoutine(C_BossObj& s, const Phase& spell, const Posts& posts, Pattern pattern, int next);
+void SpellRoutine(C_BossObj& s, const Phase& spell, Pattern pattern);
 
-// A spell of the pair, flown from `kPosts`.
-template <const Posts& kPosts, Pattern kPattern>
+template <Pattern kPattern>
 void DuetSpell(C_BossObj& s, const Phase& p) {
-  SpellRoutine(s, p, kPosts, kPattern, p.next);
+  SpellRoutine(s, p, kPattern);
 }
 
 constexpr Phase kPhases[] = {
     {.routine = kEntrance, .role = PhaseRole::kEntrance, .name = "entrance", .step = Run<Entrance>},
     {.routine = kTwinWinds, .role = PhaseRole::kAttacks, .hp = 2880, .time = 6000, .endHp = 2160, .endSeconds = 60,
-     .name = "twin winds", .step = Run<TwinWindsRoutine>},  // to 60 s left
-    {.routine = kTwinWinds, .role = PhaseRole::kSpell, .hp = 2160, .time = 2700, .endHp = 1440, .endSeconds = 0,
-     .spell = 0, .name = "風符「交差する風」"},
+     .name = "twin winds", .step = Run<TwinWindsRoutine>, .next = kCrosswind},  // to 60 s left
+    {.routine = kCrosswind, .role = PhaseRole::kSpell, .hp = 2160, .time = 2700, .endHp = 1440, .endSeconds = 0,
+     .spell = 0, .name = "風符「交差する風」", .step = DuetSpell<Crosswind>, .next = kChangingPlaces,
+     .enter = EnterFirstSpell},
     {.routine = kChangingPlaces, .role = PhaseRole::kSpell, .hp = 1440, .time = 2700, .endHp = 720, .endSeconds = 0,
-     .spell = 1, .name = "翼符「入れ替わる翼」", .step = DuetSpell<kPlacesPosts, ChangingPlaces>, .next = kPincer},
+     .spell = 1, .name = "翼符「入れ替わる翼」", .step = DuetSpell<ChangingPlaces>, .next = kPincer,
+     .enter = EnterSpell},
     {.routine = kPincer, .role = PhaseRole::kSpell, .hp = 1440, .time = 2700, .endHp = 720, .endSeconds = 0,
-     .spell = 2, .name = "疾符「挟み撃ちの風」", .step = DuetSpell<kPincerPosts, Pincer>, .next = kFeatherFall},
+     .spell = 2, .name = "疾符「挟み撃ちの風」", .step = DuetSpell<Pincer>, .next = kFeatherFall, .enter = EnterSpell},
     {.routine = kFeatherFall, .role = PhaseRole::kSpell, .hp = 1440, .time = 2700, .endHp = 720, .endSeconds = 0,
-     .spell = 3, .name = "羽符「羽根落とし」", .step = DuetSpell<kFeatherPosts, FeatherFall>, .next = kRegroup},
-    {.routine = kRegroup, .role = PhaseRole::kHandOver, .hp = 720, .name = "regroup", .step = Run<Regroup>},
-    {.routine = kLastSpells, .role = PhaseRole::kLastSpell, .hp = 1440, .time = 3600, .endHp = 720, .endSeconds = 0,
-     .spell = 4, .name = "嵐符「双つの旋風」", .step = Run<LastSpells>},
-    {.routine = kLastSpells, .role = PhaseRole::kLastSpell, .hp = 1440, .time = 3600, .endHp = 720, .endSeconds = 0,
-     .spell = 5, .name = "天符「台風の目」"},
+     .spell = 3, .name = "羽符「羽根落とし」", .step = DuetSpell<FeatherFall>, .next = kRegroup, .enter = EnterSpell},
+    {.routine = kRegroup, .role = PhaseRole::kHandOver, .hp = 720, .name = "regroup", .step = Run<Regroup>,
+     .next = kGale},
+    {.routine = kGale, .role = PhaseRole::kLastSpell, .hp = 1440, .time = 3600, .endHp = 720, .endSeconds = 0,
+     .spell = 4, .name = "嵐符「双つの旋風」", .step = DuetSpell<GaleDuet>, .next = kEye, .enter = EnterLastSpell},
+    {.routine = kEye, .role = PhaseRole::kLastSpell, .hp = 1440, .time = 3600, .endHp = 720, .endSeconds = 0,
+     .spell = 5, .name = "天符「台風の目」", .step = DuetSpell<EyeOfTheStorm>, .next = kFinalStand,
+     .enter = EnterLastSpell},
     {.routine = kFinalStand, .role = PhaseRole::kAttacks, .hp = 720, .time = 1800, .endHp = 360, .endSeconds = 0,
      .name = "final stand", .step = Run<FinalStand>},
     {.routine = kFinalStand, .role = PhaseRole::kDefeat, .name = "defeat"},
@@ -81,6 +71,7 @@ constexpr Phase kPhases[] = {
     {.routine = kBonus, .role = PhaseRole::kBonus, .hp = 360, .time = 1800, .endSeconds = 0, .spell = 6,
      .name = "開花「天狗たちの花見酒」", .step = Run<Bonus>},
 };
+const Phase& Row(int routine) { return PhaseOf(kPhases, routine); }
 
 constexpr int kEntranceTicks = 241, kEntranceMove = 150, kArrival = 60, kCutInAt = 160;
 constexpr int kWindCycles = 3;  // Twin Winds changes heights every this many cycles
@@ -89,10 +80,18 @@ constexpr int kRegroupTicks = 225, kRegroupGuard = 9999, kLastSpellGuard = 30;
 constexpr int kRegroupMove = 100, kClearEvery = 15, kRingEvery = 30, kChargeAt = 120, kChargeTicks = 90;
 constexpr double kEntryX = 250, kEntryY = -60;  // off the top, this far either side of the middle
 
-// Sub-steps of a routine.
-enum Step : int { kAttackStep = 0, kLeadIn = 1, kInPhase = 2 };
-// Which last spell routine 6 runs.
-enum LastSpell : int { kGale = 0, kEye = 1 };
+// Where the pair stands for the phase of each routine.
+const Posts& PostsOf(int routine) {
+  switch (routine) {
+    case kCrosswind: return kCrosswindPosts;
+    case kChangingPlaces: return kPlacesPosts;
+    case kPincer: return kPincerPosts;
+    case kFeatherFall: return kFeatherPosts;
+    case kGale: return kGalePosts;
+    case kEye: return kEyePosts;
+    default: return kWindPosts;  // the attack and the final stand
+  }
+}
 
 void BothShockWaves(const C_BossObj& sorel) {
   ShockWave(sorel.x, sorel.y, 50, 90, 400, 3, sorel.polarity);
@@ -119,7 +118,7 @@ void Entrance(C_BossObj& s) {
   if (t == kArrival) BossArrives(s);
   if (t == kCutInAt) ShowCutIn(s);
   if (t == kEntranceTicks - 1) {
-    StartPhase(s, kPhases[kRowWinds]);
+    StartPhase(s, Row(kTwinWinds));
     Tengu(s).windCycles = kWindCycles;
     return;
   }
@@ -128,12 +127,11 @@ void Entrance(C_BossObj& s) {
 
 // ---- phases and their hand-overs -------------------------------------------------------
 
-// The phase begins, keeping which of a routine's phases it is; only Twin Winds changes
-// heights.
+// The phase begins, its hit points the pool's; only Twin Winds changes heights.
 void BeginPhase(C_BossObj& s, const Phase& p) {
   StartPhase(s, p);
+  bossState.sharedBossHp = s.hp;
   Tengu(s).windCycles = 0;
-  Tengu(s).step = kInPhase;
 }
 
 void StartSpell(C_BossObj& s, const Phase& spell, int guard) {
@@ -142,53 +140,69 @@ void StartSpell(C_BossObj& s, const Phase& spell, int guard) {
   DeclareSpell(s, kTitle, spell.spell, 3);
 }
 
-// The lead-in before a phase: the pair flies to its posts under guard with the field
-// clear. True while it lasts; on its last tick the phase begins.
-bool LeadIn(C_BossObj& s, const Phase& p, const Posts& posts) {
-  if (Tengu(s).step != kLeadIn) return false;
-  if (s.age == 0) ToPosts(s, kLeadInTicks - 30, posts);
+// The first spell brings the pair's second cut-in.
+void EnterFirstSpell(C_BossObj& s, const Phase& p) {
+  StartSpell(s, p, 0);
+  ShowCutIn(s, kSpellCutIn);
+}
+void EnterSpell(C_BossObj& s, const Phase& p) { StartSpell(s, p, 0); }
+void EnterLastSpell(C_BossObj& s, const Phase& p) { StartSpell(s, p, kLastSpellGuard); }
+
+// The lead-in from an ended phase into `next`: the pair flies to next's posts under guard
+// with the field clear. True while it lasts; on its last tick `next` opens, by its entry
+// when it is a spell.
+bool LeadIn(C_BossObj& s, const Phase& next) {
+  C_TenguObj& t = Tengu(s);
+  if (!t.leadingIn) return false;
+  if (s.age == 0) ToPosts(s, kLeadInTicks - 30, PostsOf(next.routine));
   if (s.age == kLeadInTicks - 1) {
-    if (p.spell == kNoSpell) BeginPhase(s, p);
-    else StartSpell(s, p, 0);
+    t.leadingIn = false;
+    if (next.enter) next.enter(s, next);
+    else BeginPhase(s, next);
     return true;
   }
   s.age += 1;
   return true;
 }
 
-// A spell ends: its name and background go, the field is cleared, and `next` leads in.
-void EndOfSpell(C_BossObj& s, const Phase& spell, int next, int guard) {
+// A phase has ended at its threshold: the lead-in into the next begins, or, for the
+// regroup, which moves the pair itself, the regroup.
+void HandOverFrom(C_BossObj& s, const Phase& ended, int guard) {
+  if (ended.next == kRegroup) {
+    HandOver(s, ended, kRegroup, kRegroupGuard);
+    return;
+  }
+  HandOver(s, ended, ended.routine, guard);
+  Tengu(s).leadingIn = true;
+}
+
+// A spell ends: its name and background go, the field is cleared, and the next phase
+// leads in.
+void EndOfSpell(C_BossObj& s, const Phase& spell) {
   EndSpell();
   CancelShots();
   BothShockWaves(s);
-  HandOver(s, spell, next, guard);
-  Tengu(s).step = kLeadIn;
+  HandOverFrom(s, spell, spell.role == PhaseRole::kLastSpell ? kRegroupGuard : kLeadInGuard);
 }
 
-// A spell routine: its lead-in, the pattern, and the hand-over to `next` at its end.
-void SpellRoutine(C_BossObj& s, const Phase& spell, const Posts& posts, Pattern pattern, int next) {
-  if (LeadIn(s, spell, posts)) return;
+// A spell routine: the pattern, the hand-over at its end, and the lead-in after it.
+void SpellRoutine(C_BossObj& s, const Phase& spell, Pattern pattern) {
+  if (LeadIn(s, Row(spell.next))) return;
   if (PhaseOver(s, spell)) {
-    EndOfSpell(s, spell, next, next == kRegroup ? kRegroupGuard : kLeadInGuard);
+    EndOfSpell(s, spell);
     return;
   }
   pattern(s, PartnerOf(s), s.age);
   s.age += 1;
 }
 
-// Twin Winds, then, from its threshold on, the first spell with the pair's second cut-in.
+// Twin Winds, to its threshold; then the lead-in into the first spell.
 void TwinWindsRoutine(C_BossObj& s) {
-  if (Tengu(s).step != kAttackStep) {
-    bool starting = Tengu(s).step == kLeadIn && s.age == kLeadInTicks - 1;
-    SpellRoutine(s, kPhases[kRowCrosswind], kCrosswindPosts, Crosswind, kChangingPlaces);
-    if (starting) ShowCutIn(s, kSpellCutIn);
-    return;
-  }
-  const Phase& attack = kPhases[kRowWinds];
+  const Phase& attack = Row(kTwinWinds);
+  if (LeadIn(s, Row(attack.next))) return;
   if (PhaseOver(s, attack)) {
     CancelShots();
-    HandOver(s, attack, kTwinWinds, kLeadInGuard);
-    Tengu(s).step = kLeadIn;
+    HandOverFrom(s, attack, kLeadInGuard);
     return;
   }
   TwinWinds(s, PartnerOf(s), s.age, 1);
@@ -210,27 +224,10 @@ void Regroup(C_BossObj& s) {
     if (brisk) Charge(kChargeTicks, brisk->Position(), 4, false, brisk->polarity);
   }
   if (t == kRegroupTicks - 1) {
-    Tengu(s).lastSpell = kGale;
-    StartSpell(s, kPhases[kRowGale], kLastSpellGuard);
+    const Phase& lastSpell = Row(Row(kRegroup).next);
+    lastSpell.enter(s, lastSpell);
     return;
   }
-  s.age += 1;
-}
-
-void LastSpells(C_BossObj& s) {
-  bool gale = Tengu(s).lastSpell == kGale;
-  const Phase& spell = kPhases[gale ? kRowGale : kRowEye];
-  bool starting = Tengu(s).step == kLeadIn && s.age == kLeadInTicks - 1;
-  if (LeadIn(s, spell, kEyePosts)) {
-    if (starting) s.invincible = kLastSpellGuard;
-    return;
-  }
-  if (PhaseOver(s, spell)) {
-    EndOfSpell(s, spell, gale ? kLastSpells : kFinalStand, kRegroupGuard);
-    Tengu(s).lastSpell = kEye;
-    return;
-  }
-  (gale ? GaleDuet : EyeOfTheStorm)(s, PartnerOf(s), s.age);
   s.age += 1;
 }
 
@@ -242,8 +239,7 @@ void FinalStand(C_BossObj& s) {
     if (first) s.MoveTo(kRestMove, 400 - kRestOffset, kRestY);
     return;
   }
-  const Phase& p = kPhases[kRowFinalStand];
-  if (LeadIn(s, p, kWindPosts)) return;
+  const Phase& p = Row(kFinalStand);
   if (PhaseOver(s, p)) {
     CancelShots();
     BothShockWaves(s);
@@ -266,11 +262,11 @@ void BonusEntranceRoutine(C_BossObj& s) {
       brisk->y = kBloomPosts.y;
     }
   }
-  const Phase& bonus = kPhases[kRowBonus];
+  const Phase& bonus = Row(kBonus);
   BonusEntranceStep(s, {400 - kBloomPosts.dx, kBloomPosts.y, kBonusCutIn, kTitle, bonus.spell, bonus.hp, bonus.time});
 }
 
-void Bonus(C_BossObj& s) { BonusStep(s, kPhases[kRowBonus].hp, AchievementId::kTenguBloom, BloomFlowers); }
+void Bonus(C_BossObj& s) { BonusStep(s, Row(kBonus).hp, AchievementId::kTenguBloom, BloomFlowers); }
 
 }  // namespace
 
@@ -297,6 +293,16 @@ void SetUp(C_BossObj& b, int slot, int) {
   TakeAnimSet(b, kAnimBrisk);
 }
 
+// What the fight has left by the time phase `p` opens: the timelines, Brisk beside Sorel
+// and led by her, both on the phase's posts where its lead-in leaves them, and the cut-in
+// the first spell showed.
+void PracticeSetUp(C_BossObj& s, const Phase& p) {
+  BuildTimelines();
+  if (C_BossObj* brisk = CreateBoss(int(kBrisk), kBossTengu, s.group, 0)) SetLeader(*brisk, &s);
+  PlaceOnPosts(s, PostsOf(p.routine));
+  ShowCutIn(s, kSpellCutIn);
+}
+
 }  // namespace
 
 constinit const BossDescriptor kTenguBoss = {
@@ -310,6 +316,7 @@ constinit const BossDescriptor kTenguBoss = {
     .phases = kPhases,
     .make = MakeBoss<C_TenguObj>,
     .setUp = SetUp,
+    .practiceSetUp = PracticeSetUp,
     .fights = kFights,
 };
 

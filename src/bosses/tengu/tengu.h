@@ -12,15 +12,15 @@ class C_TenguObj final : public BossClass<C_TenguObj> {
   void Routine(int n) override;
   void OwnFields(BossFields& v) const override {
     v("windCycles", windCycles);
-    v("step", step);
-    v("lastSpell", lastSpell);
+    v("leadingIn", leadingIn);
     v("fallen", fallen);
     v("streamTurn", streamTurn);
   }
 
-  // Sorel's: Twin Winds changes heights every windCycles cycles (0 never), the step of the
-  // routine running (attack, lead-in, in the phase), which last spell runs.
-  int windCycles = 0, step = 0, lastSpell = 0;
+  // Sorel's: Twin Winds changes heights every windCycles cycles (0 never); the pair is
+  // flying from an ended phase to the next one's posts.
+  int windCycles = 0;
+  bool leadingIn = false;
   bool fallen = false;  // the pair has fallen (Brisk's: once, however deep the last hit)
   double streamTurn = 0;  // each body's: the turn its stream of the gale has reached
 };

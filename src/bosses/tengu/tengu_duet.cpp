@@ -82,4 +82,15 @@ void ToPosts(C_BossObj& sorel, int frames, const Posts& posts) {
   if (C_BossObj* brisk = PartnerOf(sorel)) brisk->EaseMove(frames, kMiddleX + posts.dx, posts.y + posts.briskDrop);
 }
 
+void PlaceOnPosts(C_BossObj& sorel, const Posts& posts) {
+  sorel.Stop();
+  sorel.x = kMiddleX - posts.dx;
+  sorel.y = posts.y;
+  if (C_BossObj* brisk = PartnerOf(sorel)) {
+    brisk->Stop();
+    brisk->x = kMiddleX + posts.dx;
+    brisk->y = posts.y + posts.briskDrop;
+  }
+}
+
 }  // namespace qv::tengu

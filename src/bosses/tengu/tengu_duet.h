@@ -7,18 +7,21 @@ namespace qv::tengu {
 
 enum Body : int { kSorel = 0, kBrisk = 1 };
 
-// The routines of the fight, by number.
+// The routines of the fight, by number: one a phase, so that every spell is told apart by
+// its routine alone.
 enum Routine : int {
   kEntrance = 0,
-  kTwinWinds = 1,  // the attack, then the first spell
-  kChangingPlaces = 2,
-  kPincer = 3,
-  kFeatherFall = 4,
-  kRegroup = 5,     // the hand-over into the last spells
-  kLastSpells = 6,  // the two of them, one after the other
-  kFinalStand = 7,  // and the defeat after it
-  kBonusEntrance = 8,
-  kBonus = 9,
+  kTwinWinds = 1,  // the attack
+  kCrosswind = 2,
+  kChangingPlaces = 3,
+  kPincer = 4,
+  kFeatherFall = 5,
+  kRegroup = 6,  // the hand-over into the last spells
+  kGale = 7,
+  kEye = 8,
+  kFinalStand = 9,  // and the defeat after it
+  kBonusEntrance = 10,
+  kBonus = 11,
 };
 
 // While they fall, Brisk waits this far right of the middle and Sorel as far left, both
@@ -49,5 +52,7 @@ struct Posts {
 };
 // Both bodies onto their posts, eased.
 void ToPosts(C_BossObj& sorel, int frames, const Posts& posts);
+// Both bodies set on their posts at once, still.
+void PlaceOnPosts(C_BossObj& sorel, const Posts& posts);
 
 }  // namespace qv::tengu

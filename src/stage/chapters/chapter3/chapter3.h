@@ -6,5 +6,7 @@
 namespace qv {
 
 void Chapter3(StageState& s);
+// The valley, camera, fog and music as the boss fight has them, for a spell started alone.
+void Chapter3BossScene();
 
 }  // namespace qv

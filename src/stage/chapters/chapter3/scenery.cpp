@@ -33,6 +33,12 @@ constexpr float kFallsStartZ = 1500;
 constexpr int kLookUpFrames = 700, kLookDownAt = kWaterfallFrame + kLookUpFrames, kFallsGoneAt = 6600;
 // It fades before it fills the field, so that a white wall never stands behind White bullets.
 constexpr int kFallsFadeAt = 5850, kFallsFade = 350;
+// Where the camera looks once the waterfall has passed under it, and the dusk's fog.
+struct Point {
+  float x, y, z;
+};
+constexpr Point kValleyTarget{0, 0, 120};
+constexpr Point kDuskFog{255, 120, 0};
 
 void Flow(int slot, float vx, float vz, float wx, float wz) {
   BG3DSlot(slot)->vel = {vx, 0, vz};
@@ -64,7 +70,7 @@ void SetUpValley() {
   PlaceBG3D(kModelRiverRocks, kSlotRocks, 0, 0, 0);
   Flow(kSlotRocks, 0, kUpstream, 0, kRockPeriod);
   PlaceTrees();
-  ApplyScenePreset({.camera = {.pos = {0, 260, -260}, .target = {0, 0, 120}, .nearPlane = 1, .farPlane = 3000},
+  ApplyScenePreset({.camera = {.pos = {0, 260, -260}, .target = {kValleyTarget.x, kValleyTarget.y, kValleyTarget.z}, .nearPlane = 1, .farPlane = 3000},
                     .fog = {.colour = {110, 150, 190}, .start = 600, .end = 1500},
                     .light = {.range = 2500, .pos = {0, 300, 0}, .atten = {1.2f, 0, 0}},
                     .resolutionPercent = kCrowdedSceneryPercent});
@@ -99,12 +105,20 @@ void SceneryBeats(const StageState& s) {
   switch (s.stageFrame) {
     case 0: SetUpValley(); break;
     case kWaterfallFrame: WaterfallAhead(); break;
-    case kLookDownAt: MoveCameraTarget(0, 0, 120, kLookUpFrames); break;
+    case kLookDownAt: MoveCameraTarget(kValleyTarget.x, kValleyTarget.y, kValleyTarget.z, kLookUpFrames); break;
     case kFallsFadeAt: WaterfallFades(); break;
     case kFallsGoneAt: WaterfallGone(); break;
-    case kDuskFrame: FadeFog(255, 120, 0, kDuskFade); break;
+    case kDuskFrame: FadeFog(kDuskFog.x, kDuskFog.y, kDuskFog.z, kDuskFade); break;
     default: break;
   }
+}
+
+// By the boss the waterfall has gone, the camera looks down the valley again and the dusk
+// has fallen.
+void SceneryAtTheBoss() {
+  SetUpValley();
+  SetCameraTarget(kValleyTarget.x, kValleyTarget.y, kValleyTarget.z);
+  SetFogColour(kDuskFog.x, kDuskFog.y, kDuskFog.z);
 }
 
 }  // namespace qv::chapter3

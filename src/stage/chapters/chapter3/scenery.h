@@ -6,5 +6,7 @@
 namespace qv::chapter3 {
 
 void SceneryBeats(const StageState& s);
+// The valley as the beats have left it when the boss comes.
+void SceneryAtTheBoss();
 
 }  // namespace qv::chapter3

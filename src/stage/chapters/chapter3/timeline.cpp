@@ -36,17 +36,25 @@ void CreatePair(int group) {
   sorel->noContact = brisk->noContact = true;
 }
 
+void BossMusic() { StartMusic(kMusicBoss, true, false); }
+
 void BossBeats(StageState& s) {
   if (s.stageFrame == kWarningFrame) NewWarning();
   if (s.stageFrame == kBossFrame) {
     ArmWave(s, kGroupBoss, 1, kBossFrame, 0);
-    StartMusic(kMusicBoss, true, false);
+    BossMusic();
   }
   if (WaveStep(s, kGroupBoss)) CreatePair(s.groupCursor);
 }
 
 }  // namespace
 }  // namespace chapter3
+
+void Chapter3BossScene() {
+  using namespace chapter3;
+  SceneryAtTheBoss();
+  BossMusic();
+}
 
 void Chapter3(StageState& s) {
   using namespace chapter3;
