@@ -14,6 +14,8 @@
 #include "bosses/tengu/tengu_duet.h"
 #include "enemies/zako.h"
 #include "enemies/zako_support.h"
+#include "objects/obj_base.h"
+#include "shots/bullet.h"
 #include "persist/settings.h"
 #include "sound/sound.h"
 #include "scenery/bg3d.h"
@@ -55,6 +57,14 @@ class TwinBosses : public WorldTest {
     return seen;
   }
   bool Fallen() const { return sorel->routineNo == tengu::kFinalStand && sorel->hp == 0 && sorel->noContact; }
+  // The fight brought to `routine` by heavy hits, one tick into it.
+  void Reach(int routine) {
+    for (int t = 0; t < 8000 && !(sorel->routineNo == routine && sorel->age >= 1); ++t) {
+      if (Open() && sorel->age >= 10) brisk->Damage(2000, kWhite, 0);
+      Update();
+    }
+    ASSERT_EQ(sorel->routineNo, routine);
+  }
 
   C_BossObj* sorel = nullptr;
   C_BossObj* brisk = nullptr;
@@ -128,6 +138,52 @@ TEST_F(TwinBosses, BothReturnForTheBloomAndSwapColoursAtEachRefill) {
   EXPECT_EQ(brisk->polarity, kWhite);
   EXPECT_EQ(brisk->hp, 360);
   EXPECT_EQ(game.current.killCount, 1);  // a refill is no fall
+}
+
+TEST_F(TwinBosses, ChangingPlacesLaysAGaplessWakeOfEachColourInTurn) {
+  Reach(tengu::kChangingPlaces);
+  constexpr double kOrbRadius = 14, kShipWidth = 4;
+  std::vector<int> colours;
+  bool hanging = false;
+  for (int t = 0; t < 1200 && colours.size() < 2; ++t) {
+    Update();
+    std::vector<double> xs;
+    int polarity = -1;
+    bulletPool.ForEachUsed([&](const C_BulletObj& b) {
+      if (b.imageId != kImgOrb || b.speed != 0 || b.fading) return;
+      xs.push_back(b.x);
+      polarity = b.polarity;
+    });
+    bool was = hanging;
+    hanging = !xs.empty();
+    if (!hanging || was) continue;
+    SCOPED_TRACE(t);
+    std::sort(xs.begin(), xs.end());
+    EXPECT_LE(xs.front() - kOrbRadius, kFieldLeft);
+    EXPECT_GE(xs.back() + kOrbRadius, kFieldRight);
+    for (size_t k = 1; k < xs.size(); ++k) EXPECT_LT(xs[k] - xs[k - 1] - 2 * kOrbRadius, kShipWidth);
+    colours.push_back(polarity);
+  }
+  ASSERT_EQ(colours.size(), 2u);
+  EXPECT_NE(colours[0], colours[1]);  // staying either colour meets a wake it cannot cross
+}
+
+TEST_F(TwinBosses, ASpellTakesDamageOnlyInItsWindowAndBothBodiesShowWhichItIs) {
+  Reach(tengu::kPincer);
+  int guarded = 0, open = 0, guardedTicks = 0;
+  for (int t = 0; t < 420; ++t) {  // one round of the pincer
+    int before = bossState.sharedBossHp;
+    bool faded = sorel->alpha < 255;
+    EXPECT_EQ(brisk->alpha, sorel->alpha);
+    guardedTicks += faded ? 1 : 0;
+    brisk->Damage(1, kWhite, 0);
+    sorel->Damage(1, kBlack, 0);
+    Update();
+    (faded ? guarded : open) += before - bossState.sharedBossHp;
+  }
+  EXPECT_EQ(guarded, 0);
+  EXPECT_GT(open, 0);
+  EXPECT_GT(guardedTicks, 0);
 }
 
 TEST_F(TwinBosses, ABriskWithoutSorelSaysSoAndLeaves) {
@@ -271,7 +327,7 @@ TEST(ChapterThreeByTheBot, IsPlayedAtSyosinThroughEveryPhaseToItsResult) {
   // The top difficulty is the golden game; this is the other end of the scale.
   TempDir dir;
   std::string out;
-  ASSERT_EQ(RunSim("--mode 1 --chapter 3 --difficulty 0 --lives 99 --bot --frames 29000 --boss-log 30 --log " +
+  ASSERT_EQ(RunSim("--mode 1 --chapter 3 --difficulty 0 --lives 99 --bot --frames 36000 --boss-log 30 --log " +
                        dir.path + "/run.log",
                    &out),
             0);

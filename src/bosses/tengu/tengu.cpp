@@ -4,6 +4,8 @@
 // Sorel's; Brisk's is FollowSorel (tengu_duet.h).
 #include "bosses/tengu/tengu.h"
 
+#include <algorithm>
+
 #include "assets/asset_ids.h"
 #include "bosses/boss_defeat.h"
 #include "bosses/boss_effects.h"
@@ -93,6 +95,32 @@ const Posts& PostsOf(int routine) {
   }
 }
 
+// The damage windows. Through each spell's cycle the pair rides its wind, guarded and
+// faded, and steps out of it for the last `open` ticks of the cycle (the breath, where the
+// pattern has one): the player sees when to press, and the fixed hit points last the spell.
+struct DamageWindow {
+  int cycle, open;
+};
+DamageWindow WindowOf(int routine) {
+  switch (routine) {
+    case kCrosswind: return {240, 170};
+    case kChangingPlaces: return {ByCategory(300, 240, 210), ByCategory(200, 130, 90)};
+    case kPincer: return {420, ByCategory(300, 180, 170)};
+    case kFeatherFall: return {300, 200};
+    case kGale: return {480, ByCategory(180, 230, 220)};
+    case kEye: return {480, ByCategory(120, 90, 90)};
+    default: return {1, 1};  // open throughout
+  }
+}
+// Enough guard to outlast both bodies' countdowns: Brisk copies Sorel's after hers has run.
+constexpr int kGuardedAlpha = 150, kGuardTicks = 3;
+
+void KeepWindow(C_BossObj& s, int t, const DamageWindow& w) {
+  bool open = t % w.cycle >= w.cycle - w.open;
+  if (!open) s.invincible = std::max(s.invincible, kGuardTicks);
+  s.alpha = open ? 255 : kGuardedAlpha;
+}
+
 void BothShockWaves(const C_BossObj& sorel) {
   ShockWave(sorel.x, sorel.y, 50, 90, 400, 3, sorel.polarity);
   if (const C_BossObj* brisk = PartnerOf(sorel)) ShockWave(brisk->x, brisk->y, 50, 90, 400, 3, brisk->polarity);
@@ -179,6 +207,7 @@ void HandOverFrom(C_BossObj& s, const Phase& ended, int guard) {
 // A spell ends: its name and background go, the field is cleared, and the next phase
 // leads in.
 void EndOfSpell(C_BossObj& s, const Phase& spell) {
+  s.alpha = 255;
   EndSpell();
   CancelShots();
   BothShockWaves(s);
@@ -192,6 +221,7 @@ void SpellRoutine(C_BossObj& s, const Phase& spell, Pattern pattern) {
     EndOfSpell(s, spell);
     return;
   }
+  KeepWindow(s, s.age, WindowOf(spell.routine));
   pattern(s, PartnerOf(s), s.age);
   s.age += 1;
 }

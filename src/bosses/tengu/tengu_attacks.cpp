@@ -24,6 +24,7 @@ namespace {
 enum TimelineId : int {
   kStillRing = 1300,  // stops, then re-aims at the ship
   kFeather = 1310,    // falls back down
+  kWake = 1320,       // hangs, then falls
 };
 constexpr int kGrace = 30, kFadeIn = 15;
 constexpr double kMiddleX = 400;
@@ -123,6 +124,11 @@ void Crosswind(C_BossObj& sorel, C_BossObj* brisk, int t) {
 namespace {
 
 constexpr int kRainStart = 15, kRainStopBeforeSwap = 60, kSwapMove = 60, kRainVolleyEvery = 45;
+// Half-way through each swap the twin passing above lays its wake across the whole field:
+// a gapless line of its colour that hangs, then falls. The twins take it in turns, so each
+// swap asks for the colour of the one passing over, Brisk's first.
+constexpr int kWakeAt = 30, kWakeBullets = 16;
+constexpr double kWakeGap = 28;  // under two orb radii apart: no way through but by colour
 
 int SwapPeriod() { return ByCategory(600, 480, 420); }
 
@@ -135,6 +141,13 @@ void RainDrop(const C_BossObj& b, int body) {
               .polarity = b.polarity, .grace = kGrace, .fadeIn = kFadeIn});
 }
 
+void Wake(const C_BossObj& b) {
+  PlaySe(b.x, kSeWind);
+  for (int k = 0; k < kWakeBullets; ++k)
+    FireBulletTimed(kWake, {.kind = kImgOrb, .x = kFieldLeft + kWakeGap * k, .y = kFieldTop + 10, .angle = 90,
+                            .speed = 0, .polarity = b.polarity, .grace = kGrace, .fadeIn = kFadeIn});
+}
+
 }  // namespace
 
 void ChangingPlaces(C_BossObj& sorel, C_BossObj* brisk, int t) {
@@ -144,6 +157,8 @@ void ChangingPlaces(C_BossObj& sorel, C_BossObj* brisk, int t) {
     PlaySe(kMiddleX, kSeWind);
     Both(sorel, brisk, [](C_BossObj& b, int) { b.EaseMove(kSwapMove, 2 * kMiddleX - b.x, b.y); });
   }
+  if (s == period - kRainStopBeforeSwap + kWakeAt)
+    if (C_BossObj* over = OnBeat(sorel, brisk, t / period + 1)) Wake(*over);
   bool raining = s >= kRainStart && s < period - kRainStopBeforeSwap;
   if (!raining) return;
   Both(sorel, brisk, [&](C_BossObj& b, int body) {
@@ -158,36 +173,44 @@ void ChangingPlaces(C_BossObj& sorel, C_BossObj* brisk, int t) {
 
 namespace {
 
-constexpr int kPincerBeat = 45, kPincerRound = 420, kPincerBreath = 60, kCloseAge = 50;
-constexpr double kPincerLowY = 290;
+// Each beat both flanks fire at once, a comb of each colour closing on the ship from
+// either side; they meet where it stood, a lattice of a meal and a killer. The round
+// opens with one flank at a time and ends in a breath in which the twins change height.
+constexpr int kPincerRound = 420, kPincerBreath = 60, kPincerOpening = 90, kCloseAge = 50;
+constexpr double kPincerLowY = 290, kCombRowSlowdown = 0.45;
 constexpr int kPincerClimb = 45;
 
+int PincerBeat() { return ByCategory(40, 30, 26); }
+
 // A fan of `count` opening around `aim` that closes at kCloseAge into parallel lines along
-// it: a comb whose middle tooth is aimed at the ship.
-void ClosingFan(int kind, const C_BossObj& b, int count, double aim, double spread, double speed) {
-  double a = aim - spread * (count - 1) / 2;
-  for (int k = 0; k < count; ++k, a += spread) {
-    int slot = FireBullet({.kind = kind, .x = b.x, .y = b.y, .angle = a, .speed = speed, .polarity = b.polarity,
-                           .grace = kGrace, .fadeIn = kFadeIn});
-    BulletAddAngle(slot, kCloseAge, aim);
+// it: a comb whose middle tooth is aimed at the ship; each row behind it a little slower.
+void ClosingFan(int kind, const C_BossObj& b, int count, double aim, double spread, double speed, int rows) {
+  for (int row = 0; row < rows; ++row) {
+    double a = aim - spread * (count - 1) / 2, v = speed - kCombRowSlowdown * row;
+    for (int k = 0; k < count; ++k, a += spread) {
+      int slot = FireBullet({.kind = kind, .x = b.x, .y = b.y, .angle = a, .speed = v, .polarity = b.polarity,
+                             .grace = kGrace, .fadeIn = kFadeIn});
+      BulletAddAngle(slot, kCloseAge, aim);
+    }
   }
 }
 
 }  // namespace
 
 void Pincer(C_BossObj& sorel, C_BossObj* brisk, int t) {
-  int r = t % kPincerRound;
+  int r = t % kPincerRound, beat = PincerBeat();
   if (r == kPincerRound - kPincerBreath) {  // the breath: both flanks change height
     double y = (t / kPincerRound) % 2 == 0 ? kPincerLowY : kPincerPosts.y;
     sorel.EaseMove(kPincerClimb, sorel.x, y);
     if (brisk) brisk->EaseMove(kPincerClimb, brisk->x, y);
   }
-  if (r >= kPincerRound - kPincerBreath || r % kPincerBeat != 0) return;
-  int beat = r / kPincerBeat;
-  C_BossObj* b = OnBeat(sorel, brisk, beat);
-  if (!b) return;
-  ClosingFan(StreamKind(beat % 2), *b, ByCategory(5, 7, 9), AimOf(*b), ByCategory(16.0, 14.0, 12.0),
-             ByCategory(2.4, 2.7, 3.0));
+  if (r >= kPincerRound - kPincerBreath || r % beat != 0) return;
+  bool opening = t < kPincerOpening;
+  Both(sorel, brisk, [&](C_BossObj& b, int body) {
+    if (opening && (r / beat) % 2 != body) return;  // the idea shown one flank at a time
+    ClosingFan(StreamKind(body), b, ByCategory(7, 9, 11), AimOf(b), ByCategory(18.0, 16.0, 14.0),
+               ByCategory(2.4, 2.7, 3.0), ByCategory(1, 2, 2));
+  });
 }
 
 namespace {
@@ -314,6 +337,8 @@ void BuildTimelines() {
   TimelineAddSpeed(kStillRing, 70, ByCategory(2.4, 2.8, 3.2));
   TimelineReset(kFeather);
   TimelineAddGravity(kFeather, 90, 0.02);
+  TimelineReset(kWake);
+  TimelineAddSpeed(kWake, 30, ByCategory(1.4, 1.7, 2.0));
 }
 
 }  // namespace qv::tengu

@@ -22,11 +22,12 @@ constexpr Posts kCrosswindPosts = {150, 110};
 void Crosswind(C_BossObj& sorel, C_BossObj* brisk, int t);
 
 // 翼符「入れ替わる翼」: each twin rains its colour on the half it stands over; on a beat
-// they change places, the rain pauses and the new colour's front falls behind the gap.
+// they change places, the rain pauses and the twin passing above lays a gapless wake of its
+// colour over the whole field: be its colour as it passes, then the new colours fall.
 constexpr Posts kPlacesPosts = {110, 100, 50};  // at two heights they pass, never meet
 void ChangingPlaces(C_BossObj& sorel, C_BossObj* brisk, int t);
 
-// 疾符「挟み撃ちの風」: from the two flanks in turn, fans of each colour open at the ship and
+// 疾符「挟み撃ちの風」: from both flanks at once, fans of each colour open at the ship and
 // close into combs: eat one comb, thread the other where they meet.
 constexpr Posts kPincerPosts = {175, 220};
 void Pincer(C_BossObj& sorel, C_BossObj* brisk, int t);

@@ -240,16 +240,22 @@ constexpr Wave kWaves[] = {
     {14, 3880, 1, 3900, 0, SprayTurret},
     {41, 4080, 10, 4100, 30, SlowFlashes},
     {15, 4240, 2, 4260, 140, BankColumns},
+    {51, 4280, 2, 4300, 150, SweepGunners},
+    {53, 4380, 4, 4400, 90, HighRingTurrets},
     {46, 4280, 12, 4300, 25, BankFallers},
     {17, 4480, 10, 4500, 40, RushersBoth},
     {18, 4700, 8, 4710, 45, Droppers},
+    {47, 4780, 4, 4800, 100, AimGunners},
     // the waterfall and the title
     {19, 5140, 16, 5150, 45, Drizzle},
+    {48, 5380, 4, 5400, 110, RingTurrets},
+    {49, 5600, 2, 5620, 90, SweepGunners},
     {20, 5880, 2, 5900, 60, LaserSweepers},
     {21, 6000, 4, 6010, 90, HighRingTurrets},
     {22, 6280, 16, 6300, 20, BankFallers},
     {23, 6600, 8, 6610, 30, SlowFlashes},
     {42, 6430, 2, 6450, 60, SweepGunners},
+    {52, 7880, 3, 7900, 120, RingTurrets},
     // dusk
     {24, 8380, 2, 8400, 45, AimGunners},
     {25, 8480, 8, 8500, 60, Droppers},
@@ -265,6 +271,8 @@ constexpr Wave kWaves[] = {
     {33, 10180, 16, 10200, 25, RushersAndFallers},
     {35, 10230, 2, 10250, 30, BurstGunners},
     {44, 10280, 2, 10300, 60, HighRingTurrets},
+    // turrets on the banks while the column weaves down the middle
+    {50, 10700, 4, 10720, 150, DuskRingTurrets},
 };
 
 }  // namespace
