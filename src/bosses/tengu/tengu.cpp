@@ -105,10 +105,10 @@ DamageWindow WindowOf(int routine) {
   switch (routine) {
     case kCrosswind: return {240, 170};
     case kChangingPlaces: return {ByCategory(300, 240, 210), ByCategory(200, 130, 90)};
-    case kPincer: return {420, ByCategory(300, 180, 170)};
+    case kPincer: return {420, ByCategory(340, 300, 320)};
     case kFeatherFall: return {300, 200};
     case kGale: return {480, ByCategory(180, 230, 220)};
-    case kEye: return {480, ByCategory(120, 90, 90)};
+    case kEye: return {480, ByCategory(100, 90, 90)};
     default: return {1, 1};  // open throughout
   }
 }

@@ -177,21 +177,19 @@ namespace {
 // either side; they meet where it stood, a lattice of a meal and a killer. The round
 // opens with one flank at a time and ends in a breath in which the twins change height.
 constexpr int kPincerRound = 420, kPincerBreath = 60, kPincerOpening = 90, kCloseAge = 50;
-constexpr double kPincerLowY = 290, kCombRowSlowdown = 0.45;
+constexpr double kPincerLowY = 290;
 constexpr int kPincerClimb = 45;
 
-int PincerBeat() { return ByCategory(40, 30, 26); }
+int PincerBeat() { return ByCategory(45, 36, 30); }
 
 // A fan of `count` opening around `aim` that closes at kCloseAge into parallel lines along
-// it: a comb whose middle tooth is aimed at the ship; each row behind it a little slower.
-void ClosingFan(int kind, const C_BossObj& b, int count, double aim, double spread, double speed, int rows) {
-  for (int row = 0; row < rows; ++row) {
-    double a = aim - spread * (count - 1) / 2, v = speed - kCombRowSlowdown * row;
-    for (int k = 0; k < count; ++k, a += spread) {
-      int slot = FireBullet({.kind = kind, .x = b.x, .y = b.y, .angle = a, .speed = v, .polarity = b.polarity,
-                             .grace = kGrace, .fadeIn = kFadeIn});
-      BulletAddAngle(slot, kCloseAge, aim);
-    }
+// it: a comb whose middle tooth is aimed at the ship.
+void ClosingFan(int kind, const C_BossObj& b, int count, double aim, double spread, double speed) {
+  double a = aim - spread * (count - 1) / 2;
+  for (int k = 0; k < count; ++k, a += spread) {
+    int slot = FireBullet({.kind = kind, .x = b.x, .y = b.y, .angle = a, .speed = speed, .polarity = b.polarity,
+                           .grace = kGrace, .fadeIn = kFadeIn});
+    BulletAddAngle(slot, kCloseAge, aim);
   }
 }
 
@@ -209,7 +207,7 @@ void Pincer(C_BossObj& sorel, C_BossObj* brisk, int t) {
   Both(sorel, brisk, [&](C_BossObj& b, int body) {
     if (opening && (r / beat) % 2 != body) return;  // the idea shown one flank at a time
     ClosingFan(StreamKind(body), b, ByCategory(7, 9, 11), AimOf(b), ByCategory(18.0, 16.0, 14.0),
-               ByCategory(2.4, 2.7, 3.0), ByCategory(1, 2, 2));
+               ByCategory(2.4, 2.7, 3.0));
   });
 }
 
