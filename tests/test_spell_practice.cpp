@@ -125,9 +125,10 @@ TEST_F(SpellPractice, EachStartableSpellOpensAtItsPhaseWithItsSceneAndFires) {
     EXPECT_TRUE(bossState.bossTimerOn);
     EXPECT_EQ(bossState.bossTimer, PracticeTimer(BossOf(e.bossType).phases, *e.phase) - 1);
     EXPECT_TRUE(hud.hudSwitch[kHudTimeLeft]);
-    // Its pattern comes within a few seconds, and nothing is reported on the way.
+    // Its pattern comes within a few seconds (the great tree's bloom opens with a
+    // ten-second show), and nothing is reported on the way.
     int most = 0;
-    for (int t = 0; t < 300 && game.InGame; ++t) {
+    for (int t = 0; t < 660 && game.InGame; ++t) {
       Tick({kBtnShot});
       most = std::max(most, Shots());
     }

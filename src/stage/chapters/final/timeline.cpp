@@ -5,6 +5,8 @@
 #include "stage/chapters/final/chapter_final.h"
 
 #include "bosses/boss_factory.h"
+#include "bosses/boss_registry.h"
+#include "game/game_state.h"
 #include "enemies/routine_kit.h"
 #include "enemies/zako_moves.h"
 #include "hud/events.h"
@@ -19,6 +21,7 @@
 #include "stage/chapters/final/finale.h"
 #include "stage/chapters/final/waves.h"
 #include "stage/script_kit.h"
+#include "stage/spell_list.h"
 
 namespace qv {
 
@@ -89,6 +92,9 @@ void Orvane(StageState& s) {
 }  // namespace chapter_final
 
 void ChapterFinalBossScene() {
+  const SpellListEntry* e = SpellAt(game.practisedSpell);
+  // The great tree blooms at the road's end, after the countdown stopped the music.
+  if (e && e->bossType == kBossDravel) return chapter_final::TreeScene();
   chapter_final::SetUpScenery();
   StartMusic(kMusicChapterF, false, true);
 }
