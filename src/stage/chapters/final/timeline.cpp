@@ -83,6 +83,21 @@ void Familiars(StageState& s) {
   }
 }
 
+// ---- the story on the road -------------------------------------------------------------
+
+// The road still in bud with the great tree's shadow far ahead, after the opening hundred;
+// the heroine's resolve, before Orvane's familiars; the great tree stirring, before the
+// title. Each runs its length before the next event opens.
+struct StoryBeat {
+  int frame, text;
+};
+constexpr StoryBeat kStoryBeats[] = {{1150, 1}, {2450, 2}, {4100, 3}};
+
+void StoryTexts(const StageState& s) {
+  for (const StoryBeat& beat : kStoryBeats)
+    if (s.stageFrame == beat.frame) NewChFText(beat.text);
+}
+
 void Orvane(StageState& s) {
   if (s.stageFrame == kOrvaneFrame) ArmWave(s, kGroupOrvane, 1, kOrvaneFrame, 0);
   if (WaveStep(s, kGroupOrvane)) CreateBoss(0, kBossOrvane, s.groupCursor, 0);
@@ -103,6 +118,7 @@ void ChapterFinal(StageState& s) {
   using namespace chapter_final;
   Opening(s);
   RunWaves(s);
+  StoryTexts(s);
   Familiars(s);
   if (s.stageFrame == kTitleFrame) NewStageTitle(5, kTitleLength);
   Orvane(s);

@@ -154,7 +154,8 @@ void FallingShooters(const StageState& s, int step) {
 }
 
 constexpr Wave kWaves[] = {
-    {kGroupOpening, kOpeningFrame, 100, kOpeningFrame, 10, OpeningPhantoms, 2},
+    // The hundred come at every difficulty: each throws one column straight down.
+    {kGroupOpening, kOpeningFrame, kOpeningPhantoms, kOpeningFrame, 10, OpeningPhantoms},
     {2, 390, 30, 400, 20, CurvingKedama},
     {3, 690, 8, 700, 40, TurningFairies},
     {4, 1100, 6, 1110, 40, RingFairies},
