@@ -9,6 +9,7 @@
 #include "bosses/boss_effects.h"
 #include "bosses/boss_phase.h"
 #include "bosses/dravel/dravel_pageant.h"
+#include "bosses/orvane/orvane_attacks.h"
 #include "effects/effects.h"
 #include "game/game_state.h"
 #include "objects/game_math.h"
@@ -38,6 +39,8 @@ constexpr float kOpacityPerBeat = 0.08f;
 // with a change of colour between them, then the ending.
 constexpr int kShowEnds = 600, kShipReturns = 480, kShipGlide = 120;
 constexpr int kStormTurn = 840, kStormsEnd = 1080, kEndingAt = 1148;
+// The disc of the colour change grows and closes over twice this: the window to switch.
+constexpr int kTurnDiscGrace = 40;
 constexpr double kShipX = 400, kShipY = 450;
 
 // The bloom's timer counts its length down, so that a practice of it shows how long is left.
@@ -110,7 +113,11 @@ void Bloom(C_BossObj& b) {
   if (t == 0) Wakes(b);
   if (t < kShowEnds && t % 30 == 0) Burst(24, 90, b.x, b.y, 300, 2.0, b.polarity);
   if (t == kShipReturns) ShipGlidesBack();
-  if (t == kStormTurn - 20) CancelShots();
+  if (t == kStormTurn - 20) {
+    CancelShots();
+    // The new colour comes as a disc of it, closing on the ship: switch with the tree.
+    orvane::Disc(b.x, b.y, kTurnDiscGrace, 1 - b.polarity);
+  }
   if (t == kStormTurn) SwitchPolarity(b);
   bool storming = t >= kShowEnds && t < kStormsEnd && !(t >= kStormTurn - 20 && t < kStormTurn);
   if (storming) dravel::BloomStorm(b, t - kShowEnds);
