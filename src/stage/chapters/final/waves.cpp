@@ -168,8 +168,9 @@ constexpr Wave kWaves[] = {
     {13, 2140, 1, 2150, 0, SpiralFairy},
     {14, 2250, 6, 2260, 40, GlidingCircles, 2},
     {15, 2400, 6, 2410, 50, BurstDroppers, 2},
-    {16, 2550, 4, 2560, 60, RingTurners},
-    {17, 2690, 12, 2700, 15, OrbitCores, 2},
+    {16, 2480, 4, 2490, 60, RingTurners},
+    // Early enough that the cores have spiralled out of the field before the familiars.
+    {17, 2600, 12, 2610, 15, OrbitCores, 2},
     {18, 4450, 6, 4460, 60, LeafStreams},
     {19, 4700, 12, 4710, 25, FallingShooters},
 };
