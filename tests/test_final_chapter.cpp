@@ -349,5 +349,27 @@ TEST_F(FinalChapter, TheRoadBringsItsHundredPhantomsAndItsThreeStoryTextsAtEvery
   }
 }
 
+// In her last spell her two familiars are her hands: what a shot does to one comes off her
+// own hit points (doubled by the familiar's colour), and the bar stays hers.
+TEST_F(FinalChapter, InHerLastSpellWhatHerFamiliarsTakeSheLoses) {
+  C_BossObj* b = CreateBoss(0, kBossOrvane, chapter_final::kGroupOrvane, 0);
+  ASSERT_NE(b, nullptr);
+  const std::span<const Phase> phases = BossOf(kBossOrvane).phases;
+  const Phase& zero = phases[phases.size() - 2];
+  ASSERT_EQ(zero.role, PhaseRole::kLastSpell);
+  zero.enter(*b, zero);
+  ObjList_Update();  // her first tick calls them
+  std::vector<C_ZakoObj*> familiars;
+  for (C_ZakoObj& e : zakoPool.objects)
+    if (e.alive && !e.untargetable && &e != b) familiars.push_back(&e);
+  ASSERT_EQ(familiars.size(), 2u);
+  const int before = b->hp;
+  familiars[0]->Damage(5, familiars[0]->polarity, 0);
+  familiars[1]->Damage(5, 1 - familiars[1]->polarity, 0);
+  ObjList_Update();
+  EXPECT_EQ(b->hp, before - 5 - 10);
+  EXPECT_EQ(hud.hpBarTarget.Get(), static_cast<C_ZakoObj*>(b));
+}
+
 }  // namespace
 }  // namespace qv
