@@ -4,8 +4,6 @@
 // good ending.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <string>
 
 #include "bosses/boss_factory.h"
@@ -15,11 +13,11 @@
 #include "bosses/dravel/dravel.h"
 #include "bosses/orvane/orvane.h"
 #include "persist/settings.h"
-#include "platform/files.h"
 #include "player/player.h"
 #include "scenery/bg3d.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
+#include "spell_practice_support.h"
 #include "stage/spell_list.h"
 #include "stage/spell_practice.h"
 #include "stage/spell_watch.h"
@@ -32,32 +30,8 @@ namespace {
 constexpr int kRoadSlot = 10, kLateRoadSlot = 11;
 constexpr const char* kBloomName = "開花「大樹の目覚め」";
 
-class FinalSpellPractice : public WorldTest {
+class FinalSpellPractice : public SpellPracticeWorld {
  protected:
-  TempDir dir;
-  char oldDir[4096] = {};
-
-  void SetUp() override {
-    WorldTest::SetUp();
-    ASSERT_NE(getcwd(oldDir, sizeof oldDir), nullptr);
-    ASSERT_EQ(chdir(dir.path.c_str()), 0);
-    plat::MakeDir("Save");
-    ReloadCaptureHistory();
-    Settings = SettingsRecord{};
-  }
-  void TearDown() override {
-    Settings = SettingsRecord{};
-    ASSERT_EQ(chdir(oldDir), 0);
-  }
-
-  void Start(int spell) {
-    Settings.category = kZyukuren;
-    RequestTransition(StartOf(kSpellPractice), 0, spell, -1, false);
-    for (int i = 0; i < 1000 && transition.pendingKind != kNoTransition; ++i) PendingTransitionStep();
-    Tick();
-  }
-
-  static C_BossObj* Boss() { return bossPool.objects[0].get(); }
   static bool SlotShows(int slot) { return BG3DSlot(slot) && BG3DSlot(slot)->alive; }
 };
 
@@ -88,7 +62,7 @@ TEST_F(FinalSpellPractice, EachSpellOpensWithItsColourBodyMusicAndScenery) {
     int spell = SpellNamed(c.bossType, c.phase);
     ASSERT_GE(spell, 0);
     ASSERT_TRUE(CanPractise(*SpellAt(spell)));
-    Start(spell);
+    Start(spell, kZyukuren);
     C_BossObj* b = Boss();
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->polarity, c.polarity);
@@ -106,7 +80,7 @@ TEST_F(FinalSpellPractice, EachSpellOpensWithItsColourBodyMusicAndScenery) {
 }
 
 TEST_F(FinalSpellPractice, TheBloomStartsWithTheTreeAwakeAndTheShipCarriedOffAndEndsInItsCard) {
-  Start(SpellNamed(kBossDravel, kBloomName));
+  Start(SpellNamed(kBossDravel, kBloomName), kZyukuren);
   C_BGObj_3D* tree = BG3DSlot(kGreatTreeSlot);
   ASSERT_TRUE(tree && tree->alive);
   EXPECT_FLOAT_EQ(tree->pos[1], kGreatTreeRestY);
