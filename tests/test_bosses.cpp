@@ -140,6 +140,8 @@ TEST_F(Bosses, EverySpellEntryStartsItsPhaseAndDeclaresItsSpell) {
       EXPECT_EQ(b->routineNo, p.routine);
       EXPECT_EQ(b->hp, p.hp);
       EXPECT_EQ(b->age, 0);
+      // The great tree blooms without a spell card of its own.
+      if (p.spell == kNoSpell) continue;
       const auto* spell = dynamic_cast<const C_EventSpell*>(currentEvent.get());
       ASSERT_NE(spell, nullptr);
       EXPECT_EQ(spell->titleNo, int(d.title));

@@ -4,12 +4,16 @@
 // good one.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "app/menu_system.h"
 #include "assets/asset_ids.h"
 #include "bosses/boss_factory.h"
+#include "bosses/boss_phase.h"
+#include "bosses/boss_registry.h"
+#include "bosses/dravel/dravel_pageant.h"
 #include "bosses/boss_pool.h"
 #include "bosses/orvane/orvane.h"
 #include "enemies/zako.h"
@@ -22,6 +26,8 @@
 #include "scenes/good_ending.h"
 #include "shots/bullet.h"
 #include "sound/sound.h"
+#include "stage/event_classes.h"
+#include "hud/events.h"
 #include "sound/sound_ids.h"
 #include "stage/chapters/final/constants.h"
 #include "stage/chapters/final/finale.h"
@@ -258,6 +264,111 @@ TEST_F(FinalChapter, OrvaneFormsBehindTheStoryTextAndFadesInFromTick380) {
   EXPECT_EQ(b->alpha, 255);
   EXPECT_EQ(b->animFrame, 43);
   EXPECT_FALSE(b->noContact);  // she arrived at 400
+}
+
+
+// Her entrance runs its 450 ticks, and her first spell opens on the tick after them; the
+// mirror is untouchable from the tick the hand-over opens it, so no shot of that tick lands.
+TEST_F(FinalChapter, OrvaneOpensHerFirstSpellAt450AndHerMirrorIsUntouchableFromItsFirstTick) {
+  C_BossObj* b = CreateBoss(0, kBossOrvane, chapter_final::kGroupOrvane, 0);
+  ASSERT_NE(b, nullptr);
+  const std::span<const Phase> phases = BossOf(kBossOrvane).phases;
+  for (int t = 0; t < 450; ++t) ObjList_Update();
+  EXPECT_EQ(b->routineNo, phases[0].routine);
+  EXPECT_EQ(b->age, 450);
+  ObjList_Update();
+  EXPECT_EQ(b->routineNo, phases[1].routine);
+  EXPECT_EQ(b->age, 0);
+
+  size_t mirror = 0;
+  while (mirror < phases.size() && phases[mirror].spell != 2) ++mirror;
+  ASSERT_LT(mirror, phases.size());
+  const Phase& into = phases[mirror - 1];
+  ASSERT_EQ(into.role, PhaseRole::kHandOver);
+  b->routineNo = into.routine;
+  b->age = into.ticks - 1;
+  ObjList_Update();
+  EXPECT_EQ(b->routineNo, phases[mirror].routine);
+  EXPECT_GT(b->invincible, 0);
+  EXPECT_EQ(b->Damage(10, 1 - b->polarity, 0), 0);
+  EXPECT_EQ(b->hp, phases[mirror].hp);
+}
+
+// The roots' food columns are born under the field, clear of the ship's lowest post, and
+// rise into it alive.
+TEST_F(FinalChapter, TheRootsColumnsRiseInFromBelowTheFieldClearOfTheShip) {
+  C_BossObj* tree = CreateBoss(0, kBossDravel, chapter_final::kGroupDravel, 0);
+  ASSERT_NE(tree, nullptr);
+  dravel::BuildTimelines();
+  constexpr double kShipLowest = 564, kBornClear = 60;
+  const int roots = dravel::kBeats[0];
+  dravel::Pageant(*tree, roots);
+  int columns = 0;
+  bulletPool.ForEachUsed([&](const C_BulletObj& b) {
+    if (b.y < 300) return;  // the drifting petals from the top
+    ++columns;
+    EXPECT_GE(b.y, kShipLowest + kBornClear) << b.x;
+  });
+  EXPECT_EQ(columns, 16);
+  for (int t = 0; t < 90; ++t) ObjList_Update();
+  int risen = 0;
+  bulletPool.ForEachUsed([&](const C_BulletObj& b) { risen += b.alive && b.y > 300 && b.y < 580 ? 1 : 0; });
+  EXPECT_EQ(risen, 16);
+}
+
+// The road from its first frame to Orvane at each difficulty: the opening hundred all come,
+// and the three story texts of the road open in their order, each running to its own end.
+TEST_F(FinalChapter, TheRoadBringsItsHundredPhantomsAndItsThreeStoryTextsAtEveryDifficulty) {
+  for (int difficulty : {kSyosin, kZyukuren, kKyouki}) {
+    SCOPED_TRACE(difficulty);
+    ResetWorld();
+    StartPlayer();
+    game.gameKind = kMainStory;
+    game.chapter = 5;
+    game.category = difficulty;
+    game.lives = 99;
+    player.invincible = 999999;
+    std::set<uint32_t> phantoms;
+    std::vector<int> texts;
+    const C_EventBase* showing = nullptr;
+    bool textRunning = false;
+    while (stage.stageFrame < chapter_final::kOrvaneFrame) {
+      Tick();
+      for (const C_ZakoObj& e : zakoPool.objects)
+        if (e.alive && e.group == chapter_final::kGroupOpening) phantoms.insert(e.listTicket);
+      const C_EventBase* now = currentEvent.get();
+      if (now == showing) continue;
+      EXPECT_FALSE(textRunning && now) << "a story text cut short at " << stage.stageFrame;
+      const auto* text = dynamic_cast<const C_EventChFText*>(now);
+      textRunning = text != nullptr;
+      if (text) texts.push_back(text->textNo);
+      showing = now;
+    }
+    EXPECT_EQ(phantoms.size(), size_t(chapter_final::kOpeningPhantoms));
+    EXPECT_EQ(texts, (std::vector<int>{1, 2, 3}));
+  }
+}
+
+// In her last spell her two familiars are her hands: what a shot does to one comes off her
+// own hit points (doubled by the familiar's colour), and the bar stays hers.
+TEST_F(FinalChapter, InHerLastSpellWhatHerFamiliarsTakeSheLoses) {
+  C_BossObj* b = CreateBoss(0, kBossOrvane, chapter_final::kGroupOrvane, 0);
+  ASSERT_NE(b, nullptr);
+  const std::span<const Phase> phases = BossOf(kBossOrvane).phases;
+  const Phase& zero = phases[phases.size() - 2];
+  ASSERT_EQ(zero.role, PhaseRole::kLastSpell);
+  zero.enter(*b, zero);
+  ObjList_Update();  // her first tick calls them
+  std::vector<C_ZakoObj*> familiars;
+  for (C_ZakoObj& e : zakoPool.objects)
+    if (e.alive && !e.untargetable && &e != b) familiars.push_back(&e);
+  ASSERT_EQ(familiars.size(), 2u);
+  const int before = b->hp;
+  familiars[0]->Damage(5, familiars[0]->polarity, 0);
+  familiars[1]->Damage(5, 1 - familiars[1]->polarity, 0);
+  ObjList_Update();
+  EXPECT_EQ(b->hp, before - 5 - 10);
+  EXPECT_EQ(hud.hpBarTarget.Get(), static_cast<C_ZakoObj*>(b));
 }
 
 }  // namespace

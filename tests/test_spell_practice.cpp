@@ -24,6 +24,7 @@
 #include "scenery/camera.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
+#include "spell_practice_support.h"
 #include "stage/spell_practice.h"
 #include "stage/spell_watch.h"
 #include "test_support.h"
@@ -32,35 +33,8 @@
 namespace qv {
 namespace {
 
-// Every test runs in a folder of its own, so the history it counts into is its own.
-class SpellPractice : public WorldTest {
+class SpellPractice : public SpellPracticeWorld {
  protected:
-  TempDir dir;
-  char oldDir[4096] = {};
-
-  void SetUp() override {
-    WorldTest::SetUp();
-    ASSERT_NE(getcwd(oldDir, sizeof oldDir), nullptr);
-    ASSERT_EQ(chdir(dir.path.c_str()), 0);
-    plat::MakeDir("Save");
-    ReloadCaptureHistory();
-    Settings = SettingsRecord{};
-  }
-  void TearDown() override {
-    Settings = SettingsRecord{};
-    ASSERT_EQ(chdir(oldDir), 0);
-  }
-
-  // The spell started as the list starts it, through its transition; its first tick run.
-  void Start(int spell, int difficulty) {
-    Settings.category = difficulty;
-    RequestTransition(StartOf(kSpellPractice), 0, spell, -1, false);
-    for (int i = 0; i < 1000 && transition.pendingKind != kNoTransition; ++i) PendingTransitionStep();
-    Tick();
-  }
-
-  static C_BossObj* Boss() { return bossPool.objects[0].get(); }
-
   static int Shots() {
     int n = 0;
     bulletPool.ForEachUsed([&](const C_BulletObj&) { ++n; });
@@ -128,9 +102,10 @@ TEST_F(SpellPractice, EachStartableSpellOpensAtItsPhaseWithItsSceneAndFires) {
     EXPECT_TRUE(bossState.bossTimerOn);
     EXPECT_EQ(bossState.bossTimer, PracticeTimer(BossOf(e.bossType).phases, *e.phase) - 1);
     EXPECT_TRUE(hud.hudSwitch[kHudTimeLeft]);
-    // Its pattern comes within a few seconds, and nothing is reported on the way.
+    // Its pattern comes within a few seconds (the great tree's bloom opens with a
+    // ten-second show), and nothing is reported on the way.
     int most = 0;
-    for (int t = 0; t < 300 && game.InGame; ++t) {
+    for (int t = 0; t < 660 && game.InGame; ++t) {
       Tick({kBtnShot});
       most = std::max(most, Shots());
     }

@@ -16,6 +16,9 @@ bool RegularDifficulty();
 
 // Degrees from the enemy to the player.
 double Aim(const C_ZakoObj& e);
+// Whether the enemy is close enough to the ship that what it fires now would be born on
+// top of it: those that fly past the ship's posts hold their fire there.
+bool NearShip(const C_ZakoObj& e);
 // Velocity `speed` along `angle` degrees (angle and speed fields untouched).
 void SetVelocity(C_ZakoObj& e, double angle, double speed);
 // Leaves upwards at s.

@@ -315,13 +315,14 @@ void BurstDropper(C_ZakoObj& e) {
 }
 
 // A phantom that appears at a random post, then leaves upwards after one column of
-// Daen rows.
+// Daen rows (held when the ship is beside it).
 void PhantomRows(C_ZakoObj& e) {
   if (e.age == 0) PhantomStart(e, RandomPost());
   PhantomGrow(e);
   if (e.age != 90) return;
   PhantomSolid(e);
   LeaveUp(e, 5);
+  if (NearShip(e)) return;
   FireSpread({.kind = kImgEllipse, .x = e.x, .y = e.y, .count = 1, .angle = 90, .speed = 3, .rows = 5, .speedStep = 1,
               .polarity = e.polarity});
 }

@@ -196,7 +196,7 @@ void BreathingOrbit(C_ZakoObj& e) {
   if (a >= e.grace && a < e.grace + 999) r += 0.5;
   e.angle += a < 420 || a >= 840 ? -3 : 3;
   PlaceOnEllipse(e, kCentreX, kCentreY, r, 1.3, e.angle);
-  if (a % 3 == 0 && r < 240)
+  if (a % 3 == 0 && r < 240 && !NearShip(e))
     FireSpreadTimed(kMoveAccelDropper, {.kind = kImgEllipse, .x = e.x, .y = e.y, .count = 3, .angle = e.angle + 180,
                                         .spread = 90, .polarity = e.polarity});
 }

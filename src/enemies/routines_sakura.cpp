@@ -168,8 +168,8 @@ void SpiralCore(C_ZakoObj& e) {
 }
 
 // A leaf of SpiralCore circling at the core's moveParam times its own moveValue, throwing
-// Bullet_M where the core looks three times. (Its workInt is drawn as the row says and
-// then holds the frame it scatters.)
+// Bullet_M where the core looks three times, holding one while it passes the ship. (Its
+// workInt is drawn as the row says and then holds the frame it scatters.)
 void SpiralCoreLeaf(C_ZakoObj& e) {
   if (e.age == 0) {
     e.scale = 0.75;
@@ -179,7 +179,8 @@ void SpiralCoreLeaf(C_ZakoObj& e) {
   double r = LeaderRadius(e) * e.moveValue;
   const C_ZakoObj* l = LiveLeader(e);
   double look = l ? l->workReal : 0;
-  if (CircleLeader(e, r, 1, {300, 100, 100}) && AtFrames(e, 60, 180, 60)) BulletFrom(e, kImgBulletM, look, 7.0);
+  if (CircleLeader(e, r, 1, {300, 100, 100}) && AtFrames(e, 60, 180, 60) && !NearShip(e))
+    BulletFrom(e, kImgBulletM, look, 7.0);
 }
 
 // A core that eases down to y 200, opens twelve leaves (RisingCoreLeaf) wide and drifts

@@ -11,12 +11,25 @@ namespace qv {
 
 // The scenery slot the chapter places the great tree in.
 constexpr int kGreatTreeSlot = 12;
+// How far the tree sinks (the camera seems to climb it) before its crown fills the top of
+// the field.
+constexpr float kGreatTreeRestY = -120;
+
+// Where the countdown's end carries the ship, and for how long it ignores its buttons: the
+// bloom glides it back in before that runs out.
+constexpr double kCarriedX = 400, kCarriedY = 1000;
+constexpr int kCarriedFrames = 600;
 
 class C_DravelObj final : public BossClass<C_DravelObj> {
  public:
   // Its heart: a turning circle of light that swells as the tree gathers spring.
   void Draw() override;
 };
+
+// The countdown ran out with spring enough: the tree wakes into its bloom.
+void WakeGreatTree(C_BossObj& tree);
+// True once the bloom has played out, when the good ending follows.
+bool GreatTreeBloomed(const C_BossObj& tree);
 
 extern const BossDescriptor kDravelBoss;
 

@@ -47,7 +47,15 @@ void DriftingPetals(int t, int food) {
               .polarity = killer ? 1 - food : food, .grace = kGrace, .fadeIn = kFadeIn});
 }
 
-// A beam rises from the bottom edge behind a long warning; a column of food rises beside it.
+// The food columns beside a root are born below the field, more than 60 px under the
+// ship's lowest post, and rise in; they are kept while they are still below it.
+constexpr double kShipLowest = kFieldBottom - 16, kBornClear = 60;
+constexpr double kColumnHead = kShipLowest + kBornClear + 6, kColumnStep = 6, kColumnRise = 1.6;
+constexpr int kColumnLength = 8, kColumnSide = 40;
+constexpr int kColumnGrace = int((kColumnHead + kColumnStep * kColumnLength - kFieldBottom) / kColumnRise) + kGrace;
+
+// A beam rises from the bottom edge behind a long warning; a column of food rises in beside
+// it from under the field.
 void Roots(int t, int food) {
   int period = ByCategory(120, 90, 75);
   if (t % period != 0) return;
@@ -57,12 +65,10 @@ void Roots(int t, int food) {
   int beam = SpawnBeam({.x = x, .y = kBottom, .angle = -90, .width = 1.0, .polarity = colour, .duration = 150,
                         .fireSound = true});
   SetLaserWarmup(beam, ByCategory(60, 50, 40), true);
-  for (int k = 0; k < 8; ++k) {
-    FireBullet({.kind = kImgBulletS, .x = x - 40, .y = kBottom - 6.0 * k, .angle = -90, .speed = 1.6, .polarity = food,
-                .grace = kGrace, .fadeIn = kFadeIn});
-    FireBullet({.kind = kImgBulletS, .x = x + 40, .y = kBottom - 6.0 * k, .angle = -90, .speed = 1.6, .polarity = food,
-                .grace = kGrace, .fadeIn = kFadeIn});
-  }
+  for (int k = 0; k < kColumnLength; ++k)
+    for (int side : {-kColumnSide, kColumnSide})
+      FireBullet({.kind = kImgBulletS, .x = x + side, .y = kColumnHead + kColumnStep * k, .angle = -90,
+                  .speed = kColumnRise, .polarity = food, .grace = kColumnGrace, .fadeIn = kFadeIn});
 }
 
 // Buds of the food colour drift down and burst into rings of it (an eaten bud does not);

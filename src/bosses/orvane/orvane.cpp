@@ -38,6 +38,7 @@ void Entrance(C_BossObj& b);
 bool SpellOver(C_BossObj& b, const Phase& p);
 void EnterSpell(C_BossObj& b, const Phase& p);
 void HandOverStep(C_BossObj& b, const Phase& p);
+void EnterMirror(C_BossObj& b, const Phase& p);
 void MirrorStep(C_BossObj& b, const Phase& p);
 void IntoZero(C_BossObj& b, const Phase& p);
 void End(C_BossObj& b);
@@ -58,7 +59,7 @@ constexpr Phase kPhases[] = {
      .ticks = kHandOverTicks},
     {.routine = kMirror, .role = PhaseRole::kSpell, .hp = 1440, .time = 3720, .endSeconds = 0, .spell = 2,
      .name = "鏡符「鏡合わせの春」", .step = MirrorStep, .attack = orvane::Mirror, .ends = SpellOver, .next = kIntoZero,
-     .enter = EnterSpell},
+     .enter = EnterMirror},
     {.routine = kIntoZero, .role = PhaseRole::kHandOver, .name = "into the last spell", .step = IntoZero,
      .next = kZero, .ticks = kIntoZeroTicks},
     {.routine = kZero, .role = PhaseRole::kLastSpell, .hp = 7200, .time = 6060, .endSeconds = 0, .spell = 3,
@@ -100,7 +101,7 @@ void Entrance(C_BossObj& b) {
     PlaySe(b.x, kSeChargeLong);
   }
   if (t == kArriveAt) BossArrives(b, BossTitle::kNone, 0);
-  if (t == kEntranceTicks - 1) {
+  if (t == kEntranceTicks) {
     const Phase& first = PhaseOf(kPhases, kJudgement);
     first.enter(b, first);
     o.RequestAnimMode(kOrvaneArms);
@@ -145,8 +146,13 @@ void HandOverStep(C_BossObj& b, const Phase& p) {
   b.age += 1;
 }
 
+// Untouchable from the tick it is declared, before any shot of that tick lands.
+void EnterMirror(C_BossObj& b, const Phase& p) {
+  EnterSpell(b, p);
+  b.invincible = kForever;
+}
+
 void MirrorStep(C_BossObj& b, const Phase& p) {
-  if (b.age == 0) b.invincible = kForever;
   if (b.age == kMirrorForms) b.invincible = 0;
   SpellStep(b, p);
 }

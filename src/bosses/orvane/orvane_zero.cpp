@@ -9,6 +9,7 @@
 #include "enemies/routine_kit.h"
 #include "enemies/zako_moves.h"
 #include "enemies/zako_support.h"
+#include "hud/hud_state.h"
 #include "objects/game_math.h"
 #include "objects/obj_routines.h"
 #include "shots/bullet.h"
@@ -28,6 +29,8 @@ constexpr int kGrace = 30, kFadeIn = 15;
 constexpr int kHeldFamiliar = kMoveNone;
 constexpr double kFamiliarRadius = 140, kFamiliarDrop = 40, kFamiliarTilt = 40;
 constexpr double kFamiliarTurn = 0.8;  // degrees a tick
+// A familiar's hit points, refilled every tick: what it takes goes to her.
+constexpr int kFamiliarHold = 1000;
 
 enum RoundKind : int { kLanes = 0, kFronts, kFuses, kRoundKinds };
 
@@ -52,10 +55,14 @@ void Summon(C_BossObj& b) {
                                              .grace = kForever, .x = b.x, .y = b.y});
     C_ZakoObj* f = ZakoAt(slot);
     if (!f) continue;
-    // Untouchable bodies of the other colour that do not erase what they fire.
+    // Bodies of the other colour that do not erase what they fire; they are her hands, and
+    // what they are hit for she loses (PassHits), so a ship of her colour hurts her double
+    // through them, one of theirs through her.
     f->eraseBullets = false;
     f->noContact = false;
-    f->untargetable = true;
+    f->untargetable = false;
+    f->invincible = 0;
+    f->hp = kFamiliarHold;
     f->workReal = set == kAnimPibb ? 0 : 180;
   }
   PlaySe(b.x, kSeSummon);
@@ -71,6 +78,17 @@ void HoldFamiliars(const C_BossObj& b) {
   });
 }
 
+// What her familiars were hit for since her last tick comes off her own hit points.
+// The hit-point bar stays hers.
+void PassHits(C_BossObj& b) {
+  ForFamiliars(b, [&](C_ZakoObj& f) {
+    int taken = kFamiliarHold - f.hp;
+    f.hp = kFamiliarHold;
+    if (b.invincible == 0) b.hp -= taken;
+  });
+  hud.hpBarTarget = ZakoRef::To(&b);
+}
+
 // She turns, and her familiars with her, so they keep the other colour.
 void TurnAll(C_BossObj& b) {
   SwitchPolarity(b);
@@ -82,10 +100,15 @@ void TurnAll(C_BossObj& b) {
 
 // ---- the three kinds of round ----------------------------------------------------------
 
-// Interleaved arms: hers turn one way, the familiars' the other, so the lanes weave.
+// Interleaved arms: hers turn one way, the familiars' the other, so the lanes weave. Each
+// arm fires in runs with a door between them, so that a lane can be crossed in either
+// colour where its door passes.
+constexpr int kLaneRun = 4, kLaneDoor = 2;
+
 void Lanes(C_BossObj& b, int p) {
   int period = ByCategory(8, 6, 5);
   if (p % period != 0) return;
+  if ((p / period) % (kLaneRun + kLaneDoor) >= kLaneRun) return;
   double turn = p < 40 ? 2.0 : ByCategory(5.0, 6.0, 7.0);
   Orvane(b).spin += turn;
   int arms = ByCategory(2, 3, 3);
@@ -106,7 +129,7 @@ void Fronts(C_BossObj& b, int p, int length) {
   int turnAt = length / 2;
   if (p == turnAt) TurnAll(b);
   bool gap = p >= turnAt - 20 && p < turnAt;
-  if (!gap && p % 12 == 0) {
+  if (!gap && p % ByCategory(18, 15, 12) == 0) {
     Orvane(b).spin += 4;
     FireRing({.kind = kImgBulletM, .x = b.x, .y = b.y, .count = ByCategory(24.0, 28.0, 32.0), .angle = Orvane(b).spin,
               .speed = ByCategory(1.8, 2.0, 2.2), .polarity = b.polarity});
@@ -141,7 +164,7 @@ void Fuses(C_BossObj& b, int p) {
 // The rounds shorten by a step with every quarter of her hit points gone.
 int RoundLength(const C_BossObj& b) {
   int quarter = std::clamp((7200 - b.hp) / 1800, 0, 3);
-  return ByCategory(600, 480, 420) - quarter * ByCategory(40, 45, 50);
+  return ByCategory(600, 435, 420) - quarter * ByCategory(40, 45, 50);
 }
 
 // A round begins: she moves to a new post.
@@ -169,6 +192,7 @@ void BuildZeroTimelines() {
 void Zero(C_BossObj& b, int t) {
   C_OrvaneObj& o = static_cast<C_OrvaneObj&>(b);
   if (t == 0) Summon(b);
+  PassHits(b);
   HoldFamiliars(b);
   if (t - o.roundStart >= o.roundLength) BeginRound(o, t);
   int p = t - o.roundStart, length = o.roundLength;

@@ -7,7 +7,8 @@
 namespace qv {
 
 void ChapterFinal(StageState& s);
-// The road, camera and music as Orvane's fight has them, for a spell started alone.
+// The scenery, camera and music of the practised spell's fight: the road as Orvane's fight
+// has it, or the road's end for the great tree's bloom.
 void ChapterFinalBossScene();
 
 }  // namespace qv

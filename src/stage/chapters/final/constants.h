@@ -18,6 +18,9 @@ constexpr int kGroupDravel = 60;
 // The cherry road repeats every 1400 units along its length.
 constexpr float kRoadWrap = 1400;
 
+// The opening wave's size.
+constexpr int kOpeningPhantoms = 100;
+
 // Frames of the listed beats.
 constexpr int kOpeningFrame = 100, kFamiliarsFrame = 2960, kFillerDeadline = 4450;
 constexpr int kTitleFrame = 4630, kTitleLength = 450, kOrvaneFrame = 5100;

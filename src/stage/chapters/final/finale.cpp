@@ -15,6 +15,7 @@
 #include "scenery/camera.h"
 #include "scenery/scene_preset.h"
 #include "sound/sound.h"
+#include "sound/sound_ids.h"
 #include "stage/chapters/final/constants.h"
 #include "stage/game_flow.h"
 #include "stage/script_kit.h"
@@ -31,17 +32,22 @@ constexpr int kFloorSlot = 9, kDomeSlot = 1, kRoadSlot = 11, kTreeSlot = kGreatT
 constexpr float kRoadDrift = -0.5f, kRoadSpeedUp = -0.2f, kRoadFade = -0.002f;
 constexpr float kTreeSink = -0.3f, kTreeFadeIn = 0.003f;
 constexpr int kFogFade = 600, kTreeLookUp = 300;
+constexpr float kTreeRiseY = 150, kTreeZ = -300;
+struct Triple {
+  float x, y, z;
+};
+// Where the fog fades to and the camera sinks to as the tree rises.
+constexpr Triple kTreeFog{50, 0, 50}, kTreeCamera{0, 40, -1150};
+constexpr float kTreeCameraTilt = -22;
 constexpr int kRoadStoryText = 4, kTreeStoryText = 5;
 
 // The countdown's course, kept in the stage's scratch values: its state in the first, the
 // end frame in the second, the spring rate taken when it started in the third.
-enum CountdownState : int { kNotYet = 0, kCounting, kCarriedOff, kOver };
+enum CountdownState : int { kNotYet = 0, kCounting, kCarriedOff, kOver, kEnding };
 constexpr size_t kState = 0, kEndFrame = 1, kRate = 2;
 
 constexpr int kBurstEffects = 300;
-constexpr double kCarriedX = 400, kCarriedY = 1000;
-constexpr int kCarriedFrames = 600;
-constexpr int kBadEndingDelay = 200;
+constexpr int kBadEndingDelay = 200, kGoodEndingDelay = 200;
 
 // The road again, slower, under a darker sky; the camera low, looking up the road to where
 // the great tree will stand.
@@ -72,15 +78,15 @@ void RoadFades() {
 
 void TreeRises(StageState& s) {
   BG3DSlot(kRoadSlot)->Init();
-  PlaceBG3D(kModelDravel, kTreeSlot, 0, 150, -300);
+  PlaceBG3D(kModelDravel, kTreeSlot, 0, kTreeRiseY, kTreeZ);
   C_BGObj_3D* tree = BG3DSlot(kTreeSlot);
   tree->vel = {0, kTreeSink, 0};
   SetBG3DOpacity(kTreeSlot, 0);
   tree->opacityVel = kTreeFadeIn;
-  FadeFog(50, 0, 50, kFogFade);
+  FadeFog(kTreeFog.x, kTreeFog.y, kTreeFog.z, kFogFade);
   // The camera sinks and looks up the trunk to the crown.
-  MoveCameraPos(0, 40, -1150, kTreeLookUp);
-  TurnCamera(kTreeLookUp, 6, 4, -22, 0, 0);
+  MoveCameraPos(kTreeCamera.x, kTreeCamera.y, kTreeCamera.z, kTreeLookUp);
+  TurnCamera(kTreeLookUp, 6, 4, kTreeCameraTilt, 0, 0);
   hud.hpBarTarget = ZakoRef{};
   ArmWave(s, kGroupDravel, 1, s.stageFrame + kDravelDelay, 0);
 }
@@ -142,11 +148,20 @@ void AtEndFrame(StageState& s) {
   s.scratchInt[kState] = kOver;
   C_BossObj* tree = bossPool.objects[0].get();
   if (blooms && tree && tree->alive) {
-    tree->routineNo = 1;
-    tree->age = 0;
+    WakeGreatTree(*tree);
     return;
   }
   RequestTransition(kToBadEnding, kBadEndingDelay, 1, -1, false);
+  transition.fadeState = 2;
+}
+
+// The tree's bloom played out: the ending's music and the good ending.
+void AfterTheBloom(StageState& s) {
+  C_BossObj* tree = bossPool.objects[0].get();
+  if (!tree || !tree->alive || !GreatTreeBloomed(*tree)) return;
+  s.scratchInt[kState] = kEnding;
+  StartMusic(kMusicEnding, false, false);
+  RequestTransition(kToGoodEnding, kGoodEndingDelay, 1, -1, true);
   transition.fadeState = 2;
 }
 
@@ -154,9 +169,19 @@ void Countdown(StageState& s) {
   int state = s.scratchInt[kState];
   if (state == kCounting && game.stageCountdown == 0 && player.alive) CarryOff(s);
   if (s.scratchInt[kState] == kCarriedOff && s.stageFrame == s.scratchInt[kEndFrame]) AtEndFrame(s);
+  if (state == kOver) AfterTheBloom(s);
 }
 
 }  // namespace
+
+void TreeScene() {
+  RebuildScenery();
+  BG3DSlot(kRoadSlot)->Init();
+  PlaceBG3D(kModelDravel, kTreeSlot, 0, kGreatTreeRestY, kTreeZ);
+  SetFogColour(kTreeFog.x, kTreeFog.y, kTreeFog.z);
+  SetCameraPos(kTreeCamera.x, kTreeCamera.y, kTreeCamera.z);
+  SetCameraAngles(kTreeCameraTilt, 0, 0, 0, 0, 0, 0);
+}
 
 int CountdownTicks(int springRate) { return springRate * 72 / 10; }
 

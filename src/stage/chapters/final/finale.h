@@ -16,5 +16,8 @@ int EndFrame(int springRate, int now);
 constexpr int kBloomRate = 500;
 
 void Finale(StageState& s);
+// The road's end as the countdown leaves it: the road gone, the great tree at rest in its
+// fog, the camera looking up its trunk.
+void TreeScene();
 
 }  // namespace qv::chapter_final

@@ -5,6 +5,8 @@
 #include "stage/chapters/final/chapter_final.h"
 
 #include "bosses/boss_factory.h"
+#include "bosses/boss_registry.h"
+#include "game/game_state.h"
 #include "enemies/routine_kit.h"
 #include "enemies/zako_moves.h"
 #include "hud/events.h"
@@ -19,6 +21,7 @@
 #include "stage/chapters/final/finale.h"
 #include "stage/chapters/final/waves.h"
 #include "stage/script_kit.h"
+#include "stage/spell_list.h"
 
 namespace qv {
 
@@ -80,6 +83,21 @@ void Familiars(StageState& s) {
   }
 }
 
+// ---- the story on the road -------------------------------------------------------------
+
+// The road still in bud with the great tree's shadow far ahead, after the opening hundred;
+// the heroine's resolve, before Orvane's familiars; the great tree stirring, before the
+// title. Each runs its length before the next event opens.
+struct StoryBeat {
+  int frame, text;
+};
+constexpr StoryBeat kStoryBeats[] = {{1150, 1}, {2450, 2}, {4100, 3}};
+
+void StoryTexts(const StageState& s) {
+  for (const StoryBeat& beat : kStoryBeats)
+    if (s.stageFrame == beat.frame) NewChFText(beat.text);
+}
+
 void Orvane(StageState& s) {
   if (s.stageFrame == kOrvaneFrame) ArmWave(s, kGroupOrvane, 1, kOrvaneFrame, 0);
   if (WaveStep(s, kGroupOrvane)) CreateBoss(0, kBossOrvane, s.groupCursor, 0);
@@ -89,6 +107,9 @@ void Orvane(StageState& s) {
 }  // namespace chapter_final
 
 void ChapterFinalBossScene() {
+  const SpellListEntry* e = SpellAt(game.practisedSpell);
+  // The great tree blooms at the road's end, after the countdown stopped the music.
+  if (e && e->bossType == kBossDravel) return chapter_final::TreeScene();
   chapter_final::SetUpScenery();
   StartMusic(kMusicChapterF, false, true);
 }
@@ -97,6 +118,7 @@ void ChapterFinal(StageState& s) {
   using namespace chapter_final;
   Opening(s);
   RunWaves(s);
+  StoryTexts(s);
   Familiars(s);
   if (s.stageFrame == kTitleFrame) NewStageTitle(5, kTitleLength);
   Orvane(s);

@@ -42,6 +42,12 @@ void CurvingKedama(const StageState& s, int step) {
                   .moveParam = 20, .x = left ? 200.0 : 600.0, .y = -20, .speed = 2.6, .angle = left ? 80.0 : 100.0});
 }
 
+// Cherry cores growing in round the centre with six leaves throwing balls where they look.
+void OrbitCores(const StageState& s, int step) {
+  SpawnInWave(s, {.routine = kMoveSpiralCore, .kind = kCore, .polarity = AlternateEvery(step, 3), .grace = 300,
+                  .x = 400, .y = 300, .speed = 1.2, .angle = 30.0 * step});
+}
+
 // Fairies that drift in and turn aside, shooting at the ship.
 void TurningFairies(const StageState& s, int step) {
   bool left = step % 2 == 1;
@@ -131,12 +137,6 @@ void RingTurners(const StageState& s, int step) {
                   .y = y, .angle = 90, .moveValue = step % 2 == 0 ? 7.0 : -7.0});
 }
 
-// Cherry cores growing in round the centre with six leaves throwing balls where they look.
-void OrbitCores(const StageState& s, int step) {
-  SpawnInWave(s, {.routine = kMoveSpiralCore, .kind = kCore, .polarity = AlternateEvery(step, 3), .grace = 300,
-                  .x = 400, .y = 300, .speed = 1.2, .angle = 30.0 * step});
-}
-
 // ---- after the familiars -----------------------------------------------------------------
 
 // Cores with five leaves, curving as they fall, streaming ellipses at the ship.
@@ -154,8 +154,12 @@ void FallingShooters(const StageState& s, int step) {
 }
 
 constexpr Wave kWaves[] = {
-    {kGroupOpening, kOpeningFrame, 100, kOpeningFrame, 10, OpeningPhantoms, 2},
+    // The hundred come at every difficulty: each throws one column straight down.
+    {kGroupOpening, kOpeningFrame, kOpeningPhantoms, kOpeningFrame, 10, OpeningPhantoms},
     {2, 390, 30, 400, 20, CurvingKedama},
+    // The spiralling cores on the open early road, where the ship has the room to let them
+    // pass; among the late waves they pinned it in a corner.
+    {17, 590, 12, 600, 15, OrbitCores, 2},
     {3, 690, 8, 700, 40, TurningFairies},
     {4, 1100, 6, 1110, 40, RingFairies},
     {5, 1290, 6, 1300, 40, DivingPhantoms, 2},
@@ -168,7 +172,6 @@ constexpr Wave kWaves[] = {
     {14, 2250, 6, 2260, 40, GlidingCircles, 2},
     {15, 2400, 6, 2410, 50, BurstDroppers, 2},
     {16, 2550, 4, 2560, 60, RingTurners},
-    {17, 2690, 12, 2700, 15, OrbitCores, 2},
     {18, 4450, 6, 4460, 60, LeafStreams},
     {19, 4700, 12, 4710, 25, FallingShooters},
 };
