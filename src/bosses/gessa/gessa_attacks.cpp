@@ -1,10 +1,12 @@
 #include "bosses/gessa/gessa_attacks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
 #include "assets/asset_ids.h"
 #include "bosses/boss_phase.h"
+#include "bosses/gessa/gessa.h"
 #include "enemies/routine_kit.h"
 #include "enemies/zako_moves.h"
 #include "enemies/zako_support.h"
@@ -178,9 +180,48 @@ void Collapse(C_BossObj& b, int t) {
               .polarity = Other(b)});
 }
 
+namespace {
+
+// The castle's stones: a member's hit points once it stands, and the share of hers each one
+// shot down takes with it.
+constexpr int kStoneHp = 30, kStoneShare = 150;
+constexpr int kHideEvery = 120;
+// The columns she hides behind, away from the walls.
+constexpr int kFirstHide = 1, kLastHide = 3;
+
+// Stones standing in her rows (not bursting after a fall), made mortal once they have set
+// themselves up.
+int StandingStones(C_BossObj& b) {
+  int n = 0;
+  ForMembers(b, kMember, [&](C_ZakoObj& e) {
+    if (e.workInt >= 0 || e.hp <= 0) return;
+    n += 1;
+    if (e.age >= 1 && e.invincible != 0) {
+      e.invincible = 0;
+      e.hp = kStoneHp;
+    }
+  });
+  return n;
+}
+
+int NearestHide(double x) {
+  int best = kFirstHide;
+  for (int col = kFirstHide; col <= kLastHide; ++col)
+    if (std::abs(kColumnX[col] - x) < std::abs(kColumnX[best] - x)) best = col;
+  return best;
+}
+
+}  // namespace
+
 void Castle(C_BossObj& b, int t) {
+  // Stones gone since her last tick were shot down: her own collapses are counted after them.
+  int& stones = Gessa(b).stonesUp;
+  int standing = StandingStones(b);
+  if (t > 0 && standing < stones) b.hp = std::max(0, b.hp - kStoneShare * (stones - standing));
+  if (t % kHideEvery == 0) b.EaseMove(60, kColumnX[NearestHide(player.x)], 110);
   CollapsingRows(b, t, 480, 300, ByCategory(40, 36, 32));
   if (t % 480 >= 120) AlternatingStreams(b, t % 480 - 120);
+  stones = StandingStones(b);
 }
 
 void BurstingMembers(const C_BossObj& b) {

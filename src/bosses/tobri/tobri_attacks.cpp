@@ -169,8 +169,38 @@ void SendOrrery(C_BossObj& b, int lifetime) {
   PlaySe(b.x, kSeSummon);
 }
 
+namespace {
+
+// A satellite stands in the fire under her as the pinwheel turns; brought down, it takes
+// this much of her hit points with it (six of them most of the spell's).
+constexpr int kSatelliteHp = 120, kSatelliteShare = 60;
+
+template <class F>
+void ForOrrery(C_BossObj& b, F f) {
+  for (C_ZakoObj& e : zakoPool.objects)
+    if (e.alive && e.routineNo == kMoveBeamSatellite && Leader(e) == &b) f(e);
+}
+
+// Her satellites made shootable once they have set themselves up, and the ones shot down
+// since the last tick taken from her hit points.
+void SatellitesTakeFire(C_BossObj& b, int t) {
+  int up = 0;
+  ForOrrery(b, [&](C_ZakoObj& e) {
+    up += 1;
+    if (e.age < 1 || e.invincible == 0 || e.workFlag) return;
+    e.invincible = 0;
+    e.hp = kSatelliteHp;
+  });
+  int& before = Tobri(b).satellitesUp;
+  if (t > 0 && up < before) b.hp = std::max(0, b.hp - kSatelliteShare * (before - up));
+  before = up;
+}
+
+}  // namespace
+
 void Orrery(C_BossObj& b, int t) {
   constexpr int kReverseEvery = 900, kStand = 60;
+  SatellitesTakeFire(b, t);
   int phase = t % kReverseEvery;
   int direction = (t / kReverseEvery) % 2 == 0 ? 1 : -1;
   // The pinwheel stands still a second at each reversal: the tell that it turns back.

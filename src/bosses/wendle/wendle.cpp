@@ -4,6 +4,9 @@
 // three's combined fight, which she leads.
 #include "bosses/wendle/wendle.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "assets/asset_ids.h"
 #include "bosses/boss_defeat.h"
 #include "bosses/boss_phase.h"
@@ -42,9 +45,9 @@ bool EncoreEnds(C_BossObj& b, const Phase& p);
 void EnterEncore(C_BossObj& b, const Phase& p);
 void Fall(C_BossObj& b);
 
-// Her first phase plays the six tricks in turn on one budget of hit points and time; the
-// two she declares are small spells of their own, one after the other, so that each has
-// its name, its background and its end.
+// Her first phase plays the six tricks in turn on one budget of hit points and time: the
+// four undeclared each until its share of the hit points is taken, the two she declares as
+// small spells of their own, one after the other, each with its name, background and end.
 constexpr Phase kPhases[] = {
     {.routine = kEntrance, .role = PhaseRole::kEntrance, .name = "entrance", .step = Run<Entrance>},
     {.routine = kTricks, .role = PhaseRole::kAttacks, .hp = 3960, .time = 10800, .endHp = 720, .endSeconds = 0,
@@ -107,6 +110,20 @@ bool EndOfTricks(C_BossObj& b, const Phase&) {
 // A trick's opening: she steps to its place.
 void StepTo(C_BossObj& b, int trick) { b.EaseMove(60, kTrickX[trick], kPostY); }
 
+// The tricks she plays undeclared share the phase's hit points out evenly, in turn: each
+// plays until its share is taken or it has played twice through, so that the phase reads as
+// four tricks and two spells, each met once, rather than a minute and more of all six looping.
+constexpr int kTrickMostTicks = 2 * kTrickTicks;
+constexpr int kUndeclared[] = {wendle::kRain, wendle::kThreads, wendle::kPendulums, wendle::kClosingFans};
+constexpr int kUndeclaredCount = int(std::size(kUndeclared));
+
+int TrickEndHp(int trick) {
+  const Phase& p = FirstPhase();
+  int k = 0;
+  while (k < kUndeclaredCount - 1 && kUndeclared[k] != trick) ++k;
+  return p.hp - (k + 1) * (p.hp - p.endHp) / kUndeclaredCount;
+}
+
 // The next trick, her colour turned; the declared pair runs under its own routines and
 // hands back to the trick after it.
 void NextTrick(C_BossObj& b) {
@@ -122,13 +139,17 @@ void NextTrick(C_BossObj& b) {
 void Tricks(C_BossObj& b) {
   if (EndOfTricks(b, FirstPhase())) return;
   int trick = Wendle(b).trick, t = b.age;
-  if (t == 0) StepTo(b, trick);
-  wendle::PlayTrick(b, trick, t, kTrickTicks, false);
-  if (t < kTrickTicks - 1) {
-    b.age += 1;
+  if (b.hp <= TrickEndHp(trick) || t >= kTrickMostTicks) {
+    // Its share taken, or its time out (what was not taken of it is lost, as a spell's is):
+    // its fire goes with it, and the next trick begins.
+    b.hp = std::min(b.hp, TrickEndHp(trick));
+    CancelShots();
+    NextTrick(b);
     return;
   }
-  NextTrick(b);
+  if (t == 0) StepTo(b, trick);
+  wendle::PlayTrick(b, trick, t % kTrickTicks, kTrickTicks, false);
+  b.age += 1;
 }
 
 template <int kTrick>
