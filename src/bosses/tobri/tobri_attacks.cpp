@@ -8,6 +8,7 @@
 #include "enemies/routine_kit.h"
 #include "enemies/zako_moves.h"
 #include "enemies/zako_support.h"
+#include "objects/game_math.h"
 #include "player/player.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
@@ -157,8 +158,14 @@ void HeavyStar(C_BossObj& b, int t) {
   if (t > 0 && t % 480 == 0) SwitchPolarity(b);
   // She keeps to either side, off the orbs' column, so that she can be reached.
   if (t % 240 == 200) b.EaseMove(60, (t / 240) % 2 == 0 ? 270 : 530, 110);
+  // Her beams fence the ship in on alternate sides, a little beside it: the warning line
+  // never runs through the ship, so there is always a way out in either colour.
   int every = ByCategory(150, 120, 100), warm = ByCategory(80, 60, 50);
-  if (t >= 90 && t % every == 0) WarnedBeam(b.x, b.y, AimOf(b), b.polarity, warm, 50);
+  if (t >= 90 && t % every == 0) {
+    double side = (t / every) % 2 == 0 ? -1 : 1, beside = ByCategory(50.0, 40.0, 35.0);
+    double aim = Atan2(player.y - b.y, player.x + side * beside - b.x) * kRadToDeg;
+    WarnedBeam(b.x, b.y, aim, b.polarity, warm, 50);
+  }
 }
 
 void SendOrrery(C_BossObj& b, int lifetime) {

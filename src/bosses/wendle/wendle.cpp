@@ -14,6 +14,7 @@
 #include "bosses/trio/trio.h"
 #include "bosses/wendle/wendle_tricks.h"
 #include "game/game_state.h"
+#include "shots/bullet.h"
 
 namespace qv {
 
@@ -182,11 +183,24 @@ bool EncoreEnds(C_BossObj& b, const Phase& p) {
   return true;
 }
 
+// At each change, once her colour has turned, a gapless ring of large orbs of her new colour
+// spreads slowly from her: be her colour as it passes.
+constexpr int kChangeRingAt = 45;
+constexpr int kChangeRingOrbs = 64;  // 60 px orbs stay overlapped out to the far corners
+constexpr double kChangeRingSpeed = 1.4;
+
+void ChangeRing(const C_BossObj& b) {
+  for (int k = 0; k < kChangeRingOrbs; ++k)
+    FireBullet({.kind = kImgOrbL, .x = b.x, .y = b.y, .angle = 360.0 / kChangeRingOrbs * k, .speed = kChangeRingSpeed,
+                .polarity = b.polarity});
+}
+
 // Her tricks in pairs, each pair a little over three beats, turning between them.
 void EncoreAttack(C_BossObj& b, int t) {
   int cycle = kEncoreTrickTicks + kEncoreBreath;
   int pair = (t / cycle) % 3, tt = t % cycle;
   if (t > 0 && tt == 0) SwitchPolarity(b);
+  if (t > 0 && tt == kChangeRingAt) ChangeRing(b);
   if (tt < kEncoreTrickTicks)
     for (int trick : kEncorePairs[pair]) wendle::PlayTrick(b, trick, tt, kEncoreTrickTicks, true);
 }
