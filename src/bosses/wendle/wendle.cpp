@@ -167,7 +167,9 @@ void EnterEncore(C_BossObj& b, const Phase& p) {
   ShowCutIn(b);
 }
 
+// Her tricks may end in either colour: the encore always opens in her own.
 void IntoEncore(C_BossObj& b) {
+  if (b.age == 0 && b.polarity != b.descriptor->polarity) SwitchPolarity(b);
   if (!IntoSpellStep(b, kPostX, kPostY, kTransitionTicks, 120)) return;
   const Phase& encore = PhaseOf(kPhases, kEncore);
   encore.enter(b, encore);
@@ -183,8 +185,8 @@ bool EncoreEnds(C_BossObj& b, const Phase& p) {
   return true;
 }
 
-// At each change, once her colour has turned, a gapless ring of large orbs of her new colour
-// spreads slowly from her: be her colour as it passes.
+// As each pair opens (once her colour has turned, after the first), a gapless ring of large
+// orbs of her colour spreads slowly from her: be her colour as it passes.
 constexpr int kChangeRingAt = 45;
 constexpr int kChangeRingOrbs = 64;  // 60 px orbs stay overlapped out to the far corners
 constexpr double kChangeRingSpeed = 1.4;
