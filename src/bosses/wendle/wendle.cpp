@@ -153,10 +153,13 @@ void Tricks(C_BossObj& b) {
   b.age += 1;
 }
 
+// A declared trick's last tick clears its fire, as a spell's end does: her paper trails
+// would go on shedding talismans round the ship in a colour she no longer wears.
 template <int kTrick>
 void DeclaredTrick(C_BossObj& b, int t) {
   if (t == 0) StepTo(b, kTrick);
   wendle::PlayTrick(b, kTrick, t, kTrickTicks, false);
+  if (t == kTrickTicks - 1) CancelShots();
 }
 
 // ---- the encore ------------------------------------------------------------------------
@@ -205,6 +208,8 @@ void EncoreAttack(C_BossObj& b, int t) {
   if (t > 0 && tt == kChangeRingAt) ChangeRing(b);
   if (tt < kEncoreTrickTicks)
     for (int trick : kEncorePairs[pair]) wendle::PlayTrick(b, trick, tt, kEncoreTrickTicks, true);
+  // The breath clears the pair's fire before her colour turns (her trails with it).
+  if (tt == kEncoreTrickTicks) CancelShots();
 }
 
 // She is the last of the row: the chapter counts as beaten from her fall, not from the
