@@ -137,6 +137,7 @@ TEST_F(Bosses, EverySpellEntryStartsItsPhaseAndDeclaresItsSpell) {
       C_BossObj* b = CreateBoss(0, type, 7, 0);
       ASSERT_NE(b, nullptr);
       p.enter(*b, p);
+      b = bossPool.objects[0].get();  // an entry may make its bodies afresh (the three's)
       EXPECT_EQ(b->routineNo, p.routine);
       EXPECT_EQ(b->hp, p.hp);
       EXPECT_EQ(b->age, 0);

@@ -9,6 +9,7 @@
 #include "enemies/zako.h"
 #include "persist/settings.h"
 #include "stage/chapters/chapters.h"
+#include "stage/game_flow.h"
 #include "stage/event_classes.h"
 #include "hud/events.h"
 #include "world_support.h"
@@ -50,11 +51,12 @@ TEST_F(ChapterFour, EachBossCountsAsBeatenOnceAndLeavesWithoutEndingTheChapter) 
     int type, routine;  // the routine whose end counts the boss
     int flag;
     int partingSpell;  // a spell she still plays once counted, or -1
+    bool lastOfRow;    // her fall is the chapter's boss beaten, before the script ends it
   };
   const Case cases[] = {
-      {kBossTobri, 5, 11, -1},  // her last spell
-      {kBossGessa, 4, 12, 5},   // her fourth spell
-      {kBossWendle, 3, 13, -1},  // her encore
+      {kBossTobri, 5, 11, -1, false},  // her last spell
+      {kBossGessa, 4, 12, 5, false},   // her fourth spell
+      {kBossWendle, 3, 13, -1, true},  // her encore
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -72,6 +74,8 @@ TEST_F(ChapterFour, EachBossCountsAsBeatenOnceAndLeavesWithoutEndingTheChapter) 
     EXPECT_EQ(bossState.bossesBeaten, 2);
     EXPECT_EQ(Settings.achievements[size_t(c.flag)], 1);
     EXPECT_TRUE(b->alive);
+    // A game over from here on still records the chapter's boss as beaten.
+    EXPECT_EQ(ResultCode() != kResultNone, c.lastOfRow);
     bool parted = false;
     for (int t = 0; t < 4000 && b->alive; ++t) {
       if (b->routineNo == c.partingSpell && b->hp > 0) {
@@ -84,7 +88,7 @@ TEST_F(ChapterFour, EachBossCountsAsBeatenOnceAndLeavesWithoutEndingTheChapter) 
     EXPECT_FALSE(b->alive);
     EXPECT_EQ(bossState.bossesBeaten, 2);  // counted once
     EXPECT_FALSE(ResultOpen());
-    EXPECT_FALSE(game.bossBeaten);
+    EXPECT_EQ(game.bossBeaten, c.lastOfRow);
     EXPECT_EQ(player.chapterCleared, 0);
     EXPECT_EQ(zakoState.zakoGroupCount[kGroupTobri], 0);  // its wave is cleared
   }

@@ -14,6 +14,7 @@
 #include "bosses/boss_pool.h"
 #include "bosses/boss_registry.h"
 #include "bosses/tengu/tengu_duet.h"
+#include "enemies/zako.h"
 #include "enemies/zako_support.h"
 #include "hud/hud_state.h"
 #include "persist/settings.h"
@@ -93,7 +94,8 @@ TEST_F(SpellPractice, EachStartableSpellOpensAtItsPhaseWithItsSceneAndFires) {
     EXPECT_TRUE(player.alive);
     C_BossObj* b = Boss();
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->descriptor, &BossOf(e.bossType));
+    // The boss that leads the spell (Wendle for the three's, listed under Tobri) runs it.
+    EXPECT_EQ(SpellOfRoutine(BossTypeOf(b->descriptor), b->routineNo), &e);
     EXPECT_EQ(b->routineNo, e.phase->routine);
     // A small spell's row names no hit points: it runs on its attack phase's.
     if (e.phase->hp > 0) EXPECT_EQ(b->hp, e.phase->hp);
@@ -248,6 +250,51 @@ TEST_F(SpellPractice, AReplayCountsNothing) {
   Tick();
   EXPECT_TRUE(spellOutcome.over);
   EXPECT_EQ(Tally(spell, kSyosin).captures, 0);
+}
+
+// Chapter 4: what each spell needs that the fight before it leaves, set up by the spell's
+// own entry: the three's bodies at their posts in the bloom's view, Wendle's colour at each
+// declared trick (one turn per trick before it), Tobri's orrery satellites.
+TEST_F(SpellPractice, ChapterFourSpellsOpenWithWhatTheirFightLeaves) {
+  struct Row {
+    const char* name;
+    void (*check)();
+  };
+  const Row rows[] = {
+      {"三人「星と石と手品」",
+       [] {
+         const int types[3] = {kBossWendle, kBossTobri, kBossGessa};
+         for (int slot = 0; slot < 3; ++slot) {
+           const C_BossObj* b = bossPool.objects[size_t(slot)].get();
+           ASSERT_NE(b, nullptr);
+           EXPECT_EQ(b->descriptor, &BossOf(types[slot]));
+           EXPECT_TRUE(b->alive && b->trioArrived && !b->noContact) << slot;
+           EXPECT_EQ(b->hp, bossState.sharedBossHp);
+         }
+         EXPECT_EQ(bossState.sharedBossHp, 720);
+         EXPECT_GT(camera.camPos.y, 0);  // lifted as the bloom lifts it, its pale floor out of view
+       }},
+      {"奇術「リバウンド・パーラー」", [] { EXPECT_EQ(Boss()->polarity, kBlack); }},
+      {"奇術「ペーパートレイル」", [] { EXPECT_EQ(Boss()->polarity, kWhite); }},
+      {"天儀「オーラリー」",
+       [] {
+         int satellites = 0;
+         zakoPool.ForEachUsed([&](const C_ZakoObj&) { ++satellites; });
+         EXPECT_GT(satellites, 0);
+       }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    int spell = -1;
+    for (const SpellListEntry& e : SpellList())
+      if (std::string(e.phase->name) == r.name) spell = e.number;
+    ASSERT_GE(spell, 0);
+    ResetWorld();
+    Start(spell, kKyouki);
+    ASSERT_NE(Boss(), nullptr);
+    EXPECT_EQ(SpellOfRoutine(BossTypeOf(Boss()->descriptor), Boss()->routineNo), SpellAt(spell));
+    r.check();
+  }
 }
 
 TEST(SpellHistoryFile, RoundTripsAndEveryDamageReadsAsAnEmptyHistoryLeavingTheSettings) {

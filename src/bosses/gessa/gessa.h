@@ -8,9 +8,13 @@ namespace qv {
 
 class C_GessaObj final : public BossClass<C_GessaObj> {
  public:
-  void OwnFields(BossFields& v) const override { v("handingOver", handingOver); }
+  void OwnFields(BossFields& v) const override {
+    v("handingOver", handingOver);
+    v("stonesUp", stonesUp);
+  }
 
   bool handingOver = false;  // between two spells
+  int stonesUp = 0;          // her last spell: the stones of its rows still standing
 };
 
 inline C_GessaObj& Gessa(C_BossObj& b) { return static_cast<C_GessaObj&>(b); }

@@ -1,10 +1,12 @@
 #include "bosses/gessa/gessa_attacks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
 #include "assets/asset_ids.h"
 #include "bosses/boss_phase.h"
+#include "bosses/gessa/gessa.h"
 #include "enemies/routine_kit.h"
 #include "enemies/zako_moves.h"
 #include "enemies/zako_support.h"
@@ -48,12 +50,21 @@ int CountMembers(const C_BossObj& b, int routine) {
 }
 
 // A maker per row; each turns into five members across the field at its height, the rows
-// alternating in colour.
+// alternating in colour. The makers slide in along their rows from beyond the wall farther
+// from the ship: dropped from her, they would fall down her column onto a ship under her.
+constexpr double kBeyondWall = 30;
+
+double MakerEntryX() {
+  double mid = (kFieldLeft + kFieldRight) / 2;
+  return player.x < mid ? kFieldRight + kBeyondWall : kFieldLeft - kBeyondWall;
+}
+
 void LayRows(C_BossObj& b, std::initializer_list<double> rows) {
   int k = 0;
+  double x = MakerEntryX();
   for (double y : rows) {
     routines::SpawnLinked(&b, 0, {.routine = kRowMaker, .kind = kAnimOnmyou, .polarity = (k + b.polarity) % 2,
-                                  .grace = kForever, .x = b.x, .y = b.y, .speed = 400, .angle = y});
+                                  .grace = kForever, .x = x, .y = y, .speed = 400, .angle = y});
     k += 1;
   }
   PlaySe(b.x, kSeSummon);
@@ -178,9 +189,64 @@ void Collapse(C_BossObj& b, int t) {
               .polarity = Other(b)});
 }
 
+namespace {
+
+// The castle's stones: a member's hit points once it stands, and the share of hers each one
+// shot down takes with it.
+constexpr int kStoneHp = 30, kStoneShare = 150;
+constexpr int kHideEvery = 120;
+// The columns she hides behind, away from the walls.
+constexpr int kFirstHide = 1, kLastHide = 3;
+
+// Stones standing in her rows (not bursting after a fall), made mortal once they have set
+// themselves up.
+int StandingStones(C_BossObj& b) {
+  int n = 0;
+  ForMembers(b, kMember, [&](C_ZakoObj& e) {
+    if (e.workInt >= 0 || e.hp <= 0) return;
+    n += 1;
+    if (e.age >= 1 && e.invincible != 0) {
+      e.invincible = 0;
+      e.hp = kStoneHp;
+    }
+  });
+  return n;
+}
+
+// Once a cycle, a gapless wall of large orbs in the colour of the coming stream beat falls
+// from under her rows: be that colour as it passes. It is born well above the ship, slow,
+// and its colour is the beat's, so the switch it asks for is the one the stream asks for.
+constexpr int kWallAt = 200;
+constexpr double kWallY = 330, kWallClear = 100, kWallSpeed = 1.3;
+constexpr int kWallOrbs = 9;  // 60 px orbs 52 px apart: no gap anywhere across the field
+
+void FallingWall(int polarity) {
+  if (player.y - kWallY < kWallClear) return;  // the ship is up among the rows: no room to see it come
+  double step = (kFieldRight - kFieldLeft) / kWallOrbs;
+  for (int k = 0; k < kWallOrbs; ++k)
+    FireBullet({.kind = kImgOrbL, .x = kFieldLeft + step * (k + 0.5), .y = kWallY, .angle = 90, .speed = kWallSpeed,
+                .polarity = polarity, .grace = kGrace});
+}
+
+int NearestHide(double x) {
+  int best = kFirstHide;
+  for (int col = kFirstHide; col <= kLastHide; ++col)
+    if (std::abs(kColumnX[col] - x) < std::abs(kColumnX[best] - x)) best = col;
+  return best;
+}
+
+}  // namespace
+
 void Castle(C_BossObj& b, int t) {
+  // Stones gone since her last tick were shot down: her own collapses are counted after them.
+  int& stones = Gessa(b).stonesUp;
+  int standing = StandingStones(b);
+  if (t > 0 && standing < stones) b.hp = std::max(0, b.hp - kStoneShare * (stones - standing));
+  if (t % kHideEvery == 0) b.EaseMove(60, kColumnX[NearestHide(player.x)], 110);
   CollapsingRows(b, t, 480, 300, ByCategory(40, 36, 32));
   if (t % 480 >= 120) AlternatingStreams(b, t % 480 - 120);
+  if (t % 480 == kWallAt) FallingWall(Other(b));
+  stones = StandingStones(b);
 }
 
 void BurstingMembers(const C_BossObj& b) {

@@ -17,7 +17,9 @@ void SoftStone(C_BossObj& b, int t);
 // 崩符「コラプス」: her rows collapse column by column, each member into a fan at the ship.
 void Collapse(C_BossObj& b, int t);
 // 城符「崩れぬ石城」: her last: rows of cover, streams in both colours on a beat, and the rows
-// collapsing behind them.
+// collapsing behind them. She hides behind the column nearest the ship; its stones can be
+// shot down, each taking a share of her hit points with it: breaking the castle is how the
+// spell is won in time.
 void Castle(C_BossObj& b, int t);
 
 // Every spell: a member that bursts this tick (her fall, or the end of a spell, sets them

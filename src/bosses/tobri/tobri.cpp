@@ -113,8 +113,11 @@ void EnterSpell(C_BossObj& b, const Phase& p) {
   SendFamiliars(b, p);
 }
 
-// Back to her post with the field cleared, then the spell `next` with its familiars.
+// Back to her post with the field cleared, turning back to her own colour if the phase
+// before left her in the other (so that each spell opens alike however the last one ended),
+// then the spell `next` with its familiars.
 void IntoSpell(C_BossObj& b, int next) {
+  if (b.age == 0 && b.polarity != b.descriptor->polarity) SwitchPolarity(b);
   if (!IntoSpellStep(b, kPostX, PostY(next), kTransitionTicks, 60)) return;
   Tobri(b).intoSpell = false;
   const Phase& spell = PhaseOf(kPhases, next);

@@ -8,6 +8,7 @@
 #include "enemies/routine_kit.h"
 #include "enemies/zako_moves.h"
 #include "enemies/zako_support.h"
+#include "objects/game_math.h"
 #include "player/player.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
@@ -157,8 +158,14 @@ void HeavyStar(C_BossObj& b, int t) {
   if (t > 0 && t % 480 == 0) SwitchPolarity(b);
   // She keeps to either side, off the orbs' column, so that she can be reached.
   if (t % 240 == 200) b.EaseMove(60, (t / 240) % 2 == 0 ? 270 : 530, 110);
+  // Her beams fence the ship in on alternate sides, a little beside it: the warning line
+  // never runs through the ship, so there is always a way out in either colour.
   int every = ByCategory(150, 120, 100), warm = ByCategory(80, 60, 50);
-  if (t >= 90 && t % every == 0) WarnedBeam(b.x, b.y, AimOf(b), b.polarity, warm, 50);
+  if (t >= 90 && t % every == 0) {
+    double side = (t / every) % 2 == 0 ? -1 : 1, beside = ByCategory(50.0, 40.0, 35.0);
+    double aim = Atan2(player.y - b.y, player.x + side * beside - b.x) * kRadToDeg;
+    WarnedBeam(b.x, b.y, aim, b.polarity, warm, 50);
+  }
 }
 
 void SendOrrery(C_BossObj& b, int lifetime) {
@@ -169,8 +176,38 @@ void SendOrrery(C_BossObj& b, int lifetime) {
   PlaySe(b.x, kSeSummon);
 }
 
+namespace {
+
+// A satellite stands in the fire under her as the pinwheel turns; brought down, it takes
+// this much of her hit points with it (six of them most of the spell's).
+constexpr int kSatelliteHp = 120, kSatelliteShare = 60;
+
+template <class F>
+void ForOrrery(C_BossObj& b, F f) {
+  for (C_ZakoObj& e : zakoPool.objects)
+    if (e.alive && e.routineNo == kMoveBeamSatellite && Leader(e) == &b) f(e);
+}
+
+// Her satellites made shootable once they have set themselves up, and the ones shot down
+// since the last tick taken from her hit points.
+void SatellitesTakeFire(C_BossObj& b, int t) {
+  int up = 0;
+  ForOrrery(b, [&](C_ZakoObj& e) {
+    up += 1;
+    if (e.age < 1 || e.invincible == 0 || e.workFlag) return;
+    e.invincible = 0;
+    e.hp = kSatelliteHp;
+  });
+  int& before = Tobri(b).satellitesUp;
+  if (t > 0 && up < before) b.hp = std::max(0, b.hp - kSatelliteShare * (before - up));
+  before = up;
+}
+
+}  // namespace
+
 void Orrery(C_BossObj& b, int t) {
   constexpr int kReverseEvery = 900, kStand = 60;
+  SatellitesTakeFire(b, t);
   int phase = t % kReverseEvery;
   int direction = (t / kReverseEvery) % 2 == 0 ? 1 : -1;
   // The pinwheel stands still a second at each reversal: the tell that it turns back.

@@ -30,7 +30,8 @@ void HeavyStar(C_BossObj& b, int t);
 
 // 天儀「オーラリー」: six beam satellites turn with her as a pinwheel of both colours; a spoke
 // of the ship's colour is a current to ride, the others fences. She reverses and changes
-// colour on a long beat.
+// colour on a long beat. The satellites can be shot down: each takes its spoke and a share of
+// her hit points with it, so the fire they catch is not lost.
 void SendOrrery(C_BossObj& b, int lifetime);
 void Orrery(C_BossObj& b, int t);
 

@@ -3,9 +3,12 @@
 #include "assets/asset_ids.h"
 #include "bosses/boss_defeat.h"
 #include "bosses/boss_effects.h"
+#include "bosses/boss_factory.h"
 #include "bosses/boss_pool.h"
+#include "bosses/boss_registry.h"
 #include "bosses/trio/trio_attacks.h"
 #include "enemies/routine_kit.h"
+#include "enemies/zako.h"
 #include "hud/events.h"
 #include "hud/hud_state.h"
 #include "player/player.h"
@@ -23,6 +26,9 @@ struct Post {
 };
 // By Body: Tobri and Gessa hold the top corners; Wendle hops from lane to lane below them.
 constexpr Post kPosts[3] = {{400, 150}, {250, 70}, {550, 70}};
+// By Body, which is also each body's boss slot.
+constexpr int kTypes[3] = {kBossWendle, kBossTobri, kBossGessa};
+constexpr Body kBodies[3] = {Body::kWendle, Body::kTobri, Body::kGessa};
 
 C_BossObj* Lead() {
   C_BossObj* lead = bossPool.objects[0].get();
@@ -42,6 +48,18 @@ void StartFight(C_BossObj& lead) {
   HudForBoss();
 }
 
+// The arrival's last tick: the body at its post joins the fight (the lead opens it).
+void Arrived(C_BossObj& b, Body body) {
+  if (body == Body::kWendle) StartFight(b);
+  b.trioArrived = true;
+  b.bonusCycles = 0;
+  b.age = 0;
+  b.invincible = 0;
+  b.noContact = false;
+  b.eraseBullets = true;
+  b.hp = kPoolHp;
+}
+
 // Down from above the field to the body's post, untouchable, all three in White.
 void Arrive(C_BossObj& b, Body body) {
   int t = b.age;
@@ -57,14 +75,7 @@ void Arrive(C_BossObj& b, Body body) {
     b.age += 1;
     return;
   }
-  if (body == Body::kWendle) StartFight(b);
-  b.trioArrived = true;
-  b.bonusCycles = 0;
-  b.age = 0;
-  b.invincible = 0;
-  b.noContact = false;
-  b.eraseBullets = true;
-  b.hp = kPoolHp;
+  Arrived(b, body);
 }
 
 // The lead runs the common bonus rules on the pool: each emptying refills it and turns her.
@@ -111,6 +122,25 @@ void Step(C_BossObj& b, Body body) {
   }
   if (body == Body::kWendle) LeadStep(b);
   else FollowerStep(b, body);
+}
+
+void CreateBodies(int group) {
+  for (Body body : kBodies) CreateBoss(int(body), kTypes[int(body)], group, 1);
+}
+
+void EnterAtPosts(C_BossObj& b, const Phase&) {
+  // The body it replaces leaves its group as it would by going.
+  int group = b.group;
+  LowerGroupCount(group);
+  CreateBodies(group);
+  for (Body body : kBodies) {
+    C_BossObj& made = *bossPool.objects[size_t(body)];
+    const Post& p = kPosts[int(body)];
+    made.polarity = made.colour = kWhite;
+    made.x = p.x;
+    made.y = p.y;
+    Arrived(made, body);
+  }
 }
 
 void SetUpForTrio(C_BossObj& b, int, int startArg) {

@@ -12,6 +12,15 @@ constexpr int kRoutine = 10;
 enum class Body : int { kWendle, kTobri, kGessa };
 
 constexpr int kPoolHp = 720, kTime = 1980, kSpell = 12;
+
+// The three made together, as the chapter's script makes them: Wendle in slot 0, Tobri and
+// Gessa in 1 and 2, all joining the combined fight.
+void CreateBodies(int group);
+// A practice of the combined fight: the three made and already at their posts, the fight
+// open as their arrival leaves it. `b` is the body the practice was started with; it is
+// replaced.
+void EnterAtPosts(C_BossObj& b, const Phase& p);
+
 constexpr Phase kPhase{.routine = kRoutine, .role = PhaseRole::kBonus, .hp = kPoolHp, .time = kTime, .endSeconds = 0, .spell = kSpell, .name = "三人「星と石と手品」"};
 
 // One tick of a body's part: the arrival, then the fight. A follower whose leader has gone
@@ -27,6 +36,7 @@ template <Body kBody>
 constexpr Phase RowFor() {
   Phase row = kPhase;
   row.step = BodyStep<kBody>;
+  row.enter = EnterAtPosts;
   return row;
 }
 

@@ -8,9 +8,9 @@ namespace qv {
 
 class C_WendleObj final : public BossClass<C_WendleObj> {
  public:
-  void OwnFields(BossFields& v) const override { v("tricksPlayed", tricksPlayed); }
+  void OwnFields(BossFields& v) const override { v("trick", trick); }
 
-  int tricksPlayed = 0;  // in her first phase: which trick comes next
+  int trick = 0;  // in her first phase: the trick playing, or the one after the declared pair
 };
 
 inline C_WendleObj& Wendle(C_BossObj& b) { return static_cast<C_WendleObj&>(b); }

@@ -7,6 +7,7 @@
 
 #include "bosses/boss.h"
 #include "bosses/boss_factory.h"
+#include "bosses/trio/trio.h"
 #include "enemies/zako.h"
 #include "enemies/zako_moves.h"
 #include "objects/game_math.h"
@@ -25,6 +26,8 @@
 #include "game/score.h"
 #include "stage/script_kit.h"
 #include "scenery/spell_back.h"
+#include "stage/spell_list.h"
+#include "bosses/boss_phase.h"
 
 namespace qv {
 
@@ -36,6 +39,10 @@ constexpr int kCameoGrace = 600;
 constexpr float kSkyTurn = 0.05f;  // degrees a tick the sky turns overhead
 constexpr float kOpeningTilt = -20, kSkyTilt = -60;
 constexpr float kBloomLift = 1500;
+// The bloom's view: level again, turned a little off the sky's turn, standing.
+constexpr Vec3f kBloomAngles{0, 4, 0};
+constexpr int kBloomTurnTicks = 60;
+constexpr double kBloomSpellTurn = 3;  // degrees a tick the bloom's background turns
 
 // ---- frame 0 and the camera --------------------------------------------------------------
 
@@ -96,15 +103,32 @@ void EndOfChapter(bool openResult) {
   player.chapterCleared = 1;
 }
 
+// The bloom's background and music, as the three return in White.
+void BloomBackAndMusic() {
+  ShowSpellBack(kBloomSpellTurn, kWhite);
+  StartMusic(kMusicBloom, true, false);
+}
+
 // The bloom: the three return together, in White, to the bonus music.
 void OpenBloom(StageState& s) {
   ArmWave(s, kGroupTrio, 1, s.stageFrame + kTrioDelay, 0);
   NewBloom();
-  ShowSpellBack(3, kWhite);
-  StartMusic(kMusicBloom, true, false);
-  TurnCamera(60, 8, 2, 0, 4, 0);
+  BloomBackAndMusic();
+  TurnCamera(kBloomTurnTicks, 8, 2, kBloomAngles[0], kBloomAngles[1], kBloomAngles[2]);
   // Level again, and lifted high in the dome, so that its pale floor stays out of view.
-  MoveCameraPos(0, kBloomLift, 0, 60);
+  MoveCameraPos(0, kBloomLift, 0, kBloomTurnTicks);
+}
+
+// The bloom's view once its turn and lift are done (the three arrive after them).
+void BloomView() {
+  SetCameraPos(0, kBloomLift, 0);
+  SetCameraAngles(kBloomAngles[0], kBloomAngles[1], kBloomAngles[2], 0, 0, 0, 0);
+}
+
+// The spell being practised is the three's bloom.
+bool PractisingTheBloom() {
+  const SpellListEntry* e = SpellAt(game.practisedSpell);
+  return e && e->phase->role == PhaseRole::kBonus;
 }
 
 void AfterWendle(StageState& s) {
@@ -117,11 +141,7 @@ void AfterWendle(StageState& s) {
     if (bossState.bossesBeaten == kBossesInARow && SpringCondition()) OpenBloom(s);
     else EndOfChapter(true);
   }
-  if (WaveStep(s, kGroupTrio)) {
-    CreateBoss(0, kBossWendle, s.groupCursor, 1);
-    CreateBoss(1, kBossTobri, s.groupCursor, 1);
-    CreateBoss(2, kBossGessa, s.groupCursor, 1);
-  }
+  if (WaveStep(s, kGroupTrio)) trio::CreateBodies(s.groupCursor);
   WaveRecord& trio = s.waves[size_t(kGroupTrio)];
   if (WaveCleared(s, kGroupTrio) && trio.waveState != 3) {
     trio.waveState = 3;
@@ -132,13 +152,19 @@ void AfterWendle(StageState& s) {
 }  // namespace
 }  // namespace chapter4
 
-// The camera long past its turn into the sky, still turning.
+// The camera long past its turn into the sky, still turning; for the three's bloom, the view,
+// background and music the bloom opens with.
 void Chapter4BossScene() {
   using namespace chapter4;
   PlaceSkyDome();
+  SetFog(false);
+  if (PractisingTheBloom()) {
+    BloomView();
+    BloomBackAndMusic();
+    return;
+  }
   SetCameraPos(0, 0, 0);
   TurnOverhead();
-  SetFog(false);
   StartMusic(kMusicChapter4, false, true);
 }
 
