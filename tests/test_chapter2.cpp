@@ -7,6 +7,8 @@
 
 #include "assets/asset_ids.h"
 #include "bosses/boss_factory.h"
+#include "bosses/boss_phase.h"
+#include "bosses/pelma/pelma.h"
 #include "bosses/boss_pool.h"
 #include "enemies/zako.h"
 #include "persist/settings.h"
@@ -137,9 +139,11 @@ TEST_F(Pelma, SendsFivePassesOfDollsWithTheSmallSpellsBetweenInTheirOrder) {
       EXPECT_EQ(d->speed, want.postX) << pass << "/" << k;  // the post it eases out to
       Ticks(120);
     }
-    ASSERT_EQ(boss->routineNo, kSmallSpell) << pass;
+    // Each small spell runs in a routine of its own, the one its row names.
+    ASSERT_EQ(PhaseOf(kPelmaBoss.phases, boss->routineNo).role, PhaseRole::kSmallSpell) << pass;
     Tick();
     ASSERT_NE(Spell(), nullptr);
+    EXPECT_EQ(PhaseOf(kPelmaBoss.phases, boss->routineNo).spell, Spell()->spellNo);
     spells.push_back(Spell()->spellNo);
     Ticks(29);
     EXPECT_EQ(boss->moveParam, 0);  // the dolls are re-programmed at 30
