@@ -22,6 +22,12 @@ bool RegularDifficulty() { return game.category >= kSyosin && game.category <= k
 
 double Aim(const C_ZakoObj& e) { return AngleToPlayer(e); }
 
+bool ShipTooClose(const C_ZakoObj& e) {
+  if (!player.alive) return false;
+  double dx = player.x - e.x, dy = player.y - e.y;
+  return dx * dx + dy * dy < kNoFireReach * kNoFireReach;
+}
+
 void SetVelocity(C_ZakoObj& e, double angle, double speed) {
   e.vx = Cos(angle * kDegToRad) * speed;
   e.vy = Sin(angle * kDegToRad) * speed;

@@ -16,6 +16,12 @@ bool RegularDifficulty();
 
 // Degrees from the enemy to the player.
 double Aim(const C_ZakoObj& e);
+// Nothing is fired from within this reach of the ship: it could not be seen coming.
+constexpr double kNoFireReach = 60;
+// Whether the ship is within kNoFireReach of the enemy, so that it holds its fire.
+bool ShipTooClose(const C_ZakoObj& e);
+// The programme turret's orbs that burst short of the ship (its move parameter).
+constexpr int kBurstShortOfShip = 4;
 // Velocity `speed` along `angle` degrees (angle and speed fields untouched).
 void SetVelocity(C_ZakoObj& e, double angle, double speed);
 // Leaves upwards at s.
