@@ -52,8 +52,10 @@ void DollSink(C_ZakoObj& e) {
     FireBullet({.kind = kImgRice, .x = e.x + dx, .y = e.y, .angle = angle, .speed = speed, .polarity = rice,
                 .grace = 30, .fadeIn = 15});
   };
-  if (Difficulty() == kZyukuren && AtFrames(e, 30, 110, 10)) fire(0, -90, 1.5);
-  if (Difficulty() == kZyukuren && AtFrames(e, 120, e.grace, 60)) fire(0, 90, 1.5);
+  // The beginner's rice rises and drips more sparsely, but it is there: the fence is fed.
+  bool lighter = Difficulty() == kSyosin || Difficulty() == kZyukuren;
+  if (lighter && AtFrames(e, 30, 110, ByCategory(15, 10, 10))) fire(0, -90, 1.5);
+  if (lighter && AtFrames(e, 120, e.grace, ByCategory(90, 60, 60))) fire(0, 90, 1.5);
   if (Difficulty() != kKyouki) return;
   if (AtFrames(e, 30, 120, 3)) {
     fire(-8, -90, 2.0);
@@ -168,7 +170,7 @@ void DollEllipse(C_ZakoObj& e) {
   bool volley = (e.age - kAttackFrom) % 60 < 30;
   if (!hold && sameColour && volley && AtFrames(e, kAttackFrom, kBeamAt, 10))
     ShootLaser({.polarity = e.polarity, .x = e.x, .y = e.y, .angle = Aim(e), .speed = 8, .homing = 30});
-  if (!hold && !sameColour && RegularDifficulty() && AtFrames(e, kAttackFrom, kBeamAt, ByCategory(60, 30, 30)))
+  if (!hold && !sameColour && RegularDifficulty() && AtFrames(e, kAttackFrom, kBeamAt, ByCategory(40, 30, 30)))
     SpreadFrom(e, kImgOrb, ByCategory(3, 3, 5), Aim(e), 25, 3.0);
   if (e.age == kBeamAt) {
     int beam = SpawnBeam({.x = e.x, .y = e.y, .angle = facing + 90, .width = 1.0, .polarity = e.polarity,
