@@ -12,6 +12,7 @@
 #include "bosses/boss_pool.h"
 #include "enemies/zako.h"
 #include "persist/settings.h"
+#include "player/player.h"
 #include "shots/bullet.h"
 #include "scenery/bg3d.h"
 #include "stage/event_classes.h"
@@ -73,6 +74,17 @@ TEST_F(ChapterTwo, TheDriftCarriesBulletsAndEnemiesOnItsSchedule) {
     }
     bulletPool.objects[size_t(b)].alive = false;
     zakoPool.objects[size_t(e)].vanish = true;
+  }
+}
+
+// The trees the drift carries are drawn under the ship, which never vanishes under them.
+TEST_F(ChapterTwo, TreesAreDrawnUnderTheShip) {
+  for (int kind : {kAnimTree, kAnimTree2}) {
+    int e = SpawnZako(0, {.routine = kMoveScenery, .kind = kind, .polarity = kWhite, .grace = 100, .x = 300, .y = 250,
+                          .angle = 90});
+    ASSERT_GE(e, 0);
+    Tick();
+    EXPECT_LT(zakoPool.objects[size_t(e)].layer, player.layer) << kind;
   }
 }
 

@@ -233,7 +233,9 @@ void ProgrammeTurret(C_ZakoObj& e) {
     if (e.moveParam == kBurstShortOfShip) {
       if (ShipTooClose(e)) return;
       double toShip = std::hypot(player.x - e.x, player.y - e.y);
-      burstAge = std::clamp(int((toShip - kNoFireReach) / kOrbSpeed), 1, kBurstAge);
+      // A few ticks to spare: the children are born where the orb is after its move.
+      constexpr int kSpareTicks = 2;
+      burstAge = std::clamp(int((toShip - kNoFireReach) / kOrbSpeed) - kSpareTicks, 1, kBurstAge);
     }
     int slot = BulletFrom(e, kImgBulletM, Aim(e), kOrbSpeed);
     BulletAddBurst(slot, burstAge, {.count = ByCategory(9, 12, 18), .kind = kImgBulletS, .polarity = e.polarity,
