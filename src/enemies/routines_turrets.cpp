@@ -5,6 +5,7 @@
 
 #include "effects/effects.h"
 #include "enemies/routine_kit.h"
+#include "enemies/zako.h"
 #include "persist/random.h"
 #include "player/player.h"
 #include "shots/laser.h"
@@ -233,9 +234,11 @@ void ProgrammeTurret(C_ZakoObj& e) {
     if (e.moveParam == kBurstShortOfShip) {
       if (ShipTooClose(e)) return;
       double toShip = std::hypot(player.x - e.x, player.y - e.y);
-      // A few ticks to spare: the children are born where the orb is after its move.
+      // The field's drift may carry the orb towards the ship as well; a few ticks to spare, as
+      // the children are born where the orb is after its move.
       constexpr int kSpareTicks = 2;
-      burstAge = std::clamp(int((toShip - kNoFireReach) / kOrbSpeed) - kSpareTicks, 1, kBurstAge);
+      double closing = kOrbSpeed + std::hypot(zakoState.fieldDriftX, zakoState.fieldDriftY);
+      burstAge = std::clamp(int((toShip - kNoFireReach) / closing) - kSpareTicks, 1, kBurstAge);
     }
     int slot = BulletFrom(e, kImgBulletM, Aim(e), kOrbSpeed);
     BulletAddBurst(slot, burstAge, {.count = ByCategory(9, 12, 18), .kind = kImgBulletS, .polarity = e.polarity,
