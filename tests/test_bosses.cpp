@@ -125,7 +125,8 @@ TEST_F(Bosses, EveryRegisteredBossIsMadeAsItsDescriptorSays) {
 }
 
 // A spell row's entry is where a practice of that spell starts: it must leave the boss in
-// that phase, with its hit points and the spell's name declared under the boss's title.
+// that phase (at once, or at the end of the lead-in it opens), with its hit points and the
+// spell's name declared under the boss's title.
 TEST_F(Bosses, EverySpellEntryStartsItsPhaseAndDeclaresItsSpell) {
   int entries = 0;
   for (int type = 0; type < kBossTypes; ++type) {
@@ -138,6 +139,10 @@ TEST_F(Bosses, EverySpellEntryStartsItsPhaseAndDeclaresItsSpell) {
       ASSERT_NE(b, nullptr);
       p.enter(*b, p);
       b = bossPool.objects[0].get();  // an entry may make its bodies afresh (the three's)
+      // An entry may open with the fight's own lead-in: a hand-over that runs into the phase.
+      constexpr int kLongestLeadIn = 1000;
+      for (int t = 0; t < kLongestLeadIn && PhaseOf(d.phases, b->routineNo).role == PhaseRole::kHandOver; ++t)
+        RunRoutine(*b, d.phases, b->routineNo);
       EXPECT_EQ(b->routineNo, p.routine);
       EXPECT_EQ(b->hp, p.hp);
       EXPECT_EQ(b->age, 0);

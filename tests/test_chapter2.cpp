@@ -7,9 +7,12 @@
 
 #include "assets/asset_ids.h"
 #include "bosses/boss_factory.h"
+#include "bosses/boss_phase.h"
+#include "bosses/pelma/pelma.h"
 #include "bosses/boss_pool.h"
 #include "enemies/zako.h"
 #include "persist/settings.h"
+#include "player/player.h"
 #include "shots/bullet.h"
 #include "scenery/bg3d.h"
 #include "stage/event_classes.h"
@@ -71,6 +74,17 @@ TEST_F(ChapterTwo, TheDriftCarriesBulletsAndEnemiesOnItsSchedule) {
     }
     bulletPool.objects[size_t(b)].alive = false;
     zakoPool.objects[size_t(e)].vanish = true;
+  }
+}
+
+// The trees the drift carries are drawn under the ship, which never vanishes under them.
+TEST_F(ChapterTwo, TreesAreDrawnUnderTheShip) {
+  for (int kind : {kAnimTree, kAnimTree2}) {
+    int e = SpawnZako(0, {.routine = kMoveScenery, .kind = kind, .polarity = kWhite, .grace = 100, .x = 300, .y = 250,
+                          .angle = 90});
+    ASSERT_GE(e, 0);
+    Tick();
+    EXPECT_LT(zakoPool.objects[size_t(e)].layer, player.layer) << kind;
   }
 }
 
@@ -137,9 +151,11 @@ TEST_F(Pelma, SendsFivePassesOfDollsWithTheSmallSpellsBetweenInTheirOrder) {
       EXPECT_EQ(d->speed, want.postX) << pass << "/" << k;  // the post it eases out to
       Ticks(120);
     }
-    ASSERT_EQ(boss->routineNo, kSmallSpell) << pass;
+    // Each small spell runs in a routine of its own, the one its row names.
+    ASSERT_EQ(PhaseOf(kPelmaBoss.phases, boss->routineNo).role, PhaseRole::kSmallSpell) << pass;
     Tick();
     ASSERT_NE(Spell(), nullptr);
+    EXPECT_EQ(PhaseOf(kPelmaBoss.phases, boss->routineNo).spell, Spell()->spellNo);
     spells.push_back(Spell()->spellNo);
     Ticks(29);
     EXPECT_EQ(boss->moveParam, 0);  // the dolls are re-programmed at 30

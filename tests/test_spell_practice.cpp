@@ -13,8 +13,10 @@
 #include "bosses/boss_phase.h"
 #include "bosses/boss_pool.h"
 #include "bosses/boss_registry.h"
+#include "bosses/pelma/pelma_scenery.h"
 #include "bosses/tengu/tengu_duet.h"
 #include "enemies/zako.h"
+#include "enemies/zako_moves.h"
 #include "enemies/zako_support.h"
 #include "hud/hud_state.h"
 #include "persist/settings.h"
@@ -22,6 +24,7 @@
 #include "platform/bytes.h"
 #include "platform/debug_text.h"
 #include "platform/files.h"
+#include "scenery/bg3d.h"
 #include "scenery/camera.h"
 #include "shots/bullet.h"
 #include "shots/laser.h"
@@ -94,9 +97,10 @@ TEST_F(SpellPractice, EachStartableSpellOpensAtItsPhaseWithItsSceneAndFires) {
     EXPECT_TRUE(player.alive);
     C_BossObj* b = Boss();
     ASSERT_NE(b, nullptr);
-    // The boss that leads the spell (Wendle for the three's, listed under Tobri) runs it.
-    EXPECT_EQ(SpellOfRoutine(BossTypeOf(b->descriptor), b->routineNo), &e);
-    EXPECT_EQ(b->routineNo, e.phase->routine);
+    // The boss that leads the spell (Wendle for the three's, listed under Tobri) runs it, or
+    // the fight's own lead-in into it.
+    bool leadIn = PhaseOf(b->descriptor->phases, b->routineNo).role == PhaseRole::kHandOver;
+    EXPECT_TRUE(SpellOfRoutine(BossTypeOf(b->descriptor), b->routineNo) == &e || leadIn) << b->routineNo;
     // A small spell's row names no hit points: it runs on its attack phase's.
     if (e.phase->hp > 0) EXPECT_EQ(b->hp, e.phase->hp);
     else EXPECT_GT(b->hp, 0);
@@ -294,6 +298,84 @@ TEST_F(SpellPractice, ChapterFourSpellsOpenWithWhatTheirFightLeaves) {
     ASSERT_NE(Boss(), nullptr);
     EXPECT_EQ(SpellOfRoutine(BossTypeOf(Boss()->descriptor), Boss()->routineNo), SpellAt(spell));
     r.check();
+  }
+}
+
+// The spell of `bossType` declared as spell `row` of its fight.
+int SpellOf(int bossType, int row) {
+  for (const SpellListEntry& e : SpellList())
+    if (e.bossType == bossType && e.phase->spell == row) return e.number;
+  return -1;
+}
+
+int LiveDolls(int routine) {
+  int n = 0;
+  for (const C_ZakoObj& e : zakoPool.objects) n += e.alive && e.routineNo == routine ? 1 : 0;
+  return n;
+}
+
+// What the fights of chapters 1 and 2 leave for a spell started alone: the passes' dolls and
+// her colour before each of Pelma's small spells, the flight's scenery and six dolls for her
+// spell, the bloom's colour and free misses.
+TEST_F(SpellPractice, NoxaAndPelmaSpellsOpenWithWhatTheirFightsLeave) {
+  struct Case {
+    int bossType, row;
+    int polarity;      // the boss's colour once the spell runs
+    int runFor;        // ticks after the start, the lead-in included
+    int routine;       // the dolls' routine, and how many live then
+    int dolls;
+    int dollChoice;    // the small spell's programme the boss hands the dolls (0: none)
+    bool flightScenery;
+    bool bloom;
+  };
+  constexpr int kPelmaChoiceAt = 31, kPelmaLeadIn = 221;
+  const Case cases[] = {
+      {kBossPelma, 0, kWhite, kPelmaChoiceAt, kMoveDollCycle, 5, 1, false, false},
+      {kBossPelma, 1, kBlack, kPelmaChoiceAt, kMoveDollCycle, 5, 2, false, false},
+      {kBossPelma, 2, kWhite, kPelmaChoiceAt, kMoveDollCycle, 5, 3, false, false},
+      {kBossPelma, 3, kWhite, kPelmaLeadIn, kMoveDollEllipse, 6, 0, true, false},
+      {kBossPelma, 4, kWhite, 1, kMoveDollCycle, 0, 0, true, true},
+      {kBossNoxa, 4, kWhite, 1, kMoveDollCycle, 0, 0, false, true},
+  };
+  for (const Case& c : cases) {
+    const int spell = SpellOf(c.bossType, c.row);
+    ASSERT_GE(spell, 0);
+    SCOPED_TRACE(SpellAt(spell)->phase->name);
+    ResetWorld();
+    Start(spell, kZyukuren);
+    for (int t = 1; t < c.runFor && game.InGame; ++t) Tick();
+    C_BossObj* b = Boss();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->routineNo, SpellAt(spell)->phase->routine);
+    EXPECT_EQ(b->polarity, c.polarity);
+    EXPECT_EQ(LiveDolls(c.routine), c.dolls);
+    if (c.dollChoice) EXPECT_EQ(b->moveParam, c.dollChoice);
+    // The forest streams past under the field once her flight has passed over it.
+    const C_BGObj_3D* forest = BG3DSlot(pelma::kForestSlot);
+    ASSERT_NE(forest, nullptr);
+    EXPECT_EQ(forest->vel[2] < -1, c.flightScenery);
+    EXPECT_EQ(player.missFree != 0, c.bloom);
+    EXPECT_FALSE(spellOutcome.over);
+  }
+}
+
+// A bloom refills its hit points each time they are emptied: that goes on, only the time or a
+// miss ends it.
+TEST_F(SpellPractice, ABloomEmptiedGoesOnAndEndsOnlyByTime) {
+  for (int bossType : {kBossNoxa, kBossPelma}) {
+    const int spell = SpellOf(bossType, 4);
+    SCOPED_TRACE(BossOf(bossType).name);
+    ResetWorld();
+    Start(spell, kSyosin);
+    const int refill = SpellAt(spell)->phase->hp;
+    Boss()->hp = 0;
+    Tick();
+    EXPECT_FALSE(spellOutcome.over);
+    EXPECT_EQ(Boss()->hp, refill);
+    bossState.bossTimer = 0;
+    for (int t = 0; t < 5 && game.InGame; ++t) Tick();
+    EXPECT_TRUE(spellOutcome.over);
+    EXPECT_TRUE(spellOutcome.captured);
   }
 }
 

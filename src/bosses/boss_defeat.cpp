@@ -105,39 +105,61 @@ void FallStep(C_BossObj& b) {
   b.age += 1;
 }
 
+namespace {
+
+// The bloom announced: the boss turns White, the player's misses are made free, the bonus
+// background and music start.
+void AnnounceBloom(C_BossObj& b) {
+  b.polarity = b.colour = kWhite;
+  NewBloom();
+  player.missFree = 1;
+  ShowSpellBack(3, kWhite);
+  StartMusic(kMusicBloom, true, false);
+}
+
+// The boss shows itself again and declares its bonus spell with the phase's hit points and
+// time running.
+void ShowBonusBoss(C_BossObj& b, const BonusEntrance& e) {
+  b.alpha = 255;
+  b.noContact = false;
+  Rings(b, 3);
+  routines::ShowPortrait(2, e.portraitId, b.polarity);
+  if (e.title != BossTitle::kNone) NewSpell(int(e.title), e.spellNo, &b);
+  b.age = 0;
+  b.invincible = 0;
+  b.bonusCycles = 0;
+  bossState.bossTimer = e.time;
+  bossState.bossTimerOn = true;
+  b.hp = e.hp;
+  b.eraseBullets = true;
+}
+
+void WaitAt(C_BossObj& b, const BonusEntrance& e) {
+  b.noContact = true;
+  b.Stop();
+  b.x = e.x;
+  b.y = e.y;
+}
+
+}  // namespace
+
 void BonusEntranceStep(C_BossObj& b, const BonusEntrance& e) {
   int t = b.age;
-  if (t == 0) {
-    b.noContact = true;
-    b.Stop();
-    b.x = e.x;
-    b.y = e.y;
-  }
+  if (t == 0) WaitAt(b, e);
   if (t == 100 || t == 130 || t == 160) Rings(b, 2);
-  if (t == 200) {
-    b.polarity = b.colour = kWhite;
-    NewBloom();
-    player.missFree = 1;
-    ShowSpellBack(3, kWhite);
-    StartMusic(kMusicBloom, true, false);
-  }
+  if (t == kBonusAnnounceTick) AnnounceBloom(b);
   if (t == kBonusEntranceTicks - 1) {
-    b.alpha = 255;
-    b.noContact = false;
-    Rings(b, 3);
-    routines::ShowPortrait(2, e.portraitId, b.polarity);
-    if (e.title != BossTitle::kNone) NewSpell(int(e.title), e.spellNo, &b);
+    ShowBonusBoss(b, e);
     b.routineNo += 1;
-    b.age = 0;
-    b.invincible = 0;
-    b.bonusCycles = 0;
-    bossState.bossTimer = e.time;
-    bossState.bossTimerOn = true;
-    b.hp = e.hp;
-    b.eraseBullets = true;
     return;
   }
   b.age += 1;
+}
+
+void OpenBonus(C_BossObj& b, const BonusEntrance& e) {
+  WaitAt(b, e);
+  AnnounceBloom(b);
+  ShowBonusBoss(b, e);
 }
 
 void BonusStep(C_BossObj& b, int refillHp, AchievementId flag, BonusFire fire) {

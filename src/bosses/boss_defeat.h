@@ -43,11 +43,17 @@ struct BonusEntrance {
   int time;  // the phase's frames
 };
 constexpr int kBonusEntranceTicks = 271;
+// The entrance's tick that announces the bloom.
+constexpr int kBonusAnnounceTick = 200;
 
 // One tick of the bonus entrance: the bloom announcement, the bonus music, the player's
 // misses made free, then the boss back in White declaring its bonus spell and handing over
 // to its next routine.
 void BonusEntranceStep(C_BossObj& b, const BonusEntrance& e);
+// The bonus phase as its entrance leaves it, at once, for a bloom started on its own (spell
+// practice): the boss at its place, the bloom announced, the spell declared. The routine is
+// the caller's.
+void OpenBonus(C_BossObj& b, const BonusEntrance& e);
 
 // A cycle's fire of the bonus phase: the boss's own idea, called every tick with the cycle
 // number (the refills so far).

@@ -2,6 +2,8 @@
 // boss's routines with its hit points, time and end test; the steps here are how a routine
 // starts a phase, tests its end, hands over, declares and ends a spell, and shows itself.
 #pragma once
+#include <limits>
+
 #include "bosses/boss.h"
 #include "bosses/boss_descriptor.h"
 
@@ -21,6 +23,8 @@ enum class PhaseRole : int {
 
 constexpr int kNoSpell = -1;
 constexpr int kNoTimeTest = -1;
+// No hit-point end: a bonus phase refills its hit points and ends by time or by a miss.
+constexpr int kNoHpTest = std::numeric_limits<int>::min();
 constexpr int kKeepTimer = 0;  // the phase runs on what is left of the timer before it
 
 constexpr int kNoRoutine = -1;

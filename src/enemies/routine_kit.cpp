@@ -22,11 +22,10 @@ bool RegularDifficulty() { return game.category >= kSyosin && game.category <= k
 
 double Aim(const C_ZakoObj& e) { return AngleToPlayer(e); }
 
-bool NearShip(const C_ZakoObj& e) {
-  // 60 px from the ship, and the ship's fast step for a few frames beyond it.
-  constexpr double kHoldFire = 80;
-  double dx = e.x - player.x, dy = e.y - player.y;
-  return dx * dx + dy * dy < kHoldFire * kHoldFire;
+bool ShipTooClose(const C_ZakoObj& e, double reach) {
+  if (!player.alive) return false;
+  double dx = player.x - e.x, dy = player.y - e.y;
+  return dx * dx + dy * dy < reach * reach;
 }
 
 void SetVelocity(C_ZakoObj& e, double angle, double speed) {

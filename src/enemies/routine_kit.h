@@ -16,9 +16,15 @@ bool RegularDifficulty();
 
 // Degrees from the enemy to the player.
 double Aim(const C_ZakoObj& e);
-// Whether the enemy is close enough to the ship that what it fires now would be born on
-// top of it: those that fly past the ship's posts hold their fire there.
-bool NearShip(const C_ZakoObj& e);
+// Nothing is fired from within this reach of the ship: it could not be seen coming.
+constexpr double kNoFireReach = 60;
+// Those that fly past the ship's posts hold their fire a little farther out: the reach, and
+// the ship's fast step for a few frames beyond it.
+constexpr double kPassingHoldReach = 80;
+// Whether the ship is within `reach` of the enemy, so that it holds its fire.
+bool ShipTooClose(const C_ZakoObj& e, double reach = kNoFireReach);
+// The programme turret's orbs that burst short of the ship (its move parameter).
+constexpr int kBurstShortOfShip = 4;
 // Velocity `speed` along `angle` degrees (angle and speed fields untouched).
 void SetVelocity(C_ZakoObj& e, double angle, double speed);
 // Leaves upwards at s.

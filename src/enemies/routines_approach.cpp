@@ -59,6 +59,7 @@ void CrossCentre(C_ZakoObj& e) {
 // Drifts; one slow aimed shot at Zyukuren, one a second at Kyouki.
 void DriftAimed(C_ZakoObj& e) {
   if (e.age == 0) Arrive(e);
+  if (ShipTooClose(e)) return;
   if (Difficulty() == kZyukuren && e.age == 60) SpreadFrom(e, kImgBulletS, 1, Aim(e), 30, 1.5);
   if (Difficulty() == kKyouki && AtFrames(e, 30, kForever, 60)) SpreadFrom(e, kImgBulletS, 1, Aim(e), 30, 1.5);
 }
@@ -76,13 +77,13 @@ void SwerveOut(C_ZakoObj& e) {
   if (Difficulty() == kKyouki && e.age == e.workInt) SpreadFrom(e, kImgBulletS, 1, 90, 0, RandReal(1, 3));
 }
 
-// Trees and rocks carried in by the field drift: solid, invincible by their kind, over
-// the player.
+// Trees and rocks carried in by the field drift: solid, invincible by their kind. They are
+// drawn under the ship, so that it never vanishes under what it touches.
 void Scenery(C_ZakoObj& e) {
   if (e.age != 0) return;
   e.untargetable = true;
   e.eraseBullets = true;
-  e.layer = kLayerOverPlayer;
+  e.layer = kLayerUnderEnemies;
   Arrive(e);
 }
 

@@ -48,11 +48,14 @@ void DollSink(C_ZakoObj& e) {
   if (e.age == 120) EaseTo(e, e.speed, e.angle, kBackUp);
   int rice = e.moveParam == 1 ? 1 - e.polarity : e.polarity;
   auto fire = [&](double dx, double angle, double speed) {
+    if (ShipTooClose(e)) return;
     FireBullet({.kind = kImgRice, .x = e.x + dx, .y = e.y, .angle = angle, .speed = speed, .polarity = rice,
                 .grace = 30, .fadeIn = 15});
   };
-  if (Difficulty() == kZyukuren && AtFrames(e, 30, 110, 10)) fire(0, -90, 1.5);
-  if (Difficulty() == kZyukuren && AtFrames(e, 120, e.grace, 60)) fire(0, 90, 1.5);
+  // The beginner's rice rises and drips more sparsely, but it is there: the fence is fed.
+  bool lighter = Difficulty() == kSyosin || Difficulty() == kZyukuren;
+  if (lighter && AtFrames(e, 30, 110, ByCategory(15, 10, 10))) fire(0, -90, 1.5);
+  if (lighter && AtFrames(e, 120, e.grace, ByCategory(90, 60, 60))) fire(0, 90, 1.5);
   if (Difficulty() != kKyouki) return;
   if (AtFrames(e, 30, 120, 3)) {
     fire(-8, -90, 2.0);
@@ -76,7 +79,7 @@ void DollRingDance(C_ZakoObj& e) {
   if (e.age > kGather) PlaceOnEllipse(e, c.x, c.y, kRingRadius, 1, slot + kDanceTurn * (e.age - kGather));
   if (e.age == 90) Charge(60, e.Position(), 2, false, e.polarity);
   if (e.age != kBurstAt) return;
-  RingFrom(e, kImgBulletM, ByCategory(12, 24, 36), 0, ByCategory(1.0, 1.5, 3.0));
+  if (!ShipTooClose(e)) RingFrom(e, kImgBulletM, ByCategory(12, 24, 36), 0, ByCategory(1.0, 1.5, 3.0));
   Explode(e);
 }
 
@@ -92,11 +95,12 @@ void DollStrings(C_ZakoObj& e) {
   }
   const C_ZakoObj* l = Leader(e);
   int strings = l && l->moveParam == kTangledChoice ? 1 - e.polarity : e.polarity;
-  if (RegularDifficulty() && AtFrames(e, kStringsFrom, kStringsTo, kStringEvery))
+  bool hold = ShipTooClose(e);
+  if (!hold && RegularDifficulty() && AtFrames(e, kStringsFrom, kStringsTo, kStringEvery))
     FireSpread({.kind = kImgRice, .x = e.x, .y = e.y, .count = ByCategory(1.0, 1.0, 3.0), .angle = Aim(e), .spread = 12,
                 .speed = 2.2, .rows = ByCategory(2.0, 3.0, 4.0), .speedStep = 0.5, .polarity = strings});
   if (e.age != kLastBurst) return;
-  RingFrom(e, kImgBulletM, ByCategory(8, 16, 24), Aim(e), ByCategory(1.5, 2.0, 2.5));
+  if (!hold) RingFrom(e, kImgBulletM, ByCategory(8, 16, 24), Aim(e), ByCategory(1.5, 2.0, 2.5));
   Explode(e);
 }
 
@@ -160,12 +164,13 @@ void DollEllipse(C_ZakoObj& e) {
   e.x = c.x + ex * ct - ey * st;
   e.y = c.y + ex * st + ey * ct;
   bool sameColour = l && l->polarity == e.polarity;
+  bool hold = ShipTooClose(e);
   // The lasers come in volleys of three with a second's breath between, so the field clears
   // of their trails before the next.
   bool volley = (e.age - kAttackFrom) % 60 < 30;
-  if (sameColour && volley && AtFrames(e, kAttackFrom, kBeamAt, 10))
+  if (!hold && sameColour && volley && AtFrames(e, kAttackFrom, kBeamAt, 10))
     ShootLaser({.polarity = e.polarity, .x = e.x, .y = e.y, .angle = Aim(e), .speed = 8, .homing = 30});
-  if (!sameColour && RegularDifficulty() && AtFrames(e, kAttackFrom, kBeamAt, ByCategory(60, 30, 30)))
+  if (!hold && !sameColour && RegularDifficulty() && AtFrames(e, kAttackFrom, kBeamAt, ByCategory(40, 30, 30)))
     SpreadFrom(e, kImgOrb, ByCategory(3, 3, 5), Aim(e), 25, 3.0);
   if (e.age == kBeamAt) {
     int beam = SpawnBeam({.x = e.x, .y = e.y, .angle = facing + 90, .width = 1.0, .polarity = e.polarity,
@@ -199,13 +204,14 @@ void DollSpiralAway(C_ZakoObj& e) {
     e.vanish = true;
     return;
   }
+  bool hold = ShipTooClose(e);
   switch (e.moveParam) {
     case 0:
-      if (RegularDifficulty() && e.workReal > 200 && AtFrames(e, 60, kForever, 3))
+      if (!hold && RegularDifficulty() && e.workReal > 200 && AtFrames(e, 60, kForever, 3))
         SpreadFrom(e, kImgBulletS, 1, e.angle - 180, 0, ByCategory(2.0, 3.0, 4.0));
       break;
     case 1:
-      if (AtFrames(e, 0, kForever, 3)) BulletFrom(e, kImgEllipse, e.angle, 2.5);
+      if (!hold && AtFrames(e, 0, kForever, 3)) BulletFrom(e, kImgEllipse, e.angle, 2.5);
       break;
     case 2:
       if (e.age != 0) break;
@@ -218,7 +224,7 @@ void DollSpiralAway(C_ZakoObj& e) {
       break;
     case 3:
       // still Bullet_M every 12 frames, alternating colour, that start inwards at 3.0
-      if (RegularDifficulty() && AtFrames(e, 0, kForever, 12)) {
+      if (!hold && RegularDifficulty() && AtFrames(e, 0, kForever, 12)) {
         int slot = FireBullet({.kind = kImgBulletM, .x = e.x, .y = e.y, .angle = e.angle - 180,
                                .polarity = (e.age / 12) % 2, .grace = 30, .fadeIn = 15});
         BulletAddSpeed(slot, ByCategory(30, 30, 15), 3.0);
@@ -322,7 +328,7 @@ void PhantomRows(C_ZakoObj& e) {
   if (e.age != 90) return;
   PhantomSolid(e);
   LeaveUp(e, 5);
-  if (NearShip(e)) return;
+  if (ShipTooClose(e, kPassingHoldReach)) return;
   FireSpread({.kind = kImgEllipse, .x = e.x, .y = e.y, .count = 1, .angle = 90, .speed = 3, .rows = 5, .speedStep = 1,
               .polarity = e.polarity});
 }

@@ -72,7 +72,7 @@ void GrowingOrbit(C_ZakoObj& e) {
     e.vx += 0.1 * Cos(e.angle * kDegToRad);
     e.vy += 0.1 * Sin(e.angle * kDegToRad);
   }
-  if (!RegularDifficulty() || !AtFrames(e, e.moveParam, e.grace, 10)) return;
+  if (!RegularDifficulty() || ShipTooClose(e) || !AtFrames(e, e.moveParam, e.grace, 10)) return;
   if (Difficulty() < kKyouki) SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 4.0);
   else SpreadFrom(e, kImgEllipse, 3, Aim(e), 30, 5.0);
 }
@@ -98,7 +98,7 @@ void FadeInCircle(C_ZakoObj& e) {
   e.angle += e.speed;
   if (e.age < 121 || e.age > e.grace) e.moveValue += 1.5;
   PlaceOnEllipse(e, kCentreX, kCentreY, e.moveValue, 1, e.angle);
-  if (e.noContact) return;
+  if (e.noContact || ShipTooClose(e)) return;
   if (Difficulty() == kSyosin && e.age == 230) SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 4.0);
   if (Difficulty() == kZyukuren && AtFrames(e, e.workInt, 270, 90)) SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 4.0);
   if (Difficulty() == kKyouki && AtFrames(e, e.workInt, 300, 60))
@@ -196,7 +196,7 @@ void BreathingOrbit(C_ZakoObj& e) {
   if (a >= e.grace && a < e.grace + 999) r += 0.5;
   e.angle += a < 420 || a >= 840 ? -3 : 3;
   PlaceOnEllipse(e, kCentreX, kCentreY, r, 1.3, e.angle);
-  if (a % 3 == 0 && r < 240 && !NearShip(e))
+  if (a % 3 == 0 && r < 240 && !ShipTooClose(e, kPassingHoldReach))
     FireSpreadTimed(kMoveAccelDropper, {.kind = kImgEllipse, .x = e.x, .y = e.y, .count = 3, .angle = e.angle + 180,
                                         .spread = 90, .polarity = e.polarity});
 }

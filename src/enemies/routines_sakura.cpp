@@ -179,7 +179,7 @@ void SpiralCoreLeaf(C_ZakoObj& e) {
   double r = LeaderRadius(e) * e.moveValue;
   const C_ZakoObj* l = LiveLeader(e);
   double look = l ? l->workReal : 0;
-  if (CircleLeader(e, r, 1, {300, 100, 100}) && AtFrames(e, 60, 180, 60) && !NearShip(e))
+  if (CircleLeader(e, r, 1, {300, 100, 100}) && AtFrames(e, 60, 180, 60) && !ShipTooClose(e, kPassingHoldReach))
     BulletFrom(e, kImgBulletM, look, 7.0);
 }
 

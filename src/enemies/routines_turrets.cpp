@@ -1,10 +1,13 @@
 // Enemies that come in, hold a post and fire: orbs and fairies with magic circles, charge-up
 // laser fans, fan and stream turrets, and the 3D cameo figures of chapter 4.
 #include <algorithm>
+#include <cmath>
 
 #include "effects/effects.h"
 #include "enemies/routine_kit.h"
+#include "enemies/zako.h"
 #include "persist/random.h"
+#include "player/player.h"
 #include "shots/laser.h"
 #include "shots/patterns.h"
 #include "shots/timelines.h"
@@ -112,6 +115,7 @@ void AimedTurret(C_ZakoObj& e) {
     ShowAura(e, 0.5);
     e.noContact = false;
   }
+  if (ShipTooClose(e)) return;
   if (RegularDifficulty() && AtFrames(e, 60, kForever, ByCategory(60, 30, 15)))
     SpreadFrom(e, kImgEllipse, 1, Aim(e), ByCategory(180.0, 180.0, 0.0), ByCategory(3.0, 4.0, 5.0));
 }
@@ -124,6 +128,7 @@ void ForwardTurret(C_ZakoObj& e) {
     e.hp = 60;
     e.noContact = false;
   }
+  if (ShipTooClose(e)) return;
   if (RegularDifficulty() && AtFrames(e, 60, kForever, 30)) SpreadFrom(e, kImgEllipse, 1, e.angle, 0, 2.0);
 }
 
@@ -135,7 +140,7 @@ void FanTurret(C_ZakoObj& e) {
     ShowAura(e, 0.5);
     e.noContact = false;
   }
-  if (!AtFrames(e, 0, kForever, 60)) return;
+  if (ShipTooClose(e) || !AtFrames(e, 0, kForever, 60)) return;
   if (Difficulty() == kZyukuren) SpreadFrom(e, kImgBulletS, 3, e.angle, 15, 2.0);
   if (Difficulty() == kKyouki) ShootLaserCurved(e.x, e.y, e.angle, 5.0, e.polarity, true);
 }
@@ -193,7 +198,8 @@ void SweepingFans(C_ZakoObj& e) {
 
 // Slows in and holds until shortly before its grace, firing one of four programmes by
 // moveParam: sweeping rice and Daen, fast aimed rice with Bullet_M or lasers, fast rings,
-// or Bullet_M that burst into rings of small balls.
+// or Bullet_M that burst into rings of small balls (programme 4: bursting short of the ship,
+// never on it).
 void ProgrammeTurret(C_ZakoObj& e) {
   if (e.age == 0) {
     ShowAura(e, 0.5);
@@ -222,8 +228,20 @@ void ProgrammeTurret(C_ZakoObj& e) {
   } else if (e.moveParam == 2 && AtFrames(e, 60, last, 4)) {
     RingFrom(e, kImgBulletM, ByCategory(12, 18, 24), 0, 10.0);
   } else if (e.moveParam >= 3 && AtFrames(e, 60, last, ByCategory(40, 20, 20))) {
-    int slot = BulletFrom(e, kImgBulletM, Aim(e), 3.0);
-    BulletAddBurst(slot, 60, {.count = ByCategory(9, 12, 18), .kind = kImgBulletS, .polarity = e.polarity,
+    constexpr double kOrbSpeed = 3.0;
+    constexpr int kBurstAge = 60;
+    int burstAge = kBurstAge;
+    if (e.moveParam == kBurstShortOfShip) {
+      if (ShipTooClose(e)) return;
+      double toShip = std::hypot(player.x - e.x, player.y - e.y);
+      // The field's drift may carry the orb towards the ship as well; a few ticks to spare, as
+      // the children are born where the orb is after its move.
+      constexpr int kSpareTicks = 2;
+      double closing = kOrbSpeed + std::hypot(zakoState.fieldDriftX, zakoState.fieldDriftY);
+      burstAge = std::clamp(int((toShip - kNoFireReach) / closing) - kSpareTicks, 1, kBurstAge);
+    }
+    int slot = BulletFrom(e, kImgBulletM, Aim(e), kOrbSpeed);
+    BulletAddBurst(slot, burstAge, {.count = ByCategory(9, 12, 18), .kind = kImgBulletS, .polarity = e.polarity,
                               .speed = ByCategory(2.0, 3.0, 4.0), .spread = ByCategory(40.0, 30.0, 20.0)});
   }
 }

@@ -7,6 +7,7 @@
 #include "objects/obj_base.h"
 #include "platform/debug_text.h"
 #include "stage/chapters/chapter1/chapter1.h"
+#include "stage/chapters/chapter2/chapter2.h"
 #include "stage/chapters/chapter3/chapter3.h"
 #include "stage/chapters/chapter4/chapter4.h"
 #include "stage/chapters/final/chapter_final.h"
@@ -30,6 +31,7 @@ using BossScene = void (*)();
 BossScene SceneOf(int chapter) {
   switch (chapter) {
     case kChapter1: return Chapter1BossScene;
+    case kChapter2: return Chapter2BossScene;
     case kChapter3: return Chapter3BossScene;
     case kChapter4: return Chapter4BossScene;
     case kChapterFinal: return ChapterFinalBossScene;

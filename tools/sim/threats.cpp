@@ -40,8 +40,10 @@ void AddLine(std::vector<Threat>& out, const C_LaserObj& l, double range) {
 
 void GatherThreats(std::vector<Threat>& out, double range, const std::function<bool(int)>& harmful) {
   out.clear();
+  // Bullets and enemies also ride the field's drift, which their own velocity leaves out.
+  double driftX = zakoState.fieldDriftX, driftY = zakoState.fieldDriftY;
   auto add = [&](const C_ObjBase& o, double r, int polarity) {
-    if (InRange(o.x, o.y, range)) out.push_back({o.x, o.y, o.vx, o.vy, r, polarity});
+    if (InRange(o.x, o.y, range)) out.push_back({o.x, o.y, o.vx + driftX, o.vy + driftY, r, polarity});
   };
   bulletPool.ForEachUsed([&](const C_BulletObj& b) {
     if (!b.fading && b.hitW > 0 && harmful(b.polarity)) add(b, b.hitW, b.polarity);

@@ -38,8 +38,9 @@ bool EndOfAttacks(C_BossObj& b, const Phase&);
 bool NightfallEnds(C_BossObj& b, const Phase& p);
 void EnterNightfall(C_BossObj& b, const Phase& p);
 void Defeat(C_BossObj& b);
-void BonusEntrance(C_BossObj& b);
+void ReturnForTheBloom(C_BossObj& b);
 void Bonus(C_BossObj& b);
+void EnterBloom(C_BossObj& b, const Phase& p);
 
 constexpr Phase kPhases[] = {
     {.routine = kEntrance, .role = PhaseRole::kEntrance, .name = "entrance", .step = Run<Entrance>},
@@ -60,9 +61,9 @@ constexpr Phase kPhases[] = {
      .enter = EnterNightfall},
     {.routine = kDefeat, .role = PhaseRole::kDefeat, .name = "defeat", .step = Run<Defeat>},
     {.routine = kBonusEntrance, .role = PhaseRole::kBonusEntrance, .name = "bonus entrance",
-     .step = Run<BonusEntrance>},
-    {.routine = kBonus, .role = PhaseRole::kBonus, .hp = 1080, .time = 1860, .endSeconds = 0, .spell = 4,
-     .name = "開花「宵暗に咲く百花」", .step = Run<Bonus>},
+     .step = Run<ReturnForTheBloom>},
+    {.routine = kBonus, .role = PhaseRole::kBonus, .hp = 1080, .time = 1860, .endHp = kNoHpTest, .endSeconds = 0,
+     .spell = 4, .name = "開花「宵暗に咲く百花」", .step = Run<Bonus>, .enter = EnterBloom},
 };
 const Phase& AttackPhase() { return PhaseOf(kPhases, kAttacks); }
 
@@ -192,9 +193,16 @@ bool NightfallEnds(C_BossObj& b, const Phase& p) {
 
 void Defeat(C_BossObj& b) { DefeatStep(b, {AchievementId::kChapter1Cleared, AchievementId::kChapter1EverySpring}); }
 
-void BonusEntrance(C_BossObj& b) {
+BonusEntrance BloomEntrance() {
   const Phase& bonus = PhaseOf(kPhases, kBonus);
-  BonusEntranceStep(b, {kPostX, kPostY, kBonusCutIn, kTitle, bonus.spell, bonus.hp, bonus.time});
+  return {kPostX, kPostY, kBonusCutIn, kTitle, bonus.spell, bonus.hp, bonus.time};
+}
+
+void ReturnForTheBloom(C_BossObj& b) { BonusEntranceStep(b, BloomEntrance()); }
+
+void EnterBloom(C_BossObj& b, const Phase& p) {
+  StartPhase(b, p);
+  OpenBonus(b, BloomEntrance());
 }
 
 void Bonus(C_BossObj& b) { BonusStep(b, PhaseOf(kPhases, kBonus).hp, AchievementId::kNoxaBloom, noxa::BloomFlowers); }

@@ -1,5 +1,12 @@
 #include "bosses/noxa/noxa_attacks.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "assets/registry.h"
+#include "objects/obj_base.h"
+#include "player/player.h"
+
 #include "assets/asset_ids.h"
 #include "bosses/boss_phase.h"
 #include "bosses/noxa/noxa.h"
@@ -28,6 +35,27 @@ constexpr int kGrace = 30, kFadeIn = 15;
 
 int Other(const C_BossObj& b) { return 1 - b.polarity; }
 double AimOf(const C_BossObj& b) { return routines::Aim(b); }
+
+// ---- walls with no way through -------------------------------------------------------------
+
+// The farthest the ship can be from (x, y): the field's farthest corner.
+double FarthestCorner(double x, double y) {
+  double dx = std::max(x - kFieldLeft, kFieldRight - x), dy = std::max(y - kFieldTop, kFieldBottom - y);
+  return std::hypot(dx, dy);
+}
+
+// The angle step (degrees) at which bullets of `kind` fired from the boss leave no gap the
+// ship fits through anywhere on the field: their hit circles and the ship's overlap at its
+// farthest corner.
+double ClosedStep(const C_BossObj& b, int kind) {
+  double closedSpacing = 2.0 * (assets.images[size_t(kind)].hitW + player.hitW);
+  return closedSpacing / FarthestCorner(b.x, b.y) / kDegToRad;
+}
+
+// At least `count` bullets, and as many as a ring with no gap needs.
+double ClosedRingCount(const C_BossObj& b, int kind, double count) {
+  return std::max(count, std::ceil(360.0 / ClosedStep(b, kind)));
+}
 
 }  // namespace
 
@@ -90,6 +118,13 @@ void StillRings(C_BossObj& b, int t) {
 void DuskGate(C_BossObj& b, int t) {
   if (t % 120 == 0 && t < 300) {
     double count = ByCategory(13, 17, 21), spread = ByCategory(8.0, 6.0, 5.0);
+    // The gapped wall is the beginner's; above it the wall is solid down to the field's
+    // bottom corners, over the same arc.
+    if (routines::Difficulty() != kSyosin) {
+      double arc = (count - 1) * spread;
+      spread = std::min(spread, ClosedStep(b, kImgBulletM));
+      count = std::ceil(arc / spread) + 1;
+    }
     for (int r = 0; r < kGateRows; ++r)
       FireSpreadTimed(kGateRow + r, {.kind = kImgBulletM, .x = b.x, .y = b.y, .count = count, .angle = 90,
                                      .spread = spread, .polarity = b.polarity});
@@ -113,15 +148,16 @@ void TwoBells(C_BossObj& b, int t) {
   int polarity = (ring / 2) % 2 == 0 ? b.polarity : Other(b);
   double offset = ring * 2.8;
   PlaySe(b.x, kSeWind);
-  int count = ByCategory(44, 64, 72);
+  double count = ClosedRingCount(b, kImgBulletM, ByCategory(44, 64, 72));
   if (routines::Difficulty() == kSyosin) {
-    // A gap where the ship stands: the same picture, one stroke less.
+    // A gap where the ship stands: the same closed ring, a few strokes less.
     constexpr double kGap = 40;
-    FireSpread({.kind = kImgBulletM, .x = b.x, .y = b.y, .count = double(count), .angle = AimOf(b) + 180,
-                .spread = (360 - kGap) / count, .speed = 2.0, .polarity = polarity, .grace = kGrace,
+    double step = 360.0 / count;
+    FireSpread({.kind = kImgBulletM, .x = b.x, .y = b.y, .count = std::floor((360 - kGap) / step) + 1,
+                .angle = AimOf(b) + 180, .spread = step, .speed = 2.0, .polarity = polarity, .grace = kGrace,
                 .fadeIn = kFadeIn});
   } else {
-    FireRing({.kind = kImgBulletM, .x = b.x, .y = b.y, .count = double(count), .angle = offset, .speed = 2.0,
+    FireRing({.kind = kImgBulletM, .x = b.x, .y = b.y, .count = count, .angle = offset, .speed = 2.0,
               .polarity = polarity});
   }
   if (routines::Difficulty() == kKyouki)

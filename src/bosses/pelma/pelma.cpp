@@ -4,6 +4,9 @@
 // her bloom.
 #include "bosses/pelma/pelma.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "assets/asset_ids.h"
 #include "bosses/boss_defeat.h"
 #include "bosses/boss_effects.h"
@@ -25,55 +28,74 @@ namespace {
 enum Routine : int {
   kEntrance = 0,
   kDollCycles = 1,
-  kSmallSpell = 2,
+  kRingDance = 2,
   kIntoTheSpell = 3,
   kSixStrings = 4,
   kDefeat = 5,
   kBonusEntrance = 6,
   kBloom = 7,
+  kStrings = 8,
+  kTangledStrings = 9,
 };
+// The small spells' routines by choice (1..3): the routine running names the spell.
+constexpr int kSmallSpellRoutines[] = {kRingDance, kStrings, kTangledStrings};
+constexpr int kSmallSpellTicks = 241, kChoiceAt = 30;
 constexpr BossTitle kTitle = BossTitle::kPelma;
 constexpr int kCutIn = kSysCutInPelma1, kBonusCutIn = kSysCutInPelma2;
 
 void Entrance(C_BossObj& b);
 void DollCycles(C_BossObj& b);
-void SmallSpell(C_BossObj& b);
+void Reprogramme(C_BossObj& b, int t);
+bool SmallSpellEnds(C_BossObj& b, const Phase&);
 void IntoTheSpell(C_BossObj& b);
 void SixStrings(C_BossObj& b);
 void Defeat(C_BossObj& b);
 void ReturnForTheBloom(C_BossObj& b);
 void Bloom(C_BossObj& b);
+void EnterSixStrings(C_BossObj& b, const Phase& p);
+void EnterBloom(C_BossObj& b, const Phase& p);
 
 constexpr Phase kPhases[] = {
     {.routine = kEntrance, .role = PhaseRole::kEntrance, .name = "entrance", .step = Run<Entrance>},
     {.routine = kDollCycles, .role = PhaseRole::kAttacks, .hp = 2880, .time = 6060, .endHp = 1080, .endSeconds = 30,
      .name = "doll cycles", .step = Run<DollCycles>},
-    // The three small spells share one routine; the choice of the moment picks the name.
-    {.routine = kSmallSpell, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .endHp = 1080, .spell = 0,
-     .name = "輪符「人形の輪舞」", .step = Run<SmallSpell>},
-    {.routine = kSmallSpell, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .endHp = 1080, .spell = 1,
-     .name = "糸符「操り糸」"},
-    {.routine = kSmallSpell, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .endHp = 1080, .spell = 2,
-     .name = "糸符「もつれ糸」"},
+    // Three small spells, one programme each for every doll on the field; she turns after each.
+    {.routine = kRingDance, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .endHp = 1080, .spell = 0,
+     .name = "輪符「人形の輪舞」", .step = SmallSpellStep, .attack = Reprogramme, .ends = SmallSpellEnds,
+     .next = kDollCycles, .ticks = kSmallSpellTicks, .turnsAtEnd = true},
+    {.routine = kStrings, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .endHp = 1080, .spell = 1,
+     .name = "糸符「操り糸」", .step = SmallSpellStep, .attack = Reprogramme, .ends = SmallSpellEnds,
+     .next = kDollCycles, .ticks = kSmallSpellTicks, .turnsAtEnd = true},
+    {.routine = kTangledStrings, .role = PhaseRole::kSmallSpell, .time = kKeepTimer, .endHp = 1080, .spell = 2,
+     .name = "糸符「もつれ糸」", .step = SmallSpellStep, .attack = Reprogramme, .ends = SmallSpellEnds,
+     .next = kDollCycles, .ticks = kSmallSpellTicks, .turnsAtEnd = true},
     {.routine = kIntoTheSpell, .role = PhaseRole::kHandOver, .hp = 1080, .time = kKeepTimer, .name = "into the spell",
      .step = Run<IntoTheSpell>},
     {.routine = kSixStrings, .role = PhaseRole::kLastSpell, .hp = 1080, .time = kKeepTimer, .endSeconds = 0,
-     .spell = 3, .name = "人形劇「六本の糸」", .step = Run<SixStrings>},
+     .spell = 3, .name = "人形劇「六本の糸」", .step = Run<SixStrings>, .enter = EnterSixStrings},
     {.routine = kDefeat, .role = PhaseRole::kDefeat, .name = "defeat", .step = Run<Defeat>},
     {.routine = kBonusEntrance, .role = PhaseRole::kBonusEntrance, .name = "bonus entrance",
      .step = Run<ReturnForTheBloom>},
-    {.routine = kBloom, .role = PhaseRole::kBonus, .hp = 360, .time = 1800, .endSeconds = 0, .spell = 4,
-     .name = "開花「万華鏡の人形市」", .step = Run<Bloom>},
+    {.routine = kBloom, .role = PhaseRole::kBonus, .hp = 360, .time = 1800, .endHp = kNoHpTest, .endSeconds = 0,
+     .spell = 4, .name = "開花「万華鏡の人形市」", .step = Run<Bloom>, .enter = EnterBloom},
 };
 const Phase& DollPhase() { return PhaseOf(kPhases, kDollCycles); }
 
 constexpr int kEntranceTicks = 241;
-constexpr int kCyclesPerPass = 5, kCycleTicks = 121, kLastPass = 2;
-constexpr int kSmallSpellTicks = 241, kChoiceAt = 30;
+// She sinks a pixel a tick for two seconds from the field's top edge to her post.
+constexpr int kSinkTicks = 120;
+constexpr double kPostY = kSinkTicks;
+constexpr int kCycleTicks = 121, kLastPass = 2;
+using pelma::kCyclesPerPass;
 constexpr int kFirstSmallSpells = 3;
 constexpr int kHandOverInvincible = 999, kFlightInvincible = 9999, kReturnInvincible = 210;
 constexpr int kSwitchFirst = 660, kSwitchEvery = 720, kSpellAgeWrap = 9999;
 constexpr double kPostX = 400, kSpellPostY = 150;
+// The flight into the spell: the forest closes over the screen, she returns from above the
+// field, declares, places her dolls, and the spell begins.
+constexpr int kCanopyOverAt = 240, kFieldSweptAt = 260, kCanopyBelowAt = 270, kReturnAt = 310, kDeclareAt = 370,
+              kDollsAt = 430, kSpellFrom = 460;
+constexpr double kAboveTheField = -50;
 constexpr double kBonusX = 400, kBonusY = 300;
 
 // ---- the entrance --------------------------------------------------------------------------
@@ -86,7 +108,7 @@ void Entrance(C_BossObj& b) {
     b.y = 0;
     b.MoveTo(999, kPostX, 999);
   }
-  if (t == 120) {
+  if (t == kSinkTicks) {
     b.Stop();
     BossArrives(b);
   }
@@ -102,10 +124,19 @@ void Entrance(C_BossObj& b) {
 
 // The attack phase has ended: whatever runs stops on this tick and the flight into the spell
 // begins, with every doll of the phase gone (they explode below the phase's threshold).
+bool IsSmallSpell(int routine) {
+  return std::ranges::find(kSmallSpellRoutines, routine) != std::end(kSmallSpellRoutines);
+}
+
 void IntoTheSpellNow(C_BossObj& b) {
-  if (b.routineNo == kSmallSpell) EndSpell();
+  if (IsSmallSpell(b.routineNo)) EndSpell();
   HandOver(b, DollPhase(), kIntoTheSpell, kHandOverInvincible);
   b.moveParam = pelma::kNoChoice;
+}
+
+// The first three small spells come in order, later ones at random.
+int SmallSpellChoice(const C_PelmaObj& p) {
+  return p.smallSpells < kFirstSmallSpells ? p.smallSpells + 1 : Random(2) + 1;
 }
 
 void DollCycles(C_BossObj& b) {
@@ -124,39 +155,27 @@ void DollCycles(C_BossObj& b) {
   if (p.cyclesInPass < kCyclesPerPass) return;
   if (p.pass < kLastPass) p.pass += 1;
   p.cyclesInPass = 0;
-  b.routineNo = kSmallSpell;
+  b.routineNo = kSmallSpellRoutines[SmallSpellChoice(p) - 1];
 }
 
-// The first three small spells come in order, later ones at random.
-int SmallSpellChoice(const C_PelmaObj& p) {
-  return p.smallSpells < kFirstSmallSpells ? p.smallSpells + 1 : Random(2) + 1;
+// Only the hit points end the phase here: a small spell is never timed out.
+bool SmallSpellEnds(C_BossObj& b, const Phase&) {
+  if (b.hp > DollPhase().endHp) return false;
+  IntoTheSpellNow(b);
+  return true;
 }
 
-void SmallSpell(C_BossObj& b) {
-  // Only the hit points end the phase here: a small spell is never timed out.
-  if (b.hp <= DollPhase().endHp) {
-    IntoTheSpellNow(b);
-    return;
-  }
-  C_PelmaObj& p = Pelma(b);
-  int t = b.age;
-  if (t == 0) {
-    p.choice = SmallSpellChoice(p);
-    DeclareSpell(b, kTitle, p.choice - 1, 3);
-  }
-  if (t == kChoiceAt) {
-    p.smallSpells += 1;
-    b.moveParam = p.choice;  // every doll on the field takes up the new programme
-  }
-  if (t < kSmallSpellTicks - 1) {
-    b.age += 1;
-    return;
-  }
-  b.age = 0;
-  EndSpell();
-  b.routineNo = kDollCycles;
-  b.moveParam = pelma::kNoChoice;
-  SwitchPolarity(b);
+int ChoiceOf(int routine) {
+  return int(std::ranges::find(kSmallSpellRoutines, routine) - std::begin(kSmallSpellRoutines)) + 1;
+}
+
+// Her small spell's one act: every doll on the field takes up its programme at once, and
+// leaves it as the spell ends.
+void Reprogramme(C_BossObj& b, int t) {
+  if (t == kSmallSpellTicks - 1) b.moveParam = pelma::kNoChoice;
+  if (t != kChoiceAt) return;
+  Pelma(b).smallSpells += 1;
+  b.moveParam = ChoiceOf(b.routineNo);
 }
 
 // ---- into the spell ------------------------------------------------------------------------
@@ -184,25 +203,25 @@ void IntoTheSpell(C_BossObj& b) {
     b.MoveTo(60, b.x, b.y - 400);
     b.scale += 0.1;
   }
-  if (t == 240) pelma::CanopyOverTheField();
-  if (t == 260) {
+  if (t == kCanopyOverAt) pelma::CanopyOverTheField();
+  if (t == kFieldSweptAt) {
     ClearZako();
     CancelShots();
   }
-  if (t == 270) pelma::CanopyBelowTheField();
-  if (t == 310) {
+  if (t == kCanopyBelowAt) pelma::CanopyBelowTheField();
+  if (t == kReturnAt) {
     b.scale = 1;
-    b.y = -50;
+    b.y = kAboveTheField;
     b.invincible = kReturnInvincible;
-    b.MoveTo(60, b.x, kSpellPostY);
+    b.MoveTo(kDeclareAt - kReturnAt, b.x, kSpellPostY);
   }
-  if (t == 370) {
+  if (t == kDeclareAt) {
     Charge(60, b.Position(), 4, false, b.polarity);
     PlaySe(b.x, kSeChargeLong);
     DeclareSpell(b, kTitle, PhaseOf(kPhases, kSixStrings).spell, 1.5);
   }
-  if (t == 430) pelma::PlaceSpellDolls(b);
-  if (t == 460) {
+  if (t == kDollsAt) pelma::PlaceSpellDolls(b);
+  if (t == kSpellFrom) {
     b.routineNo = kSixStrings;
     b.age = 0;
     return;
@@ -233,10 +252,12 @@ void SixStrings(C_BossObj& b) {
 
 // ---- the bloom -------------------------------------------------------------------------------
 
-void ReturnForTheBloom(C_BossObj& b) {
+BonusEntrance BloomEntrance() {
   const Phase& bloom = PhaseOf(kPhases, kBloom);
-  BonusEntranceStep(b, {kBonusX, kBonusY, kBonusCutIn, kTitle, bloom.spell, bloom.hp, bloom.time});
+  return {kBonusX, kBonusY, kBonusCutIn, kTitle, bloom.spell, bloom.hp, bloom.time};
 }
+
+void ReturnForTheBloom(C_BossObj& b) { BonusEntranceStep(b, BloomEntrance()); }
 
 void Defeat(C_BossObj& b) { DefeatStep(b, {AchievementId::kChapter2Cleared}); }
 
@@ -252,6 +273,41 @@ constexpr GalleryFight kFights[] = {{.name = "Pelma"}};
 // Her dolls find her as the first body whatever the slot.
 void SetUp(C_BossObj& b, int, int) { b.index = 0; }
 
+// What the passes before a small spell leave: her colour turned once per small spell before
+// it, and the last pass's five dolls on the field for the spell to re-programme.
+void LeaveThePasses(C_BossObj& b, int smallSpellsBefore) {
+  C_PelmaObj& pelma = Pelma(b);
+  if (smallSpellsBefore % 2 == 1) b.polarity = b.colour = 1 - b.polarity;
+  pelma.smallSpells = smallSpellsBefore;
+  pelma.pass = std::min(smallSpellsBefore, kLastPass);
+  pelma::PlacePassDolls(b, kCycleTicks);
+  pelma.pass = std::min(smallSpellsBefore + 1, kLastPass);
+}
+
+// What her entrance leaves (at her post, her cut-in), and what the phases before `p` leave.
+void PracticeSetUp(C_BossObj& b, const Phase& p) {
+  b.x = kPostX;
+  b.y = kPostY;
+  ShowCutIn(b);
+  if (p.role == PhaseRole::kSmallSpell) LeaveThePasses(b, p.spell);
+  if (p.role == PhaseRole::kBonus) pelma::AfterTheFlight();
+}
+
+// From the moment the forest closes over the screen: the field is swept, she returns from
+// above and declares among her six dolls as she does in the fight.
+void EnterSixStrings(C_BossObj& b, const Phase& p) {
+  StartPhase(b, p);
+  b.routineNo = kIntoTheSpell;
+  b.age = kCanopyOverAt;
+  b.y = kAboveTheField;
+  b.invincible = kFlightInvincible;
+}
+
+void EnterBloom(C_BossObj& b, const Phase& p) {
+  StartPhase(b, p);
+  OpenBonus(b, BloomEntrance());
+}
+
 }  // namespace
 
 constinit const BossDescriptor kPelmaBoss = {
@@ -265,6 +321,7 @@ constinit const BossDescriptor kPelmaBoss = {
     .phases = kPhases,
     .make = MakeBoss<C_PelmaObj>,
     .setUp = SetUp,
+    .practiceSetUp = PracticeSetUp,
     .fights = kFights,
 };
 

@@ -15,13 +15,11 @@ class C_PelmaObj final : public BossClass<C_PelmaObj> {
     v("cyclesInPass", cyclesInPass);
     v("pass", pass);
     v("smallSpells", smallSpells);
-    v("choice", choice);
   }
 
   int cyclesInPass = 0;  // doll cycles of the running pass
   int pass = 0;          // passes of doll cycles so far (the last one repeats)
-  int smallSpells = 0;
-  int choice = 0;        // the small spell chosen, 1..3
+  int smallSpells = 0;   // small spells that have re-programmed the dolls
 };
 
 inline C_PelmaObj& Pelma(C_BossObj& b) { return static_cast<C_PelmaObj&>(b); }

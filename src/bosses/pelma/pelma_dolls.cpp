@@ -19,8 +19,8 @@ constexpr int kDollGroup = 0;
 
 // Each cycle's post beside her, in x from the middle of the field, and its colour in the
 // first pass: a doll of each colour in turn, so every cycle asks for a switch.
-constexpr double kPostOffset[5] = {0, 75, -75, 150, -150};
-constexpr int kPassColours[5] = {kWhite, kBlack, kWhite, kBlack, kWhite};
+constexpr double kPostOffset[kCyclesPerPass] = {0, 75, -75, 150, -150};
+constexpr int kPassColours[kCyclesPerPass] = {kWhite, kBlack, kWhite, kBlack, kWhite};
 constexpr double kPostCentreX = 400, kPostY = 50;
 constexpr int kFirstPassGrace = 300;
 
@@ -52,18 +52,34 @@ constexpr Shape kShapes[5] = {
 
 }  // namespace
 
-void SendCycleDoll(C_BossObj& b) {
+int SendCycleDoll(C_BossObj& b) {
   const C_PelmaObj& p = Pelma(b);
   int k = p.cyclesInPass, pass = p.pass;
   int polarity = kPassColours[k];
   // The third pass and after: her colour decides which way round the pattern runs.
   if (pass >= 2 && b.polarity == kBlack) polarity = 1 - polarity;
   int param = pass == 1 ? 1 : 0;
-  routines::SpawnLinked(&b, kDollGroup, {.routine = kMoveDollCycle, .kind = kAnimDoll, .polarity = polarity,
-                                         .grace = CycleGrace(pass, k), .moveParam = param, .x = b.x, .y = b.y,
-                                         .speed = kPostCentreX + kPostOffset[k], .angle = kPostY,
-                                         .moveValue = double(k)});
+  int slot = routines::SpawnLinked(&b, kDollGroup, {.routine = kMoveDollCycle, .kind = kAnimDoll,
+                                                    .polarity = polarity, .grace = CycleGrace(pass, k),
+                                                    .moveParam = param, .x = b.x, .y = b.y,
+                                                    .speed = kPostCentreX + kPostOffset[k], .angle = kPostY,
+                                                    .moveValue = double(k)});
   PlaySe(400, kSeSummon);
+  return slot;
+}
+
+void PlacePassDolls(C_BossObj& b, int cycleTicks) {
+  C_PelmaObj& p = Pelma(b);
+  for (int k = 0; k < kCyclesPerPass; ++k) {
+    p.cyclesInPass = k;
+    C_ZakoObj* doll = ZakoAt(SendCycleDoll(b));
+    if (!doll) continue;
+    // Back at its post, as old as the rest of the pass has kept it since it was sent.
+    doll->x = kPostCentreX + kPostOffset[k];
+    doll->y = kPostY;
+    doll->age = (kCyclesPerPass - k) * cycleTicks;
+  }
+  p.cyclesInPass = 0;
 }
 
 void PlaceSpellDolls(C_BossObj& b) {

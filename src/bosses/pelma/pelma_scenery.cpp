@@ -19,13 +19,10 @@ void SetVelocity(int slot, Vec3f v) {
   if (C_BGObj_3D* s = BG3DSlot(slot)) s->vel = v;
 }
 
-}  // namespace
-
-void CanopyOverTheField() {
+// The forest streaming past under thin cloud among the tree tops, as her flight leaves it.
+void StreamForestAndClouds() {
   SetVelocity(kForestSlot, {0, 0, -3});
   SetBG3DWrap(kForestSlot, 200, 0, 200);
-  SetLayer(kForestSlot, kOverEverything);
-  // Thin cloud among the tree tops, streaming past with the forest.
   PlaceBG3D(kModelCloudWhite, kCloudSlot, 0, kForestFloorY + 60, 200);
   SetVelocity(kCloudSlot, {0.3f, 0, -3});
   SetBG3DWrap(kCloudSlot, 1000, 0, 1000);
@@ -34,10 +31,30 @@ void CanopyOverTheField() {
   SetVelocity(kCloudShadowSlot, {-0.3f, 0, -3.5f});
   SetBG3DWrap(kCloudShadowSlot, 800, 0, 800);
   SetBG3DOpacity(kCloudShadowSlot, 0.5f);
-  MoveCameraPos(0, 0, 300, kCameraTurnTicks);
-  MoveCameraUp(1, 5, 0, kCameraTurnTicks);
+}
+
+// Where the flight's camera rise and tilt end.
+struct CameraVector {
+  float x, y, z;
+};
+constexpr CameraVector kRisenCamera{0, 0, 300}, kTiltedUp{1, 5, 0};
+
+}  // namespace
+
+void CanopyOverTheField() {
+  StreamForestAndClouds();
+  SetLayer(kForestSlot, kOverEverything);
+  MoveCameraPos(kRisenCamera.x, kRisenCamera.y, kRisenCamera.z, kCameraTurnTicks);
+  MoveCameraUp(kTiltedUp.x, kTiltedUp.y, kTiltedUp.z, kCameraTurnTicks);
 }
 
 void CanopyBelowTheField() { SetLayer(kForestSlot, kUnderEverything); }
+
+void AfterTheFlight() {
+  StreamForestAndClouds();
+  CanopyBelowTheField();
+  SetCameraPos(kRisenCamera.x, kRisenCamera.y, kRisenCamera.z);
+  SetCameraUp(kTiltedUp.x, kTiltedUp.y, kTiltedUp.z);
+}
 
 }  // namespace qv::pelma

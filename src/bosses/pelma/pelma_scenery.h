@@ -11,5 +11,7 @@ constexpr float kForestFloorY = -110;
 
 void CanopyOverTheField();
 void CanopyBelowTheField();
+// The scenery as the flight has left it, at once: her bloom started on its own.
+void AfterTheFlight();
 
 }  // namespace qv::pelma

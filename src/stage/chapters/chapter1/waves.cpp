@@ -183,7 +183,20 @@ void Throws(const StageState& s, int step) {
                   .y = 600, .speed = 7, .angle = -90});
 }
 
+// Fur balls in mirrored pairs, each taking an aimed shot at the ship: the pace of the
+// opening minute, and the filler of the lull before the lanes, closer together each time.
+void DrizzlePair(const StageState& s, int step) {
+  double dx = 40 + Random(150);
+  int polarity = step % 2;
+  for (double x : {400 - dx, 400 + dx})
+    SpawnInWave(s, {.routine = kMoveDriftAimed, .kind = kAnimKedama, .polarity = polarity, .grace = 60, .x = x,
+                    .y = -20, .speed = 2, .angle = 90});
+}
+
 constexpr TimedWave kWaves[] = {
+    {.group = 46, .armFrame = 1100, .total = 20, .firstFrame = 1150, .interval = 40, .spawn = DrizzlePair},
+    {.group = 47, .armFrame = 2090, .total = 19, .firstFrame = 2100, .interval = 30, .spawn = DrizzlePair},
+    {.group = 48, .armFrame = 5750, .total = 22, .firstFrame = 5760, .interval = 25, .spawn = DrizzlePair},
     {.group = 1, .armFrame = 1000, .total = 6, .firstFrame = 1100, .interval = 20, .spawn = OpeningPairs1},
     {.group = 2, .armFrame = 1000, .total = 6, .firstFrame = 1250, .interval = 20, .spawn = OpeningPairs2},
     {.group = 3, .armFrame = 1000, .total = 6, .firstFrame = 1350, .interval = 20, .spawn = OpeningPairs3},

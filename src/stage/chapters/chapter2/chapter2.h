@@ -7,5 +7,7 @@
 namespace qv {
 
 void Chapter2(StageState& s);
+// The forest, camera and music as the boss fight has them, for a spell started alone.
+void Chapter2BossScene();
 
 }  // namespace qv

@@ -49,25 +49,43 @@ void Opening(StageState& s) {
 
 // ---- camera and the boss -------------------------------------------------------------------
 
+// Where the last beats leave the camera for the boss.
+struct CameraPoint {
+  float x, y, z;
+};
+constexpr CameraPoint kBossCamera{0, kFloorY + 240, -170}, kBossTarget{0, kFloorY, 40};
+
 void CameraBeats(const StageState& s) {
   switch (s.stageFrame) {
     case kTitleFrame: MoveCameraPos(0, kFloorY + 300, -120, 350); break;
     case 6660: MoveCameraTarget(0, kFloorY, 80, 400); break;
-    case 10760: MoveCameraPos(0, kFloorY + 240, -170, 400); break;
-    case kBossFrame: MoveCameraTarget(0, kFloorY, 40, 300); break;
+    case 10760: MoveCameraPos(kBossCamera.x, kBossCamera.y, kBossCamera.z, 400); break;
+    case kBossFrame: MoveCameraTarget(kBossTarget.x, kBossTarget.y, kBossTarget.z, 300); break;
     default: break;
   }
 }
+
+void BossTheme() { StartMusic(kMusicBoss, true, false); }
 
 void BossBeats(StageState& s) {
   if (s.stageFrame == kWarningFrame) NewWarning();
   if (s.stageFrame == kBossFrame) ArmWave(s, kGroupBoss, 1, kBossFrame, 0);
   if (WaveStep(s, kGroupBoss)) CreateBoss(0, kBossPelma, s.groupCursor, 0);
-  if (s.stageFrame == kBossThemeFrame) StartMusic(kMusicBoss, true, false);
+  if (s.stageFrame == kBossThemeFrame) BossTheme();
 }
 
 }  // namespace
 }  // namespace chapter2
+
+// Where the beats have left the forest, the camera and the music by the boss: the drift
+// stopped, the last camera moves ended.
+void Chapter2BossScene() {
+  using namespace chapter2;
+  SetUpScenery();
+  SetCameraPos(kBossCamera.x, kBossCamera.y, kBossCamera.z);
+  SetCameraTarget(kBossTarget.x, kBossTarget.y, kBossTarget.z);
+  BossTheme();
+}
 
 void Chapter2(StageState& s) {
   using namespace chapter2;

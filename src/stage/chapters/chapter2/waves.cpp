@@ -1,5 +1,6 @@
 #include "stage/chapters/chapter2/waves.h"
 
+#include "enemies/routine_kit.h"
 #include "enemies/zako.h"
 #include "objects/obj_base.h"
 #include "persist/random.h"
@@ -170,7 +171,8 @@ void LeftAimers(const StageState& s, int step) {
 void TopBurstHolders(const StageState& s, int step) {
   bool left = step % 2 == 1;
   SpawnInWave(s, {.routine = kMoveProgrammeTurret, .kind = kAnimYousei2, .polarity = left ? kWhite : kBlack,
-                  .grace = 300, .moveParam = 3, .x = left ? 270.0 : 530.0, .y = -40, .speed = 3, .angle = 90});
+                  .grace = 300, .moveParam = routines::kBurstShortOfShip, .x = left ? 270.0 : 530.0, .y = -40,
+                  .speed = 3, .angle = 90});
 }
 
 // -- the clearing --
@@ -224,7 +226,8 @@ void RisingFairies(const StageState& s, int step) {
 void BurstHolders(const StageState& s, int step) {
   bool left = step % 2 == 1;
   SpawnInWave(s, {.routine = kMoveProgrammeTurret, .kind = kAnimYousei2, .polarity = left ? kWhite : kBlack,
-                  .grace = 360, .moveParam = 3, .x = left ? 260.0 : 540.0, .y = 680, .speed = 4, .angle = -90});
+                  .grace = 360, .moveParam = routines::kBurstShortOfShip, .x = left ? 260.0 : 540.0, .y = 680,
+                  .speed = 4, .angle = -90});
 }
 
 void RisingSwervers(const StageState& s, int step) {

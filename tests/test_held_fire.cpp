@@ -1,0 +1,95 @@
+// Nothing is born where the ship could not see it coming: the enemies of chapters 1 and 2
+// hold their fire while the ship is within 60 px of them, and the burst holders' orbs burst
+// short of the ship instead of on it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "enemies/routine_kit.h"
+#include "enemies/zako.h"
+#include "player/player.h"
+#include "shots/bullet.h"
+#include "shots/laser.h"
+#include "world_support.h"
+
+namespace qv {
+namespace {
+
+constexpr double kEnemyX = 400, kEnemyY = 200;
+
+struct Births {
+  int near = 0, all = 0;
+};
+
+class HeldFire : public WorldTest {
+ protected:
+  // Bullets born within `reach` of the ship over `ticks` ticks, the ship kept `distance`
+  // below one still enemy of `routine`; and how many bullets and laser heads were born.
+  Births Watch(int routine, int moveParam, double distance, int ticks, double reach) {
+  SpawnZako(0, {.routine = routine, .kind = kAnimYousei2, .polarity = kBlack, .grace = kForever,
+                .moveParam = moveParam, .x = kEnemyX, .y = kEnemyY, .speed = 0, .angle = 90});
+  std::vector<uint32_t> seen(size_t(C_Bullet::capacity), 0);
+  Births b;
+  for (int t = 0; t < ticks; ++t) {
+    player.x = kEnemyX;
+    player.y = kEnemyY + distance;
+    player.invincible = kForever;  // nothing it meets moves it
+    Tick();
+    for (int s = 0; s < C_Bullet::capacity; ++s) {
+      const C_BulletObj& o = bulletPool.objects[size_t(s)];
+      if (!o.alive || o.listTicket == seen[size_t(s)]) continue;
+      seen[size_t(s)] = o.listTicket;
+      b.all += 1;
+      b.near += std::hypot(o.x - player.x, o.y - player.y) < reach ? 1 : 0;
+    }
+    b.all += LiveCount(laserPool);
+  }
+  return b;
+  }
+};
+
+TEST_F(HeldFire, EnemiesHoldTheirFireWhileTheShipIsWithinReach) {
+  struct Case {
+    const char* what;
+    int routine, moveParam;
+  };
+  const Case cases[] = {
+      {"aimed turret", kMoveAimedTurret, 0},
+      {"forward turret", kMoveForwardTurret, 0},
+      {"fan turret", kMoveFanTurret, 0},
+      {"aimed drifter", kMoveDriftAimed, 0},
+      {"burst holder", kMoveProgrammeTurret, routines::kBurstShortOfShip},
+  };
+  constexpr int kTicks = 300;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (double distance : {routines::kNoFireReach - 20, routines::kNoFireReach + 60}) {
+      ResetWorld();
+      StartPlayer();
+      game.category = kKyouki;
+      Births b = Watch(c.routine, c.moveParam, distance, kTicks, routines::kNoFireReach);
+      EXPECT_EQ(b.near, 0) << distance;
+      EXPECT_EQ(b.all > 0, distance > routines::kNoFireReach) << distance;
+    }
+  }
+}
+
+// The old programme's orbs burst 180 px out, on top of a ship 150 px away; the chapter's own
+// programme bursts them before they are within reach of it.
+TEST_F(HeldFire, BurstHoldersOrbsBurstShortOfTheShip) {
+  constexpr double kShipAt = 150;
+  constexpr int kTicks = 300;
+  for (int programme : {3, routines::kBurstShortOfShip}) {
+    SCOPED_TRACE(programme);
+    ResetWorld();
+    StartPlayer();
+    game.category = kKyouki;
+    Births b = Watch(kMoveProgrammeTurret, programme, kShipAt, kTicks, routines::kNoFireReach);
+    EXPECT_GT(b.all, 0);
+    EXPECT_EQ(b.near > 0, programme != routines::kBurstShortOfShip);
+  }
+}
+
+}  // namespace
+}  // namespace qv
