@@ -136,7 +136,8 @@ TEST_F(SpellPractice, ThePairsSpellsOpenWithBothBodiesAsTheFightHasThem) {
     return Pair{{s.x, s.y, s.polarity, s.routineNo, s.hp}, {b.x, b.y, b.polarity, b.routineNo, b.hp},
                 Leader(b) == &s};
   };
-  // The fight as the chapter starts it, each phase ended by a heavy hit ten ticks in.
+  // The fight as the chapter starts it, each phase ended by a heavy hit ten ticks in (the
+  // bloom, which the chapter's springs open, is the blooms' own test's).
   StartPlayer();
   game.category = kZyukuren;
   C_BossObj* sorel = CreateBoss(0, kBossTengu, 90, 0);
@@ -152,7 +153,7 @@ TEST_F(SpellPractice, ThePairsSpellsOpenWithBothBodiesAsTheFightHasThem) {
   }
   int spells = 0;
   for (const SpellListEntry& e : SpellList()) {
-    if (e.bossType != kBossTengu || !CanPractise(e)) continue;
+    if (e.bossType != kBossTengu || !CanPractise(e) || e.phase->role == PhaseRole::kBonus) continue;
     SCOPED_TRACE(e.phase->name);
     ++spells;
     ASSERT_EQ(fight.count(e.phase->routine), 1u);
@@ -362,8 +363,8 @@ TEST_F(SpellPractice, NoxaAndPelmaSpellsOpenWithWhatTheirFightsLeave) {
 // A bloom refills its hit points each time they are emptied: that goes on, only the time or a
 // miss ends it.
 TEST_F(SpellPractice, ABloomEmptiedGoesOnAndEndsOnlyByTime) {
-  for (int bossType : {kBossNoxa, kBossPelma}) {
-    const int spell = SpellOf(bossType, 4);
+  for (auto [bossType, row] : {std::pair{kBossNoxa, 4}, {kBossPelma, 4}, {kBossTengu, 6}}) {
+    const int spell = SpellOf(bossType, row);
     SCOPED_TRACE(BossOf(bossType).name);
     ResetWorld();
     Start(spell, kSyosin);

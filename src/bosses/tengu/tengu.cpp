@@ -37,6 +37,7 @@ void Bonus(C_BossObj& s);
 void EnterFirstSpell(C_BossObj& s, const Phase& p);
 void EnterSpell(C_BossObj& s, const Phase& p);
 void EnterLastSpell(C_BossObj& s, const Phase& p);
+void EnterBloom(C_BossObj& s, const Phase& p);
 using Pattern = void (*)(C_BossObj& sorel, C_BossObj* brisk, int t);
 void SpellRoutine(C_BossObj& s, const Phase& spell, Pattern pattern);
 
@@ -70,8 +71,8 @@ constexpr Phase kPhases[] = {
      .name = "final stand", .step = Run<FinalStand>},
     {.routine = kFinalStand, .role = PhaseRole::kDefeat, .name = "defeat"},
     {.routine = kBonusEntrance, .role = PhaseRole::kBonusEntrance, .name = "bonus entrance", .step = Run<BonusEntranceRoutine>},
-    {.routine = kBonus, .role = PhaseRole::kBonus, .hp = 360, .time = 1800, .endSeconds = 0, .spell = 6,
-     .name = "開花「天狗たちの花見酒」", .step = Run<Bonus>},
+    {.routine = kBonus, .role = PhaseRole::kBonus, .hp = 360, .time = 1800, .endHp = kNoHpTest, .endSeconds = 0,
+     .spell = 6, .name = "開花「天狗たちの花見酒」", .step = Run<Bonus>, .enter = EnterBloom},
 };
 const Phase& Row(int routine) { return PhaseOf(kPhases, routine); }
 
@@ -283,17 +284,31 @@ void FinalStand(C_BossObj& s) {
   s.age += 1;
 }
 
-void BonusEntranceRoutine(C_BossObj& s) {
-  if (s.age == 0) {
-    Tengu(s).fallen = false;
-    if (C_BossObj* brisk = PartnerOf(s)) {
-      brisk->Stop();
-      brisk->x = 400 + kBloomPosts.dx;
-      brisk->y = kBloomPosts.y;
-    }
-  }
+BonusEntrance BloomEntrance() {
   const Phase& bonus = Row(kBonus);
-  BonusEntranceStep(s, {400 - kBloomPosts.dx, kBloomPosts.y, kBonusCutIn, kTitle, bonus.spell, bonus.hp, bonus.time});
+  return {400 - kBloomPosts.dx, kBloomPosts.y, kBonusCutIn, kTitle, bonus.spell, bonus.hp, bonus.time};
+}
+
+// Sorel stands up again and Brisk waits at her bloom post.
+void ReadyForTheBloom(C_BossObj& s) {
+  Tengu(s).fallen = false;
+  if (C_BossObj* brisk = PartnerOf(s)) {
+    brisk->Stop();
+    brisk->x = 400 + kBloomPosts.dx;
+    brisk->y = kBloomPosts.y;
+  }
+}
+
+void BonusEntranceRoutine(C_BossObj& s) {
+  if (s.age == 0) ReadyForTheBloom(s);
+  BonusEntranceStep(s, BloomEntrance());
+}
+
+// The bloom as its entrance leaves it, for a bloom started on its own.
+void EnterBloom(C_BossObj& s, const Phase& p) {
+  StartPhase(s, p);
+  ReadyForTheBloom(s);
+  OpenBonus(s, BloomEntrance());
 }
 
 void Bonus(C_BossObj& s) { BonusStep(s, Row(kBonus).hp, AchievementId::kTenguBloom, BloomFlowers); }
