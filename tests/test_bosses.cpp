@@ -140,6 +140,11 @@ TEST_F(Bosses, EverySpellEntryStartsItsPhaseAndDeclaresItsSpell) {
       EXPECT_EQ(b->routineNo, p.routine);
       EXPECT_EQ(b->hp, p.hp);
       EXPECT_EQ(b->age, 0);
+      // A boss with no title card has no spell names to declare: its words show instead.
+      if (d.title == BossTitle::kNone) {
+        ++entries;
+        continue;
+      }
       const auto* spell = dynamic_cast<const C_EventSpell*>(currentEvent.get());
       ASSERT_NE(spell, nullptr);
       EXPECT_EQ(spell->titleNo, int(d.title));

@@ -9,6 +9,9 @@
 #include "stage/chapters/chapter1/chapter1.h"
 #include "stage/chapters/chapter4/chapter4.h"
 #include "stage/chapters/final/chapter_final.h"
+#include "stage/chapters/purple_wing/purple_wing.h"
+#include "stage/chapters/release_battle/release_battle.h"
+#include "stage/chapters/special/special.h"
 #include "stage/scene_changes.h"
 #include "stage/script_kit.h"
 #include "stage/spell_watch.h"
@@ -31,6 +34,9 @@ BossScene SceneOf(int chapter) {
     case kChapter1: return Chapter1BossScene;
     case kChapter4: return Chapter4BossScene;
     case kChapterFinal: return ChapterFinalBossScene;
+    case kChapterSpecial: return ChapterSpecialBossScene;
+    case kChapterRelease: return ReleaseBattleBossScene;
+    case kChapterPurpleWing: return PurpleWingBossScene;
     default: return nullptr;
   }
 }

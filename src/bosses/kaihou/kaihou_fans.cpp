@@ -29,8 +29,12 @@ constexpr double kSealRadius = 90;
 constexpr double kDriftX = 60, kDriftDegrees = 0.35;
 constexpr int kBlendTicks = 15;  // the ring's cross-fade to the next fan's colour
 
-// The release battle's difficulty: its three categories in order.
-int Tier() { return std::clamp(game.category - kBattleSyosin, 0, 2); }
+// The release battle's difficulty: its three categories in order; a spell practice names
+// it by the story's three.
+int Tier() {
+  int first = game.gameKind == kSpellPractice ? kSyosin : kBattleSyosin;
+  return std::clamp(game.category - first, 0, 2);
+}
 template <class T>
 T ByTier(T a, T b, T c) {
   const T values[3] = {a, b, c};
