@@ -2,11 +2,18 @@
 // of its fans' tempo at each difficulty.
 #include <gtest/gtest.h>
 
+#include "assets/asset_ids.h"
 #include "bosses/boss_factory.h"
+#include "bosses/boss_pool.h"
 #include "bosses/kaihou/kaihou.h"
 #include "bosses/kaihou/kaihou_fans.h"
 #include "game/game_state.h"
 #include "player/player.h"
+#include "scenery/bg3d.h"
+#include "scenery/camera.h"
+#include "sound/sound.h"
+#include "sound/sound_ids.h"
+#include "stage/chapters/release_battle/release_battle.h"
 #include "world_support.h"
 
 namespace qv {
@@ -36,6 +43,39 @@ class ReleaseBattle : public WorldTest {
     for (int t = 0; t < ticks; ++t) b.Update();
   }
 };
+
+// The battle is its first frame: the cloud tunnel, the camera, fog and light, the music
+// looping and the boss; nothing later.
+TEST_F(ReleaseBattle, FrameZeroSetsTheWholeBattle) {
+  stage.stageFrame = 0;
+  ChapterReleaseBattle(stage);
+  const C_BGObj_3D& tunnel = bg3dPool.objects[1];
+  EXPECT_TRUE(tunnel.alive);
+  EXPECT_EQ(tunnel.modelId, kModelCloudPipe3);
+  EXPECT_EQ(tunnel.vel[2], 3);
+  EXPECT_EQ(tunnel.wrap[2], 250);
+  EXPECT_EQ(camera.camMode, 0);
+  EXPECT_EQ(camera.camPos.y, 30);
+  EXPECT_EQ(camera.camPos.z, 100);
+  EXPECT_EQ(camera.camTarget.y, -20);
+  EXPECT_EQ(camera.nearPlane, 10);
+  EXPECT_EQ(camera.farPlane, 1600);
+  EXPECT_TRUE(camera.fogOn);
+  EXPECT_EQ(camera.fogColour.z, 50);
+  EXPECT_EQ(camera.fogStart, 300);
+  EXPECT_EQ(camera.fogEnd, 500);
+  EXPECT_EQ(camera.lightRange, 1000);
+  EXPECT_EQ(camera.lightAtten.x, 1.3f);
+  EXPECT_EQ(snd.musicNo, kMusicStoneLike);
+  EXPECT_EQ(snd.musicPlayType, kMusicLooping);
+  ASSERT_TRUE(bossPool.IsUsed(0));
+  EXPECT_EQ(bossPool.objects[0]->descriptor, &kKaihouBoss);
+  EXPECT_EQ(bossPool.objects[0]->invincible, 0);
+  bossPool.objects[0]->alive = false;
+  stage.stageFrame = 1;
+  ChapterReleaseBattle(stage);
+  EXPECT_FALSE(bossPool.objects[0]->alive);  // made once
+}
 
 TEST_F(ReleaseBattle, ItCountsTheFansAndTicksTheShipLivesThrough) {
   C_KaihouObj& b = InBattle();

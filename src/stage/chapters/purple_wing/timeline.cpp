@@ -26,7 +26,7 @@ constexpr DimensionPipe kPipes[3] = {
 };
 
 void SetUpScenery() {
-  PlaceDimensionPipes(kPipes, {.colour = {30, 0, 40}, .start = 300, .end = 1500});
+  PlaceDimensionPipes(kPipes, {.colour = {30, 0, 40}, .start = 500, .end = 1500});
 }
 
 void StartBattleMusic() { StartMusic(kMusicPurpleWing, true, false); }
