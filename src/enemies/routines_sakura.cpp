@@ -4,6 +4,7 @@
 
 #include "enemies/routine_kit.h"
 #include "persist/random.h"
+#include "player/player.h"
 #include "shots/patterns.h"
 #include "shots/timelines.h"
 #include "sound/sound.h"
@@ -11,6 +12,14 @@
 namespace qv::routines {
 
 namespace {
+
+// None of these fires within this of the player: a bullet born there cannot be dodged.
+constexpr double kFireClear = 60;
+
+bool NearPlayer(const C_ZakoObj& e) {
+  double dx = e.x - player.x, dy = e.y - player.y;
+  return dx * dx + dy * dy < kFireClear * kFireClear;
+}
 
 // Hit size = scale x the hit size of its image id in the image table.
 void ImageHitSize(C_ZakoObj& e) {
@@ -97,7 +106,7 @@ void LeafCore(C_ZakoObj& e) {
     SetVelocity(e, e.angle, e.speed);
   }
   if (e.age == 30) e.workReal = Aim(e);
-  if (AtFrames(e, 30, 90, 10)) BulletFrom(e, kImgEllipse, e.workReal, 8.0);
+  if (AtFrames(e, 30, 90, 10) && !NearPlayer(e)) BulletFrom(e, kImgEllipse, e.workReal, 8.0);
 }
 
 // A leaf circling its core at the core's moveParam, facing along its path.
@@ -127,7 +136,7 @@ void DashingCore(C_ZakoObj& e) {
   }
   if (e.age >= 41 && e.age <= 50) e.moveParam += 5;
   if (e.age == 60) SetVelocity(e, Aim(e), 6);
-  if (!AtFrames(e, 50, 999, 3)) return;
+  if (!AtFrames(e, 50, 999, 3) || NearPlayer(e)) return;
   TimelineReset(kMoveDashingCore);
   TimelineAddSpeed(kMoveDashingCore, 0, 0);
   TimelineAddSpeed(kMoveDashingCore, 90, 3.0);
@@ -179,7 +188,8 @@ void SpiralCoreLeaf(C_ZakoObj& e) {
   double r = LeaderRadius(e) * e.moveValue;
   const C_ZakoObj* l = LiveLeader(e);
   double look = l ? l->workReal : 0;
-  if (CircleLeader(e, r, 1, {300, 100, 100}) && AtFrames(e, 60, 180, 60)) BulletFrom(e, kImgBulletM, look, 7.0);
+  if (CircleLeader(e, r, 1, {300, 100, 100}) && AtFrames(e, 60, 180, 60) && !NearPlayer(e))
+    BulletFrom(e, kImgBulletM, look, 7.0);
 }
 
 // A core that eases down to y 200, opens twelve leaves (RisingCoreLeaf) wide and drifts
@@ -208,6 +218,7 @@ void RisingCoreLeaf(C_ZakoObj& e) {
   const C_ZakoObj* l = LiveLeader(e);
   double look = l ? l->workReal : 0;
   if (!CircleLeader(e, LeaderRadius(e), e.moveValue, {300, 100, 100}) || !AtFrames(e, 30, kForever, 3)) return;
+  if (NearPlayer(e)) return;
   double spray = RandReal(-30, 30);
   BulletFrom(e, kImgEllipse, look + spray, 7.0);
 }

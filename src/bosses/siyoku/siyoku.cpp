@@ -108,10 +108,11 @@ void Entrance(C_SiyokuObj& b) {
 void EnterFirstMovement(C_BossObj& b, const Phase& p) { StartPhase(b, p); }
 
 // A later movement opens at the hit points the one before ended at, on the battle's timer,
-// safe through its breath.
+// safe through its breath and fully seen.
 void EnterMovement(C_BossObj& b, const Phase& p) {
   StartPhase(b, p);
   b.invincible = kBreath;
+  b.alpha = 255;  // out of the night's veil
 }
 
 void HandOverTo(C_SiyokuObj& b, const Phase& ended, int next) {
