@@ -76,11 +76,13 @@ void Appearance(StageState& s, int frame, int start, int pass, int text) {
 }  // namespace
 }  // namespace special
 
-// The tunnels, the music and the camera's twist as her fight's first phase finds them.
+// The tunnels, the music and the camera's twist as her fight's first phase finds them: the
+// turn made by the tick before it opens, the practice's first tick making the last step.
 void ChapterSpecialBossScene() {
   using namespace special;
   SetUpScenery();
-  MusicAndTwist(std::fmod(kTwistPerTick * float(kFight + kCaliArrivalTicks - kMusicAt), 360.0f));
+  int ticksTurned = kFight + kCaliArrivalTicks - 1 - kMusicAt;
+  MusicAndTwist(std::fmod(kTwistPerTick * float(ticksTurned), 360.0f));
 }
 
 void ChapterSpecial(StageState& s) {
