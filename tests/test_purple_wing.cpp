@@ -6,6 +6,7 @@
 #include "bosses/boss_factory.h"
 #include "bosses/boss_pool.h"
 #include "bosses/siyoku/siyoku.h"
+#include "bosses/siyoku/siyoku_attacks.h"
 #include "game/game_state.h"
 #include "hud/events.h"
 #include "persist/settings.h"
@@ -87,6 +88,29 @@ TEST_F(PurpleWing, FrameZeroSetsTheSceneAndFrame100BringsHerAndHerMusic) {
   EXPECT_EQ(bossPool.objects[0]->descriptor, &kSiyokuBoss);
   EXPECT_EQ(snd.musicNo, kMusicPurpleWing);
   EXPECT_EQ(snd.musicPlayType, kMusicLooping);
+}
+
+// The night hides her heart from each disc until she turns, on three nights of four; she is
+// dim while hidden, and every night after the turn she can be hurt.
+TEST_F(PurpleWing, TheNightVeilsHerHeartOnThreeNightsOfFour) {
+  C_BossObj* boss = CreateBoss(0, kBossSiyoku, 0, 0);
+  ASSERT_NE(boss, nullptr);
+  auto& b = static_cast<C_SiyokuObj&>(*boss);
+  constexpr int kNight = 180, kTurn = 120;
+  for (int night = 0; night < 8; ++night) {
+    SCOPED_TRACE(night);
+    bool open = night % 4 == 3;
+    siyoku::Nocturne(b, night * kNight + 10);
+    EXPECT_EQ(b.invincible > 0, !open);
+    EXPECT_EQ(b.alpha < 255, !open);
+    if (!open) {
+      EXPECT_LE(b.invincible, kTurn - 10);  // never past the turn
+    }
+    b.invincible = 0;
+    siyoku::Nocturne(b, night * kNight + kTurn + 5);
+    EXPECT_EQ(b.invincible, 0);
+    EXPECT_EQ(b.alpha, 255);
+  }
 }
 
 TEST_F(PurpleWing, HerMovementsHandOverByHitPointsOrTheirShareOfTheTime) {
