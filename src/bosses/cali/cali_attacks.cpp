@@ -24,12 +24,9 @@ namespace {
 constexpr double kStrafeX[6] = {400, 320, 480, 400, 280, 520};
 constexpr int kStrafeEvery = 150, kStrafeFrames = 60;
 
-void Strafe(C_CaliObj& b, int t, const double (&posts)[6]) {
-  if (t % kStrafeEvery == 0) b.EaseMove(kStrafeFrames, posts[(t / kStrafeEvery) % 6], kPostY);
+void Strafe(C_CaliObj& b, int t) {
+  if (t % kStrafeEvery == 0) b.EaseMove(kStrafeFrames, kStrafeX[(t / kStrafeEvery) % 6], kPostY);
 }
-
-// Her volleys' posts sit closer together: the ship follows her under its own aimed fire.
-constexpr double kVolleyStrafeX[6] = {400, 370, 430, 400, 360, 440};
 
 // ---- Mirror Volley ------------------------------------------------------------------------
 
@@ -40,16 +37,13 @@ constexpr double kVolleyStrafeX[6] = {400, 370, 430, 400, 360, 440};
 constexpr int kVolleyCycle = 180, kVolleyBurst = 60, kSlowFrom = 90, kTurnAt = 165;
 constexpr int kAimedEvery = 6, kColumnsEvery = 5;
 constexpr double kAimedSpeed = 5.0, kAimedTurn = 6, kColumnSpeed = 4.0, kColumnGap = 20;
-constexpr double kGhostFrame = 40;
 
 void AimedFives(const C_CaliObj& b) {
   double aim = AimOf(b);
   for (int k = -1; k <= 1; ++k) ShotFrom(b.x + 10 * k, b.y, kImgRice, aim - kAimedTurn * k, kAimedSpeed, b.polarity);
-  // The ghosts' shots close on the ship's sides, not on it: held still under her, it is
-  // fed; drifting sideways, it meets them.
   for (int side : {-1, 1}) {
     double gx = b.x + kGhostOffset * side;
-    double a = Atan2(player.y - b.y, player.x + kGhostFrame * side - gx) * kRadToDeg;
+    double a = Atan2(player.y - b.y, player.x - gx) * kRadToDeg;
     ShotFrom(gx, b.y, kImgEllipse, a, kAimedSpeed, Other(b));
   }
 }
@@ -63,7 +57,7 @@ void Columns(const C_CaliObj& b) {
 
 void MirrorVolley(C_CaliObj& b, int t) {
   GhostsHome(b, true);
-  Strafe(b, t, kVolleyStrafeX);
+  Strafe(b, t);
   int c = t % kVolleyCycle;
   if (c == kTurnAt) SwitchPolarity(b);
   if (c < kVolleyBurst && c % kAimedEvery == 0) AimedFives(b);
