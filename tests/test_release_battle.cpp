@@ -10,6 +10,7 @@
 #include "game/game_state.h"
 #include "player/player.h"
 #include "scenery/bg3d.h"
+#include "shots/bullet.h"
 #include "scenery/camera.h"
 #include "sound/sound.h"
 #include "sound/sound_ids.h"
@@ -112,6 +113,39 @@ TEST_F(ReleaseBattle, FromTheFirstHandOverOnHerRoutinesAreOrvanes) {
   EXPECT_EQ(b->hp, 720);
   std::unique_ptr<C_BossObj> copy = b->Clone();
   EXPECT_NE(dynamic_cast<C_KaihouObj*>(copy.get()), nullptr);  // a snapshot keeps her class
+}
+
+// Each step of the tempo is a colour check: a disc of the coming fan's colour grows from
+// her, longest on the easiest difficulty, and closes on the ship.
+TEST_F(ReleaseBattle, EachStepSendsADiscOfTheComingFansColour) {
+  struct Case {
+    int category, grace;
+  };
+  const Case cases[] = {{kBattleSyosin, 75}, {kBattleZyukuren, 60}, {kBattleKyouki, 45}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.category);
+    ResetWorld();
+    StartPlayer();
+    game.category = c.category;
+    C_KaihouObj& b = InBattle();
+    auto countDiscs = [] {
+      int n = 0;
+      bulletPool.ForEachUsed([&](const C_BulletObj& d) { n += d.motion == BulletMotion::Disc ? 1 : 0; });
+      return n;
+    };
+    Run(b, kaihou::kTempoEvery);
+    EXPECT_EQ(countDiscs(), 0);
+    Run(b, 1);
+    EXPECT_EQ(countDiscs(), 1);
+    int discs = 0;
+    bulletPool.ForEachUsed([&](const C_BulletObj& d) {
+      if (d.motion != BulletMotion::Disc) return;
+      ++discs;
+      EXPECT_EQ(d.polarity, b.fans % 2 == 0 ? b.polarity : 1 - b.polarity);
+      EXPECT_EQ(d.grace, c.grace);
+    });
+    EXPECT_EQ(discs, 1);
+  }
 }
 
 TEST_F(ReleaseBattle, TheTempoFallsToAFloorByDifficultyThenOvertimeToTheLast) {
