@@ -113,6 +113,25 @@ TEST_F(PurpleWing, TheNightVeilsHerHeartOnThreeNightsOfFour) {
   }
 }
 
+// At dawn she swaps her wings in shade at the start of each band cycle: dim and out of
+// reach for its first 75 ticks, then open to the end of the cycle.
+TEST_F(PurpleWing, DawnShadesHerWhileSheSwapsHerWings) {
+  C_BossObj* boss = CreateBoss(0, kBossSiyoku, 0, 0);
+  ASSERT_NE(boss, nullptr);
+  auto& b = static_cast<C_SiyokuObj&>(*boss);
+  const struct {
+    int t;
+    bool shaded;
+  } cases[] = {{0, true}, {74, true}, {75, false}, {299, false}, {300, true}, {610, true}, {700, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.t);
+    b.invincible = 0;
+    siyoku::Dawn(b, c.t);
+    EXPECT_EQ(b.invincible > 0, c.shaded);
+    EXPECT_EQ(b.alpha < 255, c.shaded);
+  }
+}
+
 TEST_F(PurpleWing, HerMovementsHandOverByHitPointsOrTheirShareOfTheTime) {
   C_BossObj& b = Entered();
   EXPECT_EQ(Settings.achievements[28], 1);  // met

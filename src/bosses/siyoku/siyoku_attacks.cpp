@@ -147,6 +147,7 @@ void Wingstorm(C_SiyokuObj& b, int t) {
 namespace {
 constexpr int kRowEvery = 11, kBandCycle = 300, kBandRest = 36;
 constexpr double kGapHalf = 44, kWidestStep = 46, kNarrowestStep = 26, kThickenEvery = 240;
+constexpr int kWingSwapShade = 75;
 
 double CurtainStep(int t) {
   double step = kWidestStep - t / kThickenEvery * 2.0;
@@ -157,6 +158,10 @@ double CurtainStep(int t) {
 void Dawn(C_SiyokuObj& b, int t) {
   int c = t % kBandCycle;
   if (c == 0 && t > 0) b.leftWing = 1 - b.leftWing;
+  // She swaps her wings in the last of the night: dim, and her heart out of reach.
+  bool veiled = c < kWingSwapShade;
+  b.alpha = veiled ? kVeiledAlpha : 255;
+  if (veiled) b.invincible = kWingSwapShade - c;
   if (c >= kBandCycle - kBandRest || c % kRowEvery != 0) return;
   double step = CurtainStep(t);
   double gap = kPostX + 150 * Sin(t * 0.5 * kDegToRad);
