@@ -146,8 +146,12 @@ TEST_F(Bosses, EverySpellEntryStartsItsPhaseAndDeclaresItsSpell) {
       EXPECT_EQ(b->routineNo, p.routine);
       EXPECT_EQ(b->hp, p.hp);
       EXPECT_EQ(b->age, 0);
-      // The great tree blooms without a spell card of its own.
-      if (p.spell == kNoSpell) continue;
+      // A boss with no title card has no spell names to declare (its words show instead), and
+      // the great tree blooms without a spell card of its own.
+      if (d.title == BossTitle::kNone || p.spell == kNoSpell) {
+        ++entries;
+        continue;
+      }
       const auto* spell = dynamic_cast<const C_EventSpell*>(currentEvent.get());
       ASSERT_NE(spell, nullptr);
       EXPECT_EQ(spell->titleNo, int(d.title));

@@ -2,11 +2,19 @@
 // the battle's end when its 300 seconds run out, with what it records.
 #include <gtest/gtest.h>
 
+#include "assets/asset_ids.h"
 #include "bosses/boss_factory.h"
+#include "bosses/boss_pool.h"
 #include "bosses/siyoku/siyoku.h"
+#include "bosses/siyoku/siyoku_attacks.h"
 #include "game/game_state.h"
 #include "hud/events.h"
 #include "persist/settings.h"
+#include "scenery/bg3d.h"
+#include "scenery/camera.h"
+#include "sound/sound.h"
+#include "sound/sound_ids.h"
+#include "stage/chapters/purple_wing/purple_wing.h"
 #include "player/player.h"
 #include "stage/event_classes.h"
 #include "world_support.h"
@@ -41,6 +49,88 @@ class PurpleWing : public WorldTest {
     return *b;
   }
 };
+
+// Frame 0 builds the pipes, the camera, the fog and the light and posts the ship; she and
+// her music come at 100.
+TEST_F(PurpleWing, FrameZeroSetsTheSceneAndFrame100BringsHerAndHerMusic) {
+  bossState.bossesBeaten = 2;
+  player.x = player.y = 0;
+  stage.stageFrame = 0;
+  ChapterPurpleWing(stage);
+  EXPECT_EQ(bg3dPool.objects[0].modelId, kModelGapDome);
+  const float speeds[3] = {-3, -5, -5};
+  for (int k = 0; k < 3; ++k) {
+    const C_BGObj_3D& pipe = bg3dPool.objects[size_t(10 + k)];
+    EXPECT_TRUE(pipe.alive) << k;
+    EXPECT_EQ(pipe.modelId, kModelDimensionPipe) << k;
+    EXPECT_EQ(pipe.vel[2], speeds[k]) << k;
+    EXPECT_NE(pipe.rotVel[2], 0) << k;
+  }
+  EXPECT_EQ(camera.camMode, 1);
+  EXPECT_EQ(camera.camPos.z, -500);
+  EXPECT_EQ(camera.nearPlane, 1);
+  EXPECT_EQ(camera.farPlane, 2000);
+  EXPECT_TRUE(camera.fogOn);
+  EXPECT_EQ(camera.fogStart, 500);
+  EXPECT_EQ(camera.fogEnd, 1500);
+  EXPECT_EQ(camera.lightRange, 3000);
+  EXPECT_EQ(player.x, 400);
+  EXPECT_EQ(player.y, 450);
+  EXPECT_EQ(bossState.bossesBeaten, 0);
+  for (int f = 1; f < 100; ++f) {
+    stage.stageFrame = f;
+    ChapterPurpleWing(stage);
+  }
+  EXPECT_FALSE(bossPool.IsUsed(0));
+  stage.stageFrame = 100;
+  ChapterPurpleWing(stage);
+  ASSERT_TRUE(bossPool.IsUsed(0));
+  EXPECT_EQ(bossPool.objects[0]->descriptor, &kSiyokuBoss);
+  EXPECT_EQ(snd.musicNo, kMusicPurpleWing);
+  EXPECT_EQ(snd.musicPlayType, kMusicLooping);
+}
+
+// The night hides her heart from each disc until she turns, on three nights of four; she is
+// dim while hidden, and every night after the turn she can be hurt.
+TEST_F(PurpleWing, TheNightVeilsHerHeartOnThreeNightsOfFour) {
+  C_BossObj* boss = CreateBoss(0, kBossSiyoku, 0, 0);
+  ASSERT_NE(boss, nullptr);
+  auto& b = static_cast<C_SiyokuObj&>(*boss);
+  constexpr int kNight = 180, kTurn = 120;
+  for (int night = 0; night < 8; ++night) {
+    SCOPED_TRACE(night);
+    bool open = night % 4 == 3;
+    siyoku::Nocturne(b, night * kNight + 10);
+    EXPECT_EQ(b.invincible > 0, !open);
+    EXPECT_EQ(b.alpha < 255, !open);
+    if (!open) {
+      EXPECT_LE(b.invincible, kTurn - 10);  // never past the turn
+    }
+    b.invincible = 0;
+    siyoku::Nocturne(b, night * kNight + kTurn + 5);
+    EXPECT_EQ(b.invincible, 0);
+    EXPECT_EQ(b.alpha, 255);
+  }
+}
+
+// At dawn she swaps her wings in shade at the start of each band cycle: dim and out of
+// reach for its first 75 ticks, then open to the end of the cycle.
+TEST_F(PurpleWing, DawnShadesHerWhileSheSwapsHerWings) {
+  C_BossObj* boss = CreateBoss(0, kBossSiyoku, 0, 0);
+  ASSERT_NE(boss, nullptr);
+  auto& b = static_cast<C_SiyokuObj&>(*boss);
+  const struct {
+    int t;
+    bool shaded;
+  } cases[] = {{0, true}, {74, true}, {75, false}, {299, false}, {300, true}, {610, true}, {700, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.t);
+    b.invincible = 0;
+    siyoku::Dawn(b, c.t);
+    EXPECT_EQ(b.invincible > 0, c.shaded);
+    EXPECT_EQ(b.alpha < 255, c.shaded);
+  }
+}
 
 TEST_F(PurpleWing, HerMovementsHandOverByHitPointsOrTheirShareOfTheTime) {
   C_BossObj& b = Entered();

@@ -2,13 +2,19 @@
 // and her leaving into the special ending.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "assets/asset_ids.h"
 #include "bosses/boss_factory.h"
 #include "bosses/boss_pool.h"
 #include "bosses/cali/cali.h"
 #include "bosses/cali/cali_farewell.h"
+#include "enemies/zako.h"
+#include "enemies/zako_moves.h"
 #include "game/game_state.h"
 #include "persist/settings.h"
 #include "player/player.h"
+#include "shots/bullet.h"
 #include "world_support.h"
 
 namespace qv {
@@ -34,6 +40,51 @@ class SpecialChapter : public WorldTest {
     return *cali;
   }
 };
+
+// The chapter's cores fire at the ship, but never from within 60 px of it: a bullet born
+// there cannot be dodged. A core further off fires as before.
+TEST_F(SpecialChapter, NoCoreFiresWithin60PxOfTheShip) {
+  struct Case {
+    const char* what;
+    int routine;
+    double x, y, speed;
+    bool fires;  // bullets are born, all further than 60 px off
+  };
+  const Case cases[] = {
+      {"a dashing core through the ship", kMoveDashingCore, 400, 150, 0, true},
+      {"a streaming core beside the ship", kMoveLeafCore, 430, 430, 0, false},
+      {"a streaming core far off", kMoveLeafCore, 400, 250, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorld();
+    StartPlayer();
+    player.x = 400;
+    player.y = 450;
+    player.polarity = kWhite;
+    ASSERT_GE(SpawnZako(0, {.routine = c.routine, .kind = kAnimSakuraCore, .polarity = kBlack, .grace = 400, .x = c.x,
+                            .y = c.y, .speed = c.speed, .angle = 90}),
+              0);
+    std::vector<uint32_t> tickets(size_t(C_Bullet::capacity), 0);
+    int born = 0, bornNear = 0;
+    for (int t = 0; t < 240; ++t) {
+      player.invincible = 2;
+      player.x = 400;
+      player.y = 450;
+      Tick();
+      for (int k = 0; k < C_Bullet::capacity; ++k) {
+        const C_BulletObj& b = bulletPool.objects[size_t(k)];
+        if (!b.alive || b.listTicket == tickets[size_t(k)]) continue;
+        tickets[size_t(k)] = b.listTicket;
+        born += 1;
+        double dx = b.x - player.x, dy = b.y - player.y;
+        if (dx * dx + dy * dy < 60 * 60) bornNear += 1;
+      }
+    }
+    EXPECT_EQ(bornNear, 0);
+    EXPECT_EQ(born > 0, c.fires);
+  }
+}
 
 TEST_F(SpecialChapter, APassingAppearanceLeavesAfter700TicksWithoutAFight) {
   for (int pass : {0, 1}) {

@@ -106,8 +106,10 @@ TEST_F(SpellPractice, EachStartableSpellOpensAtItsPhaseWithItsSceneAndFires) {
     else EXPECT_GT(b->hp, 0);
     EXPECT_FALSE(b->noContact);
     EXPECT_TRUE(bossState.bossTimerOn);
-    EXPECT_EQ(bossState.bossTimer, PracticeTimer(BossOf(e.bossType).phases, *e.phase) - 1);
-    EXPECT_TRUE(hud.hudSwitch[kHudTimeLeft]);
+    // The release battle has no time: it lasts as long as the ship, and shows no timer.
+    int timer = PracticeTimer(BossOf(e.bossType).phases, *e.phase);
+    if (timer > 0) EXPECT_EQ(bossState.bossTimer, timer - 1);
+    EXPECT_EQ(hud.hudSwitch[kHudTimeLeft], timer > 0);
     // Its pattern comes within a few seconds (the great tree's bloom opens with a
     // ten-second show), and nothing is reported on the way.
     int most = 0;
@@ -116,7 +118,10 @@ TEST_F(SpellPractice, EachStartableSpellOpensAtItsPhaseWithItsSceneAndFires) {
       most = std::max(most, Shots());
     }
     EXPECT_GT(most, 0);
-    EXPECT_TRUE(plat::DebugHistory().empty()) << plat::DebugHistory().front();
+    // The tests have no game data: a story text reads its picture as it opens, and that
+    // picture is reported missing. Anything else is a fault.
+    for (const std::string& line : plat::DebugHistory())
+      EXPECT_NE(line.find("is missing"), std::string::npos) << line;
   }
   EXPECT_GE(started, 18);
 }

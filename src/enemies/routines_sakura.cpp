@@ -97,7 +97,7 @@ void LeafCore(C_ZakoObj& e) {
     SetVelocity(e, e.angle, e.speed);
   }
   if (e.age == 30) e.workReal = Aim(e);
-  if (AtFrames(e, 30, 90, 10)) BulletFrom(e, kImgEllipse, e.workReal, 8.0);
+  if (AtFrames(e, 30, 90, 10) && !ShipTooClose(e)) BulletFrom(e, kImgEllipse, e.workReal, 8.0);
 }
 
 // A leaf circling its core at the core's moveParam, facing along its path.
@@ -127,7 +127,7 @@ void DashingCore(C_ZakoObj& e) {
   }
   if (e.age >= 41 && e.age <= 50) e.moveParam += 5;
   if (e.age == 60) SetVelocity(e, Aim(e), 6);
-  if (!AtFrames(e, 50, 999, 3)) return;
+  if (!AtFrames(e, 50, 999, 3) || ShipTooClose(e)) return;
   TimelineReset(kMoveDashingCore);
   TimelineAddSpeed(kMoveDashingCore, 0, 0);
   TimelineAddSpeed(kMoveDashingCore, 90, 3.0);
@@ -209,6 +209,7 @@ void RisingCoreLeaf(C_ZakoObj& e) {
   const C_ZakoObj* l = LiveLeader(e);
   double look = l ? l->workReal : 0;
   if (!CircleLeader(e, LeaderRadius(e), e.moveValue, {300, 100, 100}) || !AtFrames(e, 30, kForever, 3)) return;
+  if (ShipTooClose(e)) return;
   double spray = RandReal(-30, 30);
   BulletFrom(e, kImgEllipse, look + spray, 7.0);
 }

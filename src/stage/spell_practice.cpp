@@ -11,6 +11,9 @@
 #include "stage/chapters/chapter3/chapter3.h"
 #include "stage/chapters/chapter4/chapter4.h"
 #include "stage/chapters/final/chapter_final.h"
+#include "stage/chapters/purple_wing/purple_wing.h"
+#include "stage/chapters/release_battle/release_battle.h"
+#include "stage/chapters/special/special.h"
 #include "stage/scene_changes.h"
 #include "stage/script_kit.h"
 #include "stage/spell_watch.h"
@@ -35,6 +38,9 @@ BossScene SceneOf(int chapter) {
     case kChapter3: return Chapter3BossScene;
     case kChapter4: return Chapter4BossScene;
     case kChapterFinal: return ChapterFinalBossScene;
+    case kChapterSpecial: return ChapterSpecialBossScene;
+    case kChapterRelease: return ReleaseBattleBossScene;
+    case kChapterPurpleWing: return PurpleWingBossScene;
     default: return nullptr;
   }
 }

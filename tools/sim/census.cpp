@@ -147,7 +147,8 @@ void Census::CountBirths(int) {
     const C_BulletObj& b = bulletPool.objects[size_t(s)];
     if (!b.alive || b.listTicket == bulletTickets[size_t(s)]) continue;
     bulletTickets[size_t(s)] = b.listTicket;
-    if (!player.alive || b.polarity == player.polarity) continue;
+    // A disc grows from the ship by design and touches nothing until it closes.
+    if (!player.alive || b.polarity == player.polarity || b.motion == BulletMotion::Disc) continue;
     double dx = b.x - player.x, dy = b.y - player.y;
     if (dx * dx + dy * dy < kBornNear * kBornNear) bornNear += 1;
   }

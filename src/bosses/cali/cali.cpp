@@ -41,6 +41,7 @@ constexpr int kStartHp = 3600;
 void Pass(C_CaliObj& b);
 void Arrival(C_CaliObj& b);
 void RunPhase(C_BossObj& b, const Phase& p);
+void EnterPhase(C_BossObj& b, const Phase& p);
 void Farewell(C_CaliObj& b);
 void Leaving(C_CaliObj& b);
 
@@ -53,20 +54,23 @@ constexpr Phase kPhases[] = {
     {.routine = kPass, .role = PhaseRole::kEntrance, .name = "passing", .step = RunAs<C_CaliObj, Pass>},
     {.routine = kArrival, .role = PhaseRole::kEntrance, .name = "arrival", .step = RunAs<C_CaliObj, Arrival>},
     {.routine = kMirrorVolley, .role = PhaseRole::kSpell, .hp = 1080, .time = 3600, .endSeconds = 0,
-     .name = "Mirror Volley", .step = RunPhase, .attack = AsCali<cali::MirrorVolley>},
+     .name = "Mirror Volley", .step = RunPhase, .attack = AsCali<cali::MirrorVolley>,
+     .enter = EnterPhase},
     {.routine = kBorrowedRelease, .role = PhaseRole::kSpell, .hp = 720, .time = 3600, .endSeconds = 0,
-     .name = "Borrowed Release", .step = RunPhase, .attack = AsCali<cali::BorrowedRelease>},
+     .name = "Borrowed Release", .step = RunPhase, .attack = AsCali<cali::BorrowedRelease>,
+     .enter = EnterPhase},
     {.routine = kFallingLeaves, .role = PhaseRole::kSpell, .hp = 720, .time = 3600, .endSeconds = 0,
-     .name = "Falling Leaves", .step = RunPhase, .attack = AsCali<cali::FallingLeaves>},
+     .name = "Falling Leaves", .step = RunPhase, .attack = AsCali<cali::FallingLeaves>,
+     .enter = EnterPhase},
     {.routine = kFarewell, .role = PhaseRole::kLastSpell, .hp = 2160, .time = 5940, .endSeconds = 0,
-     .name = "Farewell Tour", .step = RunAs<C_CaliObj, Farewell>},
+     .name = "Farewell Tour", .step = RunAs<C_CaliObj, Farewell>, .enter = EnterPhase},
     {.routine = kLeaving, .role = PhaseRole::kDefeat, .name = "leaving", .step = RunAs<C_CaliObj, Leaving>},
 };
 
 // Her words at the start of each phase, and as she leaves.
 constexpr int kTextArrival = 4, kTextBorrow = 5, kTextLeaves = 6, kTextFarewell = 7, kTextLeaving = 8;
 
-constexpr int kArrivalTicks = 360, kArrivesAt = 120;
+constexpr int kArrivesAt = 120;
 // Her leaving: she fades into the haze, then the special ending is asked for.
 constexpr int kFadeFrom = 120, kEndingAt = 360, kEndingDelay = 150;
 
@@ -95,10 +99,8 @@ void Arrival(C_CaliObj& b) {
     Rings(b, 3);
     PlaySe(b.x, kSeChargeLong);
   }
-  if (t == kArrivalTicks - 1) {
-    StartPhase(b, PhaseOf(kPhases, kMirrorVolley));
-    b.invincible = cali::kBreathTicks;
-    NewChExText(kTextArrival);
+  if (t == kCaliArrivalTicks - 1) {
+    EnterPhase(b, PhaseOf(kPhases, kMirrorVolley));
     return;
   }
   b.age += 1;
@@ -108,6 +110,7 @@ void Arrival(C_CaliObj& b) {
 
 int TextOf(int routine) {
   switch (routine) {
+    case kMirrorVolley: return kTextArrival;
     case kBorrowedRelease: return kTextBorrow;
     case kFallingLeaves: return kTextLeaves;
     default: return kTextFarewell;
@@ -128,9 +131,14 @@ void NextPhase(C_CaliObj& b, int next) {
     b.invincible = kForever;
     return;
   }
-  StartPhase(b, PhaseOf(kPhases, next));
+  EnterPhase(b, PhaseOf(kPhases, next));
+}
+
+// Each phase opens with her words and a breath in which she cannot be hurt.
+void EnterPhase(C_BossObj& b, const Phase& p) {
+  StartPhase(b, p);
   b.invincible = cali::kBreathTicks;
-  NewChExText(TextOf(next));
+  NewChExText(TextOf(p.routine));
 }
 
 // A phase opens with a breath back to her post; then its attack, until its end.
@@ -214,6 +222,17 @@ void SetUp(C_BossObj& b, int, int startArg) {
   b.routineNo = startArg;
 }
 
+// What her arrival leaves: at her post, seen, her colour ring on; her ghosts home.
+void PracticeSetUp(C_BossObj& boss, const Phase&) {
+  C_CaliObj& b = static_cast<C_CaliObj&>(boss);
+  b.x = cali::kPostX;
+  b.y = cali::kPostY;
+  b.alpha = 255;
+  b.auraOn = true;
+  b.auraAngle = 1;
+  cali::GhostsHome(b, false);
+}
+
 }  // namespace
 
 constinit const BossDescriptor kCaliBoss = {
@@ -223,6 +242,7 @@ constinit const BossDescriptor kCaliBoss = {
     .phases = kPhases,
     .make = MakeBoss<C_CaliObj>,
     .setUp = SetUp,
+    .practiceSetUp = PracticeSetUp,
     .fights = kFights,
 };
 

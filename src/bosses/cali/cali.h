@@ -35,6 +35,9 @@ class C_CaliObj final : public BossClass<C_CaliObj> {
   double ringTurn = 0;  // the turn her rings have reached
 };
 
+// Ticks from her fight's creation to its first phase.
+constexpr int kCaliArrivalTicks = 360;
+
 // The special chapter's boss in `slot`, or null when the slot holds another boss.
 C_CaliObj* CaliIn(int slot);
 

@@ -22,6 +22,8 @@ namespace {
 // the new colour's front rolls out behind a gap -------------------------------------------
 
 constexpr int kRingBeat = 300, kRingGap = 30, kRingEvery = 15;
+// One ring in this many is of the other colour: sparse enough to stay under her and shoot.
+constexpr int kOtherRingEvery = 4;
 
 void Rings(C_CaliObj& b, int t) {
   int phase = t % kRingBeat;
@@ -30,8 +32,9 @@ void Rings(C_CaliObj& b, int t) {
   b.ringTurn += 4.5;
   FireRing({.kind = kImgRice, .x = b.x, .y = b.y, .count = 22, .angle = b.ringTurn, .speed = 2.1,
             .polarity = b.polarity});
-  if (phase % (2 * kRingEvery) == 0) FireRing({.kind = kImgBulletS, .x = b.x, .y = b.y, .count = 10,
-                                               .angle = b.ringTurn + 9, .speed = 1.4, .polarity = Other(b)});
+  if (phase % (kOtherRingEvery * kRingEvery) == 0)
+    FireRing({.kind = kImgBulletS, .x = b.x, .y = b.y, .count = 10, .angle = b.ringTurn + 9, .speed = 1.4,
+              .polarity = Other(b)});
 }
 
 // ---- the puppeteer's strings: beams come down as fences between five lanes, each lane
@@ -125,6 +128,18 @@ void Everywhere(C_CaliObj& b, int t) {
                                .polarity = b.polarity});
 }
 
+// ---- through every movement: keepsakes, slow fans of her colour aimed at the ship, the
+// food that pays the releases her farewell is fought with ---------------------------------
+
+constexpr int kKeepsakeEvery = 12, kKeepsakeCount = 7;
+constexpr double kKeepsakeSpread = 7, kKeepsakeSpeed = 2.2;
+
+void Keepsakes(const C_CaliObj& b, int t) {
+  if (t % kKeepsakeEvery != kKeepsakeEvery / 2) return;
+  FireSpread({.kind = kImgRice, .x = b.x, .y = b.y, .count = kKeepsakeCount, .angle = AimOf(b),
+              .spread = kKeepsakeSpread, .speed = kKeepsakeSpeed, .polarity = b.polarity, .grace = 30, .fadeIn = 15});
+}
+
 }  // namespace
 
 int MovementAt(int hp) {
@@ -142,6 +157,7 @@ void Farewell(C_CaliObj& b, int m, int t) {
     case kSpokes: Spokes(b, t); break;
     default: Everywhere(b, t); break;
   }
+  Keepsakes(b, t);
 }
 
 }  // namespace qv::cali

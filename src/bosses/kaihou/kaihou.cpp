@@ -28,12 +28,13 @@ constexpr int kSpell = 0;
 
 void Opening(C_KaihouObj& b);
 void Battle(C_KaihouObj& b);
+void EnterBattle(C_BossObj& b, const Phase& p);
 
 constexpr Phase kPhases[] = {
     {.routine = kOpening, .role = PhaseRole::kEntrance, .hp = kBattleHp, .name = "opening",
      .step = RunAs<C_KaihouObj, Opening>},
     {.routine = kBattle, .role = PhaseRole::kLastSpell, .hp = kBattleHp, .spell = kSpell, .name = "解放「カリ＝オルヴェイン解放合戦」",
-     .step = RunAs<C_KaihouObj, Battle>},
+     .step = RunAs<C_KaihouObj, Battle>, .enter = EnterBattle},
 };
 
 constexpr double kPostX = 400, kPostY = 130;
@@ -80,19 +81,26 @@ void Opening(C_KaihouObj& b) {
   if (t >= kGatherFrom && t <= kGatherTo) Gather(b, t - kGatherFrom);
   if (t > kGatherTo && b.ringScale < 1) b.ringScale += 1.0 / (kBattleAt - kGatherTo);
   if (t == kBattleAt) {
-    b.ringScale = 1;
-    b.ringSpin = 0.3;
-    b.RequestAnimMode(kOrvaneArms);
-    b.noContact = false;
-    b.routineNo = kBattle;
-    b.age = 0;
-    b.fans = b.fanStage = b.sinceFan = b.overtime = 0;
-    DeclareSpell(b, kTitle, kSpell, 1.5);
-    ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
-    PlaySe(b.x, kSeExplosion);
+    EnterBattle(b, PhaseOf(kPhases, kBattle));
     return;
   }
   b.age += 1;
+}
+
+// The ring full and turning, her arms raised, her body solid, the spell declared.
+void EnterBattle(C_BossObj& boss, const Phase& p) {
+  C_KaihouObj& b = static_cast<C_KaihouObj&>(boss);
+  b.ringScale = 1;
+  b.ringSpin = 0.3;
+  b.RequestAnimMode(kOrvaneArms);
+  b.noContact = false;
+  b.routineNo = p.routine;
+  b.age = 0;
+  b.hp = p.hp;
+  b.fans = b.fanStage = b.sinceFan = b.overtime = 0;
+  DeclareSpell(b, kTitle, p.spell, 1.5);
+  ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
+  PlaySe(b.x, kSeExplosion);
 }
 
 // Every tick the ship lives through counts; her hit points never run out for long.
@@ -128,6 +136,17 @@ constexpr GalleryFight kFights[] = {{.name = "Kaihou", .categoryBase = kBattleSy
 // Open to shots from the start.
 void SetUp(C_BossObj& b, int, int) { b.invincible = 0; }
 
+// What her opening leaves: the battle's display, at her post and seen, open
+// to shots from the first tick as in the battle.
+void PracticeSetUp(C_BossObj& boss, const Phase&) {
+  C_KaihouObj& b = static_cast<C_KaihouObj&>(boss);
+  b.invincible = 0;
+  BattleDisplay(b);
+  b.x = kPostX;
+  b.y = kPostY;
+  b.alpha = 255;
+}
+
 }  // namespace
 
 constinit const BossDescriptor kKaihouBoss = {
@@ -138,6 +157,7 @@ constinit const BossDescriptor kKaihouBoss = {
     .phases = kPhases,
     .make = MakeBoss<C_KaihouObj>,
     .setUp = SetUp,
+    .practiceSetUp = PracticeSetUp,
     .fights = kFights,
 };
 

@@ -5,6 +5,7 @@
 
 #include "assets/asset_ids.h"
 #include "bosses/boss_effects.h"
+#include "bosses/orvane/orvane_attacks.h"
 #include "enemies/routine_kit.h"
 #include "game/game_state.h"
 #include "objects/game_math.h"
@@ -28,9 +29,15 @@ constexpr int kOvertimeMorePairs = 5;  // pairs of bullets a fan gains, one ever
 constexpr double kSealRadius = 90;
 constexpr double kDriftX = 60, kDriftDegrees = 0.35;
 constexpr int kBlendTicks = 15;  // the ring's cross-fade to the next fan's colour
+// The step's disc grows this long, and closes as long again: the time to change colour.
+constexpr int kDiscGrace[3] = {75, 60, 45};
 
-// The release battle's difficulty: its three categories in order.
-int Tier() { return std::clamp(game.category - kBattleSyosin, 0, 2); }
+// The release battle's difficulty: its three categories in order; a spell practice names
+// it by the story's three.
+int Tier() {
+  int first = game.gameKind == kSpellPractice ? kSyosin : kBattleSyosin;
+  return std::clamp(game.category - first, 0, 2);
+}
 template <class T>
 T ByTier(T a, T b, T c) {
   const T values[3] = {a, b, c};
@@ -41,11 +48,14 @@ int FanColour(const C_KaihouObj& b, int fan) { return fan % 2 == 0 ? b.polarity 
 
 double AimFrom(double x, double y) { return Atan2(player.y - y, player.x - x) * kRadToDeg; }
 
+// Each step is announced, and checked: a disc of the coming fan's colour closes on the
+// ship, which must wear that colour by then.
 void Announce(C_KaihouObj& b) {
   PlaySe(b.x, kSeChargeShort);
   ShockWave(b.x, b.y, 24, 45, kSealRadius * 2, 3, b.polarity);
   b.OpenWingsFor(90);
   b.ringSpin += 0.15;
+  orvane::Disc(b.x, b.y, ByTier(kDiscGrace[0], kDiscGrace[1], kDiscGrace[2]), FanColour(b, b.fans));
 }
 
 // The fan of this stage of the battle, in `colour`.

@@ -38,6 +38,8 @@ enum Routine : int {
 // the seconds left fall to its share's end.
 void Entrance(C_SiyokuObj& b);
 void Movement(C_BossObj& b, const Phase& p);
+void EnterFirstMovement(C_BossObj& b, const Phase& p);
+void EnterMovement(C_BossObj& b, const Phase& p);
 void End(C_SiyokuObj& b);
 
 template <void (*F)(C_SiyokuObj&, int)>
@@ -48,15 +50,20 @@ void AsSiyoku(C_BossObj& b, int t) {
 constexpr Phase kPhases[] = {
     {.routine = kEntrance, .role = PhaseRole::kEntrance, .name = "entrance", .step = RunAs<C_SiyokuObj, Entrance>},
     {.routine = kUnfolding, .role = PhaseRole::kSpell, .hp = 2880, .time = 18000, .endHp = 2160, .endSeconds = 240,
-     .name = "Unfolding", .step = Movement, .attack = AsSiyoku<siyoku::Unfolding>},
+     .name = "Unfolding", .step = Movement, .attack = AsSiyoku<siyoku::Unfolding>,
+     .enter = EnterFirstMovement},
     {.routine = kMoult, .role = PhaseRole::kSpell, .hp = 2160, .time = kKeepTimer, .endHp = 1440, .endSeconds = 180,
-     .name = "Moult", .step = Movement, .attack = AsSiyoku<siyoku::Moult>},
+     .name = "Moult", .step = Movement, .attack = AsSiyoku<siyoku::Moult>,
+     .enter = EnterMovement},
     {.routine = kNocturne, .role = PhaseRole::kSpell, .hp = 1440, .time = kKeepTimer, .endHp = 1080,
-     .endSeconds = 120, .name = "Nocturne", .step = Movement, .attack = AsSiyoku<siyoku::Nocturne>},
+     .endSeconds = 120, .name = "Nocturne", .step = Movement, .attack = AsSiyoku<siyoku::Nocturne>,
+     .enter = EnterMovement},
     {.routine = kWingstorm, .role = PhaseRole::kSpell, .hp = 1080, .time = kKeepTimer, .endHp = 540, .endSeconds = 60,
-     .name = "Wingstorm", .step = Movement, .attack = AsSiyoku<siyoku::Wingstorm>},
+     .name = "Wingstorm", .step = Movement, .attack = AsSiyoku<siyoku::Wingstorm>,
+     .enter = EnterMovement},
     {.routine = kDawn, .role = PhaseRole::kLastSpell, .hp = 540, .time = kKeepTimer, .endSeconds = 0, .name = "Dawn",
-     .step = Movement, .attack = AsSiyoku<siyoku::Dawn>},
+     .step = Movement, .attack = AsSiyoku<siyoku::Dawn>,
+     .enter = EnterMovement},
     {.routine = kEnd, .role = PhaseRole::kDefeat, .name = "end", .step = RunAs<C_SiyokuObj, End>},
 };
 
@@ -89,7 +96,8 @@ void Entrance(C_SiyokuObj& b) {
     ShockWave(b.x, b.y, 50, 90, 400, 3, b.polarity);
   }
   if (t == kEntranceTicks - 1) {
-    StartPhase(b, PhaseOf(kPhases, kUnfolding));
+    const Phase& first = PhaseOf(kPhases, kUnfolding);
+    first.enter(b, first);
     return;
   }
   b.age += 1;
@@ -97,12 +105,26 @@ void Entrance(C_SiyokuObj& b) {
 
 // ---- the movements -------------------------------------------------------------------------
 
+void EnterFirstMovement(C_BossObj& b, const Phase& p) { StartPhase(b, p); }
+
+// A later movement opens at the hit points the one before ended at, on the battle's timer,
+// safe through its breath and fully seen.
+void EnterMovement(C_BossObj& b, const Phase& p) {
+  StartPhase(b, p);
+  b.invincible = kBreath;
+  b.alpha = 255;  // out of the night's veil
+}
+
 void HandOverTo(C_SiyokuObj& b, const Phase& ended, int next) {
   CancelShots();
   ShockWave(b.x, b.y, 40, 60, 300, 3, b.polarity);
   PlaySe(b.x, kSeExplosion);
-  HandOver(b, ended, next, kBreath);
-  if (next == kEnd) b.invincible = kForever;
+  const Phase& coming = PhaseOf(kPhases, next);
+  if (coming.enter) {
+    coming.enter(b, coming);
+    return;
+  }
+  HandOver(b, ended, next, kForever);
 }
 
 void Movement(C_BossObj& boss, const Phase& p) {
@@ -170,6 +192,16 @@ void SetUp(C_BossObj& b, int, int) {
   b.hitH = 0;
 }
 
+// What her entrance leaves: her timelines, at her post, seen, her aura on.
+void PracticeSetUp(C_BossObj& b, const Phase&) {
+  siyoku::BuildTimelines();
+  b.x = siyoku::kPostX;
+  b.y = siyoku::kPostY;
+  b.alpha = 255;
+  b.auraOn = true;
+  b.auraAngle = 1;
+}
+
 }  // namespace
 
 constinit const BossDescriptor kSiyokuBoss = {
@@ -179,6 +211,7 @@ constinit const BossDescriptor kSiyokuBoss = {
     .phases = kPhases,
     .make = MakeBoss<C_SiyokuObj>,
     .setUp = SetUp,
+    .practiceSetUp = PracticeSetUp,
     .fights = kFights,
 };
 

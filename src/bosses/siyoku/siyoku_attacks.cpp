@@ -87,6 +87,7 @@ void Moult(C_SiyokuObj& b, int t) {
 namespace {
 constexpr int kNightCycle = 180, kDiscGrowth = 40, kTurnAt = 120;
 constexpr int kRingsFrom = 90, kRingsTo = 170, kRingsEvery = 30;
+constexpr int kVeiledAlpha = 110, kNightsPerOpen = 4;
 
 // Her colour, grown over the field from the ship, then closing on it.
 void Disc(const C_SiyokuObj& b) {
@@ -104,6 +105,11 @@ void Disc(const C_SiyokuObj& b) {
 
 void Nocturne(C_SiyokuObj& b, int t) {
   int c = t % kNightCycle;
+  // Night hides her heart from the disc until she turns, on all but every fourth night: dim,
+  // she cannot be hurt, and the release the disc pays is best kept for the bright night.
+  bool veiled = c < kTurnAt && t / kNightCycle % kNightsPerOpen != kNightsPerOpen - 1;
+  b.alpha = veiled ? kVeiledAlpha : 255;
+  if (veiled) b.invincible = kTurnAt - c;
   if (c == 0) Disc(b);
   if (c == kTurnAt) SwitchPolarity(b);
   if (c < kRingsFrom || c > kRingsTo || (c - kRingsFrom) % kRingsEvery != 0) return;
@@ -141,6 +147,7 @@ void Wingstorm(C_SiyokuObj& b, int t) {
 namespace {
 constexpr int kRowEvery = 11, kBandCycle = 300, kBandRest = 36;
 constexpr double kGapHalf = 44, kWidestStep = 46, kNarrowestStep = 26, kThickenEvery = 240;
+constexpr int kWingSwapShade = 75;
 
 double CurtainStep(int t) {
   double step = kWidestStep - t / kThickenEvery * 2.0;
@@ -151,6 +158,10 @@ double CurtainStep(int t) {
 void Dawn(C_SiyokuObj& b, int t) {
   int c = t % kBandCycle;
   if (c == 0 && t > 0) b.leftWing = 1 - b.leftWing;
+  // She swaps her wings in the last of the night: dim, and her heart out of reach.
+  bool veiled = c < kWingSwapShade;
+  b.alpha = veiled ? kVeiledAlpha : 255;
+  if (veiled) b.invincible = kWingSwapShade - c;
   if (c >= kBandCycle - kBandRest || c % kRowEvery != 0) return;
   double step = CurtainStep(t);
   double gap = kPostX + 150 * Sin(t * 0.5 * kDegToRad);

@@ -6,5 +6,7 @@
 namespace qv {
 
 void ChapterPurpleWing(StageState& s);
+// The pipes and the music of the battle, for a movement started alone.
+void PurpleWingBossScene();
 
 }  // namespace qv

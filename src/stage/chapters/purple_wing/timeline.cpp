@@ -26,10 +26,18 @@ constexpr DimensionPipe kPipes[3] = {
 };
 
 void SetUpScenery() {
-  PlaceDimensionPipes(kPipes, {.colour = {30, 0, 40}, .start = 300, .end = 1500});
+  PlaceDimensionPipes(kPipes, {.colour = {30, 0, 40}, .start = 500, .end = 1500});
 }
 
+void StartBattleMusic() { StartMusic(kMusicPurpleWing, true, false); }
+
 }  // namespace
+
+void PurpleWingBossScene() {
+  SetUpScenery();
+  bossState.bossesBeaten = 0;
+  StartBattleMusic();
+}
 
 void ChapterPurpleWing(StageState& s) {
   if (s.stageFrame == 0) {
@@ -39,7 +47,7 @@ void ChapterPurpleWing(StageState& s) {
   }
   if (s.stageFrame == kBossAt) {
     CreateBoss(kBossSlot, kBossSiyoku, kBossGroup, 0);
-    StartMusic(kMusicPurpleWing, true, false);
+    StartBattleMusic();
   }
 }
 

@@ -5,5 +5,7 @@
 namespace qv {
 
 void ChapterReleaseBattle(StageState& s);
+// The tunnel, camera and music of the battle, for its spell started alone.
+void ReleaseBattleBossScene();
 
 }  // namespace qv

@@ -27,12 +27,18 @@ void SetUpScenery() {
                     .light = {.range = 1000, .atten = {1.3f, 0, 0}}});
 }
 
+void SetUpSceneAndMusic() {
+  SetUpScenery();
+  StartMusic(kMusicStoneLike, true, false);
+}
+
 }  // namespace
+
+void ReleaseBattleBossScene() { SetUpSceneAndMusic(); }
 
 void ChapterReleaseBattle(StageState& s) {
   if (s.stageFrame != 0) return;
-  SetUpScenery();
-  StartMusic(kMusicStoneLike, true, false);
+  SetUpSceneAndMusic();
   CreateBoss(kBossSlot, kBossKaihou, kBossGroup, 0);
 }
 

@@ -6,5 +6,7 @@
 namespace qv {
 
 void ChapterSpecial(StageState& s);
+// The tunnels, music and camera of Calith's fight, for a spell started alone.
+void ChapterSpecialBossScene();
 
 }  // namespace qv

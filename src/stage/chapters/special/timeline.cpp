@@ -3,6 +3,8 @@
 // her fight; the waves between (waves.cpp) grow denser from pass to pass.
 #include "stage/chapters/special/special.h"
 
+#include <cmath>
+
 #include "assets/asset_ids.h"
 #include "bosses/boss_factory.h"
 #include "bosses/cali/cali.h"
@@ -41,6 +43,11 @@ void SetUpScenery() {
   PlaceDimensionPipes(kPipes, {.colour = {40, 0, 60}, .start = 150, .end = 1100});
 }
 
+void MusicAndTwist(float twist) {
+  StartMusic(kMusicChapterEx, false, true);
+  SetCameraAngles(0, 0, twist, 0, 0, kTwistPerTick, kTwistForGood);
+}
+
 void Beats(StageState& s) {
   switch (s.stageFrame) {
     case 0:
@@ -48,8 +55,7 @@ void Beats(StageState& s) {
       StopMusic();
       break;
     case kMusicAt:
-      StartMusic(kMusicChapterEx, false, true);
-      SetCameraAngles(0, 0, 0, 0, 0, kTwistPerTick, kTwistForGood);
+      MusicAndTwist(0);
       NewStageTitle(kTitleNo, kTitleLength);
       break;
     case kTextFallAt:
@@ -69,6 +75,15 @@ void Appearance(StageState& s, int frame, int start, int pass, int text) {
 
 }  // namespace
 }  // namespace special
+
+// The tunnels, the music and the camera's twist as her fight's first phase finds them: the
+// turn made by the tick before it opens, the practice's first tick making the last step.
+void ChapterSpecialBossScene() {
+  using namespace special;
+  SetUpScenery();
+  int ticksTurned = kFight + kCaliArrivalTicks - 1 - kMusicAt;
+  MusicAndTwist(std::fmod(kTwistPerTick * float(ticksTurned), 360.0f));
+}
 
 void ChapterSpecial(StageState& s) {
   using namespace special;

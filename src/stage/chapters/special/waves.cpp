@@ -84,10 +84,13 @@ constexpr Wave kWaves[] = {
     // the silent fall, then the music
     {1, 280, 12, 300, 36, Leaf},
     {2, 790, 8, 800, 55, CornerCores},
-    // with the lanes
+    {3, 1190, 6, 1200, 90, CornerCores},
+    // with the lanes, thickening towards the first pass
     {4, 1790, 8, 1800, 150, Dasher},
+    {8, 2190, 6, 2200, 60, SideCores},
     {5, 2590, 1, 2600, 0, SpiralRing},
     {6, 2990, 10, 3000, 45, SideCores},
+    {9, 3190, 4, 3200, 120, Sprayer},
     {7, 1790, 15, 1800, 120, Leaf},
     // after the first pass
     {10, 4490, 4, 4500, 360, Sprayer},
@@ -96,12 +99,12 @@ constexpr Wave kWaves[] = {
     {13, 5190, 1, 5200, 0, SpiralRing},
     {14, 5590, 14, 5600, 50, CornerCores},
     // after the second pass: the densest stretch
-    {20, 7090, 6, 7100, 280, Sprayer},
+    {20, 7090, 4, 7100, 400, Sprayer},
     {21, 7240, 8, 7250, 160, DasherPair},
     {22, 7090, 25, 7100, 70, Leaf},
     {23, 7690, 2, 7700, 450, SpiralRing},
     {24, 8090, 8, 8100, 80, SideCores},
-    {25, 7390, 10, 7400, 90, CornerCores},
+    {25, 7390, 6, 7400, 150, CornerCores},
 };
 
 // ---- the lanes: three columns of cores, each re-armed in the other colour when its core
