@@ -15,7 +15,7 @@ constexpr int kRetryDelay = 90, kSpellRetryDelay = 10;
 
 void ToEnding(void (*change)()) {
   change();
-  MarkNoShotClear();
+  CreditNoShotClear();
   game.InGame = false;
 }
 
