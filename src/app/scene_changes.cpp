@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "scenes/dummy.h"
 #include "scenes/scene_factory.h"
+#include "scenes/spell_list.h"
 #include "stage/game_flow.h"
 
 namespace qv {
@@ -23,6 +24,14 @@ void ToTitle() {
   MenuSystem.nextScene = NewTitle(&MenuSystem);
   MenuSystem.MoveTo(400, 300);
   MenuSystem.ZoomTo(1.0);
+  MenuSystem.FadeAlphaTo(255, 90);
+  MenuSystem.backdropOn = true;
+  MenuSystem.gameState = kGameHalted;
+}
+
+// The menu's camera still stands where the spell list started the game.
+void ToSpellList() {
+  MenuSystem.nextScene = NewSpellList(&MenuSystem, game.practisedSpell);
   MenuSystem.FadeAlphaTo(255, 90);
   MenuSystem.backdropOn = true;
   MenuSystem.gameState = kGameHalted;

@@ -42,6 +42,8 @@ void RecordResult();
 
 void RequestTitle();
 void RequestContinue();
+// Out of a spell practice straight back to the spell list, as quickly as its retry.
+void RequestSpellList();
 // The same start again (same mode, chapter argument and replay slot).
 void RequestRetry();
 // Frame loop step 9: advance and draw the full-screen fade.
