@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "scenes/dummy.h"
 #include "scenes/scene_factory.h"
+#include "scenes/menu.h"
 #include "scenes/spell_list.h"
 #include "stage/game_flow.h"
 
@@ -29,11 +30,11 @@ void ToTitle() {
   MenuSystem.gameState = kGameHalted;
 }
 
-// The menu's camera still stands where the spell list started the game.
+// The backdrop comes back as the practice screen showed it when the game started.
 void ToSpellList() {
-  MenuSystem.nextScene = NewSpellList(&MenuSystem, game.practisedSpell);
-  MenuSystem.FadeAlphaTo(255, 90);
-  MenuSystem.backdropOn = true;
+  const MenuItem& practice = MenuItemAt(kPracticeItem);
+  MenuSystem.ChangeScene(NewSpellList(&MenuSystem, game.practisedSpell), practice.targetX, practice.targetY, kMenuZoom,
+                         kMenuBackdropAlpha, true);
   MenuSystem.gameState = kGameHalted;
 }
 
