@@ -22,7 +22,7 @@ constexpr FieldShade kShades[] = {
     {225, 235, 230, 70, kBalance},     // chapter 1: dusk forest
     {225, 240, 225, 60, kBalance},     // chapter 2: forest floor, its sunlit clearings
     {225, 230, 250, 80, kBalance},     // chapter 3: sky over the stones
-    {230, 235, 255, 60, kBalance},     // chapter 4: pale sky over mid-toned stone
+    {230, 235, 255, 80, kBalance},     // chapter 4: pale sky over mid-toned stone
     {245, 230, 240, 60, kBalance},     // final chapter: the road of blossoms
     {230, 230, 250, 100, kBalance},    // special chapter: the dimension pipes
     {20, 16, 44, 140},                 // release battle: the white tunnel, dimmed: balanced it would be flat grey
