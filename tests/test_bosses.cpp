@@ -425,5 +425,39 @@ TEST_F(SpellBack, AFadeOutWithoutVanishingLeavesOneToCrossFadeLater) {
   EXPECT_FALSE(back.alive);  // faded with vanishing: gone
 }
 
+// Spells close on one another's heels (Gessa waits 60 ticks, a fade-out takes 86 updates;
+// Wendle declares on the next tick): the new spell turns the fade-out round and keeps the
+// background, in its own colour, for as long as it lasts.
+TEST_F(SpellBack, ASpellDeclaredDuringTheLastOnesFadeOutKeepsTheBackground) {
+  struct Case {
+    int ticksAfterEnd;
+    int polarity;
+  };
+  for (Case c : {Case{1, kBlack}, Case{10, kWhite}, Case{60, kWhite}, Case{84, kBlack}}) {
+    SCOPED_TRACE(c.ticksAfterEnd);
+    ResetWorld();
+    ShowSpellBack(3, kBlack);
+    Updates(86);
+    SpellBackToPolarity(kWhite);  // the boss's switch: a cross-fade under way when the spell ends
+    Updates(20);
+    HideSpellBack();
+    Updates(c.ticksAfterEnd);
+    ASSERT_TRUE(back.alive);
+    int faded = back.alpha;
+    ShowSpellBack(1.5, c.polarity);
+    Updates(1);
+    EXPECT_GT(back.alpha, faded) << "it fades back in from where it stood";
+    Updates(300);
+    EXPECT_TRUE(back.alive);
+    EXPECT_EQ(back.alpha, 255);
+    EXPECT_EQ(back.colour, c.polarity);
+    EXPECT_EQ(back.nextImageId, kImgNone);
+    EXPECT_DOUBLE_EQ(back.rotationSpeed, 1.5);
+    HideSpellBack();
+    Updates(86);
+    EXPECT_FALSE(back.alive) << "and its own end still fades it away";
+  }
+}
+
 }  // namespace
 }  // namespace qv

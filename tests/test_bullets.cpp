@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "effects/effects.h"
 #include "objects/obj_routines.h"
 #include "persist/random.h"
 #include "player/player.h"
 #include "shots/bullet.h"
+#include "shots/ghost_glow.h"
 #include "shots/patterns.h"
 #include "shots/timelines.h"
 #include "world_support.h"
@@ -323,6 +325,26 @@ TEST_F(Bullets, AColourlessBulletDrawsWithoutAMissingColourReport) {
                                  .grace = 30, .fadeIn = 0}));
   b.Draw();
   EXPECT_TRUE(plat::DebugHistory().empty());
+}
+
+// The ghosts' light is shared per patch of field: what one burst at a point draws
+// together stays under the ceiling, a ghost far from it and a settled bullet keep theirs.
+TEST_F(Bullets, GhostsNearOnePointShareOneCeilingOfLightAndNothingElseIsDimmed) {
+  std::vector<int> burst;
+  for (int i = 0; i < 30; ++i) burst.push_back(FireBullet({.kind = kImgBulletM, .x = 400, .y = 200, .angle = 12.0 * i, .speed = 2}));
+  int lone = FireBullet({.kind = kImgBulletM, .x = 250, .y = 500});
+  int settled = FireBullet({.kind = kImgBulletM, .x = 404, .y = 204, .fadeIn = 0});
+  for (int slot : burst) B(slot).Update();
+  B(lone).Update();
+  Advance(B(settled), 2);
+  MeasureGhostGlow();
+  int drawn = 0;
+  for (int slot : burst) drawn += GhostDrawAlpha(B(slot));
+  EXPECT_LE(drawn, kGhostGlowCeiling + int(burst.size())) << "rounding aside";
+  EXPECT_GT(drawn, kGhostGlowCeiling / 2);
+  EXPECT_EQ(GhostDrawAlpha(B(lone)), B(lone).alpha);
+  EXPECT_EQ(GhostDrawAlpha(B(settled)), 255);
+  EXPECT_EQ(B(burst[0]).alpha, 50) << "the bullet's own alpha, which the world holds, is untouched";
 }
 
 }  // namespace

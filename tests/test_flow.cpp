@@ -344,6 +344,33 @@ TEST_F(Flow, ClearingChaptersRaisesProgressAndSetsTheNoShotAchievements) {
   EXPECT_EQ(Settings.achievements[26], 0);
 }
 
+// No chapter follows the final one (nor the special one): the ending's clear is where their
+// no-shot achievements are tried.
+TEST_F(Flow, ANoShotLastChapterEarnsTheNoShotAchievementsAtTheEnding) {
+  struct Case {
+    int ending, kind, chapter;
+    bool noShot, chapterAchievement, storyAchievement;
+  };
+  const Case cases[] = {
+      {kToGoodEnding, kMainStory, kChapterFinal, true, true, true},
+      {kToBadEnding, kMainStory, kChapterFinal, true, true, true},
+      {kToBadEnding, kMainStory, kChapterFinal, false, false, false},
+      {kToExEnding, kSpecialChapter, kChapterSpecial, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ending * 100 + c.chapter * 10 + c.noShot);
+    Settings = SettingsRecord{};
+    Settings.noShotClears = 0x0F;  // chapters 1..4 cleared without a shot
+    StartGame(c.chapter, false, -1, c.kind);
+    game.chapter = c.chapter;
+    game.noShot = c.noShot;
+    RequestTransition(c.ending, 0, 1, -1, false);
+    RunPending();
+    EXPECT_EQ(Settings.achievements[26], c.chapterAchievement ? 1 : 0);
+    EXPECT_EQ(Settings.achievements[27], c.storyAchievement ? 1 : 0);
+  }
+}
+
 TEST_F(Flow, TheReleaseBattleEntersItsTimeAndReleasesInTheHistory) {
   Settings.category = kKyouki;
   StartGame(7, false, -1, kReleaseBattle);

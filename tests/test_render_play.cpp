@@ -21,6 +21,7 @@
 #include "player/player.h"
 #include "scenery/bg3d.h"
 #include "shots/bullet.h"
+#include "stage/field_shade.h"
 #include "stage/game_flow.h"
 #include "stage/hud.h"
 #include "stage/play_field.h"
@@ -84,6 +85,7 @@ TEST_F(RenderPlay, TheSceneryFillsTheFieldBehindTheObjects) {
   Look scene = Draw();
   EXPECT_LT(scene.whiteShare, 0.05);
   for (C_BGObj_3D& s : bg3dPool.objects) s.Init();
+  game.chapter = 0;  // and no veil over the bare field
   Look bare = Draw();
   EXPECT_GT(bare.whiteShare, 0.8);  // without it, the white field shows
   EXPECT_EQ(scene.beside, bare.beside);  // the scenery stays inside the field
@@ -105,7 +107,7 @@ std::vector<int> LightAt(const std::vector<std::pair<int, int>>& points) {
 }
 
 // The release battle's veil darkens the scenery (here the bare white field) and leaves the
-// bullets over it as bright as they are drawn; a chapter without a veil shows its scenery.
+// bullets over it as bright as they are drawn; with no veil (no chapter) the scenery shows.
 TEST_F(RenderPlay, AChaptersVeilLiesBetweenTheSceneryAndTheBullets) {
   game.InGame = true;
   game.chapter = kChapterRelease;
@@ -113,10 +115,10 @@ TEST_F(RenderPlay, AChaptersVeilLiesBetweenTheSceneryAndTheBullets) {
   C_BulletObj& b = bulletPool.objects[size_t(slot)];
   for (int i = 0; i < 20; ++i) b.Update();  // past the fade-in
   std::vector<int> veiled = LightAt({{250, 500}, {400, 300}});
-  game.chapter = kChapter1;
+  game.chapter = 0;
   std::vector<int> bare = LightAt({{250, 500}, {400, 300}});
   EXPECT_EQ(bare[0], 3 * 255);
-  EXPECT_LT(veiled[0], 3 * 160) << "the white field under the veil";
+  EXPECT_LT(veiled[0], 3 * 180) << "the white field under the veil";
   EXPECT_EQ(veiled[1], bare[1]) << "the bullet is drawn over the veil";
 }
 
@@ -234,6 +236,30 @@ TEST_F(RenderPlay, APortraitsNameNeverStandsOverAnother) {
   };
   std::vector<uint8_t> alone = foot(255);
   for (int fade : {0, 68, 136, 204}) EXPECT_EQ(foot(fade), alone) << "fade " << fade;
+}
+
+// Every chapter's veil darkens a pale scenery, so that White reads on it; a balancing one
+// also lightens a dark scenery, so that Black reads there, and leaves the middle near where
+// it was.
+TEST_F(RenderPlay, EachChaptersVeilBringsPaleAndDarkFieldsTowardsTheMiddle) {
+  game.InGame = true;
+  auto veiled = [](int grey) {
+    plat::ClearDrawScreen(plat::Rgb(grey, grey, grey), 255);
+    DrawFieldShade();
+    std::vector<uint8_t> px;
+    EXPECT_TRUE(plat::ReadScreenPixels(px));
+    const uint8_t* p = &px[(size_t(300) * plat::kScreenW + 400) * 4];
+    plat::Present();
+    return (p[0] + p[1] + p[2]) / 3;
+  };
+  for (int chapter = kChapter1; chapter <= kChapterPurpleWing; ++chapter) {
+    SCOPED_TRACE(chapter);
+    game.chapter = chapter;
+    EXPECT_LT(veiled(240), 240 - 15) << "a pale field darkens";
+    if (FieldShadeOf(chapter).kind != ShadeKind::kBalance) continue;
+    EXPECT_GT(veiled(20), 20 + 15) << "a dark one lightens";
+    EXPECT_NEAR(veiled(128), 128, 25) << "the middle stays";
+  }
 }
 
 }  // namespace

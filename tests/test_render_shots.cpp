@@ -1,6 +1,6 @@
 // Bullets and lasers through the real GL back end: the thin draw stretches along the
 // laser's own direction, a beam's warning line runs along its angle, a bullet shows its
-// colour row.
+// colour row, and a burst's stacked ghosts stay short of a white blob.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include "platform/gfx.h"
 #include "platform/platform.h"
 #include "shots/bullet.h"
+#include "shots/ghost_glow.h"
 #include "shots/laser.h"
 #include "world/world.h"
 #include "gl_support.h"
@@ -65,6 +66,24 @@ TEST_F(RenderShots, ABulletShowsItsColourRow) {
   BulletAt(white)->Draw();
   BulletAt(black)->Draw();
   EXPECT_GT(Light(300, 300), Light(500, 300) + 150) << "the White sprite is the light one";
+}
+
+// Fires n bullets at one point and updates each once: ghosts at their first fade-in frame.
+void BurstOfGhosts(int n, double x, double y, int polarity) {
+  for (int i = 0; i < n; ++i) {
+    int slot = FireBullet({.kind = kImgBulletM, .x = x, .y = y, .angle = 360.0 * i / n, .speed = 0, .polarity = polarity});
+    BulletAt(slot)->Update();
+  }
+}
+
+TEST_F(RenderShots, ABurstsStackedGhostsLeaveWhatIsUnderThemVisibleWhileALoneGhostKeepsItsLight) {
+  BurstOfGhosts(40, 300, 300, kWhite);
+  BurstOfGhosts(1, 500, 300, kWhite);
+  MeasureGhostGlow();
+  bulletPool.ForEachUsed([](C_BulletObj& b) { b.Draw(); });
+  EXPECT_LT(Light(300, 300), 3 * 200) << "forty ghosts at one point do not burn to white";
+  EXPECT_GT(Light(300, 300), 30) << "the burst still shows where it comes from";
+  EXPECT_GT(Light(500, 300), 30) << "a lone ghost is drawn as it is";
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "scenes/result.h"
 #include "scenes/save_ask.h"
 #include "scenes/scene_factory.h"
+#include "scenes/spell_list.h"
+#include "stage/game_flow.h"
 
 namespace qv {
 namespace {
@@ -176,6 +178,38 @@ TEST_F(Dialogs, ResultLeadsToWhatItsCreatorChose) {
   finish(cont);
   EXPECT_NE(Next<C_Continue>(), nullptr);
   EXPECT_EQ(transition.pendingKind, kNoTransition);
+}
+
+// A spell practice's card: confirm tries the spell again and cancel goes back to the spell
+// list, both at once, never through the save prompt; the spare key leaves by the prompt.
+TEST_F(Dialogs, ASpellPracticeCardRetriesGoesBackToTheListOrOffersTheSave) {
+  struct Case {
+    int button;
+    int transitionKind;
+    bool savePrompt;
+  };
+  for (Case c : {Case{kBtnConfirm, kToSpellPractice, false}, Case{kBtnCancel, kToSpellList, false},
+                 Case{kBtnSpare, kNoTransition, true}}) {
+    SCOPED_TRACE(c.button);
+    MenuSystem.Reset();
+    transition = PendingTransition{};
+    transition.lastStartKind = kToSpellPractice;
+    game = GameFlow{};
+    game.InGame = true;
+    game.gameKind = kSpellPractice;
+    game.practisedSpell = 3;
+    C_Result card(&MenuSystem, kResultThenSave);
+    for (int f = 0; f < 51; ++f) Step(card);
+    Press(card, {c.button});
+    for (int f = 0; f < 51; ++f) Step(card);
+    EXPECT_EQ(transition.pendingKind, c.transitionKind);
+    EXPECT_EQ(Next<C_SaveAsk>() != nullptr, c.savePrompt);
+    if (c.transitionKind != kToSpellList) continue;
+    for (int f = 0; f < 100 && transition.pendingKind != kNoTransition; ++f) PendingTransitionStep();
+    EXPECT_FALSE(game.InGame);
+    ASSERT_NE(Next<C_SpellList>(), nullptr);
+    EXPECT_EQ(Next<C_SpellList>()->cursor, 3) << "on the spell just practised";
+  }
 }
 
 TEST_F(Dialogs, GameOverBandThenResultWithTheRecordsWritten) {

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -75,10 +76,10 @@ TEST(SpellList, ListsEverySpellRowOnceInTheOrderTheBossesAreMet) {
   EXPECT_EQ(SpellAt(-1), nullptr);
   EXPECT_EQ(SpellAt(int(list.size())), nullptr);
   // The three's shared fight is one spell, found through each of them.
-  const SpellListEntry* trio = SpellOfRoutine(kBossWendle, BossOf(kBossWendle).phases.back().routine);
+  const SpellListEntry* trio = SpellOfRoutine(kBossWendle, BossOf(kBossWendle).phases.back().routine, kNoSpell);
   ASSERT_NE(trio, nullptr);
-  EXPECT_EQ(SpellOfRoutine(kBossTobri, BossOf(kBossTobri).phases.back().routine), trio);
-  EXPECT_EQ(SpellOfRoutine(kBossGessa, BossOf(kBossGessa).phases.back().routine), trio);
+  EXPECT_EQ(SpellOfRoutine(kBossTobri, BossOf(kBossTobri).phases.back().routine, kNoSpell), trio);
+  EXPECT_EQ(SpellOfRoutine(kBossGessa, BossOf(kBossGessa).phases.back().routine, kNoSpell), trio);
 }
 
 TEST_F(SpellPractice, EachStartableSpellOpensAtItsPhaseWithItsSceneAndFires) {
@@ -225,7 +226,7 @@ TEST_F(SpellPractice, ThreeBodiesInOneSpellCountOneAttempt) {
     b->routineNo = BossOf(types[slot]).phases.back().routine;
     b->hp = BossOf(types[slot]).phases.back().hp;
   }
-  const SpellListEntry* trio = SpellOfRoutine(kBossWendle, Boss()->routineNo);
+  const SpellListEntry* trio = SpellOfRoutine(kBossWendle, Boss()->routineNo, kNoSpell);
   ASSERT_NE(trio, nullptr);
   bossState.bossTimer = 3600;  // the three's set-up leaves no time yet
   WatchSpells();
@@ -234,6 +235,34 @@ TEST_F(SpellPractice, ThreeBodiesInOneSpellCountOneAttempt) {
   for (int slot = 0; slot < 3; ++slot) bossPool.objects[size_t(slot)]->hp = 0;
   EXPECT_EQ(WatchSpells().size(), 1u);
   EXPECT_EQ(Tally(trio->number, kZyukuren).captures, 1);
+}
+
+// Every listed spell counts where it is fought, also the ones a routine runs in turn with
+// others (small spells inside an attack phase, a spell inside its attack phase's budget):
+// declared as its step declares it, it is an attempt; its name fading ends it, captured.
+TEST_F(SpellPractice, EveryListedSpellIsMetAndCapturedWhereItIsFought) {
+  for (const SpellListEntry& e : SpellList()) {
+    SCOPED_TRACE(std::string(e.bossName) + " " + e.name);
+    ResetWorld();
+    ReloadCaptureHistory();
+    StartPlayer();
+    game.gameKind = kMainStory;
+    game.category = kZyukuren;
+    C_BossObj* b = CreateBoss(0, e.bossType, 0, 1);
+    ASSERT_NE(b, nullptr);
+    b->routineNo = e.phase->routine;
+    b->hp = std::max(e.phase->hp, e.phase->endHp + 100);
+    bossState.bossTimer = 60 * (e.phase->endSeconds + 100);
+    WatchSpells();
+    DeclareSpell(*b, BossOf(e.bossType).title, e.phase->spell, 1);
+    WatchSpells();
+    EXPECT_EQ(Tally(e.number, kZyukuren).attempts, 1);
+    EndSpell();
+    WatchSpells();
+    b->hp = e.phase->endHp;  // and the phase's own end, for one that runs until it
+    WatchSpells();
+    EXPECT_EQ(Tally(e.number, kZyukuren).captures, 1);
+  }
 }
 
 TEST_F(SpellPractice, ARetryStartsTheSameSpellAgainSoon) {

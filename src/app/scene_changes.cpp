@@ -4,6 +4,8 @@
 #include "app/program.h"
 #include "scenes/dummy.h"
 #include "scenes/scene_factory.h"
+#include "scenes/menu.h"
+#include "scenes/spell_list.h"
 #include "stage/game_flow.h"
 
 namespace qv {
@@ -25,6 +27,14 @@ void ToTitle() {
   MenuSystem.ZoomTo(1.0);
   MenuSystem.FadeAlphaTo(255, 90);
   MenuSystem.backdropOn = true;
+  MenuSystem.gameState = kGameHalted;
+}
+
+// The backdrop comes back as the practice screen showed it when the game started.
+void ToSpellList() {
+  const MenuItem& practice = MenuItemAt(kPracticeItem);
+  MenuSystem.ChangeScene(NewSpellList(&MenuSystem, game.practisedSpell), practice.targetX, practice.targetY, kMenuZoom,
+                         kMenuBackdropAlpha, true);
   MenuSystem.gameState = kGameHalted;
 }
 

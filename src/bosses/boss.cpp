@@ -49,6 +49,10 @@ void C_BossObj::MoveTo(int frames, double tx, double ty) {
   vy = (ty - y) / frames;
 }
 
+// The enemy rule without its kill: a boss's hit points, or the pool its bodies share, cross
+// zero at every refill of a bloom phase, so a crossing is no fall. A boss falls by its phase
+// table, which counts the kill where the fight gives one (a follower falling with its
+// leader, the purple wing's fall).
 int C_BossObj::Damage(int amount, int shotPolarity, int kind) {
   if (invincible > 0) return 0;
   TakeHit(amount, shotPolarity, kind);

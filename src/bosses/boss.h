@@ -41,8 +41,8 @@ class C_BossObj : public C_ZakoObj {
   void Init() override;
   // The phase of its table that the routine number names (see RunRoutine).
   void Routine(int n) override;
-  // The enemy rule (doubled against the other colour) and the shared pool of a boss of
-  // several bodies; nothing while invincible.
+  // The enemy rule (doubled against the other colour, no kill counted) and the shared pool
+  // of a boss of several bodies; nothing while invincible.
   int Damage(int amount, int shotPolarity, int kind) override;
   // Linear scripted move that stops on the target after `frames` updates.
   void MoveTo(int frames, double tx, double ty) override;

@@ -93,6 +93,7 @@ enum TransitionKind : int {
   kToGoodEnding = 11,
   kToExEnding = 12,
   kToSpellPractice = 13,  // the numbers after the first modes' starts were taken
+  kToSpellList = 14,      // out of a spell practice, back to its list
 };
 
 // The transition that starts a game of `mode`.

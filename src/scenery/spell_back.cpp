@@ -15,6 +15,20 @@ constexpr double kFieldCentreX = 400, kFieldCentreY = 300;
 
 C_BGObj_2D& SpellBack() { return bg2dPool.objects[0]; }
 
+// A spell declared while the last one's background is still fading out takes that
+// background over: the fade-out turns round into a fade-in from where it stands, already
+// in the new colour (it is faint, so the change does not jump). A cross-fade would share
+// the alpha with the fade-out and let the background die a few ticks into the spell.
+void TurnFadeOutRound(C_BGObj_2D& b, double rotationSpeed, int polarity) {
+  b.vanishWhenFaded = false;
+  b.alphaSpeed = kFadeStep;
+  b.imageId = kImgSpellBack;
+  b.colour = polarity;
+  b.nextImageId = kImgNone;
+  b.nextColour = 0;
+  b.rotationSpeed = rotationSpeed;
+}
+
 }  // namespace
 
 C_BG2D bg2dPool;
@@ -68,6 +82,7 @@ void C_BGObj_2D::Draw() {
 
 void ShowSpellBack(double rotationSpeed, int polarity) {
   C_BGObj_2D& b = SpellBack();
+  if (b.alive && b.vanishWhenFaded) return TurnFadeOutRound(b, rotationSpeed, polarity);
   if (b.alive) {
     b.nextImageId = kImgSpellBack;
     b.nextColour = polarity;

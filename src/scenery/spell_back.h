@@ -53,7 +53,8 @@ class C_BG2D : public C_MasterBase<C_BGObj_2D, 50> {};
 extern C_BG2D bg2dPool;
 
 // Shows the spell background turning `rotationSpeed` degrees a tick in `polarity`: fading in
-// when none is shown, else cross-fading to that polarity.
+// when none is shown, fading back in from where it stands when it is fading out, else
+// cross-fading to that polarity.
 void ShowSpellBack(double rotationSpeed, int polarity);
 // Cross-fades a shown spell background to `polarity` (a boss's switch); nothing when none is.
 void SpellBackToPolarity(int polarity);

@@ -8,6 +8,10 @@
 namespace qv {
 
 constexpr int kMenuItems = 9;
+constexpr int kPracticeItem = 0;
+// How the backdrop shows behind the menu and the screens it opens.
+constexpr double kMenuZoom = 1.5;
+constexpr int kMenuBackdropAlpha = 50;
 
 struct MenuItem {
   int x, y;  // icon centre

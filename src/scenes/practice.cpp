@@ -88,7 +88,8 @@ void C_Practice::Draw() {
   DrawText(50, 50, "■练习", 2);
   const std::vector<std::string>& help = RowHelp(row);
   DrawTypedLines(counter, 500, 400, int(help.size()), help);
-  DrawKeyHelp(row == kStartRow ? "开始" : row == kSpellListRow ? "选择" : "", "返回", "↑↓：项目选择");
+  if (row < kStartRow) DrawKeyHelp("", "返回", "↑↓：项目选择　←→：设置变更");
+  else DrawKeyHelp(row == kStartRow ? "开始" : "选择", "返回", "↑↓：项目选择");
 }
 
 }  // namespace qv

@@ -5,6 +5,8 @@
 #include "assets/text.h"
 #include "game/score.h"
 #include "input/buttons.h"
+#include "input/key_config.h"
+#include "input/key_names.h"
 #include "persist/replay_file.h"
 #include "persist/settings.h"
 #include "scenes/continue_ask.h"
@@ -24,17 +26,16 @@ namespace {
 
 constexpr int kFadeStep = 5;
 
+std::string SpareKeyName() { return KeyName(KeyConfig.keyCode[kBtnSpare]); }
+
 }  // namespace
 
 void C_Result::Update() {
   if (phase == 0) {
     fade = std::min(fade + kFadeStep, 255);
-    if (fade == 255 && SpellRetryOffered() && Pressed(kBtnConfirm)) {
-      changer_->ChangeOverlay(std::make_unique<C_Dummy>(changer_), 255, kGameHalted);
-      RequestRetry();
-      return;
-    }
-    if (fade == 255 && (Pressed(kBtnConfirm) || (SpellRetryOffered() && Pressed(kBtnCancel)))) phase = 1;
+    if (fade < 255) return;
+    if (SpellRetryOffered()) SpellCardKeys();
+    else if (Pressed(kBtnConfirm)) phase = 1;
     return;
   }
   if (fade == 0) return;
@@ -42,8 +43,22 @@ void C_Result::Update() {
   if (fade == 0) Leave();
 }
 
-// A live spell practice's card: confirm fights the spell again, cancel leaves.
+// A live spell practice's card: confirm fights the spell again, cancel goes back to the list.
 bool C_Result::SpellRetryOffered() const { return game.gameKind == kSpellPractice && !game.replayPlayback; }
+
+// Retrying and choosing another spell are what a practice is for, so both go at once; the
+// spare key leaves through the save prompt, for a replay worth keeping.
+void C_Result::SpellCardKeys() {
+  if (Pressed(kBtnSpare)) {
+    phase = 1;
+    return;
+  }
+  bool retry = Pressed(kBtnConfirm);
+  if (!retry && !Pressed(kBtnCancel)) return;
+  changer_->ChangeOverlay(std::make_unique<C_Dummy>(changer_), 255, kGameHalted);
+  if (retry) RequestRetry();
+  else RequestSpellList();
+}
 
 void C_Result::Leave() {
   switch (next) {
@@ -67,7 +82,7 @@ void C_Result::Draw() {
   else
     DrawChapters();
   if (phase == 0 && fade == 255) {
-    if (SpellRetryOffered()) DrawKeyHelp("再挑战", "返回", "");
+    if (SpellRetryOffered()) DrawKeyHelp("再挑战", "返回", Format("%s：保存录像", SpareKeyName().c_str()));
     else DrawKeyHelp("继续", "", "");
   }
 }

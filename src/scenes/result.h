@@ -1,6 +1,7 @@
 // The result table over the darkened field; it fades in, waits for confirm, fades out and
 // leads to the title, the save prompt or the continue prompt. A spell practice's card says
-// whether the spell was captured; confirm fights it again at once, cancel leaves.
+// whether the spell was captured; confirm fights it again at once, cancel goes straight back
+// to the spell list, the spare key to the save prompt.
 #pragma once
 #include "app/task.h"
 
@@ -19,6 +20,7 @@ class C_Result final : public C_BaseScene {
  private:
   void Leave();
   bool SpellRetryOffered() const;
+  void SpellCardKeys();
   void DrawBattle() const;
   void DrawSpell() const;
   void DrawChapters() const;

@@ -1,5 +1,6 @@
 #include "scenes/spell_list.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assets/text.h"
@@ -46,6 +47,12 @@ std::string SpellRowText(int spell, int category) {
   std::string number = Format("No.%02d  ", spell + 1);
   if (!e || !SpellMet(CaptureHistory(), spell, category)) return number + "？？？？？？？？";
   return number + e->bossName + "  " + e->name;
+}
+
+TaskPtr NewSpellList(ISceneChanger* changer, int spell) {
+  auto list = std::make_unique<C_SpellList>(changer);
+  list->cursor = std::clamp(spell, 0, std::max(LastSpell(), 0));
+  return list;
 }
 
 void C_SpellList::Update() {

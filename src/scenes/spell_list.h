@@ -19,6 +19,9 @@ class C_SpellList final : public C_BaseScene {
   void DrawRow(int spell, int y) const;
 };
 
+// The spell list with its cursor on `spell` (the first row for none).
+TaskPtr NewSpellList(ISceneChanger* changer, int spell);
+
 // The text of a spell's row: its number, boss and name once met at `category`, else `?`s.
 std::string SpellRowText(int spell, int category);
 

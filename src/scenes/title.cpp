@@ -18,7 +18,7 @@ constexpr uint32_t kMarkColour = plat::Rgb(0x3a, 0x1a, 0x6a);
 
 // The logos sit around the backdrop; zooming it to 1.5 for the menu pushes them off screen.
 void C_Title::Update() {
-  if (Pressed(kBtnConfirm)) changer_->ChangeScene(NewMenu(changer_, 4), 400, 300, 1.5, 50, true);
+  if (Pressed(kBtnConfirm)) changer_->ChangeScene(NewMenu(changer_, 4), 400, 300, kMenuZoom, kMenuBackdropAlpha, true);
   if (counter < kKeyHelpFadeFrames) counter += 1;
 }
 

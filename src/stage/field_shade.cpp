@@ -9,21 +9,24 @@ namespace qv {
 
 namespace {
 
-// Dark veils, measured on rendered frames: a White core is light and a Black core dark,
-// so both differ most from a field of middle brightness. The veil brings a bright scenery
-// down towards it; a scenery already there (the dusk forest, the two violet tunnels, whose
-// Black bullets would sink into anything darker) keeps its own light.
+// Measured on rendered frames (tools/census/contrast.sh): a White core is light and a Black
+// core dark, so both differ most from a field of middle brightness. A plain dark veil only
+// helps White, and Black sank into every dimmed scenery; a balancing veil brings the pale
+// parts of a scenery down and its dark parts up towards the middle instead, in a tint near
+// the chapter's own. Its weight is how far: more where the scenery sits far from the middle.
+// The release battle's tunnel is nearly white all over: only a dim brings it down enough.
 constexpr FieldShade kNoShade{0, 0, 0, 0};
+constexpr ShadeKind kBalance = ShadeKind::kBalance;
 constexpr FieldShade kShades[] = {
-    {},                 // no chapter 0
-    {},                 // chapter 1: dusk forest
-    {6, 12, 8, 40},     // chapter 2: forest floor, its sunlit clearings
-    {16, 20, 40, 60},   // chapter 3: sky over the stones
-    {18, 22, 44, 90},   // chapter 4: pale sky
-    {18, 12, 32, 50},   // final chapter: the road of blossoms
-    {},                 // special chapter: the dimension pipes
-    {20, 16, 44, 140},  // release battle: the white tunnel
-    {},                 // purple wing: its tunnel
+    {},                                // no chapter 0
+    {225, 235, 230, 70, kBalance},     // chapter 1: dusk forest
+    {225, 240, 225, 60, kBalance},     // chapter 2: forest floor, its sunlit clearings
+    {225, 230, 250, 80, kBalance},     // chapter 3: sky over the stones
+    {230, 235, 255, 80, kBalance},     // chapter 4: pale sky over mid-toned stone
+    {245, 230, 240, 60, kBalance},     // final chapter: the road of blossoms
+    {230, 230, 250, 100, kBalance},    // special chapter: the dimension pipes
+    {20, 16, 44, 140},                 // release battle: the white tunnel, dimmed: balanced it would be flat grey
+    {240, 230, 250, 100, kBalance},    // purple wing: its tunnel
 };
 
 }  // namespace
@@ -37,7 +40,9 @@ void DrawFieldShade() {
   FieldShade s = FieldShadeOf(game.chapter);
   if (s.alpha == 0) return;
   plat::SetBright(255, 255, 255);
-  plat::SetBlend(plat::kBlendAlpha, s.alpha);
+  // The inverting blend gives colour + field x (1 - 2 colour): the middle stays, either end
+  // moves towards it by the colour's weight.
+  plat::SetBlend(s.kind == ShadeKind::kBalance ? plat::kBlendInvert : plat::kBlendAlpha, s.alpha);
   plat::DrawBox(int(kFieldLeft), int(kFieldTop), int(kFieldRight), int(kFieldBottom), plat::Rgb(s.r, s.g, s.b), true);
   plat::SetBlend(plat::kBlendAlpha, 255);
 }

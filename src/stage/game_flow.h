@@ -29,8 +29,10 @@ void ResetGameWorld();
 void NextChapter();
 // The running chapter's record, with its number and result, into the closed records.
 void CloseChapter();
-// The no-shot clear of the running chapter into the records (never in replays or practice).
-void MarkNoShotClear();
+// A cleared chapter: its no-shot clear into the records and the two no-shot achievements
+// tried, after every story chapter and after the ending, so that the final chapter (and the
+// special one) count too. Never in replays or practice.
+void CreditNoShotClear();
 // The same chapter again from its beginning with fresh records, after a game over.
 void ContinueGame();
 // The player confirmed the chapter's result.
@@ -40,6 +42,8 @@ void RecordResult();
 
 void RequestTitle();
 void RequestContinue();
+// Out of a spell practice straight back to the spell list, as quickly as its retry.
+void RequestSpellList();
 // The same start again (same mode, chapter argument and replay slot).
 void RequestRetry();
 // Frame loop step 9: advance and draw the full-screen fade.

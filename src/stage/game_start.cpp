@@ -218,11 +218,7 @@ void NextChapter() {
   bool counts = CountsInRecords();
   if (counts && game.chapter >= kChapter1 && game.chapter <= kChapter4 && Settings.progress == game.chapter)
     Settings.progress = game.chapter + 1;
-  MarkNoShotClear();
-  if (counts) {
-    UnlockAchievement(AchievementId::kNoShotChapter);
-    UnlockAchievement(AchievementId::kNoShotStory);
-  }
+  CreditNoShotClear();
   game.chapter += 1;
   game.current.livesAtStart = game.lives;
   // A replay watched from this chapter starts its countdown at 0; so does the live game.
@@ -239,9 +235,12 @@ void CloseChapter() {
   game.current = {};
 }
 
-void MarkNoShotClear() {
-  if (!CountsInRecords() || !game.noShot || game.chapter < kChapter1 || game.chapter > kChapterSpecial) return;
-  Settings.noShotClears |= 1 << (game.chapter - kChapter1);
+void CreditNoShotClear() {
+  if (!CountsInRecords()) return;
+  if (game.noShot && game.chapter >= kChapter1 && game.chapter <= kChapterSpecial)
+    Settings.noShotClears |= 1 << (game.chapter - kChapter1);
+  UnlockAchievement(AchievementId::kNoShotChapter);
+  UnlockAchievement(AchievementId::kNoShotStory);
 }
 
 void ContinueGame() {

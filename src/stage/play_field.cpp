@@ -6,6 +6,7 @@
 #include "platform/gfx.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "shots/ghost_glow.h"
 #include "stage/field_shade.h"
 #include "stage/hud.h"
 
@@ -26,6 +27,7 @@ void DrawHitCentre() {
 // player's hit centre over every object, the running event over them, the readouts on top.
 void DrawPlayField() {
   DrawHudBack();
+  MeasureGhostGlow();
   ObjList_Draw(DrawFieldShade);
   DrawHitCentre();
   DrawEvent();

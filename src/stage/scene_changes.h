@@ -6,6 +6,8 @@
 namespace qv {
 
 void ToTitle();
+// The spell list, its cursor on the spell just practised.
+void ToSpellList();
 void ToDummy();
 // The player is out of lives: the game keeps running under the darkening.
 void ToGameOver();

@@ -71,13 +71,19 @@ const SpellListEntry* SpellAt(int number) {
   return &List()[size_t(number)];
 }
 
-const SpellListEntry* SpellOfRoutine(int bossType, int routine) {
+const SpellListEntry* SpellOfRoutine(int bossType, int routine, int declared) {
   if (bossType < 0 || bossType >= kBossTypes) return nullptr;
+  const Phase* only = nullptr;
+  const Phase* named = nullptr;
+  int rows = 0;
   for (const Phase& p : BossOf(bossType).phases) {
     if (p.routine != routine) continue;
-    return IsSpellRole(p.role) ? SameSpell(List(), ChapterOf(bossType), p) : nullptr;
+    rows += 1;
+    only = &p;
+    if (!named && declared != kNoSpell && p.spell == declared && IsSpellRole(p.role)) named = &p;
   }
-  return nullptr;
+  const Phase* running = rows == 1 ? only : named;
+  return running && IsSpellRole(running->role) ? SameSpell(List(), ChapterOf(bossType), *running) : nullptr;
 }
 
 int BossTypeOf(const BossDescriptor* d) {

@@ -22,10 +22,12 @@ struct SpellListEntry {
 std::span<const SpellListEntry> SpellList();
 // The entry of `number`, or null.
 const SpellListEntry* SpellAt(int number);
-// The listed spell a boss of `bossType` runs while in `routine`, or null (a routine that runs
-// no listed phase, or one that several rows share and whose first row is not a spell). A row
-// the three of chapter 4 share is listed once, and found through any of them.
-const SpellListEntry* SpellOfRoutine(int bossType, int routine);
+// The listed spell a boss of `bossType` runs while in `routine`, or null. A routine of one row
+// runs that row; a routine that several rows share runs them one after another inside its
+// step, and the one running is the spell whose number is `declared` (its name showing), none
+// between them. A row the three of chapter 4 share is listed once, and found through any of
+// them.
+const SpellListEntry* SpellOfRoutine(int bossType, int routine, int declared);
 // The type number of a boss's descriptor, or -1.
 int BossTypeOf(const BossDescriptor* d);
 

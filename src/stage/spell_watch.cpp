@@ -5,7 +5,9 @@
 #include "bosses/boss_phase.h"
 #include "bosses/boss_pool.h"
 #include "game/game_state.h"
+#include "hud/events.h"
 #include "persist/settings.h"
+#include "stage/event_classes.h"
 #include "stage/spell_list.h"
 
 namespace qv {
@@ -27,11 +29,19 @@ SpellHistory& Loaded() {
   return history;
 }
 
+// The number of the spell whose name shows under `b`'s title, or kNoSpell once it fades.
+int DeclaredSpell(const C_BossObj& b) {
+  const auto* spell = dynamic_cast<const C_EventSpell*>(currentEvent.get());
+  if (!spell || spell->finishing || !b.descriptor || spell->titleNo != int(b.descriptor->title)) return kNoSpell;
+  return spell->spellNo;
+}
+
 // A spell runs from its entry until its end test passes: some bosses hand over to the next
-// spell inside the ended one's routine.
+// spell inside the ended one's routine. One of several spells that a routine runs in turn
+// runs while its name shows.
 int SpellRunBy(const C_BossObj* b) {
   if (!b || !b->alive) return -1;
-  const SpellListEntry* e = SpellOfRoutine(BossTypeOf(b->descriptor), b->routineNo);
+  const SpellListEntry* e = SpellOfRoutine(BossTypeOf(b->descriptor), b->routineNo, DeclaredSpell(*b));
   return e && !PhaseOver(*b, *e->phase) ? e->number : -1;
 }
 

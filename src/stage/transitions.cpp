@@ -13,9 +13,18 @@ namespace {
 constexpr int kFadeStep = 3;
 constexpr int kRetryDelay = 90, kSpellRetryDelay = 10;
 
+// The game ends and a menu scene takes over, with the title's music.
+void LeaveGameFor(void (*scene)()) {
+  scene();
+  game.InGame = false;
+  ResetSound();
+  StopMusic();
+  StartMusic(kMusicTitle, true, false);
+}
+
 void ToEnding(void (*change)()) {
   change();
-  MarkNoShotClear();
+  CreditNoShotClear();
   game.InGame = false;
 }
 
@@ -44,13 +53,8 @@ void ExecuteTransition(int kind) {
     case kToQuit:
       QuitProgram();
       break;
-    case kToTitleScreen:
-      ToTitle();
-      game.InGame = false;
-      ResetSound();
-      StopMusic();
-      StartMusic(kMusicTitle, true, false);
-      break;
+    case kToTitleScreen: LeaveGameFor(ToTitle); break;
+    case kToSpellList: LeaveGameFor(ToSpellList); break;
     case kToBadEnding: ToEnding(ToBadEnding); break;
     case kToGoodEnding: ToEnding(ToGoodEnding); break;
     case kToExEnding: ToEnding(ToExEnding); break;
@@ -61,6 +65,7 @@ void ExecuteTransition(int kind) {
 }  // namespace
 
 void RequestTitle() { RequestTransition(kToTitleScreen, 90, 0, -1, false); }
+void RequestSpellList() { RequestTransition(kToSpellList, kSpellRetryDelay, 0, -1, false); }
 void RequestContinue() { RequestTransition(kToContinue, 60, 0, -1, false); }
 
 void RequestRetry() {

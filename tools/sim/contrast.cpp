@@ -8,6 +8,7 @@
 #include "platform/gfx.h"
 #include "platform/platform.h"
 #include "shots/bullet.h"
+#include "stage/scene_changes.h"
 
 namespace qv::sim {
 
@@ -44,6 +45,9 @@ struct Tally {
 }  // namespace
 
 std::string ContrastReport(int frame) {
+  // Under a dialog, the game-over darkening or a scene change the field is not what a player
+  // reads the bullets against.
+  if (!PlayUninterrupted()) return "";
   std::vector<uint8_t> px;
   if (!plat::ReadScreenPixels(px)) return "contrast: the frame could not be read\n";
   Tally tally[2];
