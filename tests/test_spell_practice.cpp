@@ -101,7 +101,7 @@ TEST_F(SpellPractice, EachStartableSpellOpensAtItsPhaseWithItsSceneAndFires) {
     // The boss that leads the spell (Wendle for the three's, listed under Tobri) runs it, or
     // the fight's own lead-in into it.
     bool leadIn = PhaseOf(b->descriptor->phases, b->routineNo).role == PhaseRole::kHandOver;
-    EXPECT_TRUE(SpellOfRoutine(BossTypeOf(b->descriptor), b->routineNo) == &e || leadIn) << b->routineNo;
+    EXPECT_TRUE(SpellOfRoutine(BossTypeOf(b->descriptor), b->routineNo, e.phase->spell) == &e || leadIn) << b->routineNo;
     // A small spell's row names no hit points: it runs on its attack phase's.
     if (e.phase->hp > 0) EXPECT_EQ(b->hp, e.phase->hp);
     else EXPECT_GT(b->hp, 0);
@@ -109,7 +109,9 @@ TEST_F(SpellPractice, EachStartableSpellOpensAtItsPhaseWithItsSceneAndFires) {
     EXPECT_TRUE(bossState.bossTimerOn);
     // The release battle has no time: it lasts as long as the ship, and shows no timer.
     int timer = PracticeTimer(BossOf(e.bossType).phases, *e.phase);
-    if (timer > 0) EXPECT_EQ(bossState.bossTimer, timer - 1);
+    if (timer > 0) {
+      EXPECT_EQ(bossState.bossTimer, timer - 1);
+    }
     EXPECT_EQ(hud.hudSwitch[kHudTimeLeft], timer > 0);
     // Its pattern comes within a few seconds (the great tree's bloom opens with a
     // ten-second show), and nothing is reported on the way.
@@ -331,7 +333,7 @@ TEST_F(SpellPractice, ChapterFourSpellsOpenWithWhatTheirFightLeaves) {
     ResetWorld();
     Start(spell, kKyouki);
     ASSERT_NE(Boss(), nullptr);
-    EXPECT_EQ(SpellOfRoutine(BossTypeOf(Boss()->descriptor), Boss()->routineNo), SpellAt(spell));
+    EXPECT_EQ(SpellOfRoutine(BossTypeOf(Boss()->descriptor), Boss()->routineNo, SpellAt(spell)->phase->spell), SpellAt(spell));
     r.check();
   }
 }
@@ -384,7 +386,9 @@ TEST_F(SpellPractice, NoxaAndPelmaSpellsOpenWithWhatTheirFightsLeave) {
     EXPECT_EQ(b->routineNo, SpellAt(spell)->phase->routine);
     EXPECT_EQ(b->polarity, c.polarity);
     EXPECT_EQ(LiveDolls(c.routine), c.dolls);
-    if (c.dollChoice) EXPECT_EQ(b->moveParam, c.dollChoice);
+    if (c.dollChoice) {
+      EXPECT_EQ(b->moveParam, c.dollChoice);
+    }
     // The forest streams past under the field once her flight has passed over it.
     const C_BGObj_3D* forest = BG3DSlot(pelma::kForestSlot);
     ASSERT_NE(forest, nullptr);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "bosses/boss_phase.h"
 #include "bosses/boss_pool.h"
 #include "bosses/boss_registry.h"
 #include "bosses/cali/cali.h"
@@ -56,7 +57,7 @@ class CalithPractice : public WorldTest {
 
 // The spell of `bossType` at `routine`.
 int SpellAtRoutine(int bossType, int routine) {
-  const SpellListEntry* e = SpellOfRoutine(bossType, routine);
+  const SpellListEntry* e = SpellOfRoutine(bossType, routine, kNoSpell);  // one row a routine
   return e ? e->number : -1;
 }
 
