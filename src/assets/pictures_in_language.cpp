@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include "assets/fonts.h"
+#include "assets/registry.h"
 #include "lang/translate.h"
 #include "platform/files.h"
 
@@ -27,6 +29,15 @@ std::string PictureInLanguage(std::string_view dataPath, lang::Language language
 
 std::string PictureInLanguage(std::string_view dataPath) {
   return PictureInLanguage(dataPath, lang::CurrentLanguage());
+}
+
+void ChangeLanguage(lang::Language language) {
+  if (language == lang::CurrentLanguage()) return;
+  lang::UseLanguage(language);
+  lang::SaveLanguageChoice(language);
+  // As a change of display mode does: the pictures again, and the fonts' glyphs after them.
+  LoadAllImages();
+  LoadFonts();
 }
 
 }  // namespace qv

@@ -15,4 +15,8 @@ std::string PictureInLanguage(std::string_view dataPath, lang::Language language
 // The same for the language the player reads now.
 std::string PictureInLanguage(std::string_view dataPath);
 
+// The player's choice of language, at once: every text from now on, the pictures that
+// carry text loaded again in it, and the choice remembered for the next start.
+void ChangeLanguage(lang::Language language);
+
 }  // namespace qv

@@ -4,9 +4,13 @@
 #include <vector>
 
 #include "app/program.h"
+#include "assets/fonts.h"
+#include "assets/pictures_in_language.h"
 #include "assets/text.h"
 #include "input/buttons.h"
+#include "lang/translate.h"
 #include "persist/settings.h"
+#include "platform/text_lookup.h"
 #include "scenes/menu.h"
 #include "scenes/name_entry.h"
 #include "scenes/option_config.h"
@@ -20,25 +24,56 @@ namespace {
 constexpr int kVolumeStep = 25;
 constexpr int kVolumeMax = 250;
 
-enum Row : int { kMusicRow, kEffectsRow, kDisplayRow, kFrameRateRow, kHitDotRow, kGraceRow, kKeysRow, kNameRow };
+enum Row : int {
+  kMusicRow, kEffectsRow, kDisplayRow, kFrameRateRow, kHitDotRow, kGraceRow, kKeysRow, kNameRow, kLanguageRow,
+  kRowCount
+};
 
-const std::vector<std::string> kRowHelp[8] = {
+const std::vector<std::string> kRowHelp[kRowCount] = {
     {"设置音乐音量。"},   {"设置效果音音量。"},
     {"屏幕显示行为设置。"}, {"帧速率显示切换。"},
     {"自机判定点（中弹的中心）的显示：", "低速移动时，或常时显示。"},
     {"从暂停返回时，先静止1秒，", "以便找到自机。"},
     {"进行按键设置。"},   {"进行姓名变更。", "进行排行榜·录像的登录。"},
+    {"切换文字的语言：", "原文（中文・日语）或英语，立即生效。"},
 };
 
-// The frames around the chosen word of a two- or three-choice row.
-constexpr int kChoiceFrame[3][2] = {{318, 376}, {420, 480}, {522, 662}};
+constexpr int kRowFont = 2;
+constexpr int kChoicesX = 320;
+constexpr std::string_view kWordGap = "　";  // full-width spaces stand between the choices
 
-void DrawChoiceFrame(int y, int choice) {
-  if (choice >= 0 && choice <= 2) DrawOutline(kChoiceFrame[choice][0], y - 2, kChoiceFrame[choice][1], y + 31);
+// Where each choice of a row stands in the text as drawn (in the player's language): the
+// runs between full-width spaces, their ASCII spaces at the edges left out.
+std::vector<std::pair<size_t, size_t>> ChoiceSpans(std::string_view drawn) {
+  std::vector<std::pair<size_t, size_t>> spans;
+  for (size_t at = 0; at < drawn.size();) {
+    size_t gap = drawn.find(kWordGap, at);
+    size_t end = gap == std::string_view::npos ? drawn.size() : gap;
+    size_t a = at, b = end;
+    while (a < b && drawn[a] == ' ') ++a;
+    while (b > a && drawn[b - 1] == ' ') --b;
+    if (b > a) spans.emplace_back(a, b);
+    at = gap == std::string_view::npos ? drawn.size() : gap + kWordGap.size();
+  }
+  return spans;
 }
 
-// Eight rows fit above the help from 150 at this pitch.
-int RowY(int row) { return 150 + 45 * row; }
+// A row's choices, and a frame around the chosen one measured on the words as drawn, so it
+// fits them in every language.
+void DrawChoices(int y, std::string_view choices, int chosen) {
+  DrawText(kChoicesX, y, choices, kRowFont);
+  std::string drawn(plat::LookUpText(choices));
+  std::vector<std::pair<size_t, size_t>> spans = ChoiceSpans(drawn);
+  if (chosen < 0 || chosen >= int(spans.size())) return;
+  auto [from, to] = spans[size_t(chosen)];
+  plat::Font font = Fonts[kRowFont].handle;
+  int left = kChoicesX + plat::StringWidth(std::string_view(drawn).substr(0, from), font);
+  int right = kChoicesX + plat::StringWidth(std::string_view(drawn).substr(0, to), font);
+  DrawOutline(left - 2, y - 2, right + 4, y + 31);
+}
+
+// Nine rows fit above the help from 150 at this pitch.
+int RowY(int row) { return 150 + 40 * row; }
 
 // The value and ten marks of a volume row: large where the volume reaches the mark.
 void DrawVolume(int y, int volume) {
@@ -57,7 +92,7 @@ void DrawVolume(int y, int volume) {
 C_Option::~C_Option() { SaveSettings(Settings); }
 
 void C_Option::Update() {
-  if (StepUpDown(kMusicRow, kNameRow, row)) typeTimer = 0;
+  if (StepUpDown(kMusicRow, kLanguageRow, row)) typeTimer = 0;
   switch (row) {
     case kMusicRow:
       if (StepLeftRight(0, kVolumeMax, Settings.musicVolume, kVolumeStep)) SetVolumes(Settings.musicVolume, Settings.seVolume);
@@ -74,9 +109,14 @@ void C_Option::Update() {
     case kKeysRow:
       if (Pressed(kBtnConfirm)) Leave(std::make_unique<C_OptionConfig>(changer_), false);
       break;
-    default:
+    case kNameRow:
       if (Pressed(kBtnConfirm)) Leave(std::make_unique<C_NameEntry>(changer_), false);
       break;
+    default: {
+      int english = lang::CurrentLanguage() == lang::Language::English ? 1 : 0;
+      if (StepLeftRight(0, 1, english)) ChangeLanguage(english ? lang::Language::English : lang::Language::Original);
+      break;
+    }
   }
   if (input.ButtonHold[kBtnCancel] != 0) Leave(nullptr, true);
   if (typeTimer < kScreenClockCap) typeTimer += 1;
@@ -101,20 +141,18 @@ void C_Option::Draw() {
   DrawText(100, RowY(kEffectsRow), "效果音音量", 2);
   DrawVolume(RowY(kEffectsRow), Settings.seVolume);
   DrawText(100, RowY(kDisplayRow), "屏幕设置", 2);
-  DrawText(320, RowY(kDisplayRow), "全屏　　窗口　　启动时选择", 2);
-  DrawChoiceFrame(RowY(kDisplayRow), Settings.windowMode);
+  DrawChoices(RowY(kDisplayRow), "全屏　　窗口　　启动时选择", Settings.windowMode);
   DrawText(100, RowY(kFrameRateRow), "帧速率", 2);
-  DrawText(320, RowY(kFrameRateRow), "显示　　隐藏", 2);
   // Shown is 1 in the settings, and the first word.
-  DrawChoiceFrame(RowY(kFrameRateRow), Settings.showFrameRate != 0 ? 0 : 1);
+  DrawChoices(RowY(kFrameRateRow), "显示　　隐藏", Settings.showFrameRate != 0 ? 0 : 1);
   DrawText(100, RowY(kHitDotRow), "判定点", 2);
-  DrawText(320, RowY(kHitDotRow), "低速　　常时", 2);
-  DrawChoiceFrame(RowY(kHitDotRow), Settings.hitDotAlways != 0 ? 1 : 0);
+  DrawChoices(RowY(kHitDotRow), "低速　　常时", Settings.hitDotAlways != 0 ? 1 : 0);
   DrawText(100, RowY(kGraceRow), "恢复缓冲", 2);
-  DrawText(320, RowY(kGraceRow), "开启　　关闭", 2);
-  DrawChoiceFrame(RowY(kGraceRow), Settings.resumeGraceOff != 0 ? 1 : 0);
+  DrawChoices(RowY(kGraceRow), "开启　　关闭", Settings.resumeGraceOff != 0 ? 1 : 0);
   DrawText(100, RowY(kKeysRow), "按键设置", 2);
   DrawText(100, RowY(kNameRow), "姓名变更", 2);
+  DrawText(100, RowY(kLanguageRow), "语言", 2);
+  DrawChoices(RowY(kLanguageRow), "原文　　English", lang::CurrentLanguage() == lang::Language::English ? 1 : 0);
   DrawWhiteLine(50, RowY(row) + 30, 750, RowY(row) + 30);
   DrawTypedLines(typeTimer, 100, 510, 2, kRowHelp[row]);
   DrawKeyHelp("设置", "返回", "↑↓：项目选择　←→：设置变更");
