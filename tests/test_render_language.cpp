@@ -58,7 +58,7 @@ class LanguageRow : public GLTest {
   // Every text the screen draws in one frame, as drawn.
   static std::vector<std::string> Drawn(C_Option& o) {
     std::vector<std::string> texts;
-    plat::SetDrawnTextWatcher([&texts](std::string_view t) { texts.emplace_back(t); });
+    plat::SetDrawnTextWatcher([&texts](const plat::DrawnText& t) { texts.emplace_back(t.text); });
     o.Draw();
     plat::SetDrawnTextWatcher(nullptr);
     return texts;

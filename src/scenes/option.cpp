@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "app/program.h"
-#include "assets/fonts.h"
 #include "assets/pictures_in_language.h"
 #include "assets/text.h"
 #include "input/buttons.h"
 #include "lang/translate.h"
 #include "persist/settings.h"
-#include "platform/text_lookup.h"
 #include "scenes/menu.h"
 #include "scenes/name_entry.h"
 #include "scenes/option_config.h"
@@ -40,37 +38,8 @@ const std::vector<std::string> kRowHelp[kRowCount] = {
 
 constexpr int kRowFont = 2;
 constexpr int kChoicesX = 320;
-constexpr std::string_view kWordGap = "　";  // full-width spaces stand between the choices
 
-// Where each choice of a row stands in the text as drawn (in the player's language): the
-// runs between full-width spaces, their ASCII spaces at the edges left out.
-std::vector<std::pair<size_t, size_t>> ChoiceSpans(std::string_view drawn) {
-  std::vector<std::pair<size_t, size_t>> spans;
-  for (size_t at = 0; at < drawn.size();) {
-    size_t gap = drawn.find(kWordGap, at);
-    size_t end = gap == std::string_view::npos ? drawn.size() : gap;
-    size_t a = at, b = end;
-    while (a < b && drawn[a] == ' ') ++a;
-    while (b > a && drawn[b - 1] == ' ') --b;
-    if (b > a) spans.emplace_back(a, b);
-    at = gap == std::string_view::npos ? drawn.size() : gap + kWordGap.size();
-  }
-  return spans;
-}
-
-// A row's choices, and a frame around the chosen one measured on the words as drawn, so it
-// fits them in every language.
-void DrawChoices(int y, std::string_view choices, int chosen) {
-  DrawText(kChoicesX, y, choices, kRowFont);
-  std::string drawn(plat::LookUpText(choices));
-  std::vector<std::pair<size_t, size_t>> spans = ChoiceSpans(drawn);
-  if (chosen < 0 || chosen >= int(spans.size())) return;
-  auto [from, to] = spans[size_t(chosen)];
-  plat::Font font = Fonts[kRowFont].handle;
-  int left = kChoicesX + plat::StringWidth(std::string_view(drawn).substr(0, from), font);
-  int right = kChoicesX + plat::StringWidth(std::string_view(drawn).substr(0, to), font);
-  DrawOutline(left - 2, y - 2, right + 4, y + 31);
-}
+void DrawChoiceRow(int y, std::string_view choices, int chosen) { DrawChoices(kChoicesX, y, choices, chosen, kRowFont); }
 
 // Nine rows fit above the help from 150 at this pitch.
 int RowY(int row) { return 150 + 40 * row; }
@@ -141,18 +110,18 @@ void C_Option::Draw() {
   DrawText(100, RowY(kEffectsRow), "效果音音量", 2);
   DrawVolume(RowY(kEffectsRow), Settings.seVolume);
   DrawText(100, RowY(kDisplayRow), "屏幕设置", 2);
-  DrawChoices(RowY(kDisplayRow), "全屏　　窗口　　启动时选择", Settings.windowMode);
+  DrawChoiceRow(RowY(kDisplayRow), "全屏　　窗口　　启动时选择", Settings.windowMode);
   DrawText(100, RowY(kFrameRateRow), "帧速率", 2);
   // Shown is 1 in the settings, and the first word.
-  DrawChoices(RowY(kFrameRateRow), "显示　　隐藏", Settings.showFrameRate != 0 ? 0 : 1);
+  DrawChoiceRow(RowY(kFrameRateRow), "显示　　隐藏", Settings.showFrameRate != 0 ? 0 : 1);
   DrawText(100, RowY(kHitDotRow), "判定点", 2);
-  DrawChoices(RowY(kHitDotRow), "低速　　常时", Settings.hitDotAlways != 0 ? 1 : 0);
+  DrawChoiceRow(RowY(kHitDotRow), "低速　　常时", Settings.hitDotAlways != 0 ? 1 : 0);
   DrawText(100, RowY(kGraceRow), "恢复缓冲", 2);
-  DrawChoices(RowY(kGraceRow), "开启　　关闭", Settings.resumeGraceOff != 0 ? 1 : 0);
+  DrawChoiceRow(RowY(kGraceRow), "开启　　关闭", Settings.resumeGraceOff != 0 ? 1 : 0);
   DrawText(100, RowY(kKeysRow), "按键设置", 2);
   DrawText(100, RowY(kNameRow), "姓名变更", 2);
   DrawText(100, RowY(kLanguageRow), "语言", 2);
-  DrawChoices(RowY(kLanguageRow), "原文　　English", lang::CurrentLanguage() == lang::Language::English ? 1 : 0);
+  DrawChoiceRow(RowY(kLanguageRow), "原文　　English", lang::CurrentLanguage() == lang::Language::English ? 1 : 0);
   DrawWhiteLine(50, RowY(row) + 30, 750, RowY(row) + 30);
   DrawTypedLines(typeTimer, 100, 510, 2, kRowHelp[row]);
   DrawKeyHelp("设置", "返回", "↑↓：项目选择　←→：设置变更");

@@ -19,6 +19,12 @@ void DrawText(double x, double y, std::string_view text, int fontEntry, uint32_t
 void DrawOutline(int x1, int y1, int x2, int y2);
 void DrawWhiteLine(int x1, int y1, int x2, int y2);
 
+// A row of choices drawn as one text, the choices apart by full-width spaces, with a frame
+// around the chosen one measured on the words as drawn, so it fits them in every language.
+void DrawChoices(double x, double y, std::string_view choices, int chosen, int fontEntry);
+// The frame around a word drawn at (x, y).
+void DrawWordFrame(double x, double y, std::string_view word, int fontEntry);
+
 // A screen's own clock, which types its texts and slides its labels in, stops counting here.
 constexpr int kScreenClockCap = 99;
 
