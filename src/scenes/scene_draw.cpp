@@ -49,23 +49,31 @@ void FrameBetween(double left, double right, double y, int fontEntry) {
 
 }  // namespace
 
-void DrawChoices(double x, double y, std::string_view choices, int chosen, int fontEntry) {
-  DrawText(x, y, choices, fontEntry);
-  if (fontEntry < 0 || fontEntry >= kFontCount) return;
+std::pair<double, double> ChoiceBounds(double x, std::string_view choices, int chosen, int fontEntry) {
+  if (fontEntry < 0 || fontEntry >= kFontCount) return {x, x};
   // Measured on the text as drawn: a translation's words are not where the original's are.
   std::string drawn(plat::LookUpText(choices));
   std::vector<std::pair<size_t, size_t>> spans = ChoiceSpans(drawn);
-  if (chosen < 0 || chosen >= int(spans.size())) return;
+  if (chosen < 0 || chosen >= int(spans.size())) return {x, x};
   auto [from, to] = spans[size_t(chosen)];
   plat::Font font = Fonts[fontEntry].handle;
   std::string_view text(drawn);
-  FrameBetween(x + plat::StringWidth(text.substr(0, from), font), x + plat::StringWidth(text.substr(0, to), font), y,
-               fontEntry);
+  return {x + plat::StringWidth(text.substr(0, from), font), x + plat::StringWidth(text.substr(0, to), font)};
+}
+
+double WordEnd(double x, std::string_view word, int fontEntry) {
+  if (fontEntry < 0 || fontEntry >= kFontCount) return x;
+  return x + plat::StringWidth(word, Fonts[fontEntry].handle);
+}
+
+void DrawChoices(double x, double y, std::string_view choices, int chosen, int fontEntry) {
+  DrawText(x, y, choices, fontEntry);
+  auto [left, right] = ChoiceBounds(x, choices, chosen, fontEntry);
+  if (right > left) FrameBetween(left, right, y, fontEntry);
 }
 
 void DrawWordFrame(double x, double y, std::string_view word, int fontEntry) {
-  if (fontEntry < 0 || fontEntry >= kFontCount) return;
-  FrameBetween(x, x + plat::StringWidth(word, Fonts[fontEntry].handle), y, fontEntry);
+  if (fontEntry >= 0 && fontEntry < kFontCount) FrameBetween(x, WordEnd(x, word, fontEntry), y, fontEntry);
 }
 
 int SlideOffset(int counter, int cap, int span) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx.h"
@@ -22,6 +23,11 @@ void DrawWhiteLine(int x1, int y1, int x2, int y2);
 // A row of choices drawn as one text, the choices apart by full-width spaces, with a frame
 // around the chosen one measured on the words as drawn, so it fits them in every language.
 void DrawChoices(double x, double y, std::string_view choices, int chosen, int fontEntry);
+// Where the chosen choice of such a row, drawn at x, begins and ends as drawn (x, x when
+// there is no such choice).
+std::pair<double, double> ChoiceBounds(double x, std::string_view choices, int chosen, int fontEntry);
+// Where a word drawn at x ends as drawn.
+double WordEnd(double x, std::string_view word, int fontEntry);
 // The frame around a word drawn at (x, y).
 void DrawWordFrame(double x, double y, std::string_view word, int fontEntry);
 
