@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/fonts.h"
+#include "assets/pictures_in_language.h"
 #include "lang/catalogue.h"
 #include "lang/language.h"
 #include "lang/po_reader.h"
@@ -267,6 +268,96 @@ TEST_F(ShippedCatalogue, MissingOrDamagedCatalogueKeepsTheOriginalTexts) {
   EXPECT_TRUE(AnyLineHas("data/lang/en.po: line 3"));
   EXPECT_EQ(Translate("是"), "Yes") << "what could be read is used";
   EXPECT_EQ(Translate("否"), "否");
+}
+
+void Touch(const std::string& file) {
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+  WriteText(file, "png");
+}
+
+TEST(PicturesInLanguage, TheLanguagesCopyWhereThereIsOneAPlayersFirst) {
+  qv::TempDir player, shipped;
+  for (const char* f : {"img/System/ware.png", "lang/en/img/System/ware.png", "img/System/ver.png",
+                        "img/System/Icon.png", "lang/en/img/System/Icon.png"})
+    Touch(shipped.path + "/" + f);
+  Touch(player.path + "/lang/en/img/System/Icon.png");
+  Touch(player.path + "/img/System/ware.png");
+  plat::SetDataRoots({player.path, shipped.path});
+  struct Case {
+    const char* file;
+    Language language;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"data\\img\\System\\ware.png", Language::Original, player.path + "/img/System/ware.png"},
+      {"data\\img\\System\\ware.png", Language::English, shipped.path + "/lang/en/img/System/ware.png"},
+      {"Data/Img/System/Icon.png", Language::English, player.path + "/lang/en/img/System/Icon.png"},
+      {"Data/Img/System/ver.png", Language::English, shipped.path + "/img/System/ver.png"},  // carries no text
+      {"data\\img\\System\\none.png", Language::English, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(plat::ResolveDataPath(qv::PictureInLanguage(c.file, c.language)), c.found)
+        << c.file << " in " << LanguageCode(c.language);
+  plat::SetDataRoots({});
+}
+
+// The asset tool's table, read as plainly as a reviewer would: the path and the texts of
+// each row whose picture carries Chinese or Japanese.
+struct TextRow {
+  std::string path, painter;
+  std::vector<std::string> texts;
+};
+
+std::vector<std::string> SplitOn(const std::string& s, char sep) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (size_t at; (at = s.find(sep, start)) != std::string::npos; start = at + 1) out.push_back(s.substr(start, at - start));
+  out.push_back(s.substr(start));
+  return out;
+}
+
+std::string Trimmed(const std::string& s) {
+  size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+  return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+std::vector<TextRow> RowsWithChineseOrJapanese() {
+  std::ifstream in(std::filesystem::path(QV_GOLDEN_DIR).parent_path().parent_path() / "tools/assetgen/content.txt");
+  std::vector<TextRow> rows;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> f = SplitOn(line, '|');
+    if (f.size() < 6 || !HasChineseOrJapanese(f[5])) continue;
+    TextRow r{Trimmed(f[0]), Trimmed(f[3]).substr(0, Trimmed(f[3]).find(' ')), {}};
+    for (std::string& t : SplitOn(Trimmed(f[5]), ';')) {
+      for (size_t nl; (nl = t.find("\\n")) != std::string::npos;) t.replace(nl, 2, "\n");
+      r.texts.push_back(t);
+    }
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+TEST_F(ShippedCatalogue, EveryPictureThatCarriesTextHasAnEnglishCopy) {
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(plat::ReadFile(SourceCatalogue(), bytes));
+  Catalogue english;
+  std::vector<std::string> problems;
+  english.Load(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), problems);
+  std::vector<TextRow> rows = RowsWithChineseOrJapanese();
+  EXPECT_GT(rows.size(), 50u);
+  for (const TextRow& r : rows) {
+    EXPECT_TRUE(plat::FileExists(std::string(QV_BUILD_DIR) + "/data/lang/en/" + r.path)) << r.path;
+    // A picture spelling one text a letter to a cell is translated as the whole text.
+    std::vector<std::string> texts = r.texts;
+    if (r.painter == "glyphs") {
+      std::string whole;
+      for (const std::string& t : texts) whole += t;
+      texts = {whole};
+    }
+    for (const std::string& t : texts)
+      EXPECT_FALSE(HasChineseOrJapanese(english.Translate(t))) << r.path << ": " << t << " has no English";
+  }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
-// The screens tour played in English: every text it draws is translated (the name entry's
-// letters aside: they are the player's own name), and the language never reaches the game.
+// The screens tour and boss fights played in English: every text they draw is translated (the
+// name entry's letters aside: they are the player's own name) and stands clear of the others
+// and on the screen, and the language never reaches the game.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lang/po_reader.h"
@@ -49,6 +51,16 @@ std::vector<std::string> UntranslatedTexts(const std::string& out) {
   return texts;
 }
 
+// "misplaced FRAME TEXT: WHY" lines of a --text-report run: texts at rest off the screen or
+// against another text, measured with the font's own widths.
+std::vector<std::string> MisplacedTexts(const std::string& out) {
+  std::vector<std::string> texts;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("misplaced ", 0) == 0 && line.rfind("misplaced texts ", 0) != 0) texts.push_back(line);
+  return texts;
+}
+
 TEST(SimLanguage, ScreensTourInEnglishDrawsNoChineseOrJapanese) {
   TempDir dir;
   std::string out;
@@ -58,11 +70,28 @@ TEST(SimLanguage, ScreensTourInEnglishDrawsNoChineseOrJapanese) {
   std::set<std::string> letters = NameEntryLetters();
   ASSERT_FALSE(letters.empty());
   for (const std::string& text : UntranslatedTexts(out)) EXPECT_TRUE(letters.count(text)) << "not translated: " << text;
+  for (const std::string& line : MisplacedTexts(out)) ADD_FAILURE() << "past its room: " << line;
+  EXPECT_NE(out.find("misplaced texts 0"), std::string::npos) << "the report measured the texts";
   EXPECT_FALSE(std::filesystem::exists(dir.path + "/Save/Language.zolb")) << "the flag's language is not remembered";
 
   std::string original;
   ASSERT_EQ(RunSim("--frames 1200 --input " + TourScript() + " --text-report", &original), 0);
   EXPECT_GT(UntranslatedTexts(original).size(), 20u) << "without the flag, the original texts";
+}
+
+// A boss's entrance, title card, spells and their timer, and the result card, in English:
+// the spell name's strip, the HUD's labels beside their numbers, the card's lines.
+TEST(SimLanguage, BossFightsInEnglishAreTranslatedAndFitTheirRoom) {
+  // Noxa's first spell to its result card; Tobri's entrance with the chapter's three names.
+  for (auto [spell, frames] : {std::pair{0, 2400}, std::pair{17, 900}}) {
+    std::string out;
+    ASSERT_EQ(RunSim("--mode 5 --spell " + std::to_string(spell) + " --difficulty 2 --bot --frames " +
+                         std::to_string(frames) + " --language en --text-report",
+                     &out),
+              0);
+    EXPECT_NE(out.find("untranslated texts 0"), std::string::npos) << "spell " << spell << "\n" << out;
+    for (const std::string& line : MisplacedTexts(out)) ADD_FAILURE() << "spell " << spell << " past its room: " << line;
+  }
 }
 
 // A first start as the game makes it, under a locale, up to the name prompt (before the name

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "assets/pictures_in_language.h"
 #include "assets/registry_tables.h"
 #include "platform/debug_text.h"
 #include "platform/picture_batch.h"
@@ -43,10 +44,11 @@ int ImageTier(int id) { return id == kImgSpellBack ? kTierAtTimes : kTierEveryFr
 class PictureBatch {
  public:
   using Sink = std::function<void(std::vector<plat::Image>&&)>;
-  // A whole file as one image (w 0), or the file cut into cells, row-major.
-  void Add(const char* file, int count, int cols, int rows, int w, int h, int tier, Sink sink) {
-    plat::PictureRequest r{file};
-    if (w != 0) r = plat::PictureRequest{file, count, cols, rows, w, h};
+  // A whole file as one image (w 0), or the file cut into cells, row-major; in the player's
+  // language where the picture carries text.
+  void Add(const std::string& file, int count, int cols, int rows, int w, int h, int tier, Sink sink) {
+    plat::PictureRequest r{PictureInLanguage(file)};
+    if (w != 0) r = plat::PictureRequest{r.file, count, cols, rows, w, h};
     r.tier = tier;
     requests_.push_back(std::move(r));
     sinks_.push_back(std::move(sink));

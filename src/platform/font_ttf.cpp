@@ -214,7 +214,6 @@ void DrawString(double x, double y, std::string_view text, uint32_t colour, Font
   FontRec* f = Find(font);
   if (!f || !f->ttf || !DrawingEnabled()) return;
   text = LookUpText(text);
-  NoteDrawnText(text);
   double pen = x, top = y - f->lift;
   for (size_t i = 0; i < text.size();) {
     char32_t cp = NextCodepoint(text, i);
@@ -223,6 +222,7 @@ void DrawString(double x, double y, std::string_view text, uint32_t colour, Font
     if (g.image.valid()) detail::DrawTinted(pen, top, g.image, colour);
     pen += g.advance;
   }
+  NoteDrawnText({text, x, y, int(pen - x), f->size});
 }
 
 int StringWidth(std::string_view text, Font font) {

@@ -16,8 +16,8 @@ std::string_view LookUpText(std::string_view text) { return g_lookup ? g_lookup(
 
 void SetDrawnTextWatcher(DrawnTextWatcher watcher) { g_watcher = std::move(watcher); }
 
-void NoteDrawnText(std::string_view text) {
-  if (g_watcher) g_watcher(text);
+void NoteDrawnText(const DrawnText& drawn) {
+  if (g_watcher) g_watcher(drawn);
 }
 
 }  // namespace plat

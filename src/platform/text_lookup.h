@@ -12,9 +12,15 @@ using TextLookup = std::function<std::string_view(std::string_view)>;
 void SetTextLookup(TextLookup lookup);
 std::string_view LookUpText(std::string_view text);
 
-// Told of every text drawn, as drawn (the simulator's report of untranslated texts).
-using DrawnTextWatcher = std::function<void(std::string_view)>;
+// A text as drawn, and the cell it took: its top-left, its width and the font's size.
+struct DrawnText {
+  std::string_view text;
+  double x = 0, y = 0;
+  int width = 0, height = 0;
+};
+// Told of every text drawn (the simulator's report of untranslated and misplaced texts).
+using DrawnTextWatcher = std::function<void(const DrawnText&)>;
 void SetDrawnTextWatcher(DrawnTextWatcher watcher);
-void NoteDrawnText(std::string_view text);
+void NoteDrawnText(const DrawnText& drawn);
 
 }  // namespace plat

@@ -43,10 +43,11 @@ void C_Game::Draw() {
   DrawText(50, 50, "■正篇", 2);
   DrawTypedLines(counter, 100, 100, int(kStory.size()), kStory);
   DrawTypedLines(counter, 100, 400, 1, kLivesHelp);
-  DrawText(120, 460, "无　一　二　三　四　五　六　七　八　九", 1);
-  int l = startChoices.storyLives;
-  DrawOutline(117 + 36 * l, 455, 141 + 36 * l, 485);
-  if (row == 1) DrawOutline(112 + 36 * l, 450, 146 + 36 * l, 490);
+  constexpr std::string_view kLives = "无　一　二　三　四　五　六　七　八　九";
+  DrawText(120, 460, kLives, 1);
+  auto [left, right] = ChoiceBounds(120, kLives, startChoices.storyLives, 1);
+  DrawOutline(int(left) - 3, 455, int(right) + 3, 485);
+  if (row == 1) DrawOutline(int(left) - 8, 450, int(right) + 8, 490);
   // The focused row underlined, as on the other screens with rows.
   if (row == 0)
     DrawWhiteLine(140, 340, 670, 340);

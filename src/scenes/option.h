@@ -16,7 +16,8 @@ class C_Option final : public C_BaseScene {
   void Update() override;
   void Draw() override;
 
-  // 0 music, 1 effects, 2 display, 3 frame rate, 4 hit centre, 5 resume grace, 6 keys, 7 name
+  // 0 music, 1 effects, 2 display, 3 frame rate, 4 hit centre, 5 resume grace, 6 keys, 7 name,
+  // 8 language
   int row = 0;
   int typeTimer = 0;
 

@@ -74,14 +74,12 @@ void C_Practice::Draw() {
   const StartChoices& c = startChoices;
   DrawText(100, 150, "难易度", 2);
   for (int d = 0; d < 3; ++d) DrawText(350 + 100 * d, 150, DifficultyName(d), 2);
-  int dx = 350 + 100 * c.practiceDifficulty;
-  DrawOutline(dx - 5, 148, dx + 56, 181);
+  DrawWordFrame(350 + 100 * c.practiceDifficulty, 150, DifficultyName(c.practiceDifficulty), 2);
   DrawText(100, 200, "残机", 2);
-  DrawText(230, 200, "无　一　二　三　四　五　六　七　八　∞", 2);
-  DrawOutline(225 + 52 * c.practiceLives, 198, 261 + 52 * c.practiceLives, 231);
+  DrawChoices(230, 200, "无　一　二　三　四　五　六　七　八　∞", c.practiceLives, 2);
   DrawText(100, 250, "章", 2);
-  DrawText(230, 250, kChapterLists[size_t(PracticeChapterLimit() - 1)], 2);
-  DrawOutline(121 + 104 * c.practiceChapter, 248, 208 + 104 * c.practiceChapter, 281);
+  // The chapters count from 1.
+  DrawChoices(230, 250, kChapterLists[size_t(PracticeChapterLimit() - 1)], c.practiceChapter - 1, 2);
   DrawText(100, 300, "开始", 2);
   DrawText(100, 350, "符卡练习", 2);
   DrawWhiteLine(50, 180 + 50 * row, 750, 180 + 50 * row);

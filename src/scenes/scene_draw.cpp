@@ -10,6 +10,7 @@
 #include "assets/text.h"
 #include "lang/translate.h"
 #include "platform/font.h"
+#include "platform/text_lookup.h"
 
 namespace qv {
 
@@ -21,6 +22,59 @@ void DrawText(double x, double y, std::string_view text, int fontEntry, uint32_t
 void DrawOutline(int x1, int y1, int x2, int y2) { plat::DrawBox(x1, y1, x2, y2, kWhite, false); }
 
 void DrawWhiteLine(int x1, int y1, int x2, int y2) { plat::DrawLine(x1, y1, x2, y2, kWhite, 1); }
+
+namespace {
+
+constexpr std::string_view kChoiceGap = "　";
+constexpr int kFrameMargin = 4;  // between a framed word and its frame, left and right
+
+// Where each choice stands in a row's text as drawn: the runs between full-width spaces, the
+// ASCII spaces at their edges left out.
+std::vector<std::pair<size_t, size_t>> ChoiceSpans(std::string_view drawn) {
+  std::vector<std::pair<size_t, size_t>> spans;
+  for (size_t at = 0; at < drawn.size();) {
+    size_t gap = drawn.find(kChoiceGap, at);
+    size_t a = at, b = gap == std::string_view::npos ? drawn.size() : gap;
+    while (a < b && drawn[a] == ' ') ++a;
+    while (b > a && drawn[b - 1] == ' ') --b;
+    if (b > a) spans.emplace_back(a, b);
+    at = gap == std::string_view::npos ? drawn.size() : gap + kChoiceGap.size();
+  }
+  return spans;
+}
+
+void FrameBetween(double left, double right, double y, int fontEntry) {
+  DrawOutline(int(left) - kFrameMargin, int(y) - 2, int(right) + kFrameMargin, int(y) + Fonts[fontEntry].size + 5);
+}
+
+}  // namespace
+
+std::pair<double, double> ChoiceBounds(double x, std::string_view choices, int chosen, int fontEntry) {
+  if (fontEntry < 0 || fontEntry >= kFontCount) return {x, x};
+  // Measured on the text as drawn: a translation's words are not where the original's are.
+  std::string drawn(plat::LookUpText(choices));
+  std::vector<std::pair<size_t, size_t>> spans = ChoiceSpans(drawn);
+  if (chosen < 0 || chosen >= int(spans.size())) return {x, x};
+  auto [from, to] = spans[size_t(chosen)];
+  plat::Font font = Fonts[fontEntry].handle;
+  std::string_view text(drawn);
+  return {x + plat::StringWidth(text.substr(0, from), font), x + plat::StringWidth(text.substr(0, to), font)};
+}
+
+double WordEnd(double x, std::string_view word, int fontEntry) {
+  if (fontEntry < 0 || fontEntry >= kFontCount) return x;
+  return x + plat::StringWidth(word, Fonts[fontEntry].handle);
+}
+
+void DrawChoices(double x, double y, std::string_view choices, int chosen, int fontEntry) {
+  DrawText(x, y, choices, fontEntry);
+  auto [left, right] = ChoiceBounds(x, choices, chosen, fontEntry);
+  if (right > left) FrameBetween(left, right, y, fontEntry);
+}
+
+void DrawWordFrame(double x, double y, std::string_view word, int fontEntry) {
+  if (fontEntry >= 0 && fontEntry < kFontCount) FrameBetween(x, WordEnd(x, word, fontEntry), y, fontEntry);
+}
 
 int SlideOffset(int counter, int cap, int span) {
   double t = std::clamp(double(std::min(counter, cap)) / span, 0.0, 1.0);

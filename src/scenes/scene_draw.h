@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx.h"
@@ -18,6 +19,17 @@ void DrawText(double x, double y, std::string_view text, int fontEntry, uint32_t
 // A white rectangle outline one pixel thick, (x1, y1) to (x2, y2).
 void DrawOutline(int x1, int y1, int x2, int y2);
 void DrawWhiteLine(int x1, int y1, int x2, int y2);
+
+// A row of choices drawn as one text, the choices apart by full-width spaces, with a frame
+// around the chosen one measured on the words as drawn, so it fits them in every language.
+void DrawChoices(double x, double y, std::string_view choices, int chosen, int fontEntry);
+// Where the chosen choice of such a row, drawn at x, begins and ends as drawn (x, x when
+// there is no such choice).
+std::pair<double, double> ChoiceBounds(double x, std::string_view choices, int chosen, int fontEntry);
+// Where a word drawn at x ends as drawn.
+double WordEnd(double x, std::string_view word, int fontEntry);
+// The frame around a word drawn at (x, y).
+void DrawWordFrame(double x, double y, std::string_view word, int fontEntry);
 
 // A screen's own clock, which types its texts and slides its labels in, stops counting here.
 constexpr int kScreenClockCap = 99;

@@ -12,8 +12,10 @@ void DrawDifficultyRow(int chosen, bool focused) {
   for (int d = 0; d < 3; ++d) DrawText(kX[d], 282, DifficultyName(d), 3);
   if (chosen < 0 || chosen > 2) return;
   int x = kX[chosen];
-  DrawOutline(x - 2, 280, x + 70, 320);
-  if (focused) DrawOutline(x - 12, 270, x + 80, 330);
+  // Around the name as drawn: a translation's is longer than the original's two letters.
+  int end = int(WordEnd(x, DifficultyName(chosen), 3));
+  DrawOutline(x - 2, 280, end + 2, 320);
+  if (focused) DrawOutline(x - 12, 270, end + 12, 330);
 }
 
 const std::vector<std::string>& DifficultyHelpLines() {

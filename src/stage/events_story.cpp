@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "assets/pictures_in_language.h"
 #include "assets/registry.h"
 #include "platform/gfx.h"
 #include "stage/event_classes.h"
@@ -80,7 +81,7 @@ C_EventChExText::C_EventChExText(int n) : textNo(n) {
   std::string file = "data\\img\\System\\ChEx\\ChEx_Text" + std::to_string(n) + ".png";
   pages = std::make_shared<plat::OwnedImageGroup>();
   plat::SetImageGroup(pages->group);
-  plat::LoadDivImage(file, t.columns, t.columns, 1, 32, 512, columns);
+  plat::LoadDivImage(PictureInLanguage(file), t.columns, t.columns, 1, 32, 512, columns);
   plat::SetImageGroup(0);
 }
 

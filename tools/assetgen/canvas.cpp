@@ -77,7 +77,7 @@ namespace {
 
 PangoLayout* MakeLayout(cairo_t* cr, const std::string& text, const TextStyle& s, double size) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
-  if (s.vertical) {
+  if (s.vertical && !s.sideways) {
     PangoContext* ctx = pango_layout_get_context(layout);
     pango_context_set_base_gravity(ctx, PANGO_GRAVITY_EAST);
     pango_context_set_gravity_hint(ctx, PANGO_GRAVITY_HINT_STRONG);
@@ -99,6 +99,39 @@ PangoLayout* MakeLayout(cairo_t* cr, const std::string& text, const TextStyle& s
   return layout;
 }
 
+// Whether every line of a wrapped layout begins after a space or a line break, so that no
+// word was split to fit.
+bool BreaksBetweenWords(PangoLayout* layout, const std::string& text) {
+  for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+    int start = static_cast<PangoLayoutLine*>(l->data)->start_index;
+    if (start > 0 && text[size_t(start) - 1] != ' ' && text[size_t(start) - 1] != '\n') return false;
+  }
+  return true;
+}
+
+bool FitsWrapped(PangoLayout* layout, const std::string& text, const TextStyle& s) {
+  PangoRectangle ink, logical;
+  pango_layout_get_pixel_extents(layout, &ink, &logical);
+  return logical.width <= s.maxLength && logical.height <= s.wrapAcross && BreaksBetweenWords(layout, text);
+}
+
+// The largest size, from `size` down, at which the text broken between words fits the box
+// of maxLength by wrapAcross (and `size` set to it); null when none does.
+PangoLayout* WrappedLayout(cairo_t* cr, const std::string& text, const TextStyle& s, double& size) {
+  constexpr double kStep = 0.5, kSmallest = 6;
+  for (double tried = size; tried >= kSmallest; tried -= kStep) {
+    PangoLayout* layout = MakeLayout(cr, text, s, tried);
+    pango_layout_set_width(layout, int(s.maxLength * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+    if (FitsWrapped(layout, text, s)) {
+      size = tried;
+      return layout;
+    }
+    g_object_unref(layout);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 double DrawText(cairo_t* cr, const std::string& text, double x, double y, const TextStyle& s) {
@@ -110,7 +143,14 @@ double DrawText(cairo_t* cr, const std::string& text, double x, double y, const 
   PangoLayout* layout = MakeLayout(cr, text, s, size);
   PangoRectangle ink, logical;
   pango_layout_get_pixel_extents(layout, &ink, &logical);
-  if (s.maxLength > 0 && logical.width > s.maxLength) {
+  PangoLayout* wrapped = nullptr;
+  if (s.maxLength > 0 && logical.width > s.maxLength && s.wrapAcross > 0)
+    wrapped = WrappedLayout(cr, text, s, size);
+  if (wrapped) {
+    g_object_unref(layout);
+    layout = wrapped;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+  } else if (s.maxLength > 0 && logical.width > s.maxLength) {
     size *= s.maxLength / logical.width;
     g_object_unref(layout);
     layout = MakeLayout(cr, text, s, size);

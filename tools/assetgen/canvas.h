@@ -52,9 +52,13 @@ struct TextStyle {
   double outlineWidth = 0;  // 0: none
   double outlineAlpha = 1;
   bool vertical = false;  // a column read top to bottom, CJK glyphs upright
+  bool sideways = false;  // with vertical: Latin letters turned with the line, as a spine reads
   double maxLength = 0;   // shrink to fit this many pixels along the line (0: no limit)
   double spacing = 0;     // extra pixels between letters
   bool fromStart = false; // the line starts at (x, y) instead of being centred on it
+  // With maxLength: the text may also break between words into lines that stack to at most
+  // this many pixels across the line, at the largest size that fits; a word is never cut.
+  double wrapAcross = 0;
 };
 // Centred on (x, y) (or starting there); returns the length of the drawn line in pixels.
 double DrawText(cairo_t* cr, const std::string& text, double x, double y, const TextStyle& style);

@@ -1,5 +1,6 @@
-// qv_assetgen TABLE OUTDIR: paints every picture and model the content table lists and copies
-// the font, so the game is playable and readable with no one else's art.
+// qv_assetgen TABLE OUTDIR [CATALOGUE.po ...]: paints every picture and model the content
+// table lists and copies the font, so the game is playable and readable with no one else's
+// art; then, for each catalogue, the pictures whose texts it translates, in its language.
 #include <cairo.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 
 #include "painters.h"
 #include "table.h"
+#include "translations.h"
 
 namespace fs = std::filesystem;
 using namespace assetgen;
@@ -75,11 +77,30 @@ bool Produce(const Row& row, const Painters& painters, const fs::path& out) {
   return false;
 }
 
+bool ProduceAt(const Row& row, const Painters& painters, const fs::path& out) {
+  std::error_code ec;
+  fs::create_directories(out.parent_path(), ec);
+  return Produce(row, painters, out);
+}
+
+// The language's copies of the rows it translates; how many failed, and how many it wrote.
+int ProduceTranslations(const std::vector<Row>& rows, const Painters& painters, Translation& translation,
+                        const fs::path& outDir, int& written) {
+  int failed = 0;
+  for (const Row& row : rows) {
+    std::optional<Row> translated = TranslatedRow(row, translation);
+    if (!translated) continue;
+    ++written;
+    if (!ProduceAt(*translated, painters, outDir / TranslatedPath(row.path, translation.code))) ++failed;
+  }
+  return failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: qv_assetgen TABLE OUTDIR\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: qv_assetgen TABLE OUTDIR [CATALOGUE.po ...]\n");
     return 2;
   }
   auto start = std::chrono::steady_clock::now();
@@ -99,13 +120,19 @@ int main(int argc, char** argv) {
   AddScenePainters(painters);
   AddModelPainters(painters);
   int failed = 0;
-  for (const Row& row : rows) {
-    fs::path out = fs::path(argv[2]) / row.path;
-    std::error_code ec;
-    fs::create_directories(out.parent_path(), ec);
-    if (!Produce(row, painters, out)) ++failed;
+  for (const Row& row : rows)
+    if (!ProduceAt(row, painters, fs::path(argv[2]) / row.path)) ++failed;
+  int translated = 0;
+  for (int i = 3; i < argc; ++i) {
+    Translation translation;
+    if (!LoadTranslation(argv[i], translation, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      ++failed;
+      continue;
+    }
+    failed += ProduceTranslations(rows, painters, translation, argv[2], translated);
   }
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("qv_assetgen: %zu files, %d failed, %.1f s\n", rows.size(), failed, secs);
+  std::printf("qv_assetgen: %zu files and %d translated, %d failed, %.1f s\n", rows.size(), translated, failed, secs);
   return failed ? 1 : 0;
 }

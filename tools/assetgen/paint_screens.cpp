@@ -310,6 +310,8 @@ void Warning(const Cell& c) {
     cairo_restore(cr);
   }
   TextStyle big = Style(54, {1, 1, 1}, {0, 0, 0}, 0);
+  big.maxLength = c.row.wrapsWords ? r * 1.05 : r * 1.4;  // inside the inner ring
+  if (c.row.wrapsWords) big.wrapAcross = r * 0.9;
   DrawText(cr, c.row.Text(1), x, y, big);
 }
 
@@ -369,6 +371,7 @@ void AchievementIcon(const Cell& c) {
   cairo_stroke(cr);
   TextStyle s = Style(20, {1, 1, 1}, Mix(col, {0, 0, 0}, 0.6), 2);
   s.maxLength = r * 1.6;
+  if (c.row.wrapsWords) s.wrapAcross = r * 1.3;
   DrawText(cr, c.row.Text(size_t(c.index)), x, y, s);
 }
 

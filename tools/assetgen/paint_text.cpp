@@ -16,6 +16,7 @@ TextStyle BaseStyle(const Cell& c, double size) {
   s.fill = Hex(c.row.Param("fill"), {1, 1, 1});
   s.outline = Hex(c.row.Param("outline"), {0.08, 0.05, 0.15});
   s.outlineWidth = c.row.Num("edge", std::max(1.5, s.size / 11));
+  s.sideways = c.row.wrapsWords;  // a translation's words read along a column, not a letter a line
   return s;
 }
 
@@ -33,9 +34,10 @@ void Say(const Cell& c, const std::string& text, double x, double y, const TextS
   DrawText(c.cr, text, x, y, s);
 }
 
-// One letter (or mark) per cell.
+// One letter (or mark) per cell; a translation's word per cell, shrunk to fit it.
 void Glyphs(const Cell& c) {
   TextStyle s = BaseStyle(c, c.h * 0.8);
+  s.maxLength = c.w - 2;
   Say(c, c.row.Text(size_t(c.index)), c.w / 2.0, c.h / 2.0, s);
 }
 
@@ -44,12 +46,14 @@ void Caption(const Cell& c) {
   TextStyle s = BaseStyle(c, c.h * 0.6);
   s.maxLength = c.w - 8;
   s.vertical = false;
+  if (c.row.wrapsWords) s.wrapAcross = c.h - 4;
   std::string text = c.row.Text(size_t(c.index));
   Say(c, text, c.w / 2.0, c.h / 2.0, s);
 }
 
 // Vertical columns read top to bottom from the top of the cell, like a page; "\n" in a
 // cell's text starts a second column to the left of the first, as vertical writing runs.
+// "wrapped_length=N": a translation's lines break between words within N pixels of the top.
 void Columns(const Cell& c) {
   TextStyle s = BaseStyle(c, std::min(c.w * 0.72, 24.0));
   s.vertical = true;
@@ -65,6 +69,11 @@ void Columns(const Cell& c) {
   double colW = c.w / double(lines.size());
   s.size = std::min(s.size, colW * 0.72);
   s.outlineWidth = std::max(1.5, s.size / 11);
+  // The field's edge may hide the foot of a column; a translation keeps its words above it.
+  if (c.row.wrapsWords) {
+    s.wrapAcross = colW - 2;
+    s.maxLength = c.row.Num("wrapped_length", s.maxLength);
+  }
   for (size_t k = 0; k < lines.size(); ++k) {
     double x = c.w - colW * (k + 0.5);
     s.fromStart = true;
@@ -95,6 +104,7 @@ void SpellStrip(const Cell& c) {
   TextStyle s = BaseStyle(c, 30);
   s.vertical = true;
   s.maxLength = h - 70;
+  if (c.row.wrapsWords) s.wrapAcross = w * 0.58;
   Say(c, c.row.Text(size_t(c.index)), w / 2.0, h / 2.0 + 10, s);
   StarPath(cr, w / 2.0, 34, 9, 4, 4, 0);
   cairo_set_source_rgba(cr, 1.0, 0.85, 0.45, 1);
@@ -126,6 +136,7 @@ void SpellOverlay(const Cell& c) {
 void NameCard(const Cell& c) {
   TextStyle title = BaseStyle(c, c.h * 0.26);
   title.maxLength = c.w - 12;
+  if (c.row.wrapsWords) title.wrapAcross = c.h * 0.4;
   Say(c, c.row.Text(0), c.w / 2.0, c.h * 0.24, title);
   TextStyle name = BaseStyle(c, c.h * 0.5);
   name.family = "Noto Serif CJK JP";

@@ -17,6 +17,9 @@ struct Row {
   std::map<std::string, std::string> params;
   std::string shows;
   std::vector<std::string> texts;
+  // The texts are a translation's, written between words: painters let them wrap where the
+  // originals (set without spaces) only shrink to fit.
+  bool wrapsWords = false;
 
   int Cells() const;  // "cells=" when given, else cols x rows
   std::string Param(const std::string& key, const std::string& fallback = "") const;
