@@ -321,6 +321,17 @@ std::string Trimmed(const std::string& s) {
   return a == std::string::npos ? "" : s.substr(a, b - a + 1);
 }
 
+// The table writes a line break as a backslash and an n.
+std::string WithLineBreaks(const std::string& t) {
+  std::string out;
+  for (size_t i = 0; i < t.size(); ++i) {
+    bool escape = t[i] == '\\' && i + 1 < t.size() && t[i + 1] == 'n';
+    out += escape ? '\n' : t[i];
+    if (escape) ++i;
+  }
+  return out;
+}
+
 std::vector<TextRow> RowsWithChineseOrJapanese() {
   std::ifstream in(std::filesystem::path(QV_GOLDEN_DIR).parent_path().parent_path() / "tools/assetgen/content.txt");
   std::vector<TextRow> rows;
@@ -329,10 +340,7 @@ std::vector<TextRow> RowsWithChineseOrJapanese() {
     std::vector<std::string> f = SplitOn(line, '|');
     if (f.size() < 6 || !HasChineseOrJapanese(f[5])) continue;
     TextRow r{Trimmed(f[0]), Trimmed(f[3]).substr(0, Trimmed(f[3]).find(' ')), {}};
-    for (std::string& t : SplitOn(Trimmed(f[5]), ';')) {
-      for (size_t nl; (nl = t.find("\\n")) != std::string::npos;) t.replace(nl, 2, "\n");
-      r.texts.push_back(t);
-    }
+    for (const std::string& t : SplitOn(Trimmed(f[5]), ';')) r.texts.push_back(WithLineBreaks(t));
     rows.push_back(r);
   }
   return rows;
