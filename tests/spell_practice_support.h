@@ -31,12 +31,16 @@ class SpellPracticeWorld : public WorldTest {
     ASSERT_EQ(chdir(oldDir), 0);
   }
 
-  // The spell started as the list starts it, through its transition; its first tick run.
-  void Start(int spell, int difficulty) {
-    Settings.category = difficulty;
-    RequestTransition(StartOf(kSpellPractice), 0, spell, -1, false);
+  // A game of `kind` begun through its transition, as the menus begin it; its first tick run.
+  void Begin(int kind, int arg) {
+    RequestTransition(kind, 0, arg, -1, false);
     for (int i = 0; i < 1000 && transition.pendingKind != kNoTransition; ++i) PendingTransitionStep();
     Tick();
+  }
+  // The spell started as the list starts it.
+  void Start(int spell, int difficulty) {
+    Settings.category = difficulty;
+    Begin(StartOf(kSpellPractice), spell);
   }
 
   static C_BossObj* Boss() { return bossPool.objects[0].get(); }

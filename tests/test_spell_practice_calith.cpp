@@ -3,8 +3,6 @@
 // what the fight leaves there.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <string>
 
@@ -21,6 +19,7 @@
 #include "scenery/bg3d.h"
 #include "scenery/camera.h"
 #include "sound/sound.h"
+#include "spell_practice_support.h"
 #include "stage/event_classes.h"
 #include "stage/spell_practice.h"
 #include "stage/spell_watch.h"
@@ -30,30 +29,7 @@
 namespace qv {
 namespace {
 
-class CalithPractice : public WorldTest {
- protected:
-  TempDir dir;
-  char oldDir[4096] = {};
-
-  void SetUp() override {
-    WorldTest::SetUp();
-    ASSERT_NE(getcwd(oldDir, sizeof oldDir), nullptr);
-    ASSERT_EQ(chdir(dir.path.c_str()), 0);
-    plat::MakeDir("Save");
-    ReloadCaptureHistory();
-  }
-  void TearDown() override {
-    Settings = SettingsRecord{};
-    ASSERT_EQ(chdir(oldDir), 0);
-  }
-
-  void Begin(int kind, int arg) {
-    RequestTransition(kind, 0, arg, -1, false);
-    for (int i = 0; i < 1000 && transition.pendingKind != kNoTransition; ++i) PendingTransitionStep();
-    Tick();
-  }
-  static C_BossObj* Boss() { return bossPool.objects[0].get(); }
-};
+class CalithPractice : public SpellPracticeWorld {};
 
 // The spell of `bossType` at `routine`.
 int SpellAtRoutine(int bossType, int routine) {
