@@ -125,7 +125,7 @@ void Entrance(C_BossObj& b) {
 // The attack phase has ended: whatever runs stops on this tick and the flight into the spell
 // begins, with every doll of the phase gone (they explode below the phase's threshold).
 bool IsSmallSpell(int routine) {
-  return std::ranges::find(kSmallSpellRoutines, routine) != std::end(kSmallSpellRoutines);
+  return std::find(std::begin(kSmallSpellRoutines), std::end(kSmallSpellRoutines), routine) != std::end(kSmallSpellRoutines);
 }
 
 void IntoTheSpellNow(C_BossObj& b) {
@@ -166,7 +166,7 @@ bool SmallSpellEnds(C_BossObj& b, const Phase&) {
 }
 
 int ChoiceOf(int routine) {
-  return int(std::ranges::find(kSmallSpellRoutines, routine) - std::begin(kSmallSpellRoutines)) + 1;
+  return int(std::find(std::begin(kSmallSpellRoutines), std::end(kSmallSpellRoutines), routine) - std::begin(kSmallSpellRoutines)) + 1;
 }
 
 // Her small spell's one act: every doll on the field takes up its programme at once, and
