@@ -26,7 +26,7 @@ const kSeed = 1;  // the simulator's: its virtual clock starts at 1
 const kReplay = '/save/Replay/ZOLB02_Rep_00.zolb';
 const kSettings = '/save/Save/System.zolb';
 // Frames of the tour and of the watched replay (frames from the program's start).
-const kTour = {title: 832, pause: 1624, chapter1: 3248, replaySaved: 4940};
+const kTour = {title: 832, pause: 1624, chapter1: 2950, replaySaved: 4940};
 const kWatch = {bossSpell: 11000, denseFrom: 11500};
 const kDenseSeconds = 10;
 // Alike: a small mean difference per channel, few pixels clearly apart (the frame rate
