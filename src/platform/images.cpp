@@ -281,13 +281,12 @@ std::vector<std::pair<int, int>> CellOrigins(const PictureRequest& r, int w, int
 
 bool CutsCells(const PictureRequest& r) { return r.w == 0 || (r.cols > 0 && r.rows > 0 && r.h > 0 && r.w > 0); }
 
-// The whole cell goes up; its handle learns which part of it drawing needs to cover.
+// The whole cell goes up, read in place from its picture; its handle learns which part of
+// it drawing needs to cover.
 void UploadCell(Image& img, const std::vector<uint8_t>& rgba, int picW, int sx, int sy) {
-  std::vector<uint8_t> cell(size_t(img.w) * img.h * 4);
-  for (int row = 0; row < img.h; ++row)
-    std::memcpy(&cell[size_t(row) * img.w * 4], &rgba[(size_t(sy + row) * picW + sx) * 4], size_t(img.w) * 4);
-  detail::UploadTexture(img.tex, img.x, img.y, img.w, img.h, cell.data());
-  detail::TrimCell(img, cell.data(), img.w);
+  const uint8_t* cell = &rgba[(size_t(sy) * picW + sx) * 4];
+  detail::UploadTexture(img.tex, img.x, img.y, img.w, img.h, cell, picW);
+  detail::TrimCell(img, cell, picW);
 }
 
 }  // namespace
