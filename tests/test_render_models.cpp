@@ -91,6 +91,15 @@ TEST(Cutting, PicturesPreparedAheadFillThePageMadeForThem) {
   EXPECT_LT(loaded[0].cells[0].tex, madeAfter) << "the page made ahead, not one made by the load";
   ExpectCellsInOrder(loaded[0].cells);
   plat::detail::FreeTexture(madeAfter);
+  // Loaded at once, before or after its plan is ready: no page is made for it afterwards.
+  plat::ReleaseAllImages();
+  plat::PreparePicturesAhead(requests, false);
+  loaded = plat::LoadPictures(requests);
+  ExpectCellsInOrder(loaded[0].cells);
+  for (int frame = 0; frame < 50; ++frame) {
+    ASSERT_FALSE(plat::MakePageAhead()) << "frame " << frame;
+    plat::SleepMs(2);
+  }
   plat::ReleaseAllImages();
   plat::SetDataRoots({});
   plat::Shutdown();

@@ -515,6 +515,11 @@ Image MakeImage(int w, int h, const uint8_t* rgba) {
 
 bool MakePageAhead() {
   if (!detail::GLActive() || !PlanAheadReady()) return false;
+  // Their load came before the plan was ready and packed pages of its own.
+  if (g_decodedAhead.Empty()) {
+    FreePagesAhead();
+    return false;
+  }
   const Plan& plan = g_planAhead.get().plan;
   size_t k = g_pagesAhead.size();
   if (k >= plan.pages.size()) return false;
