@@ -5,7 +5,9 @@
 
 #include "game/score.h"
 #include "items/items.h"
+#include "objects/game_math.h"
 #include "persist/random.h"
+#include "world/world_hash.h"
 #include "world_support.h"
 
 namespace qv {
@@ -89,6 +91,9 @@ TEST_F(Items, ItemsFallThenHomeAndFallAgainWhileThePlayerSwitches) {
   item.Update();
   EXPECT_EQ(item.vx, vx);
   EXPECT_NEAR(item.vy, vy + 0.05, 1e-12);
+  // The angle is the homing velocity's direction, read after it fell again as before it.
+  WorldHash();
+  EXPECT_EQ(item.angle, Atan2(vy, vx) * kRadToDeg);
 }
 
 TEST_F(Items, CollectionPaysSpringGaugeAndPlainScore) {

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/memory_use.h"
 #include "platform/model.h"
+#include "platform/picture_batch.h"
 #include "platform/platform.h"
 #include "platform/scene3d.h"
 #include "test_support.h"
@@ -24,37 +26,79 @@ void WriteFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-// Cells are taken left to right, then top to bottom: a picture of six coloured cells comes
-// back in that order, and a cell past the picture's edge is invalid.
-TEST(Cutting, CellsAreRowMajor) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  ASSERT_TRUE(plat::Init(plat::Backend::GL, {}));
-  TempDir dir;
-  const uint32_t colours[6] = {plat::Rgb(255, 0, 0),   plat::Rgb(0, 255, 0),   plat::Rgb(0, 0, 255),
-                               plat::Rgb(255, 255, 0), plat::Rgb(0, 255, 255), plat::Rgb(255, 0, 255)};
+const uint32_t kCellColours[6] = {plat::Rgb(255, 0, 0),   plat::Rgb(0, 255, 0),   plat::Rgb(0, 0, 255),
+                                  plat::Rgb(255, 255, 0), plat::Rgb(0, 255, 255), plat::Rgb(255, 0, 255)};
+
+// The fixture: an 800 x 600 PNG with six coloured 100 x 100 cells at its top left, three a row.
+void SaveSixCells(const std::string& path) {
   plat::SetBlend(plat::kBlendNone, 255);
   plat::ResetClip();
   plat::ClearDrawScreen(0, 255);
   for (int i = 0; i < 6; ++i) {
     int x = (i % 3) * 100, y = (i / 3) * 100;
-    plat::DrawBox(x, y, x + 100, y + 100, colours[i], true);
+    plat::DrawBox(x, y, x + 100, y + 100, kCellColours[i], true);
   }
-  // The game picture saved as a PNG is the fixture: 800 x 600 with the six cells at its top left.
-  ASSERT_TRUE(plat::SaveScreenPng(dir.path + "/cells.png"));
+  ASSERT_TRUE(plat::SaveScreenPng(path));
   plat::Present();
-  plat::SetDataRoots({dir.path});
-  std::vector<plat::Image> cells;
-  EXPECT_FALSE(plat::LoadDivImage("data/cells.png", 7, 3, 2, 100, 100, cells));  // the 7th is past the grid
-  ASSERT_EQ(cells.size(), 7u);
-  EXPECT_FALSE(cells[6].valid());
+}
+
+// The six cells drawn side by side show their colours in order.
+void ExpectCellsInOrder(const std::vector<plat::Image>& cells) {
   plat::ClearDrawScreen(0, 255);
   for (int i = 0; i < 6; ++i) plat::DrawImage(i * 110, 300, cells[size_t(i)], false);
   std::vector<uint8_t> px;
   ASSERT_TRUE(plat::ReadScreenPixels(px));
   for (int i = 0; i < 6; ++i) {
     const uint8_t* p = &px[(size_t(350) * plat::kScreenW + size_t(i * 110 + 50)) * 4];
-    uint32_t got = plat::Rgb(p[0], p[1], p[2]);
-    EXPECT_EQ(got, colours[i]) << "cell " << i;
+    EXPECT_EQ(plat::Rgb(p[0], p[1], p[2]), kCellColours[i]) << "cell " << i;
+  }
+}
+
+// Cells are taken left to right, then top to bottom: a picture of six coloured cells comes
+// back in that order, and a cell past the picture's edge is invalid.
+TEST(Cutting, CellsAreRowMajor) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  ASSERT_TRUE(plat::Init(plat::Backend::GL, {}));
+  TempDir dir;
+  SaveSixCells(dir.path + "/cells.png");
+  plat::SetDataRoots({dir.path});
+  std::vector<plat::Image> cells;
+  EXPECT_FALSE(plat::LoadDivImage("data/cells.png", 7, 3, 2, 100, 100, cells));  // the 7th is past the grid
+  ASSERT_EQ(cells.size(), 7u);
+  EXPECT_FALSE(cells[6].valid());
+  ExpectCellsInOrder(cells);
+  plat::ReleaseAllImages();
+  plat::SetDataRoots({});
+  plat::Shutdown();
+}
+
+// Pictures prepared ahead go onto the page made for them while frames were shown (made before
+// any texture the load could have made), and draw as a load of their own would.
+TEST(Cutting, PicturesPreparedAheadFillThePageMadeForThem) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  ASSERT_TRUE(plat::Init(plat::Backend::GL, {}));
+  TempDir dir;
+  SaveSixCells(dir.path + "/cells.png");
+  plat::SetDataRoots({dir.path});
+  const std::vector<plat::PictureRequest> requests{{"data/cells.png", 6, 3, 2, 100, 100}};
+  plat::PreparePicturesAhead(requests, false);
+  // The plan is worked out on another thread; a page is made once it is ready.
+  while (!plat::MakePageAhead()) plat::SleepMs(1);
+  EXPECT_FALSE(plat::MakePageAhead()) << "one page holds the six cells";
+  const uint32_t madeAfter = plat::detail::NewTexture(4, 4, false);
+  std::vector<plat::PictureCells> loaded = plat::LoadPictures(requests);
+  ASSERT_EQ(loaded[0].cells.size(), 6u);
+  EXPECT_LT(loaded[0].cells[0].tex, madeAfter) << "the page made ahead, not one made by the load";
+  ExpectCellsInOrder(loaded[0].cells);
+  plat::detail::FreeTexture(madeAfter);
+  // Loaded at once, before or after its plan is ready: no page is made for it afterwards.
+  plat::ReleaseAllImages();
+  plat::PreparePicturesAhead(requests, false);
+  loaded = plat::LoadPictures(requests);
+  ExpectCellsInOrder(loaded[0].cells);
+  for (int frame = 0; frame < 50; ++frame) {
+    ASSERT_FALSE(plat::MakePageAhead()) << "frame " << frame;
+    plat::SleepMs(2);
   }
   plat::ReleaseAllImages();
   plat::SetDataRoots({});

@@ -33,6 +33,18 @@ void C_ItemObj::Init() {
   ResetBase();
   spinAngle = 0;
   pickupDelay = 0;
+  headingPending = false;
+}
+
+void C_ItemObj::SettleHeading() {
+  if (!headingPending) return;
+  AngleFromVelocity(*this);
+  headingPending = false;
+}
+
+// Every slot, the dead too: one that died this frame may still be read.
+void SettleItemHeadings() {
+  for (C_ItemObj& item : itemPool.objects) item.SettleHeading();
 }
 
 int CreateItem(int grace, int pickupDelay, double x, double y, double angle, double speed) {
@@ -66,10 +78,12 @@ void SpringBurst(double x, double y, double maxSpeed) {
 
 bool C_ItemObj::Update() {
   if (player.polarity == kNoPolarity || age <= grace) {
+    SettleHeading();
     if (vy < 10) vy += 0.05;
   } else {
     if (speed < 10) speed += 0.05;
-    TurnToward(*this, player.x, player.y, 10);
+    SteerVelocity(*this, player.x, player.y, 10, false);
+    headingPending = true;
   }
   spinAngle += 5;
   if (hit) {

@@ -11,6 +11,8 @@ class C_ItemObj : public C_ObjBase {
   bool Update() override;
   void Draw() override;
   void Init() override;
+  // Brings `angle` up to date with the heading it follows while homing (see below).
+  void SettleHeading();
 
   template <class V>
   void Fields(V& v) const {
@@ -21,7 +23,15 @@ class C_ItemObj : public C_ObjBase {
 
   double spinAngle = 0;
   int pickupDelay = 0;  // no collection before `age` reaches it
+  // While homing, `angle` is the direction of the velocity, which nothing in play reads (the
+  // petal is drawn by its spin): the arc tangent is worked out only when the angle is read
+  // or the velocity is about to change otherwise. Not a field: the angle it stands for is.
+  bool headingPending = false;
 };
+
+// Settles every item's heading; whatever reads the items' angles (the world's hash and dump)
+// calls it first.
+void SettleItemHeadings();
 
 using C_Item = C_MasterBase<C_ItemObj, 1000>;
 extern C_Item itemPool;

@@ -38,7 +38,8 @@ void StopGL();
 // false when they are not a picture.
 bool DecodePicture(const uint8_t* bytes, size_t size, bool pixels, int& w, int& h, std::vector<uint8_t>& rgba);
 uint32_t NewTexture(int w, int h, bool renderTarget);
-void UploadTexture(uint32_t id, int x, int y, int w, int h, const uint8_t* rgba);
+// `stride` texels a row in `rgba` (0: w), so that a cell goes up straight from its picture.
+void UploadTexture(uint32_t id, int x, int y, int w, int h, const uint8_t* rgba, int stride = 0);
 void FreeTexture(uint32_t id);
 const TextureRec* Texture(uint32_t id);
 

@@ -129,17 +129,36 @@ detail::CellPart detail::DrawnPart(const Image& img) {
           float(img.partY + img.partH) / img.h};
 }
 
+namespace {
+
+bool Visible(const uint8_t* rgba, int stride, int x, int y) { return rgba[(size_t(y) * size_t(stride) + size_t(x)) * 4 + 3] != 0; }
+
+bool RowVisible(const uint8_t* rgba, int stride, int y, int w) {
+  for (int x = 0; x < w; ++x)
+    if (Visible(rgba, stride, x, y)) return true;
+  return false;
+}
+
+}  // namespace
+
+// The rows from the top and the bottom to the first visible texel, then within those rows
+// only the columns outside the part found so far: a cell's margins are read, not its inside.
 void detail::TrimCell(Image& img, const uint8_t* rgba, int stride) {
-  int x0 = img.w, y0 = img.h, x1 = -1, y1 = -1;
-  for (int y = 0; y < img.h; ++y) {
-    const uint8_t* row = rgba + size_t(y) * size_t(stride) * 4;
-    for (int x = 0; x < img.w; ++x) {
-      if (row[size_t(x) * 4 + 3] == 0) continue;
-      x0 = std::min(x0, x);
-      x1 = std::max(x1, x);
-      y0 = std::min(y0, y);
-      y1 = std::max(y1, y);
-    }
+  int x0 = img.w, y0 = 0, x1 = -1, y1 = img.h - 1;
+  while (y0 < img.h && !RowVisible(rgba, stride, y0, img.w)) ++y0;
+  if (y0 == img.h) y1 = -1;
+  while (y1 > y0 && !RowVisible(rgba, stride, y1, img.w)) --y1;
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = 0; x < x0; ++x)
+      if (Visible(rgba, stride, x, y)) {
+        x0 = x;
+        break;
+      }
+    for (int x = img.w - 1; x > x1; --x)
+      if (Visible(rgba, stride, x, y)) {
+        x1 = x;
+        break;
+      }
   }
   if (x1 < 0) {  // nothing visible: a texel of it stands for the cell
     img.partX = img.partY = 0;

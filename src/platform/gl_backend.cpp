@@ -276,13 +276,15 @@ uint32_t NewTexture(int w, int h, bool renderTarget) {
   return uint32_t(g_textures.size());
 }
 
-void UploadTexture(uint32_t id, int x, int y, int w, int h, const uint8_t* rgba) {
+void UploadTexture(uint32_t id, int x, int y, int w, int h, const uint8_t* rgba, int stride) {
   const TextureRec* t = Texture(id);
   if (!g.active || !t || !rgba) return;
   if (g_keyValid && g_key.tex == id) BatchFlush();  // queued quads may sample this region
   glBindTexture(GL_TEXTURE_2D, t->gl);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, stride);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 void FreeTexture(uint32_t id) {

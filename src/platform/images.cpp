@@ -10,6 +10,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "platform/atlas_packer.h"
 #include "platform/backend.h"
@@ -144,12 +145,36 @@ struct PlanAhead {
 };
 std::shared_future<PlanAhead> g_planAhead;
 
+// The textures of that plan's pages, made one a frame (MakePageAhead) before the load takes
+// them, so that the load itself makes none.
+std::vector<uint32_t> g_pagesAhead;
+
+bool PlanAheadReady() {
+  return g_planAhead.valid() && g_planAhead.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void FreePagesAhead() {
+  for (uint32_t tex : g_pagesAhead) detail::FreeTexture(tex);
+  g_pagesAhead.clear();
+}
+
 std::optional<Plan> TakePlanAhead(const std::string& key) {
-  if (!g_planAhead.valid() || g_planAhead.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return {};
-  if (g_planAhead.get().key != key) return {};
+  if (!PlanAheadReady() || g_planAhead.get().key != key) return {};
   Plan plan = g_planAhead.get().plan;
   g_planAhead = {};
   return plan;
+}
+
+// Page `k` of a plan: the one made ahead for it if there is one, else made now.
+uint32_t PageTexture(const Plan& plan, size_t k, bool madeAhead) {
+  const detail::AtlasPacker& p = plan.pages[k];
+  if (madeAhead && k < g_pagesAhead.size()) {
+    uint32_t tex = std::exchange(g_pagesAhead[k], 0);
+    const detail::TextureRec* t = detail::Texture(tex);
+    if (t && t->w == p.UsedWidth() && t->h == p.UsedHeight()) return tex;
+    detail::FreeTexture(tex);
+  }
+  return detail::NewTexture(p.UsedWidth(), p.UsedHeight(), false);
 }
 
 void Arrange(Group& group, std::vector<Slot*>& slots) {
@@ -164,8 +189,8 @@ void Arrange(Group& group, std::vector<Slot*>& slots) {
   std::optional<Plan> ahead = TakePlanAhead(PlanKey(paged, limit));
   Plan best = ahead ? std::move(*ahead) : BestPlan(paged, limit);
   const size_t first = group.pages.size();
-  for (const detail::AtlasPacker& p : best.pages)
-    group.pages.push_back(Page{detail::NewTexture(p.UsedWidth(), p.UsedHeight(), false)});
+  for (size_t k = 0; k < best.pages.size(); ++k) group.pages.push_back(Page{PageTexture(best, k, ahead.has_value())});
+  if (ahead) FreePagesAhead();
   for (size_t i = 0; i < paged.size(); ++i) {
     Page& page = group.pages[first + size_t(best.at[i].first)];
     paged[i]->image = best.at[i].second;
@@ -281,13 +306,12 @@ std::vector<std::pair<int, int>> CellOrigins(const PictureRequest& r, int w, int
 
 bool CutsCells(const PictureRequest& r) { return r.w == 0 || (r.cols > 0 && r.rows > 0 && r.h > 0 && r.w > 0); }
 
-// The whole cell goes up; its handle learns which part of it drawing needs to cover.
+// The whole cell goes up, read in place from its picture; its handle learns which part of
+// it drawing needs to cover.
 void UploadCell(Image& img, const std::vector<uint8_t>& rgba, int picW, int sx, int sy) {
-  std::vector<uint8_t> cell(size_t(img.w) * img.h * 4);
-  for (int row = 0; row < img.h; ++row)
-    std::memcpy(&cell[size_t(row) * img.w * 4], &rgba[(size_t(sy + row) * picW + sx) * 4], size_t(img.w) * 4);
-  detail::UploadTexture(img.tex, img.x, img.y, img.w, img.h, cell.data());
-  detail::TrimCell(img, cell.data(), img.w);
+  const uint8_t* cell = &rgba[(size_t(sy) * picW + sx) * 4];
+  detail::UploadTexture(img.tex, img.x, img.y, img.w, img.h, cell, picW);
+  detail::TrimCell(img, cell, picW);
 }
 
 }  // namespace
@@ -452,6 +476,7 @@ void PreparePicturesAhead(const std::vector<PictureRequest>& requests, bool glyp
   std::vector<std::string> files;
   for (const PictureRequest& r : requests) files.push_back(ResolveDataPath(r.file));
   auto planned = std::make_shared<std::promise<PlanAhead>>();
+  FreePagesAhead();
   g_planAhead = planned->get_future().share();
   detail::RunInBackground([planned, requests, files, glyphRoom] { planned->set_value(PlanBatch(requests, files, glyphRoom)); });
   std::vector<std::pair<std::string, detail::ReadAhead<Decoding>::Job>> jobs;
@@ -488,8 +513,23 @@ Image MakeImage(int w, int h, const uint8_t* rgba) {
   return s.image;
 }
 
+bool MakePageAhead() {
+  if (!detail::GLActive() || !PlanAheadReady()) return false;
+  // Their load came before the plan was ready and packed pages of its own.
+  if (g_decodedAhead.Empty()) {
+    FreePagesAhead();
+    return false;
+  }
+  const Plan& plan = g_planAhead.get().plan;
+  size_t k = g_pagesAhead.size();
+  if (k >= plan.pages.size()) return false;
+  g_pagesAhead.push_back(detail::NewTexture(plan.pages[k].UsedWidth(), plan.pages[k].UsedHeight(), false));
+  return true;
+}
+
 void ReleaseAllImages() {
   g_decodedAhead.Clear();
+  FreePagesAhead();
   g_planAhead = {};
   detail::BatchFlush();
   for (auto& [id, group] : g_groups) FreeGroup(group);

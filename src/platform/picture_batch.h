@@ -34,6 +34,10 @@ std::vector<PictureCells> LoadPictures(const std::vector<PictureRequest>& reques
 // pages) only uploads them: the pictures of play, prepared while the menus run. Their pixels
 // are held until then, or until ReleaseAllImages.
 void PreparePicturesAhead(const std::vector<PictureRequest>& requests, bool glyphRoom);
+// Makes the next page texture of the pictures prepared ahead, once their plan is ready, and
+// says whether it made one; the frame loop calls it after each frame it shows, so that their
+// load makes no page itself.
+bool MakePageAhead();
 
 // The image group loads go into (SetImageGroup chooses it).
 uint32_t CurrentImageGroup();

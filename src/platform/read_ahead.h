@@ -40,6 +40,7 @@ class ReadAhead {
     return r;
   }
   void Clear() { pending_.clear(); }
+  bool Empty() const { return pending_.empty(); }
 
  private:
   std::map<std::string, std::future<Result>> pending_;

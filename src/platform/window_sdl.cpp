@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/host.h"
+#include "platform/picture_batch.h"
 #include "platform/input_internal.h"
 #include "platform/platform.h"
 
@@ -182,6 +183,7 @@ void Present() {
     int dw = kScreenW, dh = kScreenH;
     SDL_GL_GetDrawableSize(w.window, &dw, &dh);
     detail::PresentGL(dw, dh);
+    MakePageAhead();
   }
   ResetDrawStats();
 }

@@ -103,6 +103,7 @@ struct PoolCursors {
 
 template <class V>
 void WorldFields(V& v) {
+  SettleItemHeadings();
   v("game", game);
   v("zakoState", zakoState);
   v("bossState", bossState);
