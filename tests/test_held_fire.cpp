@@ -1,6 +1,6 @@
-// Nothing is born where the ship could not see it coming: the enemies of chapters 1 and 2
-// hold their fire while the ship is within 60 px of them, and the burst holders' orbs burst
-// short of the ship instead of on it.
+// Nothing is born where the ship could not see it coming: the enemies hold their fire while
+// the ship is within reach of them, those shot down beside it throw nothing, and the burst
+// holders' orbs burst short of the ship instead of on it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,16 +25,24 @@ struct Births {
 class HeldFire : public WorldTest {
  protected:
   // Bullets born within `reach` of the ship over `ticks` ticks, the ship kept `distance`
-  // below one still enemy of `routine`; and how many bullets and laser heads were born.
-  Births Watch(int routine, int moveParam, double distance, int ticks, double reach) {
-  SpawnZako(0, {.routine = routine, .kind = kAnimYousei2, .polarity = kBlack, .grace = kForever,
-                .moveParam = moveParam, .x = kEnemyX, .y = kEnemyY, .speed = 0, .angle = 90});
+  // below one enemy of `routine` (shot down at tick `killAt` when that is not negative); and
+  // how many bullets and laser heads were born.
+  Births Watch(int routine, int moveParam, double distance, int ticks, double reach, int killAt = -1) {
+  int slot = SpawnZako(0, {.routine = routine, .kind = kAnimYousei2, .polarity = kBlack, .grace = kForever,
+                           .moveParam = moveParam, .x = kEnemyX, .y = kEnemyY, .speed = 0, .angle = 90});
+  C_ZakoObj& enemy = zakoPool.objects[size_t(slot)];
+  // A satellite with no leader circles the last centre it saw: here, its spawn point.
+  enemy.moveFromX = kEnemyX;
+  enemy.moveFromY = kEnemyY;
   std::vector<uint32_t> seen(size_t(C_Bullet::capacity), 0);
   Births b;
   for (int t = 0; t < ticks; ++t) {
-    player.x = kEnemyX;
-    player.y = kEnemyY + distance;
+    if (enemy.alive) {
+      player.x = enemy.x;
+      player.y = enemy.y + distance;
+    }
     player.invincible = kForever;  // nothing it meets moves it
+    if (t == killAt) enemy.hp = 0;
     Tick();
     for (int s = 0; s < C_Bullet::capacity; ++s) {
       const C_BulletObj& o = bulletPool.objects[size_t(s)];
@@ -53,13 +61,24 @@ TEST_F(HeldFire, EnemiesHoldTheirFireWhileTheShipIsWithinReach) {
   struct Case {
     const char* what;
     int routine, moveParam;
+    int killAt = -1;
+    // Whether the ship can stay beside it: a satellite's circle runs past the field's edge,
+    // where the ship cannot follow, and there it may fire; only its births near the ship count.
+    bool followed = true;
   };
+  // The dropper is shot down once it is solid and has dropped its orbs.
+  constexpr int kDropperShotDown = 100;
   const Case cases[] = {
       {"aimed turret", kMoveAimedTurret, 0},
       {"forward turret", kMoveForwardTurret, 0},
       {"fan turret", kMoveFanTurret, 0},
       {"aimed drifter", kMoveDriftAimed, 0},
       {"burst holder", kMoveProgrammeTurret, routines::kBurstShortOfShip},
+      {"rice drifter", kMoveDriftRice, 0},
+      {"accelerating faller", kMoveAcceleratingFall, 0},
+      {"star satellite", kMoveStarSatellite, 0, -1, false},
+      {"dropper", kMoveGrowAndDrop, 0},
+      {"dropper shot down", kMoveGrowAndDrop, 0, kDropperShotDown},
   };
   constexpr int kTicks = 300;
   for (const Case& c : cases) {
@@ -68,9 +87,11 @@ TEST_F(HeldFire, EnemiesHoldTheirFireWhileTheShipIsWithinReach) {
       ResetWorld();
       StartPlayer();
       game.category = kKyouki;
-      Births b = Watch(c.routine, c.moveParam, distance, kTicks, routines::kNoFireReach);
+      Births b = Watch(c.routine, c.moveParam, distance, kTicks, routines::kNoFireReach, c.killAt);
       EXPECT_EQ(b.near, 0) << distance;
-      EXPECT_EQ(b.all > 0, distance > routines::kNoFireReach) << distance;
+      if (c.followed || distance > routines::kNoFireReach) {
+        EXPECT_EQ(b.all > 0, distance > routines::kNoFireReach) << distance;
+      }
     }
   }
 }

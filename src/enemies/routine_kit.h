@@ -18,8 +18,8 @@ bool RegularDifficulty();
 double Aim(const C_ZakoObj& e);
 // Nothing is fired from within this reach of the ship: it could not be seen coming.
 constexpr double kNoFireReach = 60;
-// Those that fly past the ship's posts hold their fire a little farther out: the reach, and
-// the ship's fast step for a few frames beyond it.
+// Those that fly past the ship's posts, and fast throws, hold their fire a little farther
+// out: the reach, the shot's first step and the ship's fast step for a few frames beyond it.
 constexpr double kPassingHoldReach = 80;
 // Whether the ship is within `reach` of the enemy, so that it holds its fire.
 bool ShipTooClose(const C_ZakoObj& e, double reach = kNoFireReach);

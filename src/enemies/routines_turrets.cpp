@@ -246,15 +246,17 @@ void ProgrammeTurret(C_ZakoObj& e) {
   }
 }
 
-// A fairy that grows in under a faint circle and drops Onmyou once it is solid; killed,
-// it throws a last handful of small balls at the player.
+// A fairy that grows in under a faint circle and drops Onmyou once it is solid; killed, it
+// throws a last handful of small balls at the player. Beside the ship it holds both.
 void GrowAndDrop(C_ZakoObj& e) {
   if (e.hp < 1 && RegularDifficulty()) {
     double scatter = ByCategory(5.0, 15.0, 25.0);
+    // The draws are made even when the throw is held, so the rest of the game plays the same.
+    bool hold = ShipTooClose(e, kPassingHoldReach);
     for (int i = 0; i < 10; ++i) {
       double offset = RandReal(-scatter, scatter);
       double speed = (Random(250) + 150) / 100.0;
-      BulletFrom(e, kImgBulletS, Aim(e) + offset, speed);
+      if (!hold) BulletFrom(e, kImgBulletS, Aim(e) + offset, speed);
     }
   }
   if (e.age == 0) {
@@ -271,7 +273,7 @@ void GrowAndDrop(C_ZakoObj& e) {
       e.workInt = e.age;
     }
   }
-  if (RegularDifficulty() && !e.noContact && e.age == e.workInt)
+  if (RegularDifficulty() && !e.noContact && e.age == e.workInt && !ShipTooClose(e))
     SpreadFrom(e, kImgOrb, ByCategory(1, 1, 2), 90, 6, ByCategory(3.0, 4.0, 4.5));
 }
 
