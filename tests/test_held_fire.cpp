@@ -3,6 +3,7 @@
 // holders' orbs burst short of the ship instead of on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -25,9 +26,11 @@ struct Births {
 class HeldFire : public WorldTest {
  protected:
   // Bullets born within `reach` of the ship over `ticks` ticks, the ship kept `distance`
-  // below one enemy of `routine` (shot down at tick `killAt` when that is not negative); and
-  // how many bullets and laser heads were born.
-  Births Watch(int routine, int moveParam, double distance, int ticks, double reach, int killAt = -1) {
+  // below one enemy of `routine` (shot down at tick `killAt` when that is not negative;
+  // with `approach`, the ship closes by that much a tick down to `closest`); and how many
+  // bullets and laser heads were born.
+  Births Watch(int routine, int moveParam, double distance, int ticks, double reach, int killAt = -1,
+               double approach = 0, double closest = 0) {
   int slot = SpawnZako(0, {.routine = routine, .kind = kAnimYousei2, .polarity = kBlack, .grace = kForever,
                            .moveParam = moveParam, .x = kEnemyX, .y = kEnemyY, .speed = 0, .angle = 90});
   C_ZakoObj& enemy = zakoPool.objects[size_t(slot)];
@@ -39,7 +42,7 @@ class HeldFire : public WorldTest {
   for (int t = 0; t < ticks; ++t) {
     if (enemy.alive) {
       player.x = enemy.x;
-      player.y = enemy.y + distance;
+      player.y = enemy.y + std::max(distance - approach * t, closest);
     }
     player.invincible = kForever;  // nothing it meets moves it
     if (t == killAt) enemy.hp = 0;
@@ -75,6 +78,7 @@ TEST_F(HeldFire, EnemiesHoldTheirFireWhileTheShipIsWithinReach) {
       {"aimed drifter", kMoveDriftAimed, 0},
       {"burst holder", kMoveProgrammeTurret, routines::kBurstShortOfShip},
       {"rice drifter", kMoveDriftRice, 0},
+      {"converging fans", kMoveConvergeFans, 0},
       {"accelerating faller", kMoveAcceleratingFall, 0},
       {"star satellite", kMoveStarSatellite, 0, -1, false},
       {"dropper", kMoveGrowAndDrop, 0},
@@ -97,9 +101,10 @@ TEST_F(HeldFire, EnemiesHoldTheirFireWhileTheShipIsWithinReach) {
 }
 
 // The old programme's orbs burst 180 px out, on top of a ship 150 px away; the chapter's own
-// programme bursts them before they are within reach of it.
+// programme bursts them before they are within reach of it, even of a ship that comes at
+// them at full speed.
 TEST_F(HeldFire, BurstHoldersOrbsBurstShortOfTheShip) {
-  constexpr double kShipAt = 150;
+  constexpr double kShipAt = 150, kChargeFrom = 400, kChargeTo = 40;
   constexpr int kTicks = 300;
   for (int programme : {3, routines::kBurstShortOfShip}) {
     SCOPED_TRACE(programme);
@@ -110,6 +115,13 @@ TEST_F(HeldFire, BurstHoldersOrbsBurstShortOfTheShip) {
     EXPECT_GT(b.all, 0);
     EXPECT_EQ(b.near > 0, programme != routines::kBurstShortOfShip);
   }
+  ResetWorld();
+  StartPlayer();
+  game.category = kKyouki;
+  Births charged = Watch(kMoveProgrammeTurret, routines::kBurstShortOfShip, kChargeFrom, kTicks, routines::kNoFireReach,
+                         -1, routines::kShipStep, kChargeTo);
+  EXPECT_GT(charged.all, 0);
+  EXPECT_EQ(charged.near, 0);
 }
 
 }  // namespace

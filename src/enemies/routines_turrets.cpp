@@ -57,6 +57,7 @@ void ConvergeFans(C_ZakoObj& e) {
     e.noContact = false;
   }
   if (AtFrames(e, e.grace, kForever, 60)) SetVelocity(e, e.angle, 1);
+  if (ShipTooClose(e)) return;
   if (Difficulty() == kSyosin && AtFrames(e, e.moveParam, e.grace, 90))
     FireConverge({.kind = kImgRice, .x = e.x, .y = e.y, .count = 3, .angle = e.angle + 180, .spread = 15, .speed = 3,
                   .polarity = e.polarity});
@@ -234,10 +235,10 @@ void ProgrammeTurret(C_ZakoObj& e) {
     if (e.moveParam == kBurstShortOfShip) {
       if (ShipTooClose(e)) return;
       double toShip = std::hypot(player.x - e.x, player.y - e.y);
-      // The field's drift may carry the orb towards the ship as well; a few ticks to spare, as
-      // the children are born where the orb is after its move.
+      // The field's drift may carry the orb towards the ship, and the ship may come at it at
+      // full speed; a few ticks to spare, as the children are born where the orb is after its move.
       constexpr int kSpareTicks = 2;
-      double closing = kOrbSpeed + std::hypot(zakoState.fieldDriftX, zakoState.fieldDriftY);
+      double closing = kOrbSpeed + kShipStep + std::hypot(zakoState.fieldDriftX, zakoState.fieldDriftY);
       burstAge = std::clamp(int((toShip - kNoFireReach) / closing) - kSpareTicks, 1, kBurstAge);
     }
     int slot = BulletFrom(e, kImgBulletM, Aim(e), kOrbSpeed);
