@@ -16,13 +16,20 @@ bool RegularDifficulty();
 
 // Degrees from the enemy to the player.
 double Aim(const C_ZakoObj& e);
-// Nothing is fired from within this reach of the ship: it could not be seen coming.
+// Nothing is born within this reach of the ship: it could not be seen coming.
 constexpr double kNoFireReach = 60;
-// Those that fly past the ship's posts hold their fire a little farther out: the reach, and
-// the ship's fast step for a few frames beyond it.
+// The ship's step a frame at full speed.
+constexpr double kShipStep = 5;
+// The first step of the fastest ordinary shots.
+constexpr double kFastShotStep = 5;
+// An enemy decides before the ship makes this frame's step, and its shot is first seen after
+// its own first step: it holds its fire that much farther out.
+constexpr double kHoldReach = kNoFireReach + kShipStep + kFastShotStep;
+// Those that fly past the ship's posts, and fast throws, hold their fire a little farther
+// out: the reach, the shot's first step and the ship's fast step for a few frames beyond it.
 constexpr double kPassingHoldReach = 80;
 // Whether the ship is within `reach` of the enemy, so that it holds its fire.
-bool ShipTooClose(const C_ZakoObj& e, double reach = kNoFireReach);
+bool ShipTooClose(const C_ZakoObj& e, double reach = kHoldReach);
 // The programme turret's orbs that burst short of the ship (its move parameter).
 constexpr int kBurstShortOfShip = 4;
 // Velocity `speed` along `angle` degrees (angle and speed fields untouched).

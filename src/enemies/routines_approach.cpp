@@ -103,6 +103,7 @@ void DriftRice(C_ZakoObj& e) {
     e.workInt = Random(90) + 30;
     Arrive(e);
   }
+  if (ShipTooClose(e)) return;
   if (RegularDifficulty() && AtFrames(e, e.workInt, kForever, ByCategory(90, 60, 30)))
     SpreadFrom(e, kImgRice, 1, Aim(e), 0, 2.0);
 }
@@ -162,6 +163,7 @@ void AcceleratingFall(C_ZakoObj& e) {
   if (e.age == 0) Arrive(e);
   e.vy += 0.1;
   int t = e.age - 45;
+  if (ShipTooClose(e, kPassingHoldReach)) return;
   if (RegularDifficulty() && t >= 0 && t % 5 == 0 && t / 5 < ByCategory(1, 3, 5))
     SpreadFrom(e, kImgEllipse, 1, Aim(e), 0, 5.0);
 }

@@ -51,6 +51,8 @@ void StarSatellite(C_ZakoObj& e) {
     e.invincible = kForever;
   }
   PlaceOnEllipse(e, c.x, c.y, e.workReal, 1.2, LeaderTurn(e) + e.angle);
+  // Its circle sweeps past the ship, so it holds its fire as the passers do.
+  if (ShipTooClose(e, kPassingHoldReach)) return;
   if (AtFrames(e, 200, kForever, 6)) OwnBullet(e, kImgStarS, 15, e.angle, 2.0);
   if (RegularDifficulty() && AtFrames(e, 200, kForever, ByCategory(300, 150, 90)))
     OwnBullet(e, Difficulty() == kSyosin ? 11 : 12, 15, e.angle + 180, 1.0);

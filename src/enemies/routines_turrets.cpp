@@ -57,6 +57,7 @@ void ConvergeFans(C_ZakoObj& e) {
     e.noContact = false;
   }
   if (AtFrames(e, e.grace, kForever, 60)) SetVelocity(e, e.angle, 1);
+  if (ShipTooClose(e)) return;
   if (Difficulty() == kSyosin && AtFrames(e, e.moveParam, e.grace, 90))
     FireConverge({.kind = kImgRice, .x = e.x, .y = e.y, .count = 3, .angle = e.angle + 180, .spread = 15, .speed = 3,
                   .polarity = e.polarity});
@@ -234,10 +235,10 @@ void ProgrammeTurret(C_ZakoObj& e) {
     if (e.moveParam == kBurstShortOfShip) {
       if (ShipTooClose(e)) return;
       double toShip = std::hypot(player.x - e.x, player.y - e.y);
-      // The field's drift may carry the orb towards the ship as well; a few ticks to spare, as
-      // the children are born where the orb is after its move.
+      // The field's drift may carry the orb towards the ship, and the ship may come at it at
+      // full speed; a few ticks to spare, as the children are born where the orb is after its move.
       constexpr int kSpareTicks = 2;
-      double closing = kOrbSpeed + std::hypot(zakoState.fieldDriftX, zakoState.fieldDriftY);
+      double closing = kOrbSpeed + kShipStep + std::hypot(zakoState.fieldDriftX, zakoState.fieldDriftY);
       burstAge = std::clamp(int((toShip - kNoFireReach) / closing) - kSpareTicks, 1, kBurstAge);
     }
     int slot = BulletFrom(e, kImgBulletM, Aim(e), kOrbSpeed);
@@ -246,15 +247,17 @@ void ProgrammeTurret(C_ZakoObj& e) {
   }
 }
 
-// A fairy that grows in under a faint circle and drops Onmyou once it is solid; killed,
-// it throws a last handful of small balls at the player.
+// A fairy that grows in under a faint circle and drops Onmyou once it is solid; killed, it
+// throws a last handful of small balls at the player. Beside the ship it holds both.
 void GrowAndDrop(C_ZakoObj& e) {
   if (e.hp < 1 && RegularDifficulty()) {
     double scatter = ByCategory(5.0, 15.0, 25.0);
+    // The draws are made even when the throw is held, so the rest of the game plays the same.
+    bool hold = ShipTooClose(e, kPassingHoldReach);
     for (int i = 0; i < 10; ++i) {
       double offset = RandReal(-scatter, scatter);
       double speed = (Random(250) + 150) / 100.0;
-      BulletFrom(e, kImgBulletS, Aim(e) + offset, speed);
+      if (!hold) BulletFrom(e, kImgBulletS, Aim(e) + offset, speed);
     }
   }
   if (e.age == 0) {
@@ -271,7 +274,7 @@ void GrowAndDrop(C_ZakoObj& e) {
       e.workInt = e.age;
     }
   }
-  if (RegularDifficulty() && !e.noContact && e.age == e.workInt)
+  if (RegularDifficulty() && !e.noContact && e.age == e.workInt && !ShipTooClose(e))
     SpreadFrom(e, kImgOrb, ByCategory(1, 1, 2), 90, 6, ByCategory(3.0, 4.0, 4.5));
 }
 
