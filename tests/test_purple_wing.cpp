@@ -2,6 +2,8 @@
 // the battle's end when its 300 seconds run out, with what it records.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "assets/asset_ids.h"
 #include "bosses/boss_factory.h"
 #include "bosses/boss_pool.h"
@@ -16,6 +18,7 @@
 #include "sound/sound_ids.h"
 #include "stage/chapters/purple_wing/purple_wing.h"
 #include "player/player.h"
+#include "shots/bullet.h"
 #include "stage/event_classes.h"
 #include "world_support.h"
 
@@ -129,6 +132,48 @@ TEST_F(PurpleWing, DawnShadesHerWhileSheSwapsHerWings) {
     siyoku::Dawn(b, c.t);
     EXPECT_EQ(b.invincible > 0, c.shaded);
     EXPECT_EQ(b.alpha < 255, c.shaded);
+  }
+}
+
+// While the wings of Unfolding and Moult fire, down of her colour drifts straight below her
+// (the window in which a ship under her feeds); none in their breaths, and none born on a
+// ship that has come close to her.
+TEST_F(PurpleWing, UnfoldingAndMoultShedDownOfHerColourBelowHerWhileTheWingsFire) {
+  C_BossObj* boss = CreateBoss(0, kBossSiyoku, 0, 0);
+  ASSERT_NE(boss, nullptr);
+  auto& b = static_cast<C_SiyokuObj&>(*boss);
+  b.x = siyoku::kPostX;
+  b.y = siyoku::kPostY;
+  const struct {
+    const char* what;
+    void (*movement)(C_SiyokuObj&, int);
+    int from, to;
+    double shipY;
+    int down;
+  } cases[] = {
+      {"Unfolding's sweep", siyoku::Unfolding, 0, 240, 450, 40},
+      {"Unfolding's breath", siyoku::Unfolding, 240, 300, 450, 0},
+      {"Unfolding, the ship close below", siyoku::Unfolding, 0, 240, siyoku::kPostY + 70, 0},
+      {"Moult's toss", siyoku::Moult, 0, 180, 450, 30},
+      {"Moult's breath", siyoku::Moult, 180, 240, 450, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    bulletPool.ForEachUsed([](C_BulletObj& d) { d.alive = false; });
+    player.x = siyoku::kPostX;
+    player.y = c.shipY;
+    for (int t = c.from; t < c.to; ++t) c.movement(b, t);
+    int down = 0;
+    bulletPool.ForEachUsed([&](const C_BulletObj& d) {
+      if (d.imageId != kImgBulletS) return;  // the wings fire rice and feathers
+      down += 1;
+      EXPECT_EQ(d.polarity, b.polarity);
+      EXPECT_LE(std::abs(d.x - b.x), 10.0);
+      EXPECT_GT(d.y, b.y);
+      EXPECT_NEAR(d.vx, 0, 1e-3);  // the game's sine table, not exact
+      EXPECT_GT(d.vy, 0);
+    });
+    EXPECT_EQ(down, c.down);
   }
 }
 

@@ -2,12 +2,14 @@
 // and her leaving into the special ending.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "assets/asset_ids.h"
 #include "bosses/boss_factory.h"
 #include "bosses/boss_pool.h"
 #include "bosses/cali/cali.h"
+#include "bosses/cali/cali_attacks.h"
 #include "bosses/cali/cali_farewell.h"
 #include "enemies/zako.h"
 #include "enemies/zako_moves.h"
@@ -136,6 +138,32 @@ TEST_F(SpecialChapter, HerFightIsMetThenEachPhaseHandsOverOnItsHitPoints) {
   }
   EXPECT_EQ(b.hp, 2160);
   EXPECT_EQ(bossState.bossTimer, 5940);
+}
+
+// In Mirror Volley she moves to her next post while her aimed burst plays and holds it from
+// then to the cycle's end, through her columns; her posts lie near enough to the centre that
+// a ship following under her is there before her fences fall.
+TEST_F(SpecialChapter, MirrorVolleyHoldsHerPostFromTheEndOfHerAimedBurstThroughHerColumns) {
+  constexpr int kCycle = 180, kAimedBurst = 60, kCycles = 4;
+  constexpr double kCentre = 400, kFarthestPost = 70;
+  C_CaliObj& b = Create(2);
+  bossState.bossTimer = 3600;  // held: the phase never runs out here
+  std::vector<double> xs;
+  while (int(xs.size()) < kCycles * kCycle) {
+    bool attacking = b.age >= cali::kBreathTicks;
+    b.Update();
+    ASSERT_EQ(b.routineNo, 2);
+    if (attacking) xs.push_back(b.x);
+  }
+  for (int k = 0; k < kCycles; ++k) {
+    SCOPED_TRACE(k);
+    double post = xs[size_t(k * kCycle + kAimedBurst)];
+    EXPECT_LE(std::fabs(post - kCentre), kFarthestPost);
+    for (int c = kAimedBurst; c < kCycle; ++c) EXPECT_EQ(xs[size_t(k * kCycle + c)], post) << c;
+    if (k > 0) {
+      EXPECT_NE(post, xs[size_t((k - 1) * kCycle + kAimedBurst)]);  // she strafes
+    }
+  }
 }
 
 TEST_F(SpecialChapter, TheFarewellGoesOneMovementAtATimeHoweverHardTheHit) {

@@ -20,12 +20,14 @@ namespace qv::cali {
 
 namespace {
 
-// Posts she strafes between, as the ship dodges; slow enough to follow under her.
-constexpr double kStrafeX[6] = {400, 320, 480, 400, 280, 520};
-constexpr int kStrafeEvery = 150, kStrafeFrames = 60;
+// Posts she strafes between, as the ship dodges; near enough to each other that the ship
+// following under her is back before her next volley.
+constexpr double kStrafeX[6] = {400, 350, 450, 400, 330, 470};
+constexpr int kStrafeFrames = 60;
 
-void Strafe(C_CaliObj& b, int t) {
-  if (t % kStrafeEvery == 0) b.EaseMove(kStrafeFrames, kStrafeX[(t / kStrafeEvery) % 6], kPostY);
+// She moves as a cycle opens, so that she holds her post from then on.
+void Strafe(C_CaliObj& b, int t, int cycle) {
+  if (t % cycle == 0) b.EaseMove(kStrafeFrames, kStrafeX[(t / cycle) % 6], kPostY);
 }
 
 // ---- Mirror Volley ------------------------------------------------------------------------
@@ -33,8 +35,11 @@ void Strafe(C_CaliObj& b, int t) {
 // She plays the ship's two volleys, a burst of each with a rest after it: the normal one
 // aimed, all five shots at the ship (her three food for her colour, her ghosts' two of the
 // other converging on it), then the slow one, five columns straight down with her ghosts'
-// as the fences. She turns in the second rest; the rest's gap in her stream shows it.
-constexpr int kVolleyCycle = 180, kVolleyBurst = 60, kSlowFrom = 90, kTurnAt = 165;
+// as the fences. She moves to her next post during the aimed burst, which the ship's taps
+// follow anyway, and holds it through the columns: the ship can be under her, between her
+// fences, before they fall. She turns in the second rest; the rest's gap in her stream
+// shows it. Leaves drift through it all: shot, they drop blossoms that fill the gauge.
+constexpr int kVolleyCycle = 180, kVolleyBurst = 60, kSlowFrom = 90, kTurnAt = 165, kLeafEvery = 30;
 constexpr int kAimedEvery = 6, kColumnsEvery = 5;
 constexpr double kAimedSpeed = 5.0, kAimedTurn = 6, kColumnSpeed = 4.0, kColumnGap = 20;
 
@@ -57,12 +62,12 @@ void Columns(const C_CaliObj& b) {
 
 void MirrorVolley(C_CaliObj& b, int t) {
   GhostsHome(b, true);
-  Strafe(b, t);
+  Strafe(b, t, kVolleyCycle);
   int c = t % kVolleyCycle;
   if (c == kTurnAt) SwitchPolarity(b);
   if (c < kVolleyBurst && c % kAimedEvery == 0) AimedFives(b);
   if (c >= kSlowFrom && c < kSlowFrom + kVolleyBurst && c % kColumnsEvery == 0) Columns(b);
-  LeafDrizzle(t, 50);
+  LeafDrizzle(t, kLeafEvery);
 }
 
 // ---- Borrowed Release -----------------------------------------------------------------------

@@ -36,6 +36,20 @@ double AimFrom(Point p) {
   return Atan2(player.y - p.y, player.x - p.x) * kRadToDeg;
 }
 
+// Down shed from her heart drifts straight below her in her own colour, in three threads:
+// food for a ship under her in her colour, so that the movements whose wings fill the field
+// still open a damage window. Held while the ship is close enough to be born on.
+constexpr int kDownEvery = 6;
+constexpr double kDownSpeed = 1.8, kDownBelow = 20;
+constexpr double kDownThreads[3] = {-10, 0, 10};
+
+void ShedDown(const C_SiyokuObj& b, int c) {
+  if (c % kDownEvery != 0 || routines::ShipTooClose(b, routines::kNoFireReach + kDownBelow)) return;
+  double x = b.x + kDownThreads[(c / kDownEvery) % 3];
+  FireBullet({.kind = kImgBulletS, .x = x, .y = b.y + kDownBelow, .angle = 90, .speed = kDownSpeed,
+              .polarity = b.polarity, .grace = kGrace, .fadeIn = kFadeIn});
+}
+
 }  // namespace
 
 void BuildTimelines() {
@@ -52,7 +66,9 @@ constexpr double kUnfoldFrom = 60, kUnfoldTo = 130;
 
 void Unfolding(C_SiyokuObj& b, int t) {
   int c = t % kUnfoldCycle;
-  if (c % kUnfoldBeat != 0 || c / kUnfoldBeat >= kUnfoldBeats) return;
+  if (c / kUnfoldBeat >= kUnfoldBeats) return;  // the breath
+  ShedDown(b, c);
+  if (c % kUnfoldBeat != 0) return;
   int beat = c / kUnfoldBeat;
   double sweep = kUnfoldFrom + (kUnfoldTo - kUnfoldFrom) * beat / (kUnfoldBeats - 1);
   for (int side : {-1, 1}) {
@@ -72,7 +88,9 @@ constexpr int kMoultCycle = 240, kMoultFor = 180, kMoultEvery = 5;
 
 void Moult(C_SiyokuObj& b, int t) {
   int c = t % kMoultCycle;
-  if (c >= kMoultFor || c % kMoultEvery != 0) return;
+  if (c >= kMoultFor) return;
+  ShedDown(b, c);
+  if (c % kMoultEvery != 0) return;
   for (int side : {-1, 1}) {
     Point p = Tip(b, side);
     double angle = side < 0 ? RandReal(-160, -100) : RandReal(-80, -20);

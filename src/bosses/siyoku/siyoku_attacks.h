@@ -8,9 +8,11 @@ namespace qv::siyoku {
 constexpr double kPostX = 400, kPostY = 110;
 
 // Mirrored fans from the wing tips sweep outwards beat by beat, crossing under her first:
-// the left half of the field is the left wing's colour, the right half the right's.
+// the left half of the field is the left wing's colour, the right half the right's. Down of
+// her colour drifts from her heart along the seam between them.
 void Unfolding(C_SiyokuObj& b, int t);
-// She moults: feathers tossed up from each wing fall back as rain of its colour.
+// She moults: feathers tossed up from each wing fall back as rain of its colour, and down of
+// hers drifts straight below her.
 void Moult(C_SiyokuObj& b, int t);
 // A disc of her colour grows over the field and closes on the ship on a slow beat; she
 // turns between discs. Quiet rings from the wings fill the night between closes.
