@@ -1,6 +1,7 @@
 // Chapter 2: the field drift's schedule as the game tick runs the chapter, and the chapter's
 // boss Pelma: her passes of doll cycles and the small spells between them, a small spell cut
 // short by the end of the phase, and the spell that runs on what is left of the timer.
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 #include <vector>
@@ -85,6 +86,40 @@ TEST_F(ChapterTwo, TreesAreDrawnUnderTheShip) {
     ASSERT_GE(e, 0);
     Tick();
     EXPECT_LT(zakoPool.objects[size_t(e)].layer, player.layer) << kind;
+  }
+}
+
+// Every band of the forest map leaves the ship a lane of 20 px along the walls its drift
+// runs along, so a ship waiting in a corner is never shut in by a crown or a turret.
+TEST_F(ChapterTwo, TheForestMapLeavesALaneAlongTheWalls) {
+  enum Across { kAcrossX, kAcrossY };
+  struct Band {
+    int frame;
+    Across across;
+  };
+  const Band bands[] = {{2650, kAcrossX}, {3250, kAcrossX}, {3850, kAcrossX},  {4450, kAcrossX}, {5050, kAcrossX},
+                        {5650, kAcrossX}, {6150, kAcrossX}, {8200, kAcrossY},  {8800, kAcrossY}, {9400, kAcrossY},
+                        {10760, kAcrossX}, {11360, kAcrossX}, {11960, kAcrossX}};
+  // The drift's angles are a hair off the axes, so the bodies creep across by a tick's worth.
+  const double shipMargin = 16, lane = 20, kDriftSlack = 0.01;
+  const std::vector<int> mapRoutines = {kMoveScenery, kMoveAimedTurret, kMoveForwardTurret, kMoveFanTurret};
+  for (const Band& band : bands) {
+    for (C_ZakoObj& e : zakoPool.objects) e.alive = false;
+    stage.stageFrame = band.frame;
+    Tick();
+    Tick();  // a turret's aura, its full size, shows on its first tick
+    int bodies = 0;
+    for (const C_ZakoObj& e : zakoPool.objects) {
+      if (!e.alive || std::ranges::find(mapRoutines, e.routineNo) == mapRoutines.end()) continue;
+      bodies += 1;
+      double reach = std::max(e.hitW, e.hitH) + player.hitW;
+      double at = band.across == kAcrossX ? e.x : e.y;
+      double low = (band.across == kAcrossX ? kFieldLeft : kFieldTop) + shipMargin + lane;
+      double high = (band.across == kAcrossX ? kFieldRight : kFieldBottom) - shipMargin - lane;
+      EXPECT_GE(at - reach, low - kDriftSlack) << band.frame << " routine " << e.routineNo;
+      EXPECT_LE(at + reach, high + kDriftSlack) << band.frame << " routine " << e.routineNo;
+    }
+    EXPECT_GT(bodies, 0) << band.frame;
   }
 }
 

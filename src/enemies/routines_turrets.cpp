@@ -233,13 +233,15 @@ void ProgrammeTurret(C_ZakoObj& e) {
     constexpr int kBurstAge = 60;
     int burstAge = kBurstAge;
     if (e.moveParam == kBurstShortOfShip) {
-      if (ShipTooClose(e)) return;
       double toShip = std::hypot(player.x - e.x, player.y - e.y);
-      // The field's drift may carry the orb towards the ship, and the ship may come at it at
-      // full speed; a few ticks to spare, as the children are born where the orb is after its move.
+      // The field's drift may carry the orb towards the ship, and the ship may fly at it at full
+      // speed; a few ticks to spare, as the children are born where the orb is after its move.
+      // Too near for that, it holds the orb.
       constexpr int kSpareTicks = 2;
       double closing = kOrbSpeed + kShipStep + std::hypot(zakoState.fieldDriftX, zakoState.fieldDriftY);
-      burstAge = std::clamp(int((toShip - kNoFireReach) / closing) - kSpareTicks, 1, kBurstAge);
+      burstAge = int((toShip - kNoFireReach) / closing) - kSpareTicks;
+      if (burstAge < 1) return;
+      burstAge = std::min(burstAge, kBurstAge);
     }
     int slot = BulletFrom(e, kImgBulletM, Aim(e), kOrbSpeed);
     BulletAddBurst(slot, burstAge, {.count = ByCategory(9, 12, 18), .kind = kImgBulletS, .polarity = e.polarity,

@@ -1,5 +1,6 @@
 #include "stage/chapters/chapter2/forest_map.h"
 
+#include <algorithm>
 #include <span>
 
 #include "bosses/pelma/pelma_scenery.h"
@@ -7,6 +8,7 @@
 #include "enemies/zako_support.h"
 #include "objects/game_math.h"
 #include "objects/obj_base.h"
+#include "player/player.h"
 #include "stage/chapters/chapter2/constants.h"
 #include "stage/chapters/chapter2/drift.h"
 #include "stage/script_kit.h"
@@ -77,6 +79,20 @@ void RoundCrown(C_ZakoObj* tree) {
   if (!tree) return;
   tree->hitW = int(kCrownHitShare * tree->scale * tree->animSet->hitW);
   tree->hitH = 0;
+}
+
+// Whatever the drift carries along a wall leaves the ship a lane beside it: a body in an edge
+// cell is pulled in until it stops this far short of where the ship can fly, or the ship
+// waiting in a corner has nowhere to go when a crown or a turret comes down onto it. A body
+// has its full size (a turret its aura) from its first tick on, so the lane is kept the tick
+// after the band is laid, while the band is still upstream of the field.
+constexpr double kWallLane = 20, kShipWallMargin = 16;
+void KeepWallLane(C_ZakoObj& body, Upstream side) {
+  double reach = std::max(body.hitW, body.hitH) + player.hitW + kWallLane + kShipWallMargin;
+  if (side == Upstream::kRight)
+    body.y = std::clamp(body.y, kFieldTop + reach, kFieldBottom - reach);
+  else
+    body.x = std::clamp(body.x, kFieldLeft + reach, kFieldRight - reach);
 }
 
 void LayCell(const StageState& s, Upstream side, int row, int cell, char c) {
@@ -156,6 +172,9 @@ void LayForestMap(StageState& s) {
     int group = kFirstBandGroup + int(k);
     if (s.stageFrame == band.frame) ArmWave(s, group, 1, band.frame, 0);
     if (WaveStep(s, group)) LayBand(s, band);
+    if (s.stageFrame == band.frame + 1)
+      for (C_ZakoObj& e : zakoPool.objects)
+        if (e.alive && e.group == group) KeepWallLane(e, band.side);
   }
 }
 
