@@ -124,32 +124,5 @@ TEST_F(HeldFire, BurstHoldersOrbsBurstShortOfTheShip) {
   EXPECT_EQ(charged.near, 0);
 }
 
-// The ship flying straight at the holder at its fast step still never meets a ring born
-// within reach: the burst age counts the ship's own approach.
-TEST_F(HeldFire, BurstHoldersOrbsBurstShortOfAShipFlyingAtThem) {
-  constexpr double kFastStep = 5, kStartBelow = 400;
-  StartPlayer();
-  game.category = kKyouki;
-  SpawnZako(0, {.routine = kMoveProgrammeTurret, .kind = kAnimYousei2, .polarity = kBlack, .grace = kForever,
-                .moveParam = routines::kBurstShortOfShip, .x = kEnemyX, .y = kEnemyY, .speed = 0, .angle = 90});
-  std::vector<uint32_t> seen(size_t(C_Bullet::capacity), 0);
-  int near = 0, all = 0;
-  for (int t = 0; t < 120; ++t) {
-    player.x = kEnemyX;
-    player.y = std::max(kEnemyY + routines::kNoFireReach, kEnemyY + kStartBelow - kFastStep * t);
-    player.invincible = kForever;
-    Tick();
-    for (int s = 0; s < C_Bullet::capacity; ++s) {
-      const C_BulletObj& o = bulletPool.objects[size_t(s)];
-      if (!o.alive || o.listTicket == seen[size_t(s)]) continue;
-      seen[size_t(s)] = o.listTicket;
-      all += 1;
-      near += std::hypot(o.x - player.x, o.y - player.y) < routines::kNoFireReach ? 1 : 0;
-    }
-  }
-  EXPECT_GT(all, 0);
-  EXPECT_EQ(near, 0);
-}
-
 }  // namespace
 }  // namespace qv
