@@ -19,14 +19,19 @@ C_BGObj_2D& SpellBack() { return bg2dPool.objects[0]; }
 // background over: the fade-out turns round into a fade-in from where it stands, already
 // in the new colour (it is faint, so the change does not jump). A cross-fade would share
 // the alpha with the fade-out and let the background die a few ticks into the spell.
-void TurnFadeOutRound(C_BGObj_2D& b, double rotationSpeed, int polarity) {
-  b.vanishWhenFaded = false;
-  b.alphaSpeed = kFadeStep;
+// The spell's circle alone in `polarity`, fading in and turning at `rotationSpeed`.
+void FadeInAlone(C_BGObj_2D& b, double rotationSpeed, int polarity) {
   b.imageId = kImgSpellBack;
   b.colour = polarity;
   b.nextImageId = kImgNone;
   b.nextColour = 0;
+  b.alphaSpeed = kFadeStep;
   b.rotationSpeed = rotationSpeed;
+}
+
+void TurnFadeOutRound(C_BGObj_2D& b, double rotationSpeed, int polarity) {
+  b.vanishWhenFaded = false;
+  FadeInAlone(b, rotationSpeed, polarity);
 }
 
 }  // namespace
@@ -94,12 +99,8 @@ void ShowSpellBack(double rotationSpeed, int polarity) {
   b.x = kFieldCentreX;
   b.y = kFieldCentreY;
   b.layer = kLayerBackground;
-  b.imageId = kImgSpellBack;
-  b.nextImageId = kImgNone;
-  b.colour = polarity;
   b.alpha = 0;
-  b.alphaSpeed = kFadeStep;
-  b.rotationSpeed = rotationSpeed;
+  FadeInAlone(b, rotationSpeed, polarity);
   ObjList_Push(&b);
 }
 
