@@ -40,6 +40,13 @@ class ReleaseBattle : public WorldTest {
     EXPECT_EQ(b->routineNo, 1);
     return *b;
   }
+  // A fresh world, the ship in play and the battle at `category`, at its first tick.
+  C_KaihouObj& FreshBattleAt(int category) {
+    ResetWorld();
+    StartPlayer();
+    game.category = category;
+    return InBattle();
+  }
   static void Run(C_KaihouObj& b, int ticks) {
     for (int t = 0; t < ticks; ++t) b.Update();
   }
@@ -124,10 +131,7 @@ TEST_F(ReleaseBattle, EachStepSendsADiscOfTheComingFansColour) {
   const Case cases[] = {{kBattleSyosin, 75}, {kBattleZyukuren, 60}, {kBattleKyouki, 45}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.category);
-    ResetWorld();
-    StartPlayer();
-    game.category = c.category;
-    C_KaihouObj& b = InBattle();
+    C_KaihouObj& b = FreshBattleAt(c.category);
     auto countDiscs = [] {
       int n = 0;
       bulletPool.ForEachUsed([&](const C_BulletObj& d) { n += d.motion == BulletMotion::Disc ? 1 : 0; });
@@ -155,10 +159,7 @@ TEST_F(ReleaseBattle, TheTempoFallsToAFloorByDifficultyThenOvertimeToTheLast) {
   const Case cases[] = {{kBattleSyosin, 40}, {kBattleZyukuren, 34}, {kBattleKyouki, 30}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.category);
-    ResetWorld();
-    StartPlayer();
-    game.category = c.category;
-    C_KaihouObj& b = InBattle();
+    C_KaihouObj& b = FreshBattleAt(c.category);
     Run(b, 601);
     EXPECT_EQ(b.cycleLength, 70);
     Run(b, 1200 * 4 - 601);

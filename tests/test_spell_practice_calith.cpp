@@ -37,6 +37,9 @@ int SpellAtRoutine(int bossType, int routine) {
   return e ? e->number : -1;
 }
 
+// The scenery slots these chapters' scenes fill.
+constexpr int kSceneSlots = 13;
+
 // What the player sees and fights at the phase's first tick.
 struct Opening {
   double x, y;
@@ -46,7 +49,7 @@ struct Opening {
   bool timerShown;
   float fogStart, fogEnd, fogB, nearPlane, farPlane, lightRange, twist;
   int camMode, music, musicType;
-  int models[13];
+  int models[kSceneSlots];
 };
 
 Opening Seen(const C_BossObj& b) {
@@ -54,7 +57,7 @@ Opening Seen(const C_BossObj& b) {
             hud.hudSwitch[kHudTimeLeft], camera.fogStart, camera.fogEnd, camera.fogColour.z, camera.nearPlane,
             camera.farPlane, camera.lightRange, camera.camAngles.z, camera.camMode, snd.musicNo, snd.musicPlayType,
             {}};
-  for (int s = 0; s < 13; ++s) o.models[s] = bg3dPool.objects[size_t(s)].alive ? bg3dPool.objects[size_t(s)].modelId : -1;
+  for (int s = 0; s < kSceneSlots; ++s) o.models[s] = bg3dPool.objects[size_t(s)].alive ? bg3dPool.objects[size_t(s)].modelId : -1;
   return o;
 }
 
@@ -82,7 +85,7 @@ void ExpectSame(const Opening& game, const Opening& practice) {
   EXPECT_NEAR(std::fmod(practice.twist, 360.0f), std::fmod(game.twist, 360.0f), 0.05);
   EXPECT_EQ(practice.music, game.music);
   EXPECT_EQ(practice.musicType, game.musicType);
-  for (int s = 0; s < 13; ++s) EXPECT_EQ(practice.models[s], game.models[s]) << "scenery slot " << s;
+  for (int s = 0; s < kSceneSlots; ++s) EXPECT_EQ(practice.models[s], game.models[s]) << "scenery slot " << s;
 }
 
 // A whole game of the mode is run (the ship kept safe) to the tick that opens the boss's
